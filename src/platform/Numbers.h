@@ -1,0 +1,57 @@
+#pragma once
+// Number texts and whole-number conversions. All number texts follow one
+// locale: the user's when it writes decimals with a comma, otherwise German,
+// because the program's number boxes accept only the decimal comma.
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+const QLocale& numberLocale();
+// Tests fix the locale; an empty optional goes back to the user's choice.
+void setNumberLocale(const std::optional<QLocale>& locale);
+
+QChar decimalSeparator();
+QChar groupSeparator();
+
+// The value rendered to 15 significant digits, then rounded half away from
+// zero to `decimals` places; grouped in threes when `grouping` is set.
+// A result that rounds to zero carries no minus sign.
+QString formatFixed(double value, int decimals, bool grouping);
+
+// The "Standard" format: grouping, two decimals (1.234,50).
+inline QString formatStandard(double value) { return formatFixed(value, 2, true); }
+// The "0" format: whole units, no grouping.
+inline QString formatWhole(double value) { return formatFixed(value, 0, false); }
+
+// Reads a number written by the locale's rules: optional blanks around,
+// a sign, group separators, the decimal separator. Empty optional when the
+// text is no number.
+std::optional<double> parseNumber(const QString& text);
+// The same, raising the type-mismatch error when the text is no number.
+double toDouble(const QString& text);
+
+// Reads the leading number of a text with "." as decimal point, as the record
+// format writes numbers; stops at the first character that does not belong.
+double val(const QString& text);
+
+// Floor, as the runtime's Int does (also for negative values).
+double Int(double value);
+// Cut toward zero.
+double Fix(double value);
+// Whole-number conversions round halves to even and raise the overflow error
+// outside the range of the target type.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+// Whole-number conversion of a text: the text is read by the locale's rules
+// (type mismatch when it is no number), then rounded halves to even.
+std::int16_t CInt(const QString& text);
+std::int32_t CLng(const QString& text);
+
+// Renders a number the way the runtime turns it into text without a format:
+// up to 15 significant digits, locale decimal separator, no grouping.
+QString str(double value);
+
+} // namespace platform
