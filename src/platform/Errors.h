@@ -30,4 +30,16 @@ enum ErrorNumber : int {
 
 [[noreturn]] void raiseError(int number);
 
+// Runs one statement of a routine whose failing statements are passed over:
+// a run-time error of the statement is swallowed and the next one runs.
+// Returns false when the statement failed.
+template <class F> bool skipOnError(F&& statement) {
+    try {
+        statement();
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 } // namespace platform
