@@ -21,6 +21,7 @@ private:
 // The error numbers the program reacts to.
 enum ErrorNumber : int {
     ErrOverflow = 6,
+    ErrSubscript = 9,
     ErrDivisionByZero = 11,
     ErrTypeMismatch = 13,
     ErrFileNotFound = 53,

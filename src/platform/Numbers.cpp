@@ -30,6 +30,7 @@ QLocale& cachedLocale() {
 QString errorText(int number) {
     switch (number) {
     case ErrOverflow: return QStringLiteral("Überlauf");
+    case ErrSubscript: return QStringLiteral("Index außerhalb des gültigen Bereichs");
     case ErrDivisionByZero: return QStringLiteral("Division durch Null");
     case ErrTypeMismatch: return QStringLiteral("Typen unverträglich");
     case ErrFileNotFound: return QStringLiteral("Datei nicht gefunden");

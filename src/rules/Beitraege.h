@@ -1,0 +1,51 @@
+#pragma once
+// Contribution shares, the percentage of a capped amount, the care-insurance
+// child rules from July 2023 and the contributions of a voluntarily or
+// privately insured employee.
+#include "platform/Currency.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace rules {
+
+struct Beitragswerte {
+    // inputs, set by the net-pay window and its settings
+    float KVSatz = 0;                 // general health rate
+    float KVZusatzsatz = 0;           // additional health rate
+    std::int16_t PVAufteilung = 1;    // 2: Saxony split of the care rate, otherwise 1
+    std::int16_t PVKinderCode = 0;    // 0 childless, else children under 25 plus 1
+    float PVZuschlag = 0;             // employee's care surcharge (+) or discount (-) in points
+    std::int16_t PVZuschlagAn = 0;    // 1: the surcharge or discount applies
+    std::int16_t Ab2005 = 0;          // 1 from 2005
+    std::int16_t VorJahr2015 = 0;     // 1 before 2015
+    std::int16_t KVSonderbeitrag = 0; // 1 from July 2005 (the 0.9-point contribution)
+    // written by PflegeBeitragRechnen: monthly amounts of a voluntarily or
+    // privately insured employee and the employer's subsidies
+    float FreiKVBeitrag = 0;
+    float KVErstattung = 0;
+    float FreiPVBeitrag = 0;
+    float PVErstattung = 0;
+};
+
+Beitragswerte& beitragswerte();
+
+// One half of a contribution: min(wage, ceiling) x rate / 200 as a currency
+// value, rounded half up to cents, times the sign of the total rate `satz`.
+double SVBeitragsanteil(platform::Currency lohn, float grenze, float satz);
+
+// `satz` percent of min(amount, ceiling), cut to cents; never negative.
+double ProzentVonGrenze(platform::Currency betrag, float grenze, float satz);
+
+// The employee's care surcharge or discount in points for a child code.
+float PVKinderFaktor(std::int16_t code);
+
+// The surcharge or discount as printed (" PV-AN: + 0,6%"); empty before 2023.
+QString PVKinderText(float wert, std::int16_t jahr, std::int16_t monat);
+
+// Health and care contributions and subsidies at the health ceiling;
+// `modus` is KVArt (0 entered by hand, 1 ... 3 the rounding schemes).
+void PflegeBeitragRechnen(std::int16_t modus);
+
+} // namespace rules

@@ -1,0 +1,31 @@
+#pragma once
+// The monthly minimum church tax of the Land and the annual employee expense
+// allowance.
+#include "platform/Currency.h"
+
+#include <QVariant>
+
+#include <cstdint>
+
+namespace rules {
+
+struct Steuerpauschalen {
+    float MindestKirchensteuer = 0; // minimum church tax per month
+    QVariant MiniKirWert = 0;       // shown on the church-tax tab only
+    float WKPauschbetrag = 0;       // annual employee expense allowance
+};
+
+Steuerpauschalen& steuerpauschalen();
+
+// Minimum church tax from Rechtskreis, Landnummer and Rechenjahr; a region
+// other than 0 or 1 changes nothing.
+void Kirchenminipassung();
+
+// Annual expense allowance for the calculation year and month, shown in the
+// net-pay window's panel Werbungskosten. The inputs belong to the net-pay
+// calculation: tax class, monthly pension payments, monthly taxable gross of
+// the last recalculation, constant-tax-rate mode.
+void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,
+                          platform::Currency SteuerbruttoMonat, std::int16_t KonstSteuersatzAn);
+
+} // namespace rules
