@@ -1,0 +1,44 @@
+#pragma once
+// Yielding to the event queue and timers.
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace platform {
+
+// Lets waiting window events run. A call made while an earlier call is still
+// running (a handler that yields, reached from a yield) returns at once, so
+// the event queue is never entered twice. Returns false in that case.
+bool doEvents();
+// True while doEvents is running.
+bool inDoEvents();
+
+// Timer: runs onTimer every Interval milliseconds while Enabled and Interval
+// is above 0. Interval 0 stops it.
+class Timer {
+public:
+    explicit Timer(int intervalMs = 0, bool enabled = true);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Runs the handler as an expiry would (tests).
+    void fire();
+
+    std::function<void()> onTimer;
+
+private:
+    void apply();
+    std::unique_ptr<QTimer> timer_;
+    int interval_;
+    bool enabled_;
+    bool running_ = false;
+};
+
+} // namespace platform
