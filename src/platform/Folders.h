@@ -1,0 +1,19 @@
+#pragma once
+// Where the program finds its files.
+#include <QString>
+
+namespace platform {
+
+// The user's application-data folder: the XDG configuration folder
+// (~/.config unless XDG_CONFIG_HOME says otherwise). No final separator.
+QString applicationDataFolder();
+// The folder of the program itself; read-only.
+QString programFolder();
+// True only for an existing file (not a folder).
+bool fileExists(const QString& path);
+// Creates the folder with its parents; true when it exists afterwards.
+bool createFolder(const QString& path);
+// Copies a file over an existing one of the target name. False on failure.
+bool copyFileReplacing(const QString& from, const QString& to);
+
+} // namespace platform

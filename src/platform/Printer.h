@@ -1,0 +1,105 @@
+#pragma once
+// The printer as the program's printouts see it: one page canvas with a
+// scale (millimetres or twips) over the printable area, a current position,
+// a font, text lines, lines and boxes, pictures, new page, end and cancel of
+// the job. Without a real printer chosen it prints into a PDF file.
+//
+// The job starts with the first output and ends with endDoc (the file is
+// complete) or killDoc (nothing is printed). Failures (the device or file
+// cannot be opened) raise platform::RuntimeError 482 "Druckerfehler".
+#include "platform/Colors.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+enum class ScaleMode { Twips = 1, Millimeters = 6 };
+
+inline constexpr int ErrPrinter = 482;
+
+class PrinterCanvas {
+public:
+    PrinterCanvas();
+    ~PrinterCanvas(); // a job still open is ended
+    PrinterCanvas(PrinterCanvas&&) noexcept;
+    PrinterCanvas& operator=(PrinterCanvas&&) noexcept;
+
+    // Device names of the installed printers, in the system's order.
+    static QStringList installedPrinters();
+    // The current printer's device name; empty when printing into a PDF file.
+    QString deviceName() const;
+    // Makes the installed printer of exactly that name current; false (and
+    // nothing changed) when there is none. Not while a job is open.
+    bool selectPrinter(const QString& deviceName);
+    // Prints into this PDF file from now on (no real printer).
+    void setPdfOutput(const QString& path);
+    QString pdfOutput() const;
+
+    void setScaleMode(ScaleMode mode);
+    ScaleMode scaleMode() const;
+    // The printable area in scale units.
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    double currentX() const;
+    double currentY() const;
+    void setCurrentX(double x);
+    void setCurrentY(double y);
+
+    void setFontName(const QString& name);
+    QString fontName() const;
+    void setFontSize(double points);
+    double fontSize() const;
+    void setFontBold(bool on);
+    bool fontBold() const;
+    void setFontItalic(bool on);
+    bool fontItalic() const;
+    void setFontUnderline(bool on);
+    bool fontUnderline() const;
+
+    // Colour of text and lines (&HBBGGRR); line width in device pixels of the
+    // screen (1 = thinnest).
+    void setForeColor(OleColor bgr);
+    OleColor foreColor() const;
+    void setDrawWidth(int width);
+
+    // Prints the text at the current position, then goes to the start of the
+    // next line (x 0, y one line lower). CR LF inside the text starts a new line.
+    void print(const QString& text = {});
+    // Prints the text and stays behind it on the same line.
+    void printNoNewline(const QString& text);
+    // Size of the text in the current font, in scale units; the height is
+    // that of one line.
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("Ag")) const;
+
+    void line(double x1, double y1, double x2, double y2);
+    // A rectangle; filled with `fill` (&HBBGGRR) when given.
+    void box(double x1, double y1, double x2, double y2, std::optional<OleColor> fill = {});
+    // Draws the picture into the rectangle; the current position stays.
+    void paintPicture(const QImage& picture, double x, double y, double width, double height);
+
+    void newPage();
+    // Ends the job; the output is complete. Nothing happens without a job.
+    void endDoc();
+    // Cancels the job; nothing of it is printed (a PDF file is removed).
+    void killDoc();
+    bool jobOpen() const;
+    // Number of the current page, 1 for the first.
+    int page() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The program's printer, shared by every printout. Tests start afresh with
+// `platform::printer() = platform::PrinterCanvas();`.
+PrinterCanvas& printer();
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Settings files of sections and keys ("[Section]", "Key=Value") read and
+// written with the rules of the old profile functions:
+// - sections and keys are found without regard to letter case; the first
+//   match counts; lines starting with ';' are comments;
+// - the default is taken only when the file, section or key is missing; a key
+//   present with an empty value gives the empty text;
+// - blanks around the value are trimmed, then one pair of enclosing quotes
+//   (double or single) is removed, then the text is cut to bufferLength - 1
+//   characters; trailing blanks of the default are dropped too;
+// - a write replaces the value in place, appends a new key after the last
+//   entry of its section, or appends a new section at the end of the file;
+//   comments, blank lines and the order of everything else stay;
+// - the file is Windows-1252 text with CR LF line ends; a missing file is
+//   created by the first write (its folder must exist).
+// Every call reads or writes the file afresh; nothing is cached.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+QString readProfileString(const QString& file, const QString& section, const QString& key, const QString& def,
+                          int bufferLength);
+
+// Writes Key=value (value written as given, also when empty). False when the
+// file could not be read or written.
+bool writeProfileString(const QString& file, const QString& section, const QString& key,
+                        const QString& value);
+// Removes the key's line; true also when there was nothing to remove.
+bool deleteProfileKey(const QString& file, const QString& section, const QString& key);
+// Removes the section with all its lines.
+bool deleteProfileSection(const QString& file, const QString& section);
+
+} // namespace platform

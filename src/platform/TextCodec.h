@@ -1,0 +1,31 @@
+#pragma once
+// Text files in the Windows-1252 code page with CR LF line ends, as the
+// settings file, the profiles and the data files are written. One codec for
+// every reader and writer.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters the code page cannot hold become '?'.
+QByteArray encodeWindows1252(const QString& text);
+
+// The whole file's bytes; empty optional when it cannot be opened.
+std::optional<QByteArray> readFileBytes(const QString& path);
+// The whole file decoded; line ends are kept as they are in the file.
+std::optional<QString> readTextFile(const QString& path);
+
+// Replaces (or creates) the file with the encoded text, written as given.
+// The old file stays untouched when writing fails. False on failure.
+bool writeTextFile(const QString& path, const QString& text);
+// Each line followed by CR LF.
+bool writeLines(const QString& path, const QStringList& lines);
+
+// Splits at CR LF, LF or a lone CR. A final line end does not start another
+// (empty) line.
+QStringList splitLines(const QString& text);
+
+} // namespace platform
