@@ -12,7 +12,9 @@
 // rules::jahresparameter() (rates, ceilings, SoliSatz, Pauschsteuersatz ...),
 // rules::beitragswerte() (KVSatz, KVZusatzsatz, PVZuschlag, PVZuschlagAn,
 // KVSonderbeitrag, FreiKVBeitrag ...), rules::steuerpauschalen()
-// (MindestKirchensteuer, WKPauschbetrag).
+// (MindestKirchensteuer, WKPauschbetrag), rules::steuerwerte() (LStKlasse,
+// OhneZusatztabelle, FaktorKlasse4, EntlastungsbetragKl2, Versorgungsbezug,
+// PVKinderlos).
 //
 // Tests start from a clean state by assigning fresh structs:
 //   engine::lohneingaben() = {}; engine::lohnergebnisse() = {};
@@ -27,17 +29,14 @@ namespace engine {
 struct Lohneingaben {
     // --- gross and tax card ---------------------------------------------------
     double Bruttowert = 0;                // the gross as entered; used when above 30000.99
-    std::int16_t LStKlasse = 1;           // wage-tax class 1 ... 6
     std::int16_t BesondereLStTabelle = 0; // 1 = special table (no statutory pension)
     float Kinderzahl = 0;                 // child allowances counted (0.5 steps)
     std::int16_t KinderFBAbzug = 0;       // 1 = child allowances reduce the wage tax itself
     float KlassenGrundfreibetrag = 0;     // basic allowance of the class (display only)
     float Jahresfreibetrag = 0;           // annual allowance from the tax card
-    std::int16_t OhneZusatztabelle = 0;   // 1 = without the additional table 1993-1995
     std::int16_t KonstSteuersatzAn = 0;   // constant-tax-rate mode
     float KonstSteuersatz = 0;            // its rate as a fraction
     std::int16_t OhneSoli = 0;            // profile flag behind the check box OhnSol
-    std::int16_t PVKinderlos = 0;         // 1 = childless care surcharge
 
     // --- tax-free amounts, benefits, VWL, direct insurance --------------------
     float GeldvorteilWert = 0;             // monthly benefit in kind
@@ -69,7 +68,6 @@ struct Lohneingaben {
     float KammerMax = 0;
 
     // --- pensions and old-age relief ------------------------------------------
-    float Versorgungsbezug = 0; // monthly pension payments contained in the gross
     std::int16_t Ueber64 = 0;
     std::int16_t VersorgungsbeginnIndex = 0;
     std::int16_t GeburtsjahrIndex = 0;
@@ -128,12 +126,10 @@ Lohneingaben& lohneingaben();
 
 struct Lohnergebnisse {
     // --- stage 1 to 6: year set-up and taxable income ---------------------------
-    double FaktorKlasse4 = 1.0;
     std::int16_t KinderFBFaktor = 2;
     std::int16_t SonderausgabenFaktor = 1;
     float BAVBetrag = 0;
     float PauschalBasis = 0;
-    float EntlastungsbetragKl2 = 0;
     platform::Currency Rechenbrutto{};
     float SteuerfreiSumme = 0;
     platform::Currency SteuerbruttoMonat{};
