@@ -1,0 +1,96 @@
+#include "rules/Kirchensteuer.h"
+
+#include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
+#include "rules/Rechenjahr.h"
+
+namespace rules {
+
+namespace {
+
+// Minimum church tax per month: DM years, 2002-2014, from 2015.
+struct Mindestzeile {
+    std::int16_t rechtskreis;
+    std::int16_t land;
+    float dm, bis2014, ab2015;
+};
+constexpr Mindestzeile kMindest[] = {
+    {0, 0, 0.6f, 0.3f, 0},      // Baden-Württemberg
+    {0, 4, 0.6f, 0.3f, 0.3f},   // Hamburg
+    {0, 5, 0.3f, 0.15f, 0.15f}, // Hessen
+    {0, 6, 0.6f, 0.3f, 0},      // Niedersachsen
+    {0, 10, 0.6f, 0.3f, 0.3f},  // Schleswig-Holstein
+    {1, 2, 0, 0.3f, 0.3f},      // Mecklenburg-Vorpommern
+    {1, 3, 0.6f, 0.3f, 0.3f},   // Sachsen
+    {1, 4, 0, 0.3f, 0.3f},      // Sachsen-Anhalt
+    {1, 5, 0.6f, 0.3f, 0.3f},   // Thüringen
+};
+
+constexpr std::int16_t kSchleswigHolstein = 10;
+
+} // namespace
+
+Steuerpauschalen& steuerpauschalen() {
+    static Steuerpauschalen s;
+    return s;
+}
+
+void Kirchenminipassung() {
+    const auto& e = jahreseingaben();
+    if (e.Rechtskreis != 0 && e.Rechtskreis != 1) return;
+    const int jahr = grundwerte().Rechenjahr;
+    auto& s = steuerpauschalen();
+
+    float mindest = 0;
+    for (const auto& z : kMindest)
+        if (z.rechtskreis == e.Rechtskreis && z.land == e.Landnummer)
+            mindest = jahr < 102 ? z.dm : (jahr < 115 ? z.bis2014 : z.ab2015);
+    s.MindestKirchensteuer = mindest;
+
+    if (e.Rechtskreis == 0 && e.Landnummer == kSchleswigHolstein)
+        s.MiniKirWert = jahr < 102 ? 0.6 : 0.3;
+    else
+        s.MiniKirWert = 0;
+}
+
+void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,
+                          platform::Currency SteuerbruttoMonat, std::int16_t KonstSteuersatzAn) {
+    auto& s = steuerpauschalen();
+    const int jahr = grundwerte().Rechenjahr;
+
+    if (LStKlasse == 6) {
+        s.WKPauschbetrag = 0;
+    } else {
+        float basis;
+        if (jahr < 102)
+            basis = 2000;
+        else if (jahr < 104)
+            basis = 1044;
+        else if (jahr < 112)
+            basis = 920;
+        else if (jahr < 122)
+            basis = 1000;
+        else if (jahr == 122)
+            basis = grundwerte().Rechenmonat < 6 ? 1000 : 1200;
+        else
+            basis = 1230;
+
+        if (jahr < 105) {
+            s.WKPauschbetrag = basis;
+        } else {
+            // From 2005 pension payments carry their own allowance of 102; a
+            // gross below the pension payments leaves the allowance as it was.
+            const float t = static_cast<float>(SteuerbruttoMonat.toDouble());
+            const float v = Versorgungsbezug > 0 ? 102.0f : 0.0f;
+            if (t > Versorgungsbezug) s.WKPauschbetrag = v + basis;
+            if (t == Versorgungsbezug) s.WKPauschbetrag = v;
+            if (Versorgungsbezug == 0) s.WKPauschbetrag = basis;
+        }
+    }
+    if (KonstSteuersatzAn != 0) s.WKPauschbetrag = 0;
+
+    if (auto* anzeige = lohnRegelAnzeige())
+        anzeige->WerbungskostenZeigen(BetragGanzFormat(static_cast<double>(s.WKPauschbetrag)));
+}
+
+} // namespace rules
