@@ -7,6 +7,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <concepts>
 
 namespace rules {
 
@@ -42,6 +43,10 @@ double BetragLesen(const QString& moneyText);
 double Runden(double value, int mode);
 double Runden(float value, int mode);
 double Runden(platform::Currency value, int mode);
+// Whole numbers go through double (an int would otherwise be ambiguous).
+template <std::integral T> double Runden(T value, int mode) {
+    return Runden(static_cast<double>(value), mode);
+}
 
 // Fixed-width fields for lining up printed and copied columns; numbers by
 // their default text form. A longer text is returned whole, not cut.
