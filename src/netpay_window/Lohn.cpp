@@ -1,0 +1,241 @@
+#include "netpay_window/Lohn.h"
+
+#include "engine/LohnFenster.h"
+#include "platform/Numbers.h"
+
+namespace netpay_window {
+
+namespace {
+
+constexpr int Zeile = 330; // row pitch in twips
+constexpr int Hoehe = 285; // height of a panel row
+constexpr int Fensterbreite = 9660;
+
+// A caption on the left and its panel on the right of one row.
+void zeile(platform::Label& text, platform::Control& feld, int left, int top, int textBreite,
+           int feldBreite) {
+    text.move(left, top + 30, textBreite, Hoehe - 30);
+    feld.move(left + textBreite, top, feldBreite, Hoehe);
+}
+
+void ergebnisfeld(platform::Panel3D& p) {
+    p.setBevelOuter(platform::Panel3D::BevelInset);
+    p.setAlignment(platform::Panel3D::RightMiddle);
+}
+
+} // namespace
+
+Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
+    aufbauen();
+    fenster_.reset(new engine::LohnFenster{GeldEingabe,
+                                           PfgEingabe,
+                                           KVPLUSCmb,
+                                           Faktorverf,
+                                           OhnSol,
+                                           VermLeistu,
+                                           VL,
+                                           Kinderfreibeträge,
+                                           AlterWert,
+                                           Vorsorgepauschale,
+                                           SummeFreibeträge,
+                                           Grundfreibetrag,
+                                           Haushaltsfreibetrag,
+                                           Steuern,
+                                           KirchSteuer,
+                                           Prozent,
+                                           niftometer11,
+                                           SteuernDDE,
+                                           DDEKi,
+                                           DDESoli,
+                                           Bezeichnung7,
+                                           Bezeichnung8,
+                                           Bezeichnung11,
+                                           Bezeichnung21,
+                                           Gleittext,
+                                           Gleitshape,
+                                           Einmal,
+                                           KrankBei,
+                                           RentBei,
+                                           ArbeitslosBei,
+                                           PflegeBei,
+                                           SoliBei,
+                                           PauschAnz,
+                                           SonstigZügli,
+                                           NettoE,
+                                           NettoP,
+                                           niftometer22,
+                                           {},
+                                           {},
+                                           {},
+                                           {}});
+    fenster_->ChartSichtbar = [] { return false; };
+    fenster_->Grenzfarbe = [this] { return Farbtabelle[11]; };
+    engine::setLohnFenster(fenster_.get());
+    rules::setLohnRegelAnzeige(this);
+}
+
+Lohn::~Lohn() {
+    if (engine::lohnFenster() == fenster_.get()) engine::setLohnFenster(nullptr);
+    if (rules::lohnRegelAnzeige() == this) rules::setLohnRegelAnzeige(nullptr);
+}
+
+void Lohn::Bezeichnung21Schwarz() {
+    Bezeichnung21.setForeColor(platform::ColorBlack);
+}
+
+void Lohn::WerbungskostenZeigen(const QString& caption) {
+    Werbungskosten.setCaption(caption);
+}
+
+void Lohn::aufbauen() {
+    setCaption(QStringLiteral("Bruvanta"));
+    setWidth(Fensterbreite);
+    setHeight(8200);
+    Farbtabelle[11] = platform::ColorRed;
+
+    // Year options in two rows: 92 ... 09 and 10 ... 26.
+    Jahresrahmen.move(60, 30, 9480, 840);
+    for (int i = 0; i <= 34; ++i) {
+        const int jahr = (92 + i) % 100;
+        auto& o = Option3D1.add(i, this, QStringLiteral("%1").arg(jahr, 2, 10, QLatin1Char('0')));
+        const int reihe = i < 18 ? 0 : 1;
+        const int spalte = i < 18 ? i : i - 18;
+        o.move(150 + spalte * 515, 270 + reihe * 270, 500, 255);
+    }
+
+    // Inputs, left column.
+    const int lx = 60;
+    int y = 960;
+    Eingaberahmen.move(lx, y, 3060, 3780);
+    y += 240;
+    zeile(BruttoText, BruttoEinkommen, lx + 120, y, 1260, 1560);
+    ergebnisfeld(BruttoEinkommen);
+    y += Zeile;
+    GeldEingabe.move(lx + 120, y, 2820, 255);
+    GeldEingabe.setMin(0);
+    GeldEingabe.setMax(30000);
+    GeldEingabe.setLargeChange(100);
+    y += Zeile - 30;
+    PfgEingabe.move(lx + 120, y, 2820, 255);
+    PfgEingabe.setMin(0);
+    PfgEingabe.setMax(99);
+    PfgEingabe.setLargeChange(10);
+    y += Zeile;
+    zeile(KrankText, SatzKrankK, lx + 120, y, 1680, 1140);
+    SatzKrankK.setAlignment(platform::AlignRight);
+    y += Zeile - 30;
+    HBildlauf1.move(lx + 120, y, 2820, 255);
+    HBildlauf1.setMin(0);
+    HBildlauf1.setMax(300);
+    y += Zeile;
+    zeile(KVPlusText, KVPLUSCmb, lx + 120, y, 1680, 1140);
+    for (const char* satz : {"0", "0,9", "1,0", "1,1", "1,3", "1,7", "2,5", "2,9"})
+        KVPLUSCmb.addItem(QString::fromLatin1(satz));
+    KVPLUSCmb.setText(QStringLiteral("0"));
+    y += Zeile;
+    PVP.move(lx + 120, y, 2820, Hoehe);
+    y += Zeile;
+    zeile(PflegeKinderText, PflegeKinderCmb, lx + 120, y, 1680, 1140);
+    for (int k = 0; k <= 5; ++k)
+        PflegeKinderCmb.addItem(k == 5 ? QStringLiteral("5 und mehr") : QString::number(k));
+    y += Zeile;
+    zeile(MonatText, Monatsanzeige, lx + 120, y, 1260, 1560);
+    y += Zeile;
+    Monatsgeber.move(lx + 120, y, 2820, 255);
+    Monatsgeber.setMin(1);
+    Monatsgeber.setMax(12);
+    Monatsgeber.setValue(1);
+
+    // Tax class below the inputs.
+    y = 4860;
+    Steuerklassenwahl.move(lx, y, 3060, 1260);
+    static const char* klassen[] = {"I", "II", "III", "IV", "V", "VI"};
+    for (int k = 1; k <= 6; ++k) {
+        auto& o = Steuerklasse.add(k, this, QString::fromLatin1(klassen[k - 1]));
+        o.move(lx + 120 + ((k - 1) % 3) * 660, y + 270 + ((k - 1) / 3) * 300, 640, 270);
+    }
+    Faktorverf.move(lx + 2160, y + 570, 780, 285);
+    Faktorverf.setAlignment(platform::AlignRight);
+    OhnSol.move(lx + 120, y + 900, 2000, 270);
+
+    // Results, middle column.
+    const int mx = 3180;
+    y = 960;
+    Ergebnisrahmen.move(mx, y, 3180, 5880);
+    y += 240;
+    struct Reihe {
+        platform::Label& text;
+        platform::Panel3D& feld;
+    };
+    const Reihe ergebnisse[] = {
+        {Bezeichnung1, Steuern},        {Bezeichnung2, SoliBei},    {Bezeichnung3, KirchSteuer},
+        {Bezeichnung4, PauschAnz},      {Bezeichnung7, KrankBei},   {Bezeichnung8, RentBei},
+        {Bezeichnung11, ArbeitslosBei}, {Bezeichnung21, PflegeBei}, {Bezeichnung12, VermLeistu},
+        {Bezeichnung13, SonstigZügli},  {Bezeichnung14, NettoE},    {Bezeichnung15, VL},
+        {Bezeichnung16, VorteilsGeld},  {Bezeichnung17, NettoP},    {Bezeichnung6, Prozent},
+    };
+    for (const auto& r : ergebnisse) {
+        zeile(r.text, r.feld, mx + 120, y, 1620, 1320);
+        ergebnisfeld(r.feld);
+        y += Zeile;
+    }
+    NettoE.setFontBold(true);
+    Bezeichnung14.setFontBold(true);
+    y += 60;
+    zeile(Bezeichnung18, niftometer11, mx + 120, y, 1620, 1320);
+    niftometer11.setFloodType(1);
+    niftometer11.setBevelOuter(platform::Panel3D::BevelInset);
+    y += Zeile;
+    zeile(Bezeichnung19, niftometer22, mx + 120, y, 1620, 1320);
+    niftometer22.setFloodType(1);
+    niftometer22.setBevelOuter(platform::Panel3D::BevelInset);
+
+    // Allowances and one-off payment, right column.
+    const int rx = 6480;
+    y = 960;
+    Freibetragsrahmen.move(rx, y, 3060, 2700);
+    y += 240;
+    const Reihe freibetraege[] = {
+        {WerbungskostenText, Werbungskosten},
+        {KinderfreibetraegeText, Kinderfreibeträge},
+        {AlterWertText, AlterWert},
+        {VorsorgepauschaleText, Vorsorgepauschale},
+        {GrundfreibetragText, Grundfreibetrag},
+        {HaushaltsfreibetragText, Haushaltsfreibetrag},
+        {SummeFreibetraegeText, SummeFreibeträge},
+    };
+    for (const auto& r : freibetraege) {
+        zeile(r.text, r.feld, rx + 120, y, 1560, 1260);
+        ergebnisfeld(r.feld);
+        y += Zeile;
+    }
+    y = 3780;
+    EinmalText.move(rx + 120, y, 2820, 255);
+    y += 270;
+    for (int i = 0; i <= 7; ++i) {
+        auto& p = Einmal.add(i, this);
+        p.move(rx + 120 + (i % 2) * 1440, y + (i / 2) * 300, 1380, 285);
+        ergebnisfeld(p);
+        p.setVisible(false);
+    }
+    Gleitshape.move(rx + 120, 5340, 2820, 375);
+    Gleitshape.setShape(platform::Shape::RoundedRectangle);
+    Gleitshape.setVisible(false);
+    Gleittext.move(rx + 180, 5400, 2700, 255);
+    Gleittext.setAlignment(platform::AlignCenter);
+    Gleittext.setBackStyle(0);
+    Gleittext.setVisible(false);
+
+    // Link boxes for remote readers: never shown.
+    for (platform::TextBox* t : {&SteuernDDE, &DDEKi, &DDESoli}) {
+        t->move(0, 0, 100, 100);
+        t->setVisible(false);
+    }
+
+    lblStatus.move(60, 7560, 9480, 300);
+    lblStatus.setBevelOuter(platform::Panel3D::BevelInset);
+    lblStatus.setAlignment(platform::Panel3D::LeftMiddle);
+    setStatusPanel(&lblStatus);
+}
+
+} // namespace netpay_window

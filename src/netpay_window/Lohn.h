@@ -1,0 +1,130 @@
+#pragma once
+// The net-pay window `Lohn`. In the analysis it stays hidden: other windows
+// set its input controls, which recalculates the month, and read its result
+// panels back. The controls carry the names the rest of the program uses.
+#include "engine/LohnFenster.h"
+#include "platform/Controls.h"
+#include "platform/Windows.h"
+#include "rules/Rechenjahr.h"
+
+#include <array>
+#include <memory>
+
+namespace netpay_window {
+
+class Lohn : public platform::Form, public rules::LohnRegelAnzeige {
+    Q_OBJECT
+public:
+    explicit Lohn(QWidget* parent = nullptr);
+    ~Lohn() override;
+
+    // The colour scheme of the window; element 11 marks a passed ceiling.
+    std::array<platform::OleColor, 13> Farbtabelle{};
+
+    // --- year and month ---------------------------------------------------------
+    platform::Frame Jahresrahmen{this, QStringLiteral("Berechnungsjahr")};
+    platform::ControlArray<platform::OptionButton> Option3D1; // index = year - 92
+    platform::Label MonatText{this, QStringLiteral("Monat:")};
+    platform::ScrollBar Monatsgeber{this};
+    platform::Panel3D Monatsanzeige{this};
+
+    // --- gross and health rate ----------------------------------------------------
+    platform::Frame Eingaberahmen{this, QStringLiteral("Eingaben")};
+    platform::Label BruttoText{this, QStringLiteral("Bruttolohn:")};
+    platform::Panel3D BruttoEinkommen{this};
+    platform::ScrollBar GeldEingabe{this};
+    platform::ScrollBar PfgEingabe{this};
+    platform::Label KrankText{this, QStringLiteral("Krankenkassensatz:")};
+    platform::Label SatzKrankK{this};
+    platform::ScrollBar HBildlauf1{this};
+    platform::Label KVPlusText{this, QStringLiteral("KV-Zusatzbeitrag %:")};
+    platform::ComboBox KVPLUSCmb{this, platform::ComboBox::DropDownCombo};
+    platform::CheckBox PVP{this, QStringLiteral("kinderlos (PV-Zuschlag)")};
+    platform::Label PflegeKinderText{this, QStringLiteral("Kinder unter 25:")};
+    platform::ComboBox PflegeKinderCmb{this, platform::ComboBox::DropDownList};
+
+    // --- tax class ------------------------------------------------------------------
+    platform::Frame Steuerklassenwahl{this, QStringLiteral("Steuerklasse")};
+    platform::ControlArray<platform::OptionButton> Steuerklasse; // 1 ... 6
+    platform::TextBox Faktorverf{this, QStringLiteral("1")};
+    platform::CheckBox OhnSol{this, QStringLiteral("ohne Soli")};
+
+    // --- allowances -------------------------------------------------------------------
+    platform::Frame Freibetragsrahmen{this, QStringLiteral("Jahresfreibeträge")};
+    platform::Label WerbungskostenText{this, QStringLiteral("Werbungskosten:")};
+    platform::Panel3D Werbungskosten{this};
+    platform::Label KinderfreibetraegeText{this, QStringLiteral("Kinderfreibeträge:")};
+    platform::Panel3D Kinderfreibeträge{this};
+    platform::Label AlterWertText{this, QStringLiteral("Altersentlastung:")};
+    platform::Panel3D AlterWert{this};
+    platform::Label VorsorgepauschaleText{this, QStringLiteral("Vorsorgepauschale:")};
+    platform::Panel3D Vorsorgepauschale{this};
+    platform::Label GrundfreibetragText{this, QStringLiteral("Grundfreibetrag:")};
+    platform::Panel3D Grundfreibetrag{this};
+    platform::Label HaushaltsfreibetragText{this, QStringLiteral("Entlastungsbetrag:")};
+    platform::Panel3D Haushaltsfreibetrag{this};
+    platform::Label SummeFreibetraegeText{this, QStringLiteral("Summe:")};
+    platform::Panel3D SummeFreibeträge{this};
+
+    // --- results ------------------------------------------------------------------------
+    platform::Frame Ergebnisrahmen{this, QStringLiteral("Abzüge und Auszahlung")};
+    platform::Label Bezeichnung1{this, QStringLiteral("Lohnsteuer:")};
+    platform::Panel3D Steuern{this};
+    platform::Label Bezeichnung2{this, QStringLiteral("Solidaritätszuschlag:")};
+    platform::Panel3D SoliBei{this};
+    platform::Label Bezeichnung3{this, QStringLiteral("Kirchensteuer:")};
+    platform::Panel3D KirchSteuer{this};
+    platform::Label Bezeichnung4{this, QStringLiteral("Pauschale Steuern:")};
+    platform::Panel3D PauschAnz{this};
+    platform::Label Bezeichnung7{this, QStringLiteral("Krankenv.:")};
+    platform::Panel3D KrankBei{this};
+    platform::Label Bezeichnung8{this, QStringLiteral("Rentenversicherung:")};
+    platform::Panel3D RentBei{this};
+    platform::Label Bezeichnung11{this, QStringLiteral("Arbeitslosenversicherung:")};
+    platform::Panel3D ArbeitslosBei{this};
+    platform::Label Bezeichnung21{this, QStringLiteral("Pflegev.:")};
+    platform::Panel3D PflegeBei{this};
+    platform::Label Bezeichnung12{this, QStringLiteral("Vermögensw. Leistung:")};
+    platform::Panel3D VermLeistu{this};
+    platform::Label Bezeichnung13{this, QStringLiteral("Sonstige Be-/Abzüge:")};
+    platform::Panel3D SonstigZügli{this};
+    platform::Label Bezeichnung14{this, QStringLiteral("Nettoverdienst:")};
+    platform::Panel3D NettoE{this};
+    platform::Label Bezeichnung15{this, QStringLiteral("VL-Arbeitgeberanteil:")};
+    platform::Panel3D VL{this};
+    platform::Label Bezeichnung16{this, QStringLiteral("Geldwerter Vorteil:")};
+    platform::Panel3D VorteilsGeld{this};
+    platform::Label Bezeichnung17{this, QStringLiteral("Personalkosten:")};
+    platform::Panel3D NettoP{this};
+    platform::Label Bezeichnung6{this, QStringLiteral("Lohnsteuer relativ:")};
+    platform::Panel3D Prozent{this};
+    platform::Label Bezeichnung18{this, QStringLiteral("Grenzsteuersatz:")};
+    platform::Panel3D niftometer11{this};
+    platform::Label Bezeichnung19{this, QStringLiteral("Nettoquote:")};
+    platform::Panel3D niftometer22{this};
+    platform::Label Gleittext{this, QStringLiteral("Gleitzone!")};
+    platform::Shape Gleitshape{this};
+
+    // --- one-off payment -------------------------------------------------------------------
+    platform::Label EinmalText{this, QStringLiteral("Einmalzahlung:")};
+    platform::ControlArray<platform::Panel3D> Einmal; // 0 payment, 1-3 taxes, 4-7 KV RV AV PV
+
+    // --- hidden link boxes and status line -------------------------------------------------
+    platform::TextBox SteuernDDE{this};
+    platform::TextBox DDEKi{this};
+    platform::TextBox DDESoli{this};
+    platform::Panel3D lblStatus{this};
+
+    // What the recalculation sees of this window.
+    engine::LohnFenster& fenster() { return *fenster_; }
+
+    // rules::LohnRegelAnzeige
+    void Bezeichnung21Schwarz() override;
+    void WerbungskostenZeigen(const QString& caption) override;
+
+private:
+    void aufbauen();
+    std::unique_ptr<engine::LohnFenster> fenster_;
+};
+
+} // namespace netpay_window
