@@ -32,7 +32,7 @@ class QComboBox;
 class QListWidget;
 class QScrollBar;
 class QPushButton;
-class QTabWidget;
+class QTabBar;
 class QTableWidget;
 class QImage;
 
@@ -181,13 +181,20 @@ protected:
     // Called for a key press before the widget sees it. Returns true when the
     // key was eaten. `replacement` is set when the handler changed keyAscii.
     bool filterKeyPress(int& keyAscii);
+    // Routes a sub-widget's events (an editable combo's text field) to the handlers.
+    void watch(QWidget* child);
     // Hook for subclasses that handle mouse clicks themselves (buttons).
     virtual bool handlesOwnClick() const { return false; }
+    // Mouse position (logical pixels in the widget) in the units the mouse
+    // handlers receive: twips, or a picture box's own scale.
+    virtual QPointF mousePosition(QPointF pixels) const;
+    // Keeps the widget's geometry in step with the twips (lines override).
+    virtual void applyGeometry();
 
 private:
     friend class ControlEventFilter;
     void attach(QWidget* widget);
-    void applyGeometry();
+    void detach();
     void applyFont();
 
     QPointer<QWidget> widget_;
@@ -201,7 +208,7 @@ private:
     double fontSize_ = 8.25;
     bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
     bool pressed_ = false;
-    QObject* filter_ = nullptr;
+    QPointer<QObject> filter_;
 };
 
 // Label: a caption. Change runs when the caption changes.
@@ -373,6 +380,9 @@ public:
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
 
+protected:
+    bool handlesOwnClick() const override { return true; }
+
 private:
     QCheckBox* box() const;
     QString caption_;
@@ -390,6 +400,9 @@ public:
     void setValue(bool on);
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
+
+protected:
+    bool handlesOwnClick() const override { return true; }
 
 private:
     QRadioButton* button() const;
@@ -439,6 +452,9 @@ public:
     std::function<void()> onChange;
     std::function<void()> onDropDown;
 
+protected:
+    bool handlesOwnClick() const override { return true; }
+
 private:
     QComboBox* box() const;
     void userChose(int index);
@@ -475,6 +491,9 @@ public:
     bool sorted() const { return sorted_; }
     void setSorted(bool on);
 
+protected:
+    bool handlesOwnClick() const override { return true; }
+
 private:
     QListWidget* box() const;
     int newIndex_ = -1, multiSelect_ = 0;
@@ -504,6 +523,9 @@ public:
 
     std::function<void()> onChange;
     std::function<void()> onScroll;
+
+protected:
+    bool handlesOwnClick() const override { return true; }
 
 private:
     QScrollBar* bar() const;
@@ -539,6 +561,9 @@ public:
     void setCancel(bool on);
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+
+protected:
+    bool handlesOwnClick() const override { return true; }
 
 private:
     QPushButton* button() const;
@@ -596,6 +621,10 @@ public:
 
     std::function<void()> onPaint;
 
+protected:
+    QPointF mousePosition(QPointF pixels) const override;
+    void applyGeometry() override;
+
 private:
     friend class PictureWidget;
     QPointF toDevice(double x, double y) const;
@@ -629,6 +658,9 @@ public:
     void setBorderColor(OleColor color);
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int pixels);
+
+protected:
+    void applyGeometry() override;
 
 private:
     friend class LineWidget;
@@ -687,11 +719,23 @@ public:
     int tab() const { return tab_; }
     void setTab(int index);
     int previousTab() const { return previous_; }
+    // Controls on a page are placed in twips relative to the whole strip,
+    // the tab row included.
     QWidget* page(int index) const;
+    // Height of the tab row in twips.
+    int tabHeight() const { return tabHeight_; }
+    void setTabHeight(int twips);
+
+protected:
+    void applyGeometry() override;
+    bool handlesOwnClick() const override { return true; }
 
 private:
-    QTabWidget* tabsWidget() const;
+    QTabBar* bar() const;
+    void layoutPages();
     void userChose(int index);
+    std::vector<QWidget*> pages_;
+    int tabHeight_ = 360;
     int tab_ = 0, previous_ = 0;
     bool settingTab_ = false;
 };
@@ -734,6 +778,9 @@ public:
     QString clip() const;
 
     std::function<void()> onSelChange;
+
+protected:
+    bool handlesOwnClick() const override { return true; }
 
 private:
     QTableWidget* table() const;

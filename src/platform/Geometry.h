@@ -17,7 +17,7 @@ inline int toTwips(int pixels) {
 }
 QRect toPixels(double left, double top, double width, double height);
 
-// Size of the primary screen's available area in twips.
+// Size of the primary screen in twips.
 int screenWidthTwips();
 int screenHeightTwips();
 

@@ -9,11 +9,14 @@
 #include <map>
 #include <typeindex>
 
+class QEventLoop;
+
 namespace platform {
 
 class Panel3D;
 class Control;
 class CommandButton;
+class ResizeScaler;
 
 // How an unload was asked for (QueryUnload's mode).
 enum UnloadMode : int { UnloadFormControlMenu = 0, UnloadFromCode = 1, UnloadAppWindows = 2 };
@@ -130,7 +133,11 @@ private:
     bool unloaded_ = false;
     bool pressed_ = false;
     int modalDepth_ = 0;
+    bool topmost_ = false;
     Panel3D* statusPanel_ = nullptr;
+    ResizeScaler* scaler_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+    friend class ResizeScaler;
 };
 
 // Test hook: when set, showModal() calls it instead of waiting in an event

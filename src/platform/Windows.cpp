@@ -1,0 +1,357 @@
+// The window base class and the registry of loaded windows.
+#include "platform/Windows.h"
+
+#include "platform/Controls.h"
+#include "platform/Geometry.h"
+#include "platform/Zoom.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+int keyCodeOf(int qtKey);
+int keyAsciiOf(const QKeyEvent* e);
+
+namespace {
+std::function<void(Form&)>& modalHook() {
+    static std::function<void(Form&)> hook;
+    return hook;
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return ((m & Qt::ShiftModifier) ? ShiftMask : 0) | ((m & Qt::ControlModifier) ? CtrlMask : 0) |
+           ((m & Qt::AltModifier) ? AltMask : 0);
+}
+
+int buttonOf(Qt::MouseButtons b) {
+    return ((b & Qt::LeftButton) ? LeftButton : 0) | ((b & Qt::RightButton) ? RightButton : 0) |
+           ((b & Qt::MiddleButton) ? MiddleButton : 0);
+}
+} // namespace
+
+void setModalHook(std::function<void(Form&)> hook) {
+    modalHook() = std::move(hook);
+}
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QWidget::resize(toPixels(4800), toPixels(3600));
+}
+
+Form::~Form() {
+    if (!unloaded_) windows().release(this);
+}
+
+// Size of the window frame around the inner area (0 until the window system
+// has framed the window).
+QSize Form::frameExtra() const {
+    const QRect outer = frameGeometry(), inner = geometry();
+    return QSize(outer.width() - inner.width(), outer.height() - inner.height());
+}
+
+int Form::left() const {
+    return toTwips(frameGeometry().x());
+}
+int Form::top() const {
+    return toTwips(frameGeometry().y());
+}
+int Form::width() const {
+    return toTwips(QWidget::width() + frameExtra().width());
+}
+int Form::height() const {
+    return toTwips(QWidget::height() + frameExtra().height());
+}
+int Form::scaleWidth() const {
+    return toTwips(QWidget::width());
+}
+int Form::scaleHeight() const {
+    return toTwips(QWidget::height());
+}
+
+void Form::setLeft(int twips) {
+    move(twips, top());
+}
+void Form::setTop(int twips) {
+    move(left(), twips);
+}
+void Form::setWidth(int twips) {
+    move(left(), top(), twips, height());
+}
+void Form::setHeight(int twips) {
+    move(left(), top(), width(), twips);
+}
+
+void Form::move(int left, int top) {
+    QWidget::move(toPixels(left), toPixels(top));
+}
+
+void Form::move(int left, int top, int width, int height) {
+    QWidget::move(toPixels(left), toPixels(top));
+    const QSize extra = frameExtra();
+    const QSize inner(std::max(1, toPixels(width) - extra.width()),
+                      std::max(1, toPixels(height) - extra.height()));
+    if (borderStyle_ != 2) {
+        // A fixed border keeps the user from resizing, not the program.
+        setFixedSize(inner);
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QWidget::resize(inner);
+    }
+}
+
+void Form::setBackColor(OleColor color) {
+    backColor_ = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(color));
+    setPalette(pal);
+}
+
+int Form::formWindowState() const {
+    const Qt::WindowStates s = windowState();
+    return (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+}
+
+void Form::setFormWindowState(int state) {
+    setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::setBorderStyle(int style) {
+    borderStyle_ = style;
+    setWindowFlag(Qt::FramelessWindowHint, style == 0);
+    if (style == 2) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+}
+
+bool Form::topmost() const {
+    return topmost_;
+}
+
+void Form::setTopmost(bool on) {
+    if (on == topmost_) return;
+    topmost_ = on;
+    // Changing the flag hides the window; show it again where it was.
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) QWidget::show();
+}
+
+void Form::showForm() {
+    QWidget::show();
+    raise();
+    activateWindow();
+}
+
+void Form::showModal() {
+    if (auto& hook = modalHook()) {
+        ++modalDepth_;
+        hook(*this);
+        --modalDepth_;
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QEventLoop* outer = modalLoop_;
+    modalLoop_ = &loop;
+    ++modalDepth_;
+    showForm();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    --modalDepth_;
+    modalLoop_ = outer;
+    if (!unloaded_) setWindowModality(Qt::NonModal);
+}
+
+void Form::hideForm() {
+    hide();
+}
+
+bool Form::unload(int mode) {
+    if (unloaded_) return true;
+    int cancel = 0;
+    if (onQueryUnload) onQueryUnload(cancel, mode);
+    if (cancel != 0 && mode != UnloadAppWindows) return false;
+    cancel = 0;
+    if (onUnload) onUnload(cancel);
+    if (cancel != 0 && mode != UnloadAppWindows) return false;
+    unloaded_ = true;
+    hide();
+    if (modalLoop_) modalLoop_->quit();
+    // The registry owns registered windows; others belong to their creator.
+    windows().release(this);
+    return true;
+}
+
+void Form::showStatus(const QString& sentence) {
+    if (statusPanel_) statusPanel_->setCaption(sentence);
+}
+
+std::vector<Control*> Form::controls() const {
+    std::vector<Control*> r;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (Control* c = Control::of(w); c && c->widget() == w) r.push_back(c);
+    return r;
+}
+
+bool Form::grabToPng(const QString& path) {
+    ensurePolished();
+    return grab().save(path, "PNG");
+}
+
+void Form::runLoad() {
+    if (loaded_) return;
+    loaded_ = true;
+    formLoad();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The close box asks the window first; the unload decides.
+    event->ignore();
+    unload(UnloadFormControlMenu);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scaler_) scaler_->formResized();
+    if (onResize) onResize();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            if (onActivate) onActivate();
+        } else if (onDeactivate) {
+            onDeactivate();
+        }
+    }
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::Hide && modalLoop_ && !isVisible()) modalLoop_->quit();
+    return QWidget::event(event);
+}
+
+CommandButton* Form::findButton(bool wantDefault) const {
+    for (Control* c : controls())
+        if (auto* b = dynamic_cast<CommandButton*>(c))
+            if ((wantDefault ? b->isDefault() : b->cancel()) && b->enabled() && b->visible()) return b;
+    return nullptr;
+}
+
+bool Form::previewKey(QKeyEvent* e) {
+    const int shift = shiftOf(e->modifiers());
+    if (keyPreview_) {
+        int code = keyCodeOf(e->key());
+        if (code && onKeyDown) {
+            onKeyDown(code, shift);
+            if (code == 0) return true;
+        }
+        int ascii = keyAsciiOf(e);
+        if (ascii && onKeyPress) {
+            onKeyPress(ascii);
+            if (ascii == 0) return true;
+        }
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter || e->key() == Qt::Key_Escape) {
+        // A multi-line box keeps its Enter.
+        if (enter) {
+            auto* focus = dynamic_cast<TextBox*>(Control::of(focusWidget()));
+            if (focus && focus->multiLine()) return false;
+        }
+        if (CommandButton* b = findButton(enter)) {
+            b->setFocus();
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Keys no control took: the form's own handlers, then default/cancel.
+    if (!keyPreview_) {
+        int code = keyCodeOf(event->key());
+        if (code && onKeyDown) onKeyDown(code, shiftOf(event->modifiers()));
+        int ascii = keyAsciiOf(event);
+        if (ascii && onKeyPress) onKeyPress(ascii);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    if (onMouseDown)
+        onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
+                    float(e->position().y() * TwipsPerPixel));
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e) {
+    const bool was = pressed_;
+    pressed_ = false;
+    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
+        onClick();
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent*) {
+    if (onDblClick) onDblClick();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove)
+        onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
+                    float(e->position().y() * TwipsPerPixel));
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (onPaint) onPaint();
+}
+
+// ---------------------------------------------------------------- registry
+
+WindowRegistry& windows() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::release(Form* form) {
+    for (auto it = forms_.begin(); it != forms_.end(); ++it)
+        if (it->second == form) {
+            forms_.erase(it);
+            // Destroyed once control is back in the event queue: the code
+            // that unloaded the window may still be running in it.
+            if (form->unloaded()) form->deleteLater();
+            return;
+        }
+}
+
+void WindowRegistry::unloadAll() {
+    while (!forms_.empty()) {
+        Form* f = forms_.begin()->second;
+        if (!f->unload(UnloadAppWindows)) release(f);
+    }
+}
+
+std::vector<Form*> WindowRegistry::forms() const {
+    std::vector<Form*> r;
+    for (auto& [_, f] : forms_)
+        r.push_back(f);
+    return r;
+}
+
+void WindowRegistry::flushUnloaded() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/Zoom.h"
+
+#include "platform/Controls.h"
+#include "platform/Geometry.h"
+#include "platform/Windows.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+int scaled(int twips, double f) {
+    return int(std::lround(twips * f));
+}
+
+void scaleControl(Control& c, double fx, double fy, double ffont, int left, int top, int width, int height,
+                  double fontSize) {
+    c.move(scaled(left, fx), scaled(top, fy), scaled(width, fx), scaled(height, fy));
+    c.setFontSize(fontSize * ffont);
+}
+} // namespace
+
+void zoomForm(Form& form, double factor) {
+    for (Control* c : form.controls()) {
+        if (auto* l = dynamic_cast<Line*>(c)) {
+            l->setPoints(scaled(l->x1(), factor), scaled(l->y1(), factor), scaled(l->x2(), factor),
+                         scaled(l->y2(), factor));
+            continue;
+        }
+        scaleControl(*c, factor, factor, factor, c->left(), c->top(), c->width(), c->height(), c->fontSize());
+    }
+    const QSize inner = form.size();
+    form.resize(int(std::lround(inner.width() * factor)), int(std::lround(inner.height() * factor)));
+}
+
+ResizeScaler::ResizeScaler(Form& form) : form_(form) {
+    form_.scaler_ = this;
+}
+
+ResizeScaler::~ResizeScaler() {
+    if (form_.scaler_ == this) form_.scaler_ = nullptr;
+}
+
+void ResizeScaler::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (on) capture();
+}
+
+void ResizeScaler::capture() {
+    baseInner_ = form_.size();
+    base_.clear();
+    for (Control* c : form_.controls()) {
+        Base b{c->left(), c->top(), c->width(), c->height(), c->fontSize()};
+        if (auto* l = dynamic_cast<Line*>(c)) b = Base{l->x1(), l->y1(), l->x2(), l->y2(), c->fontSize()};
+        base_[c] = b;
+    }
+}
+
+void ResizeScaler::formResized() {
+    if (!enabled_ || baseInner_.isEmpty()) return;
+    const double fx = double(form_.size().width()) / baseInner_.width();
+    const double fy = double(form_.size().height()) / baseInner_.height();
+    const double ffont = std::min(fx, fy);
+    // Only controls that existed when the base was taken, and still exist.
+    for (Control* c : form_.controls()) {
+        auto it = base_.find(c);
+        if (it == base_.end()) continue;
+        const Base& b = it->second;
+        if (auto* l = dynamic_cast<Line*>(c)) {
+            l->setPoints(scaled(b.left, fx), scaled(b.top, fy), scaled(b.width, fx), scaled(b.height, fy));
+            continue;
+        }
+        scaleControl(*c, fx, fy, ffont, b.left, b.top, b.width, b.height, b.fontSize);
+    }
+}
+
+} // namespace platform
