@@ -62,8 +62,8 @@ public:
     void setFontUnderline(bool on);
     bool fontUnderline() const;
 
-    // Colour of text and lines (&HBBGGRR); line width in device pixels of the
-    // screen (1 = thinnest).
+    // Colour of text and lines (&HBBGGRR); line width in dots of a 600-dpi
+    // printer (1 = thinnest).
     void setForeColor(OleColor bgr);
     OleColor foreColor() const;
     void setDrawWidth(int width);

@@ -1,0 +1,49 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString applicationDataFolder() {
+    QString p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+bool fileExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile();
+}
+
+bool createFolder(const QString& path) {
+    if (path.isEmpty()) return false;
+    return QDir().mkpath(path) && QFileInfo(path).isDir();
+}
+
+bool copyFileReplacing(const QString& from, const QString& to) {
+    if (!fileExists(from)) return false;
+    if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
+    // Copied aside first, so a failed copy leaves the old target intact.
+    const QString temp = to + QStringLiteral(".kopie");
+    QFile::remove(temp);
+    if (!QFile::copy(from, temp)) return false;
+    QFile::remove(to);
+    if (!QFile::rename(temp, to)) {
+        QFile::remove(temp);
+        return false;
+    }
+    QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,353 @@
+#include "platform/Printer.h"
+
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+constexpr double TwipsPerInch = 1440.0;
+constexpr double MmPerInch = 25.4;
+
+[[noreturn]] void printerError() {
+    throw RuntimeError(ErrPrinter, QStringLiteral("Druckerfehler"));
+}
+
+QString defaultPdfPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Ausdruck.pdf"));
+}
+} // namespace
+
+struct PrinterCanvas::Impl {
+    QString device; // empty: PDF file
+    QString pdfPath = defaultPdfPath();
+    ScaleMode mode = ScaleMode::Twips;
+    double xTwips = 0, yTwips = 0; // kept in twips so a change of scale keeps the place
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 10;
+    bool bold = false, italic = false, underline = false;
+    OleColor fore = 0;
+    int drawWidth = 1;
+    int page = 1;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPainter> painter;
+
+    double unitsPerInch() const { return mode == ScaleMode::Twips ? TwipsPerInch : MmPerInch; }
+    double toTwips(double v) const { return v * TwipsPerInch / unitsPerInch(); }
+    double fromTwips(double t) const { return t * unitsPerInch() / TwipsPerInch; }
+
+    QPrinter& device_() {
+        if (!printer) {
+            if (device.isEmpty()) {
+                printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdfPath);
+                printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+            } else {
+                printer =
+                    std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
+                printer->setPageSize(QPageSize(QPageSize::A4));
+            }
+            printer->setFullPage(false);
+            printer->setCreator(QCoreApplication::applicationName());
+        }
+        return *printer;
+    }
+    double dpi() { return device_().resolution(); }
+    double twipsToDev(double t) { return t * dpi() / TwipsPerInch; }
+    double devToTwips(double p) { return p * TwipsPerInch / dpi(); }
+    double toDev(double v) { return twipsToDev(toTwips(v)); }
+
+    QFont font() const {
+        QFont f(fontName);
+        f.setPointSizeF(fontSize > 0 ? fontSize : 1);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        return f;
+    }
+    QFontMetricsF metrics() { return QFontMetricsF(font(), &device_()); }
+
+    QPainter& paint() {
+        if (!painter) {
+            QPrinter& p = device_();
+            if (device.isEmpty()) {
+                const QString dir = QFileInfo(pdfPath).absolutePath();
+                QDir().mkpath(dir);
+            }
+            auto pa = std::make_unique<QPainter>();
+            if (!pa->begin(&p)) printerError();
+            painter = std::move(pa);
+            page = 1;
+        }
+        return *painter;
+    }
+    QPen pen() {
+        QPen pn(colorFromBgr(fore));
+        pn.setWidthF(std::max(1, drawWidth) * dpi() / 600.0);
+        return pn;
+    }
+
+    void drawText(const QString& text) {
+        QPainter& p = paint();
+        p.setFont(font());
+        p.setPen(colorFromBgr(fore));
+        const QFontMetricsF fm(font(), p.device());
+        p.drawText(QPointF(twipsToDev(xTwips), twipsToDev(yTwips) + fm.ascent()), text);
+        xTwips += devToTwips(fm.horizontalAdvance(text));
+    }
+    void lineFeed() {
+        xTwips = 0;
+        yTwips += devToTwips(metrics().lineSpacing());
+    }
+    void finish(bool cancel) {
+        if (!painter) return;
+        if (cancel && !device.isEmpty()) printer->abort();
+        painter->end();
+        painter.reset();
+        if (cancel && device.isEmpty()) QFile::remove(pdfPath);
+        // A new job gets a fresh device (a finished printer cannot be begun again).
+        printer.reset();
+        page = 1;
+        xTwips = yTwips = 0;
+    }
+};
+
+PrinterCanvas::PrinterCanvas() : d(std::make_unique<Impl>()) {
+    installFontSubstitutes();
+    d->device = QPrinterInfo::defaultPrinterName();
+}
+
+PrinterCanvas::~PrinterCanvas() {
+    if (d && QCoreApplication::instance()) d->finish(false);
+}
+
+PrinterCanvas::PrinterCanvas(PrinterCanvas&& o) noexcept : d(std::move(o.d)) {}
+
+PrinterCanvas& PrinterCanvas::operator=(PrinterCanvas&& o) noexcept {
+    if (this != &o) {
+        if (d) d->finish(false);
+        d = std::move(o.d);
+    }
+    return *this;
+}
+
+QStringList PrinterCanvas::installedPrinters() {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString PrinterCanvas::deviceName() const {
+    return d->device;
+}
+
+bool PrinterCanvas::selectPrinter(const QString& deviceName) {
+    if (jobOpen() || deviceName.isEmpty()) return false;
+    if (!installedPrinters().contains(deviceName, Qt::CaseSensitive)) return false;
+    d->device = deviceName;
+    d->printer.reset();
+    return true;
+}
+
+void PrinterCanvas::setPdfOutput(const QString& path) {
+    if (jobOpen()) return;
+    d->device.clear();
+    d->pdfPath = path;
+    d->printer.reset();
+}
+
+QString PrinterCanvas::pdfOutput() const {
+    return d->pdfPath;
+}
+
+void PrinterCanvas::setScaleMode(ScaleMode mode) {
+    d->mode = mode;
+}
+ScaleMode PrinterCanvas::scaleMode() const {
+    return d->mode;
+}
+
+double PrinterCanvas::scaleWidth() const {
+    QPrinter& p = d->device_();
+    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).width()));
+}
+
+double PrinterCanvas::scaleHeight() const {
+    QPrinter& p = d->device_();
+    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).height()));
+}
+
+double PrinterCanvas::currentX() const {
+    return d->fromTwips(d->xTwips);
+}
+double PrinterCanvas::currentY() const {
+    return d->fromTwips(d->yTwips);
+}
+void PrinterCanvas::setCurrentX(double x) {
+    d->xTwips = d->toTwips(x);
+}
+void PrinterCanvas::setCurrentY(double y) {
+    d->yTwips = d->toTwips(y);
+}
+
+void PrinterCanvas::setFontName(const QString& name) {
+    d->fontName = name;
+}
+QString PrinterCanvas::fontName() const {
+    return d->fontName;
+}
+void PrinterCanvas::setFontSize(double points) {
+    d->fontSize = points;
+}
+double PrinterCanvas::fontSize() const {
+    return d->fontSize;
+}
+void PrinterCanvas::setFontBold(bool on) {
+    d->bold = on;
+}
+bool PrinterCanvas::fontBold() const {
+    return d->bold;
+}
+void PrinterCanvas::setFontItalic(bool on) {
+    d->italic = on;
+}
+bool PrinterCanvas::fontItalic() const {
+    return d->italic;
+}
+void PrinterCanvas::setFontUnderline(bool on) {
+    d->underline = on;
+}
+bool PrinterCanvas::fontUnderline() const {
+    return d->underline;
+}
+
+void PrinterCanvas::setForeColor(OleColor bgr) {
+    d->fore = bgr;
+}
+OleColor PrinterCanvas::foreColor() const {
+    return d->fore;
+}
+void PrinterCanvas::setDrawWidth(int width) {
+    d->drawWidth = width;
+}
+
+namespace {
+// Pieces of a text between its line ends (CR LF, LF or CR).
+QStringList pieces(const QString& text) {
+    QStringList out;
+    QString cur;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+} // namespace
+
+void PrinterCanvas::print(const QString& text) {
+    printNoNewline(text);
+    d->lineFeed();
+}
+
+void PrinterCanvas::printNoNewline(const QString& text) {
+    const QStringList parts = pieces(text);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) d->lineFeed();
+        if (parts[i].isEmpty())
+            d->paint(); // even an empty line opens the job
+        else
+            d->drawText(parts[i]);
+    }
+}
+
+double PrinterCanvas::textWidth(const QString& text) const {
+    // Of several lines the widest counts.
+    double w = 0;
+    const QFontMetricsF fm = d->metrics();
+    for (const QString& p : pieces(text))
+        w = std::max(w, fm.horizontalAdvance(p));
+    return d->fromTwips(d->devToTwips(w));
+}
+
+double PrinterCanvas::textHeight(const QString& text) const {
+    return d->fromTwips(d->devToTwips(d->metrics().lineSpacing() * pieces(text).size()));
+}
+
+void PrinterCanvas::line(double x1, double y1, double x2, double y2) {
+    QPainter& p = d->paint();
+    p.setPen(d->pen());
+    p.drawLine(QPointF(d->toDev(x1), d->toDev(y1)), QPointF(d->toDev(x2), d->toDev(y2)));
+    d->xTwips = d->toTwips(x2);
+    d->yTwips = d->toTwips(y2);
+}
+
+void PrinterCanvas::box(double x1, double y1, double x2, double y2, std::optional<OleColor> fill) {
+    QPainter& p = d->paint();
+    const QRectF r =
+        QRectF(QPointF(d->toDev(x1), d->toDev(y1)), QPointF(d->toDev(x2), d->toDev(y2))).normalized();
+    if (fill) {
+        p.fillRect(r, colorFromBgr(*fill));
+    } else {
+        p.setPen(d->pen());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    d->xTwips = d->toTwips(x2);
+    d->yTwips = d->toTwips(y2);
+}
+
+void PrinterCanvas::paintPicture(const QImage& picture, double x, double y, double width, double height) {
+    QPainter& p = d->paint();
+    if (picture.isNull()) return;
+    const QRectF target(d->toDev(x), d->toDev(y), d->toDev(width), d->toDev(height));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, picture);
+}
+
+void PrinterCanvas::newPage() {
+    QPainter& p = d->paint();
+    (void)p;
+    if (!d->printer->newPage()) printerError();
+    ++d->page;
+    d->xTwips = d->yTwips = 0;
+}
+
+void PrinterCanvas::endDoc() {
+    d->finish(false);
+}
+void PrinterCanvas::killDoc() {
+    d->finish(true);
+}
+bool PrinterCanvas::jobOpen() const {
+    return d->painter != nullptr;
+}
+int PrinterCanvas::page() const {
+    return d->page;
+}
+
+PrinterCanvas& printer() {
+    // Never destroyed: its device must not outlive the application object.
+    static PrinterCanvas* canvas = new PrinterCanvas;
+    return *canvas;
+}
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/Dialoge.h"
+#include "platform/Printer.h"
+
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(Dialoge, AnswerCodes) {
+    struct Case {
+        int buttons;
+        int cancel;
+        int preselected;
+    } cases[] = {
+        {vbOKOnly, vbOK, vbOK},
+        {vbOKCancel, vbCancel, vbOK},
+        {vbOKCancel + vbDefaultButton2, vbCancel, vbCancel},
+        {vbAbortRetryIgnore + vbDefaultButton3, vbAbort, vbIgnore},
+        {vbYesNoCancel + vbDefaultButton2, vbCancel, vbNo},
+        {vbYesNo, vbNo, vbYes},
+        {vbYesNo + vbDefaultButton2 + vbQuestion, vbNo, vbNo},
+        {vbYesNo + vbDefaultButton3, vbNo, vbNo}, // no third button: the last one
+        {vbRetryCancel, vbCancel, vbRetry},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cancelAnswer(c.buttons & 7), c.cancel) << c.buttons;
+        EXPECT_EQ(defaultAnswer(c.buttons), c.preselected) << c.buttons;
+    }
+}
+
+TEST(Dialoge, ScriptedMessageBoxesAreRecordedAndAnswered) {
+    xvktest::ScriptedDialogs dialogs;
+    dialogs.answer(vbYes).cancel().accept();
+    EXPECT_EQ(MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
+                     vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")),
+              vbYes);
+    EXPECT_EQ(MsgBox(QStringLiteral("Abbrechen?"), vbYesNoCancel), vbCancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("Nur OK")), vbOK);
+    const auto m = dialogs.messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].title, QStringLiteral("Achtung!"));
+    EXPECT_EQ(m[0].text, QStringLiteral("Möchten Sie das Programm beenden?"));
+    EXPECT_EQ(m[0].buttonSet, vbYesNo);
+    EXPECT_EQ(m[0].icon, vbQuestion);
+    EXPECT_EQ(m[0].defaultButton, vbDefaultButton2);
+    // Without a title the application title shows.
+    EXPECT_EQ(m[2].title, QGuiApplication::applicationDisplayName());
+}
+
+TEST(Dialoge, ScriptedInputFileAndColourDialogs) {
+    xvktest::ScriptedDialogs dialogs;
+    dialogs.answerText(QStringLiteral("12,5")).cancel();
+    dialogs.answerText(QStringLiteral("/daten/fall.xvk")).cancel();
+    dialogs.answerText(QStringLiteral("/daten/neu.ein"));
+    dialogs.answerColour(0x808000).cancel();
+    EXPECT_EQ(InputBox(QStringLiteral("Steuersatz:"), QStringLiteral("Eingabe"), QStringLiteral("0")),
+              QStringLiteral("12,5"));
+    EXPECT_EQ(InputBox(QStringLiteral("Steuersatz:")), QString());
+    EXPECT_EQ(openFileDialog(nullptr, QStringLiteral("Laden"), QStringLiteral("/daten"), QString(),
+                             QStringLiteral("Berechnungsfälle (*.xvk)|*.xvk|"), QStringLiteral("xvk")),
+              QStringLiteral("/daten/fall.xvk"));
+    EXPECT_EQ(openFileDialog(nullptr, QStringLiteral("Laden"), QStringLiteral("/daten"), QString(),
+                             QStringLiteral("Berechnungsfälle (*.xvk)|*.xvk|"), QStringLiteral("xvk")),
+              QString());
+    EXPECT_EQ(saveFileDialog(nullptr, QStringLiteral("Speichern"), QStringLiteral("/daten"),
+                             QStringLiteral("neu.ein"), QStringLiteral("Einkommen-Dateien (*.ein)|*.ein|"),
+                             QStringLiteral("ein"), true),
+              QStringLiteral("/daten/neu.ein"));
+    EXPECT_EQ(chooseColour(nullptr, 0xFF), std::optional<OleColor>(0x808000));
+    EXPECT_EQ(chooseColour(nullptr, 0xFF), std::nullopt);
+
+    const auto& r = dialogs.requests();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[0].kind, DialogKind::Input);
+    EXPECT_EQ(r[0].defaultText, QStringLiteral("0"));
+    EXPECT_EQ(r[2].kind, DialogKind::OpenFile);
+    EXPECT_EQ(r[2].folder, QStringLiteral("/daten"));
+    EXPECT_EQ(r[4].kind, DialogKind::SaveFile);
+    EXPECT_TRUE(r[4].overwritePrompt);
+    EXPECT_EQ(r[4].defaultText, QStringLiteral("neu.ein"));
+    EXPECT_EQ(r[5].colour, 0xFF);
+}
+
+TEST(Dialoge, CancelledPrinterDialogKeepsThePrinter) {
+    const QString before = printer().deviceName();
+    xvktest::ScriptedDialogs dialogs;
+    dialogs.cancel().answerText(QStringLiteral("Gibt es nicht"));
+    EXPECT_FALSE(printerDialog(nullptr));
+    EXPECT_TRUE(printerDialog(nullptr)); // OK with a printer that is not installed: nothing changes
+    EXPECT_EQ(printer().deviceName(), before);
+    EXPECT_EQ(dialogs.requests().at(0).kind, DialogKind::Printer);
+}
+
+// Answers with the unqueued answer instead of failing: for window tests that
+// meet many notices.
+TEST(Dialoge, UnqueuedDialogsCanBeAllowed) {
+    xvktest::ScriptedDialogs dialogs;
+    dialogs.allowUnqueued();
+    EXPECT_EQ(MsgBox(QStringLiteral("?"), vbYesNo + vbDefaultButton2), vbNo);
+    EXPECT_EQ(InputBox(QStringLiteral("?")), QString());
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+}
+
+// The real message box: German buttons, the preselected one, the answer of
+// the button pressed.
+TEST(Dialoge, RealMessageBoxShowsGermanButtons) {
+    DialogResponder* saved = setDialogResponder(nullptr);
+    QStringList texts;
+    QString preselected;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (auto* b : box->buttons())
+            texts << b->text();
+        preselected = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (auto* b : box->buttons())
+            if (b->text() == QStringLiteral("Nein")) static_cast<QPushButton*>(b)->click();
+    });
+    const int answer = MsgBox(QStringLiteral("Beenden?"), vbYesNoCancel + vbDefaultButton2 + vbQuestion,
+                              QStringLiteral("Achtung!"));
+    setDialogResponder(saved);
+    EXPECT_EQ(answer, vbNo);
+    texts.sort();
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_EQ(preselected, QStringLiteral("Nein"));
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "platform/Printer.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr double PtPerMm = 72.0 / 25.4;
+
+struct Word {
+    QString text;
+    double xMm, yMm; // top left on the page
+};
+
+// The words of each page as pdftotext finds them, with their places.
+std::vector<std::vector<Word>> wordsOf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<std::vector<Word>> pages;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.emplace_back();
+        } else if (!pages.empty()) {
+            pages.back().push_back(
+                {m.captured(3), m.captured(1).toDouble() / PtPerMm, m.captured(2).toDouble() / PtPerMm});
+        }
+    }
+    return pages;
+}
+
+QString layoutText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const Word* find(const std::vector<Word>& page, const QString& text) {
+    for (const auto& w : page)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+class PrinterTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    PrinterCanvas canvas;
+    void SetUp() override { canvas.setPdfOutput(pdf); }
+};
+
+TEST_F(PrinterTest, PrintableAreaOfTheA4Page) {
+    EXPECT_TRUE(canvas.deviceName().isEmpty());
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    EXPECT_NEAR(canvas.scaleWidth(), 210, 0.5);
+    EXPECT_NEAR(canvas.scaleHeight(), 297, 0.5);
+    canvas.setScaleMode(ScaleMode::Twips);
+    EXPECT_NEAR(canvas.scaleWidth(), 210 / 25.4 * 1440, 20);
+}
+
+TEST_F(PrinterTest, PositionsFollowTheScale) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setCurrentX(25.4);
+    canvas.setCurrentY(50.8);
+    canvas.setScaleMode(ScaleMode::Twips);
+    EXPECT_NEAR(canvas.currentX(), 1440, 1e-6);
+    EXPECT_NEAR(canvas.currentY(), 2880, 1e-6);
+    EXPECT_FALSE(canvas.jobOpen()); // moving prints nothing
+}
+
+TEST_F(PrinterTest, CourierNewHasTheWidthsOfTheOldFont) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setFontName(QStringLiteral("Courier New"));
+    canvas.setFontSize(10);
+    // Fixed pitch: 0.6 em per character, 10 pt = 3.528 mm.
+    EXPECT_NEAR(canvas.textWidth(QStringLiteral("ABCDEFGHIJ")), 10 * 0.6 * 10 * 25.4 / 72, 0.1);
+    EXPECT_NEAR(canvas.textWidth(QStringLiteral("iiiii")), canvas.textWidth(QStringLiteral("WWWWW")), 1e-9);
+    canvas.setFontName(QStringLiteral("Arial"));
+    EXPECT_LT(canvas.textWidth(QStringLiteral("iiiii")), canvas.textWidth(QStringLiteral("WWWWW")));
+    EXPECT_GT(canvas.textHeight(), 10 * 25.4 / 72);
+    EXPECT_NEAR(canvas.textHeight(QStringLiteral("a\r\nb")), 2 * canvas.textHeight(), 1e-9);
+}
+
+TEST_F(PrinterTest, PrintMovesDownOneLineAndBackToTheLeft) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(11);
+    canvas.setCurrentX(25);
+    canvas.setCurrentY(30);
+    canvas.printNoNewline(QStringLiteral("Brutto: "));
+    EXPECT_NEAR(canvas.currentX(), 25 + canvas.textWidth(QStringLiteral("Brutto: ")), 1e-6);
+    EXPECT_NEAR(canvas.currentY(), 30, 1e-9);
+    canvas.print(QStringLiteral("3.000,00"));
+    EXPECT_NEAR(canvas.currentX(), 0, 1e-9);
+    EXPECT_NEAR(canvas.currentY(), 30 + canvas.textHeight(), 1e-6);
+    canvas.print(QStringLiteral("a\r\nb"));
+    EXPECT_NEAR(canvas.currentY(), 30 + 3 * canvas.textHeight(), 1e-6);
+    canvas.killDoc();
+}
+
+TEST_F(PrinterTest, TwoPagesReadBackAtTheirPlaces) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(12);
+    canvas.setFontBold(true);
+    canvas.setCurrentX(25);
+    canvas.setCurrentY(20);
+    canvas.print(QStringLiteral("Überschrift Entgeltumwandlung"));
+    const double secondLine = canvas.currentY();
+    canvas.setCurrentX(25);
+    canvas.setFontBold(false);
+    canvas.print(QStringLiteral("Zweite Zeile"));
+    canvas.setFontName(QStringLiteral("Courier New"));
+    canvas.setFontSize(9);
+    canvas.setCurrentX(100);
+    canvas.setCurrentY(150);
+    canvas.printNoNewline(QStringLiteral("links"));
+    canvas.print(QStringLiteral("Rechts"));
+    canvas.line(25, 160, 185, 160);
+    canvas.box(25, 170, 60, 180, 0xC0);
+    EXPECT_EQ(canvas.page(), 1);
+    canvas.newPage();
+    EXPECT_EQ(canvas.page(), 2);
+    EXPECT_EQ(canvas.currentY(), 0);
+    canvas.setCurrentX(40);
+    canvas.setCurrentY(100);
+    canvas.print(QStringLiteral("Seite zwei €"));
+    canvas.endDoc();
+    EXPECT_FALSE(canvas.jobOpen());
+    EXPECT_EQ(canvas.page(), 1);
+
+    const auto pages = wordsOf(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const Word* head = find(pages[0], QStringLiteral("Überschrift"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_NEAR(head->xMm, 25, 1.0);
+    EXPECT_NEAR(head->yMm, 20, 1.5);
+    const Word* second = find(pages[0], QStringLiteral("Zweite"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(second->xMm, 25, 1.0);
+    EXPECT_NEAR(second->yMm - head->yMm, secondLine - 20, 1.0);
+    // "links" and "Rechts" were printed on one line, one after the other.
+    const Word* links = find(pages[0], QStringLiteral("links"));
+    const Word* rechts = find(pages[0], QStringLiteral("linksRechts"));
+    ASSERT_TRUE(links || rechts);
+    EXPECT_NEAR((links ? links : rechts)->xMm, 100, 1.0);
+    EXPECT_EQ(find(pages[0], QStringLiteral("zwei")), nullptr);
+    const Word* two = find(pages[1], QStringLiteral("zwei"));
+    ASSERT_NE(two, nullptr);
+    EXPECT_NEAR(find(pages[1], QStringLiteral("Seite"))->xMm, 40, 1.0);
+    EXPECT_NEAR(two->yMm, 100, 1.5);
+
+    const QString text = layoutText(pdf);
+    const QStringList pageTexts = text.split(QLatin1Char('\f'));
+    ASSERT_GE(pageTexts.size(), 2);
+    EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Überschrift Entgeltumwandlung")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Seite zwei €")));
+}
+
+TEST_F(PrinterTest, FontsAreTheLiberationStandIns) {
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.print(QStringLiteral("Arial"));
+    canvas.setFontName(QStringLiteral("Courier New"));
+    canvas.print(QStringLiteral("Courier"));
+    canvas.endDoc();
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {pdf});
+    p.waitForFinished(30000);
+    const QString fonts = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+}
+
+TEST_F(PrinterTest, PictureIsDrawnWithoutMovingThePosition) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setCurrentX(10);
+    canvas.setCurrentY(10);
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    canvas.paintPicture(logo, 149, 20, 36, 12);
+    EXPECT_NEAR(canvas.currentX(), 10, 1e-9);
+    EXPECT_NEAR(canvas.currentY(), 10, 1e-9);
+    canvas.endDoc();
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished(30000);
+    const QString list = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\n\\s+1\\s+0\\s+image\\s+300\\s+100"))))
+        << list.toStdString();
+}
+
+TEST_F(PrinterTest, CancelledJobLeavesNoOutput) {
+    canvas.print(QStringLiteral("wird verworfen"));
+    EXPECT_TRUE(canvas.jobOpen());
+    canvas.killDoc();
+    EXPECT_FALSE(canvas.jobOpen());
+    EXPECT_FALSE(QFile::exists(pdf));
+    canvas.endDoc(); // nothing open: nothing happens
+    EXPECT_FALSE(QFile::exists(pdf));
+    // The next job starts afresh.
+    canvas.print(QStringLiteral("neu"));
+    canvas.endDoc();
+    EXPECT_TRUE(layoutText(pdf).contains(QStringLiteral("neu")));
+}
+
+TEST_F(PrinterTest, UnknownPrinterIsNotSelected) {
+    const QString before = canvas.deviceName();
+    EXPECT_FALSE(canvas.selectPrinter(QStringLiteral("Kein Drucker dieses Namens")));
+    EXPECT_EQ(canvas.deviceName(), before);
+    for (const QString& name : PrinterCanvas::installedPrinters()) {
+        // The name must match exactly, letter case included.
+        if (name.toUpper() != name) EXPECT_FALSE(canvas.selectPrinter(name.toUpper()));
+    }
+}
+
+TEST_F(PrinterTest, OutputThatCannotBeOpenedRaisesThePrinterError) {
+    canvas.setPdfOutput(QStringLiteral("/proc/kein/ordner/druck.pdf"));
+    try {
+        canvas.print(QStringLiteral("x"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrPrinter);
+    }
+    EXPECT_FALSE(canvas.jobOpen());
+}
+
+TEST(PrinterGlobal, FreshCanvasReplacesTheProgramPrinter) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("global.pdf"));
+    const QString old = printer().pdfOutput();
+    printer().setPdfOutput(pdf);
+    printer().setScaleMode(ScaleMode::Millimeters);
+    printer().print(QStringLiteral("offen"));
+    printer() = PrinterCanvas(); // the open job is ended
+    EXPECT_TRUE(layoutText(pdf).contains(QStringLiteral("offen")));
+    EXPECT_EQ(printer().scaleMode(), ScaleMode::Twips);
+    printer().setPdfOutput(old);
+}
+
+} // namespace

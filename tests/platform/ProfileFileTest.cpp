@@ -1,0 +1,161 @@
+#include "platform/ProfileFile.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("bruvanta.ini"));
+
+    void putBytes(const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray bytes() {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+const char* const kSample = "; Einstellungen\r\n"
+                            "[Warnungen]\r\n"
+                            "Wechsel=-1\r\n"
+                            "  Warnen  =  0  \r\n"
+                            "Leer=\r\n"
+                            "OhneGleich\r\n"
+                            ";AG=5\r\n"
+                            "\r\n"
+                            "[XVK]\r\n"
+                            "BAVRenteProz=12,345\r\n"
+                            "Firmenangabe=\"Muster GmbH, K\xF6ln\"\r\n"
+                            "Einfach='x y'\r\n"
+                            "Halb=\"offen\r\n"
+                            "Gemischt=\"a'\r\n"
+                            "Zitat=\"\r\n"
+                            "Doppelt=erste\r\n"
+                            "Doppelt=zweite\r\n"
+                            "[xvk]\r\n"
+                            "Hintergrund=7\r\n";
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* def;
+    int buffer;
+    const char* expected;
+};
+
+TEST_F(ProfileFileTest, ReadsWithTheRulesOfTheProfileFunctions) {
+    putBytes(kSample);
+    const ReadCase cases[] = {
+        {"Warnungen", "Wechsel", "99", 5, "-1"},
+        {"WARNUNGEN", "wechsel", "99", 5, "-1"},                // case of section and key ignored
+        {"Warnungen", "Warnen", "99", 4, "0"},                  // blanks around key and value trimmed
+        {"Warnungen", "Leer", "99", 4, ""},                     // present but empty: no default
+        {"Warnungen", "OhneGleich", "99", 4, ""},               // a key without "=" is present
+        {"Warnungen", "AG", "0", 4, "0"},                       // commented out: missing
+        {"Warnungen", "Fehlt", "99", 5, "99"},                  // missing key: default
+        {"Fehlt", "Wechsel", "99", 5, "99"},                    // missing section: default
+        {"Warnungen", "BAVRenteProz", "x", 6, "x"},             // key of another section
+        {"XVK", "BAVRenteProz", "3", 6, "12,34"},               // cut to buffer less one
+        {"XVK", "BAVRenteProz", "3", 1, ""},                    // buffer of one holds nothing
+        {"XVK", "Firmenangabe", " ", 130, "Muster GmbH, Köln"}, // quotes removed
+        {"XVK", "Firmenangabe", " ", 6, "Muste"},               // cut after the quotes are gone
+        {"XVK", "Einfach", "", 10, "x y"},                      // single quotes too
+        {"XVK", "Halb", "", 10, "\"offen"},                     // no closing quote: kept
+        {"XVK", "Gemischt", "", 10, "\"a'"},                    // different quotes: kept
+        {"XVK", "Zitat", "", 10, "\""},                         // a lone quote is no pair
+        {"XVK", "Doppelt", "", 10, "erste"},                    // the first entry counts
+        {"XVK", "Hintergrund", "0", 4, "0"},                    // only the first [XVK] section is searched
+        {"XVK", "Firmenangabe2", " ", 130, ""},                 // trailing blanks of a default are dropped
+        {"XVK", "Lang", "abcdefghij", 5, "abcd"},               // a default is cut too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readProfileString(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                    QString::fromUtf8(c.def), c.buffer),
+                  QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key << " buffer " << c.buffer;
+    }
+}
+
+TEST_F(ProfileFileTest, MissingFileGivesTheDefault) {
+    EXPECT_EQ(readProfileString(dir.filePath(QStringLiteral("gibtsnicht.ini")), QStringLiteral("Warnungen"),
+                                QStringLiteral("Wechsel"), QStringLiteral("99"), 5),
+              QStringLiteral("99"));
+}
+
+TEST_F(ProfileFileTest, LongValueKeepsBufferLessOneCharacters) {
+    const QString longText(200, QLatin1Char('A'));
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("XVK"), QStringLiteral("Firmenangabe"), longText));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("Firmenangabe"),
+                                QStringLiteral(" "), 130)
+                  .size(),
+              129);
+}
+
+TEST_F(ProfileFileTest, FirstWriteCreatesTheFileWithCrLf) {
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"),
+                                   QStringLiteral("-1")));
+    EXPECT_EQ(bytes(), QByteArray("[Warnungen]\r\nWechsel=-1\r\n"));
+}
+
+TEST_F(ProfileFileTest, WriteFailsWhenTheFolderIsMissing) {
+    EXPECT_FALSE(writeProfileString(dir.filePath(QStringLiteral("fehlt/bruvanta.ini")), QStringLiteral("A"),
+                                    QStringLiteral("B"), QStringLiteral("C")));
+}
+
+TEST_F(ProfileFileTest, ReplacesInPlaceAndKeepsCommentsAndOrder) {
+    putBytes("; Kopf\r\n[A]\r\nx=1\r\n; Mitte\r\nY=2\r\nz=3\r\n\r\n[B]\r\nq=4\r\n");
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("neu")));
+    // The key keeps its spelling in the file.
+    EXPECT_EQ(bytes(), QByteArray("; Kopf\r\n[A]\r\nx=1\r\n; Mitte\r\nY=neu\r\nz=3\r\n\r\n[B]\r\nq=4\r\n"));
+}
+
+TEST_F(ProfileFileTest, NewKeyGoesAfterTheLastEntryOfItsSection) {
+    putBytes("[A]\r\nx=1\r\n\r\n[B]\r\nq=4\r\n");
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("neu"), QStringLiteral("5")));
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("B"), QStringLiteral("r"), QStringLiteral("")));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=1\r\nneu=5\r\n\r\n[B]\r\nq=4\r\nr=\r\n"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("B"), QStringLiteral("r"), QStringLiteral("d"), 10),
+              QString());
+}
+
+TEST_F(ProfileFileTest, NewSectionGoesToTheEndOfTheFile) {
+    putBytes("[A]\nx=1"); // LF only and no final line end
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("Dateien"), QStringLiteral("1"),
+                                   QStringLiteral("C:\\a.ein")));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=1\r\n[Dateien]\r\n1=C:\\a.ein\r\n"));
+}
+
+TEST_F(ProfileFileTest, DeletesKeysAndSections) {
+    putBytes("[A]\r\nx=1\r\ny=2\r\n[B]\r\nq=4\r\n[C]\r\nw=5\r\n");
+    ASSERT_TRUE(deleteProfileKey(file, QStringLiteral("a"), QStringLiteral("X")));
+    ASSERT_TRUE(deleteProfileSection(file, QStringLiteral("b")));
+    ASSERT_TRUE(deleteProfileKey(file, QStringLiteral("A"), QStringLiteral("fehlt")));
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\ny=2\r\n[C]\r\nw=5\r\n"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("B"), QStringLiteral("q"), QStringLiteral("weg"), 10),
+              QStringLiteral("weg"));
+}
+
+TEST_F(ProfileFileTest, TextIsWindows1252) {
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("XVK"), QStringLiteral("Überschrift"),
+                                   QStringLiteral("Größe 5 €")));
+    const QByteArray b = bytes();
+    EXPECT_EQ(b, QByteArray("[XVK]\r\n\xDC"
+                            "berschrift=Gr\xF6\xDF"
+                            "e 5 \x80\r\n"));
+    // Keys with umlauts are found regardless of case as well.
+    EXPECT_EQ(readProfileString(file, QStringLiteral("xvk"), QStringLiteral("überschrift"), QString(), 256),
+              QStringLiteral("Größe 5 €"));
+}
+
+} // namespace
