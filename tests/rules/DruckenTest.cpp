@@ -151,8 +151,9 @@ TEST_F(TextblockTest, WithoutPageBreakStopsAtTheFirstLineThatDoesNotFit) {
 
 TEST_F(TextblockTest, WithPageBreakContinuesOnANewPage) {
     const int y = static_cast<int>(p().scaleHeight() - 2.5 * zeile);
-    TextblockDrucken(QStringLiteral("Zeile 1\r\nZeile 2\r\nZeile 3 ist lang genug zum Umbrechen hier\r\nZeile 4"),
-                     1440, y, breite(20), 0, true, AusrichtungLinks);
+    TextblockDrucken(
+        QStringLiteral("Zeile 1\r\nZeile 2\r\nZeile 3 ist lang genug zum Umbrechen hier\r\nZeile 4"), 1440, y,
+        breite(20), 0, true, AusrichtungLinks);
     EXPECT_EQ(p().page(), 2);
     const auto s = seiten();
     ASSERT_EQ(s.size(), 2u);
@@ -234,7 +235,7 @@ TEST(DruckfehlerMelden, ShowsTheWarningWithNumberAndDescription) {
     dialoge.answer(platform::vbOK);
     DruckfehlerMelden(platform::RuntimeError(482, QStringLiteral("Druckerfehler")));
     ASSERT_EQ(dialoge.messages().size(), 1u);
-    const auto& m = dialoge.messages()[0];
+    const auto m = dialoge.messages()[0];
     EXPECT_EQ(m.title, QStringLiteral("Druckerproblem"));
     EXPECT_EQ(m.icon, platform::vbExclamation);
     EXPECT_EQ(m.buttonSet, platform::vbOKOnly);

@@ -118,12 +118,13 @@ TEST(LohnOben, FollowsLohnImVordergrundThroughTheRegisteredWindow) {
 }
 
 TEST(FormUeberFormZentrieren, CentresAndKeepsNegativePositionsOnScreen) {
+    // Whole pixels (15 twips) throughout, so the window keeps the exact positions.
     struct Case {
         int refLeft, refTop, refWidth, refHeight, width, height, left, top;
     } cases[] = {
         {3000, 2000, 6000, 4000, 3000, 2000, 4500, 3000},
-        {0, 0, 3000, 2000, 6000, 1000, 60, 500},  // narrower reference at the left edge
-        {0, 0, 3000, 2000, 2000, 3000, 500, 60},  // lower reference at the top edge
+        {0, 0, 3000, 2100, 6000, 1200, 60, 450},  // narrower reference at the left edge
+        {0, 0, 3000, 2100, 2100, 3000, 450, 60},  // lower reference at the top edge
         {30, 30, 3000, 3000, 3000, 3000, 30, 30}, // 0 to 60 stay as computed
         {-3000, -3000, 3000, 3000, 1500, 1500, 60, 60},
     };
