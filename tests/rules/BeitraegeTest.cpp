@@ -1,0 +1,193 @@
+#include "rules/Beitraege.h"
+
+#include "RegelZustand.h"
+#include "rules/Jahrestabellen.h"
+#include "rules/Rechenjahr.h"
+
+#include <gtest/gtest.h>
+
+using platform::CCur;
+using namespace rules;
+
+namespace {
+
+class BeitraegeTest : public xvktest::RegelTest {};
+
+TEST_F(BeitraegeTest, HalfShareUpToTheCeiling) {
+    struct Fall {
+        double lohn;
+        float grenze, satz;
+        double erwartet;
+    } faelle[] = {
+        {3000, 5000, 14.6f, 219.00}, {6000, 5000, 14.6f, 365.00},
+        {5000, 5000, 14.6f, 365.00}, // equal values take the ceiling
+        {3000, 5000, 0, 0},          {-3000, 5000, 0, 0},
+        {1000, 5000, -0.5f, 2.50},                                // a negative rate gives a positive amount
+        {2469, 5000, 1, 12.35},                                   // 12.345: a half cent rounds up
+        {1000, 5000, 2.469f, 12.35},                              // rate held in single: 12.3450001
+        {494, 5000, -5, 12.35},                                   // share -12.35 exactly
+        {247, 5000, -10, 12.35},     {1000, 5000, -2.47f, 12.35}, // -12.3500002: cents of the magnitude
+    };
+    for (const auto& f : faelle) {
+        EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(f.lohn), f.grenze, f.satz), f.erwartet)
+            << f.lohn << " " << f.grenze << " " << f.satz;
+    }
+}
+
+TEST_F(BeitraegeTest, NegativeRateTurnsTheSignAfterHalfUpRounding) {
+    // share -1.235: half up gives -1.23, the magnitude 1.23
+    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(247), 5000, -1), 1.23);
+    // share +1.235 for the positive rate rounds up
+    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(247), 5000, 1), 1.24);
+    // the ceiling below the wage also with a negative rate
+    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(9000), 5000, -0.5f), 12.50);
+}
+
+TEST_F(BeitraegeTest, FourDecimalAmountComesBeforeTheCentRounding) {
+    // 12.3449995 becomes the amount 12.3450 and so rounds up to 12.35, where
+    // rounding the product straight to cents would give 12.34
+    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(2468.9999), 5000, 1), 12.35);
+    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(2468.9899), 5000, 1), 12.34); // 12.3449495 -> 12.3449
+}
+
+TEST_F(BeitraegeTest, PercentOfCappedAmountIsCutToCents) {
+    struct Fall {
+        double betrag;
+        float grenze, satz;
+        double erwartet;
+    } faelle[] = {
+        {2000.99, 5000, 0.15f, 3.00}, // 300.1485 cut to 300
+        {-2000, 5000, 0.15f, 0},      {7000, 5000, 0.15f, 7.50},
+        {5000, 5000, 0.15f, 7.50},    {3333.33, 5000, 0.15f, 4.99}, // 499.9995 cut to 499
+        {1000, 5000, 0, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(ProzentVonGrenze(CCur(f.betrag), f.grenze, f.satz), f.erwartet, 1e-6) << f.betrag;
+}
+
+TEST_F(BeitraegeTest, CareChildFactorFromCode) {
+    const std::pair<int, float> faelle[] = {{0, 0.6f},   {1, 0},     {2, 0}, {3, -0.25f}, {4, -0.5f},
+                                            {5, -0.75f}, {6, -1.0f}, {7, 0}, {-1, 0},     {100, 0}};
+    for (const auto& [code, faktor] : faelle)
+        EXPECT_EQ(PVKinderFaktor(static_cast<std::int16_t>(code)), faktor) << code;
+}
+
+TEST_F(BeitraegeTest, CareChildTextForPrintouts) {
+    struct Fall {
+        float wert;
+        int jahr, monat;
+        QString erwartet;
+    } faelle[] = {
+        {-0.25f, 123, 6, QString()},
+        {0.6f, 123, 6, QStringLiteral(" PV-AN: + 0,6%")},
+        {-0.25f, 123, 7, QStringLiteral(" PV-AN: -0,25%")},
+        {0.6f, 123, 7, QStringLiteral(" PV-AN: + 0,6%")},
+        {0, 123, 7, QString()},
+        {-1.0f, 126, 1, QStringLiteral(" PV-AN: -1%")},
+        {-0.75f, 124, 1, QStringLiteral(" PV-AN: -0,75%")},
+        {0.6f, 122, 12, QString()},
+        {-0.5f, 122, 12, QString()},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(PVKinderText(f.wert, static_cast<std::int16_t>(f.jahr), static_cast<std::int16_t>(f.monat)),
+                  f.erwartet)
+            << f.wert << " " << f.jahr << "/" << f.monat;
+}
+
+// Voluntarily insured employee in 2024 at the ceiling of 5175.
+class PflegeBeitragTest : public BeitraegeTest {
+protected:
+    void SetUp() override {
+        BeitraegeTest::SetUp();
+        jahr(124);
+        auto& p = jahresparameter();
+        p.BBGKranken = 5175;
+        p.BBGPflege = 5175;
+        p.PVSatz = 3.4f;
+        auto& b = beitragswerte();
+        b.KVSatz = 14.6f;
+        b.KVZusatzsatz = 1.7f;
+        b.PVAufteilung = 1;
+        b.PVZuschlag = 0.6f;
+        b.PVZuschlagAn = 1;
+        b.Ab2005 = 1;
+        b.VorJahr2015 = 0;
+        b.KVSonderbeitrag = 1;
+        b.FreiKVBeitrag = b.KVErstattung = b.FreiPVBeitrag = b.PVErstattung = -9;
+    }
+};
+
+TEST_F(PflegeBeitragTest, RoundingSchemesOfTheHealthPart) {
+    // both rates 16.3: half share 421.7625 -> 421.76
+    struct Fall {
+        int modus;
+        float erstattung, beitrag;
+    } faelle[] = {{1, 421.76f, 844}, {2, 422, 844}, {3, 421.76f, 843.52f}};
+    for (const auto& f : faelle) {
+        PflegeBeitragRechnen(static_cast<std::int16_t>(f.modus));
+        const auto& b = beitragswerte();
+        EXPECT_FLOAT_EQ(b.KVErstattung, f.erstattung) << f.modus;
+        EXPECT_FLOAT_EQ(b.FreiKVBeitrag, f.beitrag) << f.modus;
+        // care: employer 3.4 -> 87.975 -> 87.98; employee 3.4 + 2 x 0.6 = 4.6 -> 119.025
+        // -> 119.03
+        EXPECT_FLOAT_EQ(b.PVErstattung, 87.98f);
+        EXPECT_FLOAT_EQ(b.FreiPVBeitrag, 207.01f);
+    }
+}
+
+TEST_F(PflegeBeitragTest, ModeZeroChangesNothingAndModeFourOnlyCare) {
+    PflegeBeitragRechnen(0);
+    const auto& b = beitragswerte();
+    EXPECT_EQ(b.KVErstattung, -9.0f);
+    EXPECT_EQ(b.FreiKVBeitrag, -9.0f);
+    EXPECT_EQ(b.PVErstattung, -9.0f);
+    EXPECT_EQ(b.FreiPVBeitrag, -9.0f);
+    PflegeBeitragRechnen(4);
+    EXPECT_EQ(b.KVErstattung, -9.0f);
+    EXPECT_EQ(b.FreiKVBeitrag, -9.0f);
+    EXPECT_FLOAT_EQ(b.PVErstattung, 87.98f);
+    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, 207.01f);
+}
+
+TEST_F(PflegeBeitragTest, NoStatutoryHealthRateClearsHealthValues) {
+    beitragswerte().KVSatz = 0;
+    for (int modus : {1, 2, 3}) {
+        PflegeBeitragRechnen(static_cast<std::int16_t>(modus));
+        EXPECT_EQ(beitragswerte().KVErstattung, 0.0f);
+        EXPECT_EQ(beitragswerte().FreiKVBeitrag, 0.0f);
+    }
+}
+
+TEST_F(PflegeBeitragTest, SaxonySplitAndNoCareRate) {
+    beitragswerte().PVAufteilung = 2;
+    PflegeBeitragRechnen(1);
+    EXPECT_FLOAT_EQ(beitragswerte().PVErstattung, 62.10f);   // 2.4 %
+    EXPECT_FLOAT_EQ(beitragswerte().FreiPVBeitrag, 207.00f); // + 5.6 %: 144.90
+    beitragswerte().PVAufteilung = 1;
+    jahresparameter().PVSatz = 0;
+    PflegeBeitragRechnen(1);
+    EXPECT_EQ(beitragswerte().FreiPVBeitrag, 0.0f);
+    EXPECT_EQ(beitragswerte().PVErstattung, 0.0f);
+}
+
+TEST_F(PflegeBeitragTest, EmployerShareOfTheAdditionalRateOnlyFrom2019) {
+    // 2014: employer 14.6 only; total 14.6 + 0.9 special contribution
+    jahr(114);
+    auto& b = beitragswerte();
+    b.VorJahr2015 = 1;
+    b.KVZusatzsatz = 0;
+    jahresparameter().BBGKranken = 4050;
+    jahresparameter().BBGPflege = 4050;
+    PflegeBeitragRechnen(3);
+    EXPECT_FLOAT_EQ(b.KVErstattung, 295.65f);  // 4050 x 7.3 %
+    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 627.76f); // 15.5 %: 313.875 -> 313.88
+    // 2018: the additional rate is the employee's alone
+    jahr(118);
+    b.VorJahr2015 = 0;
+    b.KVZusatzsatz = 1.0f;
+    PflegeBeitragRechnen(3);
+    EXPECT_FLOAT_EQ(b.KVErstattung, 295.65f);
+    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 631.80f); // 15.6 %: 315.90
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// A fresh program-wide state of the year rules for every test.
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrestabellen.h"
+#include "rules/Kirchensteuer.h"
+#include "rules/Rechenjahr.h"
+
+#include <gtest/gtest.h>
+
+namespace xvktest {
+
+inline void frischerRegelzustand() {
+    rules::grundwerte() = rules::Grundwerte{};
+    rules::jahrestabellen() = rules::Jahrestabellen{};
+    rules::jahreseingaben() = rules::Jahreseingaben{};
+    rules::jahresparameter() = rules::Jahresparameter{};
+    rules::folgezeitraum() = rules::Folgezeitraum{};
+    rules::beitragswerte() = rules::Beitragswerte{};
+    rules::steuerpauschalen() = rules::Steuerpauschalen{};
+    rules::setLohnRegelAnzeige(nullptr);
+}
+
+// Records what the year rules write into the net-pay window's captions.
+class LohnCaptions : public rules::LohnRegelAnzeige {
+public:
+    int schwarz = 0;
+    QString werbungskosten;
+    void Bezeichnung21Schwarz() override { ++schwarz; }
+    void WerbungskostenZeigen(const QString& caption) override { werbungskosten = caption; }
+};
+
+class RegelTest : public ::testing::Test {
+protected:
+    void SetUp() override { frischerRegelzustand(); }
+    void TearDown() override { frischerRegelzustand(); }
+    static void monat(int m) { rules::grundwerte().Rechenmonat = static_cast<std::int16_t>(m); }
+    static void jahr(int y) { rules::grundwerte().Rechenjahr = static_cast<std::int16_t>(y); }
+};
+
+} // namespace xvktest
