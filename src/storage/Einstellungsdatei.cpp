@@ -1,0 +1,191 @@
+#include "storage/Einstellungsdatei.h"
+
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "platform/Numbers.h"
+#include "platform/ProfileFile.h"
+#include "platform/RecordFile.h"
+#include "storage/Satzformat.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace storage {
+
+namespace {
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A default no real value looks like, to tell a missing key from an empty one.
+const QString FehltMarke = QStringLiteral("\x7f<fehlt>\x7f");
+
+bool vorhanden(const QString& datei, const Schluessel& s) {
+    return platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), FehltMarke, 64) != FehltMarke;
+}
+} // namespace
+
+Einstellungspfade& einstellungspfade() {
+    static Einstellungspfade p;
+    return p;
+}
+
+QString benutzerEinstellungsordner() {
+    return platform::applicationDataFolder() + QStringLiteral("/Bruvanta");
+}
+QString iniPfadIn(const QString& ordner) {
+    return ordner + QLatin1Char('/') + QLatin1String(IniName);
+}
+QString datenordnerIn(const QString& ordner) {
+    return ordner + QStringLiteral("/Daten");
+}
+
+ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner) {
+    ErststartErgebnis e;
+    const QString ini = iniPfadIn(benutzerOrdner);
+    const Einstellungsdatei datei(ini);
+
+    std::int16_t wechsel = 99;
+    platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
+    if (wechsel == 99) {
+        e.ersterStart = true;
+        platform::createFolder(benutzerOrdner);
+        platform::createFolder(datenordnerIn(benutzerOrdner));
+
+        // Only a missing file is replaced by the delivered one: a user file that
+        // merely lacks the key keeps every setting it has.
+        const QString programmIni = iniPfadIn(programmOrdner);
+        if (!platform::fileExists(ini) && platform::fileExists(programmIni))
+            e.iniKopiert = platform::copyFileReplacing(programmIni, ini);
+        const QString klein2Ziel = datenordnerIn(benutzerOrdner) + QStringLiteral("/klein2.txt");
+        const QString klein2Quelle = programmOrdner + QStringLiteral("/klein2.txt");
+        if (!platform::fileExists(klein2Ziel) && platform::fileExists(klein2Quelle))
+            e.klein2Kopiert = platform::copyFileReplacing(klein2Quelle, klein2Ziel);
+
+        if (e.iniKopiert || !vorhanden(ini, ini::Werteordner))
+            datei.schreibenText(ini::Werteordner, datenordnerIn(benutzerOrdner));
+        // Without the key the step would run at every start.
+        std::int16_t nachher = 99;
+        platform::skipOnError([&] { nachher = datei.ganzzahl(ini::WechselErststart); });
+        if (nachher == 99) datei.schreibenText(ini::WechselErststart, u8(ini::Wechsel.vorgabe));
+        // Without "Warnen" the net-pay window would switch to the read-only
+        // program folder's file.
+        if (!vorhanden(ini, ini::WarnenOrt)) datei.schreibenText(ini::WarnenOrt, u8(ini::Warnen.vorgabe));
+    }
+
+    auto& p = einstellungspfade();
+    p.Einstellungsordner = benutzerOrdner;
+    p.IniDatei = ini;
+    p.Datenordner = datenordnerIn(benutzerOrdner);
+    return e;
+}
+
+ErststartErgebnis einstellungenVorbereiten() {
+    return einstellungenVorbereiten(benutzerEinstellungsordner(), platform::programFolder());
+}
+
+void nettofensterEinstellungenFinden(const QString& benutzerOrdner, const QString& programmOrdner) {
+    std::int16_t warnen = 0;
+    const bool gelesen = platform::skipOnError(
+        [&] { warnen = Einstellungsdatei(iniPfadIn(benutzerOrdner)).ganzzahl(ini::WarnenOrt); });
+    auto& p = einstellungspfade();
+    p.Einstellungsordner = (gelesen && warnen == 99) ? programmOrdner : benutzerOrdner;
+    p.IniDatei = iniPfadIn(p.Einstellungsordner);
+}
+
+void nettofensterEinstellungenFinden() {
+    nettofensterEinstellungenFinden(benutzerEinstellungsordner(), platform::programFolder());
+}
+
+QString dezimalzeichenReparieren(const QString& wert) {
+    const QChar eigenes = platform::decimalSeparator();
+    const QChar anderes = eigenes == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    QString s = wert;
+    const auto i = s.indexOf(anderes);
+    if (i >= 0) s[i] = eigenes;
+    return s;
+}
+
+QString zahlText(std::int32_t wert) {
+    return QString::number(wert);
+}
+
+QString dezimalText(float wert) {
+    // A single holds about seven digits; more would show its binary noise.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(wert));
+    return platform::str(std::strtod(buf, nullptr));
+}
+
+QString Einstellungsdatei::pfad() const {
+    return pfad_ ? *pfad_ : einstellungspfade().IniDatei;
+}
+
+QString Einstellungsdatei::text(const Schluessel& s) const {
+    return text(s, s.vorgabe ? u8(s.vorgabe) : QString());
+}
+
+QString Einstellungsdatei::text(const Schluessel& s, const QString& vorgabe) const {
+    QString wert = platform::readProfileString(pfad(), u8(s.abschnitt), u8(s.name), vorgabe, s.puffer);
+    if (s.leerAlsNull && wert.isEmpty()) wert = QStringLiteral("0");
+    if (s.reparaturAbLaenge > 0 && wert.size() >= s.reparaturAbLaenge) wert = dezimalzeichenReparieren(wert);
+    return wert;
+}
+
+std::int16_t Einstellungsdatei::ganzzahl(const Schluessel& s) const {
+    return platform::CInt(text(s));
+}
+std::int32_t Einstellungsdatei::lang(const Schluessel& s) const {
+    return platform::CLng(text(s));
+}
+float Einstellungsdatei::dezimal(const Schluessel& s) const {
+    return static_cast<float>(platform::toDouble(text(s)));
+}
+
+bool Einstellungsdatei::schreibenText(const Schluessel& s, const QString& wert) const {
+    return platform::writeProfileString(pfad(), u8(s.abschnitt), u8(s.name), wert);
+}
+bool Einstellungsdatei::schreibenZahl(const Schluessel& s, std::int32_t wert) const {
+    return schreibenText(s, zahlText(wert));
+}
+bool Einstellungsdatei::schreibenDezimal(const Schluessel& s, float wert) const {
+    return schreibenText(s, dezimalText(wert));
+}
+
+QString kleinPfad() {
+    return einstellungspfade().Datenordner + QStringLiteral("/klein.txt");
+}
+QString klein2Pfad() {
+    return einstellungspfade().Datenordner + QStringLiteral("/klein2.txt");
+}
+
+QString kleintextLesen(const QString& pfad) {
+    QString text;
+    platform::skipOnError([&] { text = platform::RecordReader::fromFile(pfad).readText(); });
+    return text;
+}
+
+bool kleintextSchreiben(const QString& pfad, const QString& text) {
+    platform::RecordWriter w;
+    w.write(satzfeldText(text));
+    w.endRecord();
+    return platform::skipOnError([&] { w.saveTo(pfad); });
+}
+
+QString kleingedrucktesStandard() {
+    return QStringLiteral(
+        "Die dargestellten Berechnungen basieren auf der Grundlage der für den angegebenen "
+        "Berechnungsmonat gültigen Steuer- "
+        "und Sozialversicherungswerte und den Angaben des Kunden, für deren Richtigkeit keine Gewähr "
+        "übernommen werden kann."
+        " Die tatsächliche Steuerersparnis ergibt sich erst im Rahmen der Einkommensteuererklärung wegen "
+        "ggf. weiterer Einkünfte. "
+        "Mögliche Gesetzesänderungen oder Änderungen der Beitragssätze der Krankenkassen können nicht "
+        "vorhergesagt werden."
+        " Die Sozialversicherungsersparnis ist dauerhaft. "
+        "Bei Verwendung der vermögenswirksamen Leistungen (VWL) zugunsten einer betrieblichen "
+        "Altersvorsorge "
+        "entfällt die Arbeitnehmersparzulage.");
+}
+
+} // namespace storage

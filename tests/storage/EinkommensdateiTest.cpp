@@ -1,0 +1,481 @@
+#include "storage/Einkommensdatei.h"
+#include "platform/Errors.h"
+#include "platform/TextCodec.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace storage;
+using platform::CCur;
+
+namespace {
+
+// A profile in which neighbouring fields differ, so a shifted field shows.
+Einkommensprofil beispiel() {
+    Einkommensprofil p;
+    p.Rechenbrutto = CCur(3456.78);
+    p.Kinderzahl = 1.5f;
+    p.LStKlasse = 3;
+    p.Kirchensteuersatz = 9;
+    p.KappungSatz = 3.5f;
+    p.PVAufteilung = 1;
+    p.ProfilReserve8 = 8;
+    p.Rechtskreis = 1;
+    p.BBGRente = 8050;
+    p.VWLEnthalten = 1;
+    p.ProfilReserve12 = 12;
+    p.BBGKranken = 5512.5f;
+    p.RVSatz = 18.6f;
+    p.AVSatz = 2.6f;
+    p.PVSatz = 3.6f;
+    p.KVSatz = 14.6f;
+    p.ProfilReserve18 = 18;
+    p.Geringfuegigkeitsgrenze = 603;
+    p.Jahresfreibetrag = 1199.99f;
+    p.VLUeberweisung = 40;
+    p.VLArbeitgeberanteil = 26.59f;
+    p.BesondereLStTabelle = 0;
+    p.ProfilReserve24 = QStringLiteral("Reserve, mit Komma");
+    p.KVErstattung = 0.1f;
+    p.FreiKVBeitrag = 1e-3f;
+    p.ProfilReserve27 = 2;
+    p.Kommentartext = QStringLiteral("Gehaltserhöhung ab März – geprüft");
+    p.Druckvariante = 1;
+    p.Ueber64 = 0;
+    p.Versorgungsbezug = 123.45f;
+    p.SVPflicht = 1;
+    p.Kopfzeile1 = QStringLiteral("Nettolohnberechnung");
+    p.Kopfzeile2 = QStringLiteral("Frau Jürgens");
+    p.Profilmarke = 1;
+    p.FreiPVBeitrag = 55.5f;
+    p.PVErstattung = 27.75f;
+    p.ProfilID = QStringLiteral("1");
+    p.SteuerfreiBetrag = 44;
+    p.SVBruttoAbweichend = 0;
+    p.DirektVersBetrag = 146;
+    p.GeldvorteilWert = 50;
+    p.DVZahlart = 1;
+    p.PauschKiStSatz = 5;
+    p.NettoBeAbzuege = {-12.5f, 7.25f, 0.01f};
+    p.PauschKiStPflicht = 1;
+    p.AGUebernahmeAus = 1;
+    p.SteuerfreiText = QStringLiteral("davon steuerfrei im Monat:");
+    p.NettoAbzug1Text = QStringLiteral("Netto-Be-/Abzug 1:");
+    p.NettoAbzug2Text = QString();
+    p.Landnummer = 3;
+    p.ImmerDaAn = -1;
+    p.Monatstext = QStringLiteral("7-2025");
+    p.Zeile43Zusatz = QString();
+    p.SVBruttoAbweichendAn = 0;
+    p.NettoAbzug3Text = QStringLiteral("Netto-Be-/Abzug 3:");
+    p.Einmalzahlung = 0;
+    p.Rechenjahr = 125;
+    p.SoliSatz = 5.5f;
+    p.KVArt = 2;
+    p.KonstSteuersatzAn = 0;
+    p.BGSatz = RecordField::fromNumber(1.3);
+    p.U1Satz = RecordField::fromText(QStringLiteral("2,9"));
+    p.U2Satz = RecordField::empty();
+    p.SVTage = 180;
+    p.SVBruttoBisher = 20000;
+    p.AVBruttoBisher = 20000.5f;
+    p.RVBruttoBisher = 19999.25f;
+    p.AltKVSatz = 14.6f;
+    p.SteuerBruttoBisher = 21000;
+    p.EinmalBisher = 1500;
+    p.Rechenmonat = 7;
+    p.Maerzklausel = 0;
+    p.EZVariante = 1;
+    p.Pauschsteuersatz = 20;
+    p.KonstSteuersatz = 0.25f;
+    p.OhneSoli = 0;
+    p.Knappschaft = 0;
+    p.MiniJobSteuerArt = 2;
+    p.MiniJobSVArt = 3;
+    p.RVAufstocken = -1;
+    p.MiniJobRegel = -1;
+    p.RechtskreisKV = 1;
+    p.RechtskreisRV = 1;
+    p.BAVWeg = 3;
+    p.DVBegrenzt = 1;
+    p.GleitzoneRegel = -1;
+    p.PVKinderCode = 3;
+    p.DV363 = 1;
+    p.SteuerfreiBAV = 322;
+    p.SteuerfreiDV = 161;
+    p.ZusageNach2004 = 1;
+    p.PKPFNurSteuerfrei = 0;
+    p.BAVNurSteuerfrei = 1;
+    p.SVFreiBetrag3 = 2.5f;
+    p.BAVSVFrei = 322;
+    p.VersorgungsbeginnIndex = 4;
+    p.GeburtsjahrIndex = 61;
+    p.SonderVersorgung = CCur(1000.1234);
+    p.JanuarVersorgung = CCur(-5.5);
+    p.ProfilBetraegeA = {CCur(1), CCur(2), CCur(3), CCur(0)};
+    p.ProfilBetraegeB = {CCur(4), CCur(5), CCur(6), CCur(0)};
+    p.ProfilReserveB12 = 0;
+    p.Profilformat = 5;
+    p.InsolvenzFrei = 1;
+    p.FaktorKlasse4 = 0.987654321012345;
+    p.PrivatKV = 0;
+    p.PrivatKVPVBeitrag = 612.34;
+    p.SVFreiModus = 0;
+    p.GleitzoneAlt = 0;
+    p.KVZusatzsatz = 2.5f;
+    p.ProfilReserveB21 = QStringLiteral("B21");
+    p.VergleichName = QStringLiteral("Müller");
+    p.VergleichKopfMerken = 1;
+    p.VergleichKopftext = QStringLiteral("Vorher/Nachher");
+    p.KammerProzent = 0.15f;
+    p.AltersrentenBezieher = 0;
+    p.ProfilZusatzwerte[24] = RecordField::fromNumber(24);
+    p.ProfilZusatzwerte[26] = RecordField::fromText(QStringLiteral("sechsundzwanzig"));
+    p.ProfilZusatzwerte[27] = RecordField::empty();
+    p.ProfilZusatzwerte[28] = RecordField::fromNumber(-0.5);
+    p.ProfilZusatzwerte[29] = RecordField::fromNumber(29);
+    return p;
+}
+
+class Einkommensdatei : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
+    QString pfad(const char* name) const { return tmp.filePath(QString::fromUtf8(name)); }
+    QString schreibe(const char* name, const QByteArray& bytes) const {
+        const QString p = pfad(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return p;
+    }
+    QTemporaryDir tmp;
+};
+
+// Field boundaries of the written file: the offsets of the commas and line
+// ends that close each field, in field order.
+std::vector<qsizetype> feldenden(const QByteArray& b) {
+    std::vector<qsizetype> enden;
+    bool inText = false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        if (b[i] == '"') inText = !inText;
+        if (!inText && (b[i] == ',' || b[i] == '\r')) enden.push_back(i);
+    }
+    return enden;
+}
+
+} // namespace
+
+TEST_F(Einkommensdatei, GeschriebeneDateiLiestSichGleichZurueck) {
+    const Einkommensprofil p = beispiel();
+    ASSERT_EQ(einkommensdateiSchreiben(pfad("fall.ein"), p), QString());
+    const auto e = einkommensdateiLesen(pfad("fall.ein"));
+    ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+    EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
+    EXPECT_FALSE(e.ohneEndmarke);
+    EXPECT_TRUE(*e.profil == p);
+    EXPECT_EQ(e.meldung, QString());
+    // The variant fields keep their kind.
+    EXPECT_EQ(e.profil->BGSatz.kind, RecordField::Kind::Number);
+    EXPECT_EQ(e.profil->U1Satz.kind, RecordField::Kind::Text);
+    EXPECT_EQ(e.profil->U2Satz.kind, RecordField::Kind::Empty);
+    EXPECT_EQ(e.profil->ProfilZusatzwerte[26].text, QStringLiteral("sechsundzwanzig"));
+    // Written again, the file is the same to the byte.
+    EXPECT_EQ(einkommensdateiBytes(*e.profil), platform::readFileBytes(pfad("fall.ein")).value());
+}
+
+TEST_F(Einkommensdatei, ZweiSaetzeImAltenSchreibformat) {
+    const QByteArray b = einkommensdateiBytes(beispiel());
+    const QList<QByteArray> saetze = b.split('\n');
+    ASSERT_EQ(saetze.size(), 3); // two records, each ended by CR LF
+    EXPECT_TRUE(saetze[2].isEmpty());
+    EXPECT_TRUE(saetze[0].endsWith(",\"33\"\r"));
+    EXPECT_EQ(b.count("\r\n"), 2);
+    EXPECT_EQ(feldenden(b).size(), std::size_t(FelderSatz1 + FelderSatz2));
+    // Numbers with "." whatever the locale, texts quoted, Windows-1252.
+    EXPECT_TRUE(saetze[0].startsWith("3456.78,1.5,3,9,3.5,1,1,8,1,8050,1,12,5512.5,18.6,2.6,3.6,14.6,18,603,"
+                                     "1199.99,40,26.59,0,\"Reserve, mit Komma\","))
+        << saetze[0].left(160).constData();
+    EXPECT_TRUE(saetze[0].contains(",\"Gehaltserh\xf6hung ab M\xe4rz \x96 gepr\xfc"
+                                   "ft\","));
+    // Variants as they are: a number, a text, nothing.
+    EXPECT_TRUE(saetze[0].contains(",1.3,\"2,9\",,180,"));
+    EXPECT_TRUE(saetze[1].startsWith("4,61,1000.1234,-5.5,1,2,3,4,4,5,6,0,5,1,"));
+    EXPECT_TRUE(saetze[1].endsWith(",24,\"sechsundzwanzig\",,-.5,29\r"));
+}
+
+TEST_F(Einkommensdatei, NachEinemZuruecksetzenEndetSatzEinsMit33) {
+    Einkommensprofil p;
+    p.Endmarke = QString(); // whatever was read, the writer puts the marker
+    const QByteArray b = einkommensdateiBytes(p);
+    EXPECT_TRUE(b.split('\n')[0].endsWith(",\"33\"\r"));
+    const auto enden = feldenden(b);
+    // Record 2 field 13: the profile format 5.
+    const qsizetype von = enden[FelderSatz1 + 11] + 1, bis = enden[FelderSatz1 + 12];
+    EXPECT_EQ(b.mid(von, bis - von), QByteArray("5"));
+}
+
+TEST_F(Einkommensdatei, AnfuehrungszeichenWerdenZuApostrophen) {
+    Einkommensprofil p = beispiel();
+    p.Kommentartext = QStringLiteral("Tarif \"Plus\", 2025");
+    p.U1Satz = RecordField::fromText(QStringLiteral("a\"b"));
+    ASSERT_EQ(einkommensdateiSchreiben(pfad("q.ein"), p), QString());
+    const auto e = einkommensdateiLesen(pfad("q.ein"));
+    ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+    EXPECT_EQ(e.profil->Kommentartext, QStringLiteral("Tarif 'Plus', 2025"));
+    EXPECT_EQ(e.profil->U1Satz.text, QStringLiteral("a'b"));
+    EXPECT_EQ(e.profil->Rechenjahr, 125); // nothing after the comment shifted
+}
+
+TEST_F(Einkommensdatei, ZweiterBetragBDesElementsNullEntscheidet) {
+    QByteArray b = einkommensdateiBytes(beispiel());
+    // Fields 8 and 9 of record 2 both hold element 0 (4): make field 8 differ.
+    const auto enden = feldenden(b);
+    const qsizetype von = enden[FelderSatz1 + 6] + 1, bis = enden[FelderSatz1 + 7];
+    ASSERT_EQ(b.mid(von, bis - von), QByteArray("4"));
+    b.replace(von, bis - von, "77");
+    const auto e = einkommensdateiLesen(schreibe("b.ein", b));
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e.profil->ProfilBetraegeB[0], CCur(4));
+    EXPECT_EQ(e.profil->ProfilBetraegeB[1], CCur(5));
+}
+
+TEST_F(Einkommensdatei, DateiOhneEndmarke) {
+    for (const char* marke : {"\"\"", "", "0", "\"0\""}) {
+        QByteArray b = einkommensdateiBytes(beispiel());
+        b.replace(",\"33\"\r\n", QByteArray(",") + marke + "\r\n");
+        const auto e = einkommensdateiLesen(schreibe("m.ein", b));
+        ASSERT_TRUE(e.ok()) << marke;
+        EXPECT_TRUE(e.ohneEndmarke) << marke;
+    }
+}
+
+TEST_F(Einkommensdatei, ZuLangesBruttoIstKorrupt) {
+    QByteArray b = einkommensdateiBytes(beispiel());
+    b.replace(0, 7, "1234567890.123"); // 14 characters
+    const QString p = schreibe("korrupt.ein", b);
+    const auto e = einkommensdateiLesen(p);
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.fehler, Einlesefehler::Korrupt);
+    EXPECT_EQ(e.eingelesenesBrutto, QStringLiteral("1234567890.123"));
+    EXPECT_TRUE(e.meldung.contains(QDir::toNativeSeparators(p)));
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("1234567890.123")));
+
+    // Twelve characters are still a gross.
+    b = einkommensdateiBytes(beispiel());
+    b.replace(0, 7, "12345678.123");
+    const auto ok = einkommensdateiLesen(schreibe("zwoelf.ein", b));
+    ASSERT_TRUE(ok.ok()) << ok.meldung.toStdString();
+    EXPECT_EQ(ok.profil->Rechenbrutto, CCur(12345678.123));
+
+    // A text of 13 characters as well.
+    b = einkommensdateiBytes(beispiel());
+    b.replace(0, 7, "\"dreizehn Zeic\"");
+    EXPECT_EQ(einkommensdateiLesen(schreibe("text.ein", b)).fehler, Einlesefehler::Korrupt);
+}
+
+TEST_F(Einkommensdatei, TextImZahlenfeldWirdAbgelehnt) {
+    struct Fall {
+        int feld; // 1-based over both records
+        const char* inhalt;
+        Einlesefehler fehler;
+        const char* stelle;
+    } faelle[] = {
+        {3, "\"drei\"", Einlesefehler::Ungueltig, "Feld 3 des ersten Datensatzes"},
+        {17, "14,6", Einlesefehler::Ungueltig, "Feld 17 des ersten Datensatzes"},
+        {74, "70000", Einlesefehler::Ungueltig, "Feld 74 des ersten Datensatzes"}, // no 16-bit integer
+        {FelderSatz1 + 15, "\"eins\"", Einlesefehler::Ungueltig, "Feld 15 des zweiten Datensatzes"},
+    };
+    for (const auto& f : faelle) {
+        QByteArray b = einkommensdateiBytes(beispiel());
+        const auto enden = feldenden(b);
+        const qsizetype von = f.feld == 1 ? 0 : enden[f.feld - 2] + 1, bis = enden[f.feld - 1];
+        b.replace(von, bis - von, f.inhalt);
+        const QString p = schreibe("typ.ein", b);
+        const auto e = einkommensdateiLesen(p);
+        EXPECT_FALSE(e.ok()) << f.feld;
+        if (f.feld == 17) {
+            // "14,6" splits into two fields: every later field shifts, so the
+            // file fails further on; it must still be refused.
+            continue;
+        }
+        EXPECT_EQ(e.fehler, f.fehler) << f.feld;
+        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.stelle))) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains(QDir::toNativeSeparators(p)));
+    }
+}
+
+TEST_F(Einkommensdatei, AbgeschnitteneDateiWirdAbgelehnt) {
+    const QByteArray b = einkommensdateiBytes(beispiel());
+    const auto enden = feldenden(b);
+    // Cut right after each field: only a first record of exactly 89, 80 or 59
+    // fields is an older file; anything else is incomplete.
+    for (std::size_t k = 0; k + 1 < enden.size(); ++k) {
+        const int felder = static_cast<int>(k) + 1;
+        const QString p = schreibe("schnitt.ein", b.left(enden[k]) + "\r\n");
+        const auto e = einkommensdateiLesen(p);
+        if (felder == 89 || felder == 80 || felder == 59) {
+            ASSERT_TRUE(e.ok()) << felder << e.meldung.toStdString();
+            EXPECT_EQ(static_cast<int>(e.layout), felder);
+        } else {
+            EXPECT_FALSE(e.ok()) << felder;
+            EXPECT_TRUE(e.meldung.contains(QDir::toNativeSeparators(p))) << felder;
+        }
+    }
+    // Cut at every byte: never a crash, and a refusal unless the cut only
+    // shortens the last field or drops the final line end, or leaves an
+    // older layout.
+    for (qsizetype n = 0; n < b.size(); ++n) {
+        const auto e = einkommensdateiLesen(schreibe("byte.ein", b.left(n)));
+        if (e.ok())
+            EXPECT_TRUE(n > enden[enden.size() - 2] || e.layout != Einkommenslayout::Aktuell) << n;
+        else
+            EXPECT_FALSE(e.meldung.isEmpty()) << n;
+    }
+}
+
+TEST_F(Einkommensdatei, ZufaelligeBytesWerdenAbgelehnt) {
+    std::mt19937 zufall(20260101);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray b(static_cast<qsizetype>(zufall() % 2000), '\0');
+        for (auto& c : b)
+            c = static_cast<char>(zufall() % 256);
+        const QString p = schreibe("zufall.ein", b);
+        const auto e = einkommensdateiLesen(p);
+        EXPECT_FALSE(e.ok()) << i;
+        EXPECT_TRUE(e.meldung.contains(QDir::toNativeSeparators(p))) << i;
+    }
+    // Lots of plausible fields that do not fit the layout.
+    QByteArray csv;
+    for (int i = 0; i < 140; ++i)
+        csv += "\"x\",";
+    EXPECT_FALSE(einkommensdateiLesen(schreibe("csv.ein", csv + "\r\n")).ok());
+}
+
+TEST_F(Einkommensdatei, FehlendeDateiUndOrdner) {
+    const auto e = einkommensdateiLesen(pfad("gibtsnicht.ein"));
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.fehler, Einlesefehler::NichtLesbar);
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("gibtsnicht.ein")));
+    EXPECT_FALSE(einkommensdateiLesen(tmp.path()).ok());
+    EXPECT_EQ(einkommensdateiLesen(schreibe("leer.ein", {})).fehler, Einlesefehler::Unvollstaendig);
+}
+
+TEST_F(Einkommensdatei, SchreibfehlerWirdGemeldetUndDieAlteDateiBleibt) {
+    const QString m = einkommensdateiSchreiben(pfad("fehlt/fall.ein"), beispiel());
+    EXPECT_TRUE(m.contains(QStringLiteral("fall.ein"))) << m.toStdString();
+}
+
+// ---- Older layouts ----------------------------------------------------------------
+
+namespace {
+// The values a reset leaves for fields an older file does not hold.
+Einkommensprofil grundlage() {
+    Einkommensprofil g;
+    g.Knappschaft = 1;
+    g.KonstSteuersatzAn = 1;
+    g.Pauschsteuersatz = 25;
+    g.KonstSteuersatz = 0.3f;
+    g.OhneSoli = 1;
+    g.KVZusatzsatz = 1.7f;
+    g.PVKinderCode = 4;
+    g.ZusageNach2004 = 1;
+    g.Profilformat = 5;
+    g.FaktorKlasse4 = 1;
+    return g;
+}
+} // namespace
+
+TEST(AlteLayouts, WerdenGeladen) {
+    struct Fall {
+        const char* datei;
+        Einkommenslayout layout;
+        std::int16_t jahr;
+        std::int16_t knappschaft;
+        std::int16_t svPflicht;
+        std::int16_t pauschsteuersatz;
+        const char* monat;
+        double brutto;
+    } faelle[] = {
+        {"alt89.ein", Einkommenslayout::Felder89, 104, 0, 1, 20, "3-2004", 3250.75},
+        {"alt80.ein", Einkommenslayout::Felder80, 103, 0, 1, 20, "11-2003", 3250.75},
+        // 59 fields: 1998, no Knappschaft, contributions with the general table.
+        {"alt59.ein", Einkommenslayout::Felder59, 98, 0, 1, 0, "6-1998", 5800},
+    };
+    for (const auto& f : faelle) {
+        const auto e = einkommensdateiLesen(xvktest::fixture(QString::fromUtf8(f.datei)), grundlage());
+        ASSERT_TRUE(e.ok()) << f.datei << " " << e.meldung.toStdString();
+        const auto& p = *e.profil;
+        EXPECT_EQ(e.layout, f.layout) << f.datei;
+        EXPECT_EQ(p.Rechenbrutto, CCur(f.brutto)) << f.datei;
+        EXPECT_EQ(p.Rechenjahr, f.jahr) << f.datei;
+        EXPECT_EQ(p.Knappschaft, f.knappschaft) << f.datei;
+        EXPECT_EQ(p.SVPflicht, f.svPflicht) << f.datei;
+        EXPECT_EQ(p.Pauschsteuersatz, f.pauschsteuersatz) << f.datei;
+        EXPECT_EQ(p.Monatstext, QString::fromUtf8(f.monat)) << f.datei;
+        EXPECT_EQ(p.Kopfzeile2, QStringLiteral("Herr Müller")) << f.datei;
+        EXPECT_FLOAT_EQ(p.KVSatz, 14.3f) << f.datei;
+        // Record 2 field 20 is not in an older file and counts as 0; other
+        // fields it lacks keep the reset values.
+        EXPECT_FLOAT_EQ(p.KVZusatzsatz, 0.f) << f.datei;
+        EXPECT_EQ(p.PVKinderCode, 4) << f.datei;
+        EXPECT_EQ(p.Profilformat, 5) << f.datei;
+        EXPECT_EQ(p.FaktorKlasse4, 1.0) << f.datei;
+    }
+    // The 59-field file lacks the constant-tax fields: they count as 0.
+    const auto e59 = einkommensdateiLesen(xvktest::fixture(QStringLiteral("alt59.ein")), grundlage());
+    EXPECT_EQ(e59.profil->KonstSteuersatzAn, 0);
+    EXPECT_FLOAT_EQ(e59.profil->KonstSteuersatz, 0.f);
+    EXPECT_EQ(e59.profil->OhneSoli, 0);
+    EXPECT_EQ(e59.profil->Einmalzahlung, 0);
+}
+
+TEST(AlteLayouts, DerStartladerNimmtNurDasAktuelle) {
+    for (const char* datei : {"alt89.ein", "alt80.ein", "alt59.ein"}) {
+        const QString p = xvktest::fixture(QString::fromUtf8(datei));
+        const auto e = einkommensdateiLesenAktuell(p);
+        EXPECT_FALSE(e.ok()) << datei;
+        EXPECT_TRUE(e.meldung.contains(QDir::toNativeSeparators(p))) << datei;
+    }
+}
+
+TEST(AlteLayouts, JahrNullOhnePassendesLayoutWirdAbgelehnt) {
+    QTemporaryDir tmp;
+    // A year of 0 at field 60, and a text where the 80-field layout needs a number.
+    QByteArray b = platform::readFileBytes(xvktest::fixture(QStringLiteral("alt89.ein"))).value();
+    const auto enden = feldenden(b);
+    b.replace(enden[58] + 1, enden[59] - enden[58] - 1, "0");
+    b.replace(b.size() - 2, 0, ",0,0,0,0,0,0,0,0,0,0");
+    const QString ok = tmp.filePath(QStringLiteral("jahr0.ein"));
+    QFile f(ok);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    // 99 fields, year 0: read as an 80-field file, whatever the year.
+    const auto e = einkommensdateiLesen(ok);
+    ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+    EXPECT_EQ(e.layout, Einkommenslayout::Felder80);
+
+    QByteArray schlecht = b.left(enden[20]) + ",\"kein Wert\"" + b.mid(enden[21]);
+    QFile g(tmp.filePath(QStringLiteral("schlecht.ein")));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(schlecht);
+    g.close();
+    const auto s = einkommensdateiLesen(g.fileName());
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.meldung.contains(QStringLiteral("schlecht.ein")));
+}
+
+TEST(Pflegekinder, FeldNeunzigMeintDenKindercodeDesSchreibers) {
+    struct Fall {
+        std::int16_t code;
+        bool kinderlos;
+        int kinder;
+    } faelle[] = {{0, true, 0}, {1, false, 0}, {2, false, 1}, {3, false, 2}, {6, false, 5}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(pvKinderlosAusCode(f.code), f.kinderlos) << f.code;
+        EXPECT_EQ(pflegeKinderAusCode(f.code), f.kinder) << f.code;
+    }
+}

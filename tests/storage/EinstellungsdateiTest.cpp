@@ -1,0 +1,401 @@
+#include "storage/Einstellungsdatei.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/ProfileFile.h"
+#include "platform/TextCodec.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace storage;
+
+namespace {
+
+QString datenVerzeichnis() {
+    return QDir::cleanPath(xvktest::fixture(QStringLiteral("../../data")));
+}
+
+QByteArray dateiInhalt(const QString& pfad) {
+    return platform::readFileBytes(pfad).value_or(QByteArray());
+}
+
+// Every test gets its own settings file in a fresh folder.
+class Einstellungen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        einstellungspfade() = Einstellungspfade{};
+        einstellungspfade().IniDatei = tmp.filePath(QStringLiteral("bruvanta.ini"));
+    }
+    void TearDown() override { einstellungspfade() = Einstellungspfade{}; }
+    void zeilen(const QStringList& z) { ASSERT_TRUE(platform::writeLines(ini.pfad(), z)); }
+
+    QTemporaryDir tmp;
+    Einstellungsdatei ini;
+};
+
+} // namespace
+
+TEST_F(Einstellungen, LeereDateiGibtDieVorgaben) {
+    zeilen({});
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::BAVRenteProz), 2.25f);
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::BAVprozente), 3.0f);
+    EXPECT_EQ(ini.ganzzahl(ini::Klein), 6);
+    EXPECT_EQ(ini.ganzzahl(ini::VorgabeMin), 4);
+    EXPECT_EQ(ini.lang(ini::Hintfarbe), 0x808000);
+    EXPECT_EQ(ini.ganzzahl(ini::Logomax), 36);
+    EXPECT_EQ(ini.ganzzahl(ini::Grafiktyp), 3);
+    EXPECT_EQ(ini.ganzzahl(ini::UniSexMann), 50);
+    EXPECT_EQ(ini.ganzzahl(ini::LAZ), 9);
+    EXPECT_EQ(ini.ganzzahl(ini::WechselErststart), 99);
+    EXPECT_EQ(ini.ganzzahl(ini::Wechsel), -1);
+    EXPECT_EQ(ini.ganzzahl(ini::WarnenOrt), 99);
+    EXPECT_EQ(ini.ganzzahl(ini::Warnen), 0);
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::BGGrenze), 144000.f);
+    EXPECT_EQ(ini.text(ini::Logo), QString());
+    EXPECT_EQ(ini.text(ini::Fusszeile), QStringLiteral("Wahr"));
+    // Keys whose default is computed take it from the caller.
+    EXPECT_EQ(ini.text(ini::Werteordner, QStringLiteral("/daten")), QStringLiteral("/daten"));
+}
+
+TEST_F(Einstellungen, DieBeidenLeserHabenEigeneVorgaben) {
+    zeilen({QStringLiteral("[Starteinstellungen]"), QStringLiteral("Neuland=1")});
+    // "Land" missing: the input window takes 3, the net-pay window 6.
+    EXPECT_EQ(ini.ganzzahl(ini::LandVerdienst), 3);
+    EXPECT_EQ(ini.text(ini::IniLeseliste[4]), QStringLiteral("6"));
+    EXPECT_EQ(ini.ganzzahl(ini::NeulandVerdienst), 1);
+    // "KVB" missing: the next-period reader 14,6, the net-pay window's loader 0,9.
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::FolgenderZeitraum[ini::KVB]), 14.6f);
+    EXPECT_EQ(ini.text(ini::FolgenderZeitraumLohn[ini::KVB]), QStringLiteral("0,9"));
+    // Colour 3 of the own scheme.
+    EXPECT_EQ(ini.lang(ini::Farbe[3]), 0x8000);
+    EXPECT_EQ(ini.lang(ini::Farbe[0]), 0x80FFFF);
+}
+
+TEST_F(Einstellungen, WerteWerdenAufDenPufferGekuerzt) {
+    const QString lang(200, QLatin1Char('x'));
+    zeilen({QStringLiteral("[XVK]"), QStringLiteral("Firmenangabe=") + lang,
+            QStringLiteral("BAVRenteProz=12,345"), QStringLiteral("Grafik=12")});
+    EXPECT_EQ(ini.text(ini::Firmenangabe), lang.left(129));
+    EXPECT_EQ(ini.text(ini::BAVRenteProz), QStringLiteral("12,34"));
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::BAVRenteProz), 12.34f);
+    EXPECT_EQ(ini.ganzzahl(ini::Grafik), 1); // buffer 2 keeps one character
+}
+
+TEST_F(Einstellungen, LeereWerteUndNichtZahlen) {
+    zeilen({QStringLiteral("[XVK]"), QStringLiteral("Logomax="), QStringLiteral("Klein=abc"),
+            QStringLiteral("[Starteinstellungen]"), QStringLiteral("Land="), QStringLiteral("Sonder="),
+            QStringLiteral("[folgender Zeitraum]"), QStringLiteral("KVB=")});
+    // An empty value is no default, and no number either.
+    EXPECT_EQ(ini.text(ini::Logomax), QString());
+    EXPECT_THROW(ini.ganzzahl(ini::Logomax), platform::RuntimeError);
+    EXPECT_THROW(ini.ganzzahl(ini::Klein), platform::RuntimeError);
+    // Where the row says so, empty becomes "0".
+    EXPECT_EQ(ini.ganzzahl(ini::LandVerdienst), 0);
+    EXPECT_EQ(ini.text(ini::IniLeseliste[9]), QStringLiteral("0"));
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::FolgenderZeitraum[ini::KVB]), 0.f);
+}
+
+TEST_F(Einstellungen, GanzzahlenRundenHalbeZurGeradenZahl) {
+    zeilen({QStringLiteral("[XVK]"), QStringLiteral("GSGF=1,5"), QStringLiteral("Klein=2,5"),
+            QStringLiteral("Ordnerspeichern=-0,5")});
+    EXPECT_EQ(ini.ganzzahl(ini::GSGF), 2);
+    EXPECT_EQ(ini.ganzzahl(ini::Klein), 2);
+    EXPECT_EQ(ini.ganzzahl(ini::Ordnerspeichern), 0);
+}
+
+TEST_F(Einstellungen, ArbeitgeberanteilBehaeltSeineNachkommastellen) {
+    ASSERT_TRUE(ini.schreibenDezimal(ini::AGanteilfix, 1.5f));
+    EXPECT_EQ(ini.text(ini::AGanteilfix), QStringLiteral("1,5"));
+    EXPECT_FLOAT_EQ(ini.dezimal(ini::AGanteilfix), 1.5f);
+}
+
+TEST_F(Einstellungen, DezimalzeichenReparatur) {
+    struct Fall {
+        const char* gelesen;
+        const char* erwartet;
+    } faelle[] = {{"1.1", "1,1"}, {"1.1.1", "1,1.1"}, {"1,1", "1,1"}, {"", ""}, {"abc", "abc"}, {".", ","}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(dezimalzeichenReparieren(QString::fromUtf8(f.gelesen)), QString::fromUtf8(f.erwartet))
+            << f.gelesen;
+
+    zeilen({QStringLiteral("[Krankenkassenbeiträge]"), QStringLiteral("Beitrag1=1.1"),
+            QStringLiteral("Beitrag2=1.1.1"), QStringLiteral("Kasse1=AOK 1.0"),
+            QStringLiteral("[Arbeitgeber]"), QStringLiteral("U1=."), QStringLiteral("U2=2.5"),
+            QStringLiteral("[Kammerbeitrag]"), QStringLiteral("Prozent=0.2")});
+    EXPECT_EQ(ini.text(ini::Beitrag[0]), QStringLiteral("1,1"));
+    EXPECT_EQ(ini.text(ini::Beitrag[1]), QStringLiteral("1,1.1"));
+    EXPECT_EQ(ini.text(ini::Kasse[0]), QStringLiteral("AOK 1.0")); // names are not repaired
+    // The levy values are repaired only from two characters on.
+    EXPECT_EQ(ini.text(ini::U1), QStringLiteral("."));
+    EXPECT_EQ(ini.text(ini::U2), QStringLiteral("2,5"));
+    EXPECT_EQ(ini.text(ini::KammerbeitragLohn[0]), QStringLiteral("0,2"));
+    // The next-period reader does not repair: "0.2" is no decimal in German.
+    EXPECT_EQ(ini.text(ini::Kammerbeitrag[0]), QStringLiteral("0.2"));
+}
+
+TEST_F(Einstellungen, ZahltexteWieDieDateiSieFuehrt) {
+    struct Fall {
+        float wert;
+        const char* text;
+    } faelle[] = {{1.1f, "1,1"},          {2.25f, "2,25"}, {3.f, "3"},     {-0.5f, "-0,5"},
+                  {1234567.f, "1234567"}, {0.15f, "0,15"}, {14.6f, "14,6"}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(dezimalText(f.wert), QString::fromUtf8(f.text)) << f.wert;
+    EXPECT_EQ(zahlText(-1), QStringLiteral("-1"));
+    EXPECT_EQ(zahlText(8421376), QStringLiteral("8421376"));
+}
+
+TEST_F(Einstellungen, SchreibenLegtAbschnittUndSchluesselAnUndBehaeltDenRest) {
+    zeilen({QStringLiteral("; Kommentar"), QStringLiteral("[XVK]"), QStringLiteral("Klein=7")});
+    ASSERT_TRUE(ini.schreibenZahl(ini::Klein, 9));
+    ASSERT_TRUE(ini.schreibenSchalter(ini::Torte, false));
+    ASSERT_TRUE(ini.schreibenSchalter(ini::AG, true));
+    ASSERT_TRUE(ini.schreibenText(ini::Ueberschrift, QStringLiteral("Überblick für Frau Köhler")));
+    EXPECT_EQ(ini.ganzzahl(ini::Klein), 9);
+    EXPECT_EQ(ini.ganzzahl(ini::Torte), 0);
+    EXPECT_EQ(ini.ganzzahl(ini::AG), -1);
+    EXPECT_EQ(ini.text(ini::Ueberschrift), QStringLiteral("Überblick für Frau Köhler"));
+    const QByteArray roh = dateiInhalt(ini.pfad());
+    EXPECT_TRUE(roh.startsWith("; Kommentar\r\n[XVK]\r\nKlein=9\r\n")) << roh.constData();
+    // Windows-1252: one byte per umlaut.
+    EXPECT_TRUE(roh.contains("\xdc"
+                             "berschrift=\xdc"
+                             "berblick f\xfc"
+                             "r Frau K\xf6hler\r\n"));
+}
+
+TEST_F(Einstellungen, OhneDateiGeltenDieVorgabenUndSchreibenLegtSieAn) {
+    EXPECT_FALSE(QFile::exists(ini.pfad()));
+    EXPECT_EQ(ini.ganzzahl(ini::Mass), 1);
+    ASSERT_TRUE(ini.schreibenZahl(ini::Mass, 2));
+    EXPECT_EQ(ini.ganzzahl(ini::Mass), 2);
+}
+
+TEST(Einstellungsdatei, JederSchluesselHatNameUndPuffer) {
+    std::vector<Schluessel> alle = {ini::WechselErststart,
+                                    ini::Wechsel,
+                                    ini::WarnenOrt,
+                                    ini::Warnen,
+                                    ini::Zeichen,
+                                    ini::AG,
+                                    ini::LAZ,
+                                    ini::MUS,
+                                    ini::Hintergrund,
+                                    ini::Kleinspezial,
+                                    ini::BAVprozente,
+                                    ini::BAVRenteProz,
+                                    ini::Firmenangabe,
+                                    ini::Klein,
+                                    ini::VorgabeMin,
+                                    ini::AGanteilfix,
+                                    ini::GSGF,
+                                    ini::Vordergrund,
+                                    ini::FarbZeigen,
+                                    ini::Hintfarbe,
+                                    ini::Werteordner,
+                                    ini::Ueberschrift,
+                                    ini::Logomax,
+                                    ini::Logodruck,
+                                    ini::Logozeig,
+                                    ini::Ausgleich,
+                                    ini::Ordnerspeichern,
+                                    ini::Logo,
+                                    ini::Grafik,
+                                    ini::Grafikformat,
+                                    ini::Grafiktyp,
+                                    ini::UniSexMann,
+                                    ini::UniSexModell,
+                                    ini::Fenstergross,
+                                    ini::Mass,
+                                    ini::NeulandVerdienst,
+                                    ini::LandVerdienst,
+                                    ini::Freibetr,
+                                    ini::Form,
+                                    ini::Druckermerken,
+                                    ini::Drucker,
+                                    ini::Torte,
+                                    ini::Insolvenzumlage,
+                                    ini::KVZusatzB,
+                                    ini::ProgrammGross,
+                                    ini::Zuschuss,
+                                    ini::GKV,
+                                    ini::Folgejahr,
+                                    ini::VWLweg,
+                                    ini::Wahl,
+                                    ini::Auswahl,
+                                    ini::RandOben,
+                                    ini::RandLinks,
+                                    ini::Fontsize,
+                                    ini::Fusszeile,
+                                    ini::Anfangstext,
+                                    ini::RandEuro,
+                                    ini::U1,
+                                    ini::U2,
+                                    ini::BGG,
+                                    ini::BGGrenze,
+                                    ini::Pass,
+                                    ini::OrdnerDaten,
+                                    ini::OrdnerGrafiken};
+    for (const auto* feld : {ini::Kasse, ini::Beitrag})
+        alle.insert(alle.end(), feld, feld + 8);
+    alle.insert(alle.end(), std::begin(ini::IniLeseliste), std::end(ini::IniLeseliste));
+    alle.insert(alle.end(), std::begin(ini::Farbe), std::end(ini::Farbe));
+    alle.insert(alle.end(), std::begin(ini::FolgenderZeitraum), std::end(ini::FolgenderZeitraum));
+    alle.insert(alle.end(), std::begin(ini::FolgenderZeitraumLohn), std::end(ini::FolgenderZeitraumLohn));
+    alle.insert(alle.end(), std::begin(ini::Kammerbeitrag), std::end(ini::Kammerbeitrag));
+    alle.insert(alle.end(), std::begin(ini::KammerbeitragLohn), std::end(ini::KammerbeitragLohn));
+    alle.insert(alle.end(), std::begin(ini::Zeile), std::end(ini::Zeile));
+    alle.insert(alle.end(), std::begin(ini::Datei), std::end(ini::Datei));
+    for (const auto& s : alle) {
+        EXPECT_GT(s.puffer, 1) << s.abschnitt << "/" << s.name;
+        // A built-in default never needs cutting.
+        if (s.vorgabe)
+            EXPECT_LT(QString::fromUtf8(s.vorgabe).size(), s.puffer) << s.abschnitt << "/" << s.name;
+    }
+}
+
+// ---- First start -------------------------------------------------------------
+
+namespace {
+class Erststart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        einstellungspfade() = Einstellungspfade{};
+        altesXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toLocal8Bit());
+        programm = datenVerzeichnis();
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", altesXdg);
+        einstellungspfade() = Einstellungspfade{};
+    }
+    QString benutzer() const { return tmp.filePath(QStringLiteral("config/Bruvanta")); }
+    QString benutzerIni() const { return benutzer() + QStringLiteral("/bruvanta.ini"); }
+
+    QTemporaryDir tmp;
+    QByteArray altesXdg;
+    QString programm;
+};
+} // namespace
+
+TEST_F(Erststart, FrischerOrdnerWirdGenauEinmalEingerichtet) {
+    EXPECT_EQ(benutzerEinstellungsordner(), benutzer());
+    const auto erst = einstellungenVorbereiten(benutzerEinstellungsordner(), programm);
+    EXPECT_TRUE(erst.ersterStart);
+    EXPECT_TRUE(erst.iniKopiert);
+    EXPECT_TRUE(erst.klein2Kopiert);
+    EXPECT_TRUE(QDir(benutzer() + QStringLiteral("/Daten")).exists());
+    EXPECT_EQ(dateiInhalt(benutzer() + QStringLiteral("/Daten/klein2.txt")),
+              dateiInhalt(programm + QStringLiteral("/klein2.txt")));
+
+    const Einstellungsdatei datei(benutzerIni());
+    EXPECT_EQ(datei.text(ini::Werteordner, QString()), benutzer() + QStringLiteral("/Daten"));
+    EXPECT_NE(datei.ganzzahl(ini::WechselErststart), 99);
+    EXPECT_EQ(einstellungspfade().Einstellungsordner, benutzer());
+    EXPECT_EQ(einstellungspfade().IniDatei, benutzerIni());
+    EXPECT_EQ(einstellungspfade().Datenordner, benutzer() + QStringLiteral("/Daten"));
+
+    // The user changes settings and fine print; the next start keeps them.
+    ASSERT_TRUE(datei.schreibenZahl(ini::Klein, 9));
+    ASSERT_TRUE(
+        kleintextSchreiben(benutzer() + QStringLiteral("/Daten/klein2.txt"), QStringLiteral("eigener Text")));
+    const auto zweit = einstellungenVorbereiten();
+    EXPECT_FALSE(zweit.ersterStart);
+    EXPECT_FALSE(zweit.iniKopiert);
+    EXPECT_EQ(datei.ganzzahl(ini::Klein), 9);
+    EXPECT_EQ(kleintextLesen(benutzer() + QStringLiteral("/Daten/klein2.txt")),
+              QStringLiteral("eigener Text"));
+}
+
+TEST_F(Erststart, VorhandeneDateiOhneSchluesselBehaeltIhreEinstellungen) {
+    ASSERT_TRUE(QDir().mkpath(benutzer()));
+    ASSERT_TRUE(platform::writeLines(benutzerIni(), {QStringLiteral("[XVK]"), QStringLiteral("Klein=9"),
+                                                     QStringLiteral("Werteordner=/eigene/Profile")}));
+    const auto e = einstellungenVorbereiten(benutzer(), programm);
+    EXPECT_TRUE(e.ersterStart);
+    EXPECT_FALSE(e.iniKopiert);
+    const Einstellungsdatei datei(benutzerIni());
+    EXPECT_EQ(datei.ganzzahl(ini::Klein), 9);
+    EXPECT_EQ(datei.text(ini::Werteordner, QString()), QStringLiteral("/eigene/Profile"));
+    EXPECT_EQ(datei.ganzzahl(ini::Wechsel), -1);
+    EXPECT_EQ(datei.ganzzahl(ini::WarnenOrt), 0);
+    EXPECT_FALSE(einstellungenVorbereiten(benutzer(), programm).ersterStart);
+}
+
+TEST_F(Erststart, OhneMitgelieferteDateiLaeuftDerSchrittTrotzdemNurEinmal) {
+    const QString leer = tmp.filePath(QStringLiteral("programm"));
+    ASSERT_TRUE(QDir().mkpath(leer));
+    const auto e = einstellungenVorbereiten(benutzer(), leer);
+    EXPECT_TRUE(e.ersterStart);
+    EXPECT_FALSE(e.iniKopiert);
+    EXPECT_FALSE(e.klein2Kopiert);
+    EXPECT_TRUE(QFile::exists(benutzerIni()));
+    EXPECT_FALSE(einstellungenVorbereiten(benutzer(), leer).ersterStart);
+}
+
+TEST_F(Erststart, NettofensterNimmtDieBenutzerdateiSolangeWarnenDaIst) {
+    einstellungenVorbereiten(benutzer(), programm);
+    einstellungspfade().Einstellungsordner.clear();
+    nettofensterEinstellungenFinden();
+    EXPECT_EQ(einstellungspfade().IniDatei, benutzerIni());
+
+    // Without "Warnen" the program folder's file is used from then on.
+    ASSERT_TRUE(
+        platform::deleteProfileKey(benutzerIni(), QStringLiteral("Warnungen"), QStringLiteral("Warnen")));
+    nettofensterEinstellungenFinden(benutzer(), programm);
+    EXPECT_EQ(einstellungspfade().Einstellungsordner, programm);
+    EXPECT_EQ(einstellungspfade().IniDatei, programm + QStringLiteral("/bruvanta.ini"));
+}
+
+TEST(MitgelieferteDateien, EinstellungsdateiStartetNichtImmerWiederNeu) {
+    const Einstellungsdatei datei(datenVerzeichnis() + QStringLiteral("/bruvanta.ini"));
+    EXPECT_NE(datei.ganzzahl(ini::WechselErststart), 99);
+    EXPECT_NE(datei.ganzzahl(ini::WarnenOrt), 99);
+    // The folder for profiles is the user's, written at the first start.
+    EXPECT_EQ(datei.text(ini::Werteordner, QStringLiteral("fehlt")), QStringLiteral("fehlt"));
+    // Both windows agree on the Land when the delivered file is in use.
+    EXPECT_EQ(datei.ganzzahl(ini::LandVerdienst), platform::CInt(datei.text(ini::IniLeseliste[4])));
+    const QByteArray roh = dateiInhalt(datenVerzeichnis() + QStringLiteral("/bruvanta.ini"));
+    EXPECT_EQ(roh.count("\r\n"), roh.count("\n"));
+}
+
+TEST(MitgelieferteDateien, KleingedrucktesIstLesbarerDeutscherText) {
+    const QString text = kleintextLesen(datenVerzeichnis() + QStringLiteral("/klein2.txt"));
+    EXPECT_GT(text.size(), 100);
+    EXPECT_TRUE(text.contains(QStringLiteral("Altersversorgung")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ä")));
+}
+
+// ---- Fine print ------------------------------------------------------------------
+
+TEST(Kleingedrucktes, SchreibenUndLesen) {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("klein.txt"));
+    EXPECT_EQ(kleintextLesen(pfad), QString()); // missing file
+    ASSERT_TRUE(kleintextSchreiben(pfad, QStringLiteral("Alle Angaben ohne Gewähr, Stand 2026.")));
+    EXPECT_EQ(dateiInhalt(pfad), QByteArray("\"Alle Angaben ohne Gew\xe4hr, Stand 2026.\"\r\n"));
+    EXPECT_EQ(kleintextLesen(pfad), QStringLiteral("Alle Angaben ohne Gewähr, Stand 2026."));
+
+    // A double quote would end the field early.
+    ASSERT_TRUE(kleintextSchreiben(pfad, QStringLiteral("Tarif \"Plus\", netto")));
+    EXPECT_EQ(kleintextLesen(pfad), QStringLiteral("Tarif 'Plus', netto"));
+
+    EXPECT_FALSE(kleintextSchreiben(tmp.filePath(QStringLiteral("fehlt/klein.txt")), QStringLiteral("x")));
+}
+
+TEST(Kleingedrucktes, PfadeFolgenDemDatenordner) {
+    einstellungspfade() = Einstellungspfade{};
+    einstellungspfade().Datenordner = QStringLiteral("/home/b/.config/Bruvanta/Daten");
+    EXPECT_EQ(kleinPfad(), QStringLiteral("/home/b/.config/Bruvanta/Daten/klein.txt"));
+    EXPECT_EQ(klein2Pfad(), QStringLiteral("/home/b/.config/Bruvanta/Daten/klein2.txt"));
+    einstellungspfade() = Einstellungspfade{};
+    EXPECT_TRUE(
+        kleingedrucktesStandard().startsWith(QStringLiteral("Die dargestellten Berechnungen basieren")));
+    EXPECT_TRUE(kleingedrucktesStandard().endsWith(QStringLiteral("entfällt die Arbeitnehmersparzulage.")));
+    EXPECT_TRUE(kleingedrucktesStandard().contains(QStringLiteral("Steuer- und Sozialversicherungswerte")));
+}
