@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace platform {
 
@@ -245,6 +247,20 @@ std::optional<OleColor> chooseColour(QWidget* owner, OleColor colour) {
         QColorDialog::getColor(colorFromBgr(colour), activeOwner(owner), QStringLiteral("Farbe"));
     if (!c.isValid()) return std::nullopt;
     return bgrFromColor(c);
+}
+
+bool installGermanDialogTexts() {
+    static QTranslator* translator = nullptr;
+    if (translator) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
 }
 
 bool printerDialog(QWidget* owner) {

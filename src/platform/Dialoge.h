@@ -98,6 +98,10 @@ QString saveFileDialog(QWidget* owner, const QString& title, const QString& fold
 // The colour chosen (&HBBGGRR), empty when cancelled.
 std::optional<OleColor> chooseColour(QWidget* owner, OleColor colour);
 
+// Loads Qt's own German texts, so the standard file, colour and printer
+// dialogs speak German like the rest of the program. False when missing.
+bool installGermanDialogTexts();
+
 // Lets the user pick the program's printer (platform::printer()); true on OK.
 bool printerDialog(QWidget* owner);
 

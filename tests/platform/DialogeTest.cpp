@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -131,6 +132,41 @@ TEST(Dialoge, RealMessageBoxShowsGermanButtons) {
     EXPECT_EQ(texts,
               (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}));
     EXPECT_EQ(preselected, QStringLiteral("Nein"));
+}
+
+} // namespace
+
+namespace {
+
+// The safety net itself: a dialog nobody expected fails the test, and so does
+// an answer that was queued but never asked for.
+TEST(Dialoge, UnexpectedDialogsFailTheTest) {
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Unerwartet")), "unexpected dialog");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            xvktest::ScriptedDialogs dialogs;
+            EXPECT_EQ(MsgBox(QStringLiteral("Frage"), vbYesNo), vbNo);
+        },
+        "unexpected dialog");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            xvktest::ScriptedDialogs dialogs;
+            dialogs.answer(vbOK);
+        },
+        "never asked for");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            xvktest::ScriptedDialogs dialogs;
+            dialogs.answerColour(0);
+            MsgBox(QStringLiteral("Farbe?"));
+        },
+        "does not fit");
+}
+
+TEST(Dialoge, GermanTextsOfTheStandardDialogs) {
+    ASSERT_TRUE(installGermanDialogTexts());
+    EXPECT_TRUE(installGermanDialogTexts());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Öffnen"));
 }
 
 } // namespace
