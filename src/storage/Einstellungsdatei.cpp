@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
 #include "platform/RecordFile.h"
+#include "rules/Grundwerte.h"
 #include "storage/Satzformat.h"
 
 #include <cstdio>
@@ -24,11 +25,6 @@ bool vorhanden(const QString& datei, const Schluessel& s) {
     return platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), FehltMarke, 64) != FehltMarke;
 }
 } // namespace
-
-Einstellungspfade& einstellungspfade() {
-    static Einstellungspfade p;
-    return p;
-}
 
 QString benutzerEinstellungsordner() {
     return platform::applicationDataFolder() + QStringLiteral("/Bruvanta");
@@ -73,7 +69,7 @@ ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const 
         if (!vorhanden(ini, ini::WarnenOrt)) datei.schreibenText(ini::WarnenOrt, u8(ini::Warnen.vorgabe));
     }
 
-    auto& p = einstellungspfade();
+    auto& p = rules::grundwerte();
     p.Einstellungsordner = benutzerOrdner;
     p.IniDatei = ini;
     p.Datenordner = datenordnerIn(benutzerOrdner);
@@ -88,7 +84,7 @@ void nettofensterEinstellungenFinden(const QString& benutzerOrdner, const QStrin
     std::int16_t warnen = 0;
     const bool gelesen = platform::skipOnError(
         [&] { warnen = Einstellungsdatei(iniPfadIn(benutzerOrdner)).ganzzahl(ini::WarnenOrt); });
-    auto& p = einstellungspfade();
+    auto& p = rules::grundwerte();
     p.Einstellungsordner = (gelesen && warnen == 99) ? programmOrdner : benutzerOrdner;
     p.IniDatei = iniPfadIn(p.Einstellungsordner);
 }
@@ -118,7 +114,7 @@ QString dezimalText(float wert) {
 }
 
 QString Einstellungsdatei::pfad() const {
-    return pfad_ ? *pfad_ : einstellungspfade().IniDatei;
+    return pfad_ ? *pfad_ : rules::grundwerte().IniDatei;
 }
 
 QString Einstellungsdatei::text(const Schluessel& s) const {
@@ -153,10 +149,10 @@ bool Einstellungsdatei::schreibenDezimal(const Schluessel& s, float wert) const 
 }
 
 QString kleinPfad() {
-    return einstellungspfade().Datenordner + QStringLiteral("/klein.txt");
+    return rules::grundwerte().Datenordner + QStringLiteral("/klein.txt");
 }
 QString klein2Pfad() {
-    return einstellungspfade().Datenordner + QStringLiteral("/klein2.txt");
+    return rules::grundwerte().Datenordner + QStringLiteral("/klein2.txt");
 }
 
 QString kleintextLesen(const QString& pfad) {

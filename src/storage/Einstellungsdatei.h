@@ -13,15 +13,6 @@
 
 namespace storage {
 
-// Where the settings live. Set by the first-start step and by the net-pay
-// window's lookup.
-struct Einstellungspfade {
-    QString Einstellungsordner;
-    QString IniDatei;
-    QString Datenordner;
-};
-Einstellungspfade& einstellungspfade();
-
 inline constexpr const char* IniName = "bruvanta.ini";
 
 // The user's settings folder: XDG configuration folder + "/Bruvanta".
@@ -38,14 +29,15 @@ struct ErststartErgebnis {
 // The input window's locating step. A missing user file is replaced by the
 // program folder's copy; an existing user file only gains the missing
 // "Warnungen" keys (and "XVK" / "Werteordner" when it has none), so the
-// user's settings stay. Sets einstellungspfade() (all three).
+// user's settings stay. Sets Einstellungsordner, IniDatei and Datenordner of
+// rules::grundwerte().
 ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner);
 // The same with the XDG folder and the program's own folder.
 ErststartErgebnis einstellungenVorbereiten();
 
 // The net-pay window's lookup: "Warnungen" / "Warnen" missing (99) in the
 // user's file sends every later access to the program folder's file. Sets
-// Einstellungsordner and IniDatei.
+// Einstellungsordner and IniDatei of rules::grundwerte().
 void nettofensterEinstellungenFinden(const QString& benutzerOrdner, const QString& programmOrdner);
 void nettofensterEinstellungenFinden();
 
@@ -81,7 +73,7 @@ QString dezimalText(float wert);
 
 class Einstellungsdatei {
 public:
-    // The file named by einstellungspfade().IniDatei at the time of each call.
+    // The file named by rules::grundwerte().IniDatei at the time of each call.
     Einstellungsdatei() = default;
     explicit Einstellungsdatei(QString pfad) : pfad_(std::move(pfad)) {}
 

@@ -221,11 +221,15 @@ TEST_F(Einkommensdatei, AnfuehrungszeichenWerdenZuApostrophen) {
     Einkommensprofil p = beispiel();
     p.Kommentartext = QStringLiteral("Tarif \"Plus\", 2025");
     p.U1Satz = RecordField::fromText(QStringLiteral("a\"b"));
+    // A line break inside a quoted text does not end the record.
+    p.Kopfzeile1 = QStringLiteral("Zeile eins\r\nZeile zwei");
     ASSERT_EQ(einkommensdateiSchreiben(pfad("q.ein"), p), QString());
     const auto e = einkommensdateiLesen(pfad("q.ein"));
     ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
     EXPECT_EQ(e.profil->Kommentartext, QStringLiteral("Tarif 'Plus', 2025"));
     EXPECT_EQ(e.profil->U1Satz.text, QStringLiteral("a'b"));
+    EXPECT_EQ(e.profil->Kopfzeile1, QStringLiteral("Zeile eins\r\nZeile zwei"));
+    EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
     EXPECT_EQ(e.profil->Rechenjahr, 125); // nothing after the comment shifted
 }
 

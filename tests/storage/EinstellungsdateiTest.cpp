@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
+#include "rules/Grundwerte.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -27,10 +28,10 @@ class Einstellungen : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        einstellungspfade() = Einstellungspfade{};
-        einstellungspfade().IniDatei = tmp.filePath(QStringLiteral("bruvanta.ini"));
+        rules::grundwerte() = rules::Grundwerte{};
+        rules::grundwerte().IniDatei = tmp.filePath(QStringLiteral("bruvanta.ini"));
     }
-    void TearDown() override { einstellungspfade() = Einstellungspfade{}; }
+    void TearDown() override { rules::grundwerte() = rules::Grundwerte{}; }
     void zeilen(const QStringList& z) { ASSERT_TRUE(platform::writeLines(ini.pfad(), z)); }
 
     QTemporaryDir tmp;
@@ -265,14 +266,14 @@ class Erststart : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
-        einstellungspfade() = Einstellungspfade{};
+        rules::grundwerte() = rules::Grundwerte{};
         altesXdg = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toLocal8Bit());
         programm = datenVerzeichnis();
     }
     void TearDown() override {
         qputenv("XDG_CONFIG_HOME", altesXdg);
-        einstellungspfade() = Einstellungspfade{};
+        rules::grundwerte() = rules::Grundwerte{};
     }
     QString benutzer() const { return tmp.filePath(QStringLiteral("config/Bruvanta")); }
     QString benutzerIni() const { return benutzer() + QStringLiteral("/bruvanta.ini"); }
@@ -296,9 +297,9 @@ TEST_F(Erststart, FrischerOrdnerWirdGenauEinmalEingerichtet) {
     const Einstellungsdatei datei(benutzerIni());
     EXPECT_EQ(datei.text(ini::Werteordner, QString()), benutzer() + QStringLiteral("/Daten"));
     EXPECT_NE(datei.ganzzahl(ini::WechselErststart), 99);
-    EXPECT_EQ(einstellungspfade().Einstellungsordner, benutzer());
-    EXPECT_EQ(einstellungspfade().IniDatei, benutzerIni());
-    EXPECT_EQ(einstellungspfade().Datenordner, benutzer() + QStringLiteral("/Daten"));
+    EXPECT_EQ(rules::grundwerte().Einstellungsordner, benutzer());
+    EXPECT_EQ(rules::grundwerte().IniDatei, benutzerIni());
+    EXPECT_EQ(rules::grundwerte().Datenordner, benutzer() + QStringLiteral("/Daten"));
 
     // The user changes settings and fine print; the next start keeps them.
     ASSERT_TRUE(datei.schreibenZahl(ini::Klein, 9));
@@ -340,16 +341,16 @@ TEST_F(Erststart, OhneMitgelieferteDateiLaeuftDerSchrittTrotzdemNurEinmal) {
 
 TEST_F(Erststart, NettofensterNimmtDieBenutzerdateiSolangeWarnenDaIst) {
     einstellungenVorbereiten(benutzer(), programm);
-    einstellungspfade().Einstellungsordner.clear();
+    rules::grundwerte().Einstellungsordner.clear();
     nettofensterEinstellungenFinden();
-    EXPECT_EQ(einstellungspfade().IniDatei, benutzerIni());
+    EXPECT_EQ(rules::grundwerte().IniDatei, benutzerIni());
 
     // Without "Warnen" the program folder's file is used from then on.
     ASSERT_TRUE(
         platform::deleteProfileKey(benutzerIni(), QStringLiteral("Warnungen"), QStringLiteral("Warnen")));
     nettofensterEinstellungenFinden(benutzer(), programm);
-    EXPECT_EQ(einstellungspfade().Einstellungsordner, programm);
-    EXPECT_EQ(einstellungspfade().IniDatei, programm + QStringLiteral("/bruvanta.ini"));
+    EXPECT_EQ(rules::grundwerte().Einstellungsordner, programm);
+    EXPECT_EQ(rules::grundwerte().IniDatei, programm + QStringLiteral("/bruvanta.ini"));
 }
 
 TEST(MitgelieferteDateien, EinstellungsdateiStartetNichtImmerWiederNeu) {
@@ -389,11 +390,11 @@ TEST(Kleingedrucktes, SchreibenUndLesen) {
 }
 
 TEST(Kleingedrucktes, PfadeFolgenDemDatenordner) {
-    einstellungspfade() = Einstellungspfade{};
-    einstellungspfade().Datenordner = QStringLiteral("/home/b/.config/Bruvanta/Daten");
+    rules::grundwerte() = rules::Grundwerte{};
+    rules::grundwerte().Datenordner = QStringLiteral("/home/b/.config/Bruvanta/Daten");
     EXPECT_EQ(kleinPfad(), QStringLiteral("/home/b/.config/Bruvanta/Daten/klein.txt"));
     EXPECT_EQ(klein2Pfad(), QStringLiteral("/home/b/.config/Bruvanta/Daten/klein2.txt"));
-    einstellungspfade() = Einstellungspfade{};
+    rules::grundwerte() = rules::Grundwerte{};
     EXPECT_TRUE(
         kleingedrucktesStandard().startsWith(QStringLiteral("Die dargestellten Berechnungen basieren")));
     EXPECT_TRUE(kleingedrucktesStandard().endsWith(QStringLiteral("entfällt die Arbeitnehmersparzulage.")));
