@@ -120,6 +120,19 @@ struct Lohneingaben {
     std::int16_t EuroInfoAn = 0;
     std::int16_t KindergeldAlsAbzug = 0;
     std::int16_t Farbschema = 0;
+
+    // --- kept by the settings window Op, the year switch and the data files ----
+    float Aufstockung63Jahr = 1800;      // extra tax-free amount under §3 Nr. 63 per year
+    float Aufstockung63Monat = 150;      // the same per month
+    std::int16_t ZusageNach2004 = 0;     // 1 = pension promise given after 2004
+    float BAVSVFrei = 0;                 // SV-free part of the BAV route
+    float SVFreiBetrag3 = 0;             // SV-free part of the direct insurance
+    float VLArbeitgeberanteilAnders = 0; // employer VWL share typed as "anderer Wert"
+    float KVSatzGemerkt = 0;             // last non-zero health rate
+    float KVZusatzsatzGemerkt = 0;       // additional health rate kept during short-term employment
+    std::int16_t SVFreiModus = 0;        // 2 = all contribution rates zero
+    std::int16_t ProfilGeaendert = 0;    // 1 = an input changed since the data file was read or saved
+    QString SteuerfreiText = QStringLiteral("davon steuerfrei im Monat:");
 };
 
 Lohneingaben& lohneingaben();
