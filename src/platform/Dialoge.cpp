@@ -171,6 +171,7 @@ int MsgBox(const QString& text, int buttons, const QString& title) {
 
     QMessageBox box(activeOwner(nullptr));
     box.setWindowTitle(shownTitle(title));
+    box.setTextFormat(Qt::PlainText); // a "<" in a message is no markup
     box.setText(text);
     switch (icon) {
     case vbCritical:

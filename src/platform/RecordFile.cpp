@@ -137,6 +137,11 @@ void RecordWriter::write(int value) {
     text_ += QString::number(value);
 }
 
+void RecordWriter::write(long long value) {
+    beginField();
+    text_ += QString::number(value);
+}
+
 void RecordWriter::write(Currency value) {
     beginField();
     const std::int64_t raw = value.raw();

@@ -47,9 +47,11 @@ class RecordWriter {
 public:
     void write(const QString& text);
     void write(const char* text) { write(QString::fromUtf8(text)); }
-    void write(double value);   // up to 15 significant digits
-    void write(float value);    // single: up to 7 significant digits
-    void write(int value);      // 16-bit and 32-bit whole numbers
+    void write(double value); // up to 15 significant digits
+    void write(float value);  // single: up to 7 significant digits
+    void write(int value);    // 16-bit and 32-bit whole numbers
+    void write(long long value);
+    void write(long value) { write(static_cast<long long>(value)); }
     void write(Currency value); // up to 4 decimals
     void write(const RecordField& field);
     void write(bool) = delete;     // use writeBoolean; an int is not a boolean

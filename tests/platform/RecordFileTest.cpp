@@ -260,3 +260,16 @@ TEST(RecordFiles, SaveAndReadBackFromDisk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecordWriter, WholeNumbersOfEveryWidth) {
+    RecordWriter w;
+    w.write(static_cast<std::int16_t>(-7));
+    w.write(static_cast<std::int32_t>(2147483647));
+    w.write(static_cast<long>(-2147483649L));
+    w.write(static_cast<long long>(9007199254740993LL));
+    EXPECT_EQ(w.bytes(), QByteArray("-7,2147483647,-2147483649,9007199254740993\r\n"));
+}
+
+} // namespace
