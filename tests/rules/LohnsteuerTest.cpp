@@ -1,0 +1,430 @@
+#include "rules/Lohnsteuer.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrestabellen.h"
+#include "rules/Rechenjahr.h"
+#include "rules/Tarif.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace rules;
+
+namespace {
+
+class LohnsteuerTest : public ::testing::Test {
+protected:
+    void SetUp() override { frisch(); }
+    void TearDown() override { frisch(); }
+    static void frisch() {
+        grundwerte() = Grundwerte{};
+        jahreseingaben() = Jahreseingaben{};
+        jahresparameter() = Jahresparameter{};
+        beitragswerte() = Beitragswerte{};
+        steuerwerte() = Steuerwerte{};
+    }
+    static void zeit(int jahr, int monat) {
+        grundwerte().Rechenjahr = static_cast<std::int16_t>(jahr);
+        grundwerte().Rechenmonat = static_cast<std::int16_t>(monat);
+    }
+};
+
+double lst(double lohn, int klasse, int jahr, int tabelle = 0) {
+    return Jahreslohnsteuer(lohn, static_cast<std::int16_t>(klasse), static_cast<std::int16_t>(tabelle),
+                            static_cast<std::int16_t>(jahr));
+}
+
+double k56(double x, int jahr) {
+    return LohnsteuerKlasse56(x, static_cast<std::int16_t>(jahr));
+}
+
+// The first income at which the 1993 tariff reaches `steuer`.
+double einkommenMitTarif1993(double steuer) {
+    double f = 1.0;
+    double x = 5616;
+    while (Grundtarif(x, 93, 1, f) < steuer)
+        ++x;
+    return x;
+}
+
+} // namespace
+
+TEST_F(LohnsteuerTest, WageIsCutToTheTableStep) {
+    struct Fall {
+        int jahr;
+        double lohn, gestuft;
+    } faelle[] = {
+        {96, 30000, 29972},     {100, 30000, 29972},    {101, 30000, 29970},   {102, 30000, 29988},
+        {103, 30000.99, 29988}, {104, 30000.99, 30000}, {126, 45678.5, 45678},
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, 1);
+        double lohn = f.lohn;
+        Jahreslohnsteuer(lohn, 1, 0, static_cast<std::int16_t>(f.jahr));
+        EXPECT_EQ(lohn, f.gestuft) << f.jahr;
+    }
+}
+
+TEST_F(LohnsteuerTest, AllowancesWrittenByEveryCall) {
+    struct Fall {
+        int jahr, monat, klasse;
+        float sonderausgaben, entlastung;
+    } faelle[] = {
+        {95, 1, 2, 108, 5616}, {101, 1, 2, 108, 5616}, {102, 1, 2, 36, 2340},  {104, 1, 2, 36, 1308},
+        {114, 1, 2, 36, 1308}, {115, 11, 2, 36, 1308}, {115, 12, 2, 36, 1908}, {116, 1, 2, 36, 1908},
+        {121, 1, 2, 36, 1908}, {122, 1, 2, 36, 4008},  {123, 1, 2, 36, 4260},  {126, 1, 2, 36, 4260},
+        {126, 1, 1, 36, 0},    {96, 1, 3, 108, 0},     {126, 1, 7, 36, 0},
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, f.monat);
+        steuerwerte().EntlastungsbetragKl2 = -1;
+        jahresparameter().SonderausgabenPausch = -1;
+        const double t = lst(40000, f.klasse, f.jahr);
+        EXPECT_EQ(jahresparameter().SonderausgabenPausch, f.sonderausgaben) << f.jahr << " k" << f.klasse;
+        EXPECT_EQ(steuerwerte().EntlastungsbetragKl2, f.entlastung)
+            << f.jahr << "/" << f.monat << " k" << f.klasse;
+        if (f.klasse == 7) EXPECT_EQ(t, 0);
+    }
+}
+
+TEST_F(LohnsteuerTest, WorkedAnnualTaxes) {
+    // 1996, class 1: stepped wage 29 972, Vorsorgepauschale on the step top
+    // 30 025: 4 860; income 29 972 - 2 000 - 108 - 4 860 = 23 004 = 426 steps;
+    // tariff 2 943.
+    zeit(96, 1);
+    EXPECT_EQ(lst(30000, 1, 96), 2943);
+    // class 3: 59 996 - 2 000 - 216 - 9 774 = 48 006; half 23 976 -> 2 x 3 214
+    EXPECT_EQ(lst(60000, 3, 96), 6428);
+    // class 4 is class 1 (without factor); class 2 is lower by the relief
+    EXPECT_EQ(lst(30000, 4, 96), 2943);
+    EXPECT_LT(lst(30000, 2, 96), 2943);
+    // class 6 before 2010 taxes the whole stepped wage, class 5 less the AN allowance
+    zeit(105, 1);
+    EXPECT_EQ(lst(20000, 6, 105), k56(20000, 105));
+    EXPECT_EQ(lst(20000, 5, 105), k56(20000 - 920, 105));
+    // from 2010 classes 5 and 6 deduct the Vorsorgepauschale
+    zeit(120, 1);
+    jahresparameter().BBGRente = 6900;
+    EXPECT_LT(lst(20000, 6, 120), k56(20000, 120));
+    // a negative income gives nothing
+    EXPECT_EQ(lst(500, 1, 120), 0);
+    EXPECT_EQ(lst(0, 6, 120), 0);
+}
+
+TEST_F(LohnsteuerTest, YearCode115FollowsTheCalculationYear) {
+    // With Rechenjahr 2015 the Vorsorgepauschale of 2015 applies to any year
+    // code (the 2015 table with December relief was computed so).
+    jahresparameter().BBGRente = 6050;
+    beitragswerte().KVZusatzsatz = 0.9f;
+    zeit(115, 1);
+    const double mit2015 = lst(40000, 1, 114);
+    zeit(114, 1);
+    const double mit2014 = lst(40000, 1, 114);
+    EXPECT_NE(mit2015, mit2014);
+}
+
+TEST_F(LohnsteuerTest, EmployeeAllowanceOfTheCalculationYear) {
+    // From Rechenjahr 2022 the allowance of that year replaces the one of j.
+    jahresparameter().BBGRente = 7050;
+    zeit(121, 1);
+    const double j121 = lst(40000, 1, 121);
+    zeit(122, 6);
+    const double mitRechenjahr = lst(40000, 1, 121);
+    // 200 more allowance in 2021's tariff zone 3 saves tax
+    EXPECT_LT(mitRechenjahr, j121);
+    zeit(122, 5);
+    EXPECT_EQ(lst(40000, 1, 121), j121);
+}
+
+TEST_F(LohnsteuerTest, ClassFiveSixBaseTax) {
+    zeit(124, 5);
+    struct Fall {
+        int jahr;
+        double x, erwartet;
+    } faelle[] = {
+        // the 14 % minimum (0.14 lies just above its decimal value)
+        {124, 5000, 700},
+        {124, 10000, 1400},
+        // at W1 the minimum 1 859 beats 2 x 929
+        {124, 13279, 1859},
+        // 0.16 lies just below: 800 becomes 799
+        {104, 5000, 799},
+        {124, 0, 0},
+        {124, -100, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Klasse56Tarif(f.x, static_cast<std::int16_t>(f.jahr)), f.erwartet) << f.jahr << " " << f.x;
+    EXPECT_EQ(Klasse56Tarif2024(13279), 1859);
+    EXPECT_EQ(Klasse56Tarif2024neu(5000), 700);
+}
+
+TEST_F(LohnsteuerTest, ClassFiveSixRule) {
+    struct Fall {
+        int jahr, monat;
+        double x, erwartet;
+    } faelle[] = {
+        // 2024: min(1 859 + 6 721 x 0.42, 4 952)
+        {124, 5, 20000, 4681},
+        // above W2: 9 980 + 6 620 x 0.42
+        {124, 5, 40000, 12760},
+        // December 2024: 12 762 - 11 x (12 760 - 12 762)
+        {124, 12, 40000, 12784},
+        {124, 5, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, f.monat);
+        EXPECT_EQ(k56(f.x, f.jahr), f.erwartet) << f.jahr << "/" << f.monat << " " << f.x;
+    }
+    // 2017 above W3: the 45 % step
+    zeit(117, 1);
+    EXPECT_EQ(k56(300000, 117),
+              std::floor(Klasse56Tarif(27029, 117) + (205043 - 27029) * 0.42 + (300000 - 205043) * 0.45));
+    // 2022: W1 of the month
+    zeit(122, 5);
+    const double mai = k56(11700, 122);
+    zeit(122, 6);
+    EXPECT_NE(mai, k56(11700, 122));
+}
+
+TEST_F(LohnsteuerTest, ClassFiveSixAddsTheStepMidpoint) {
+    struct Fall {
+        int jahr;
+        double x, danach;
+    } faelle[] = {{101, 54000, 54027}, {102, 30000, 30018}, {103, 30000, 30018},
+                  {104, 30000, 30000}, {100, 30000, 30000}, {99, 30000, 30000}};
+    for (const auto& f : faelle) {
+        double x = f.x;
+        LohnsteuerKlasse56(x, static_cast<std::int16_t>(f.jahr));
+        EXPECT_EQ(x, f.danach) << f.jahr;
+    }
+    // 2001, 54 027 is above W2 = 53 784
+    double x = 54000;
+    EXPECT_EQ(LohnsteuerKlasse56(x, 101),
+              std::floor(Klasse56Tarif(53784, 101) + (54027 - 53784) * double(0.485f)));
+}
+
+TEST_F(LohnsteuerTest, ClassFiveSixBefore2000) {
+    double f = 1.0;
+    const auto T = [&](double v, int jahr) { return Grundtarif(v, static_cast<std::int16_t>(jahr), 1, f); };
+    // below W: twice the tariff difference
+    const double D = 2 * (T(1.25 * 40000, 96) - T(0.75 * 40000, 96));
+    EXPECT_EQ(k56(40000, 96), std::max(D, std::floor(double(0.259f) * 40000)));
+    // above W: the value at W plus 53 %
+    const double DW = 2 * (T(1.25 * 62856, 96) - T(0.75 * 62856, 96));
+    EXPECT_EQ(k56(100000, 96), std::floor(DW + (100000 - 62856) * double(0.53f)));
+    // low incomes: the minimum rate
+    EXPECT_EQ(k56(5000, 93), std::floor(double(0.19f) * 5000));
+    EXPECT_EQ(k56(-1, 93), 0);
+}
+
+TEST_F(LohnsteuerTest, Relief1993) {
+    const double x1300 = einkommenMitTarif1993(1300);
+    const double x1000 = einkommenMitTarif1993(1000);
+    const double x1900 = einkommenMitTarif1993(1900);
+    const double x700 = einkommenMitTarif1993(700);
+    struct Fall {
+        double x;
+        int flag, klasse;
+        double erwartet;
+    } faelle[] = {
+        {x1300, 0, 1, 201},
+        {x1000, 0, 1, 0},
+        {x1900, 0, 1, 1900},
+        {x1300, 1, 1, 1300},
+        {x1300, 0, 2, 201},
+        {x1000, 0, 4, 777},
+        {x700, 0, 4, 0},
+        {x1300, 0, 4, 1300},
+        // class 3: twice the tax against the doubled limits, then halved
+        {x1000, 0, 3, 777},
+        {x700, 0, 3, 0},
+        {x1300, 0, 3, 1300},
+        {x1000, 0, 5, 1000},
+        {x1000, 0, 6, 1000},
+    };
+    for (const auto& f : faelle) {
+        steuerwerte().FaktorKlasse4 = 0.8;
+        EXPECT_EQ(
+            Tarif1993Milderung(f.x, static_cast<std::int16_t>(f.flag), static_cast<std::int16_t>(f.klasse)),
+            f.erwartet)
+            << f.x << " k" << f.klasse;
+        // the 1993 tariff resets the program's factor
+        EXPECT_EQ(steuerwerte().FaktorKlasse4, 1.0);
+    }
+}
+
+TEST_F(LohnsteuerTest, SolidaritySurcharge) {
+    struct Fall {
+        int jahr, faktor;
+        float satz;
+        double steuer, erwartet;
+    } faelle[] = {
+        {92, 1, 3.75f, 10000, 37500},
+        {93, 1, 7.5f, 10000, 0},
+        {94, 1, 7.5f, 10000, 0},
+        // 1995: limit 1 332, 20 % of the excess
+        {95, 1, 7.5f, 1332, 0},
+        {95, 1, 7.5f, 2000, 13360},
+        {95, 2, 7.5f, 2664, 0},
+        {98, 1, 5.5f, 1836, 0},
+        {98, 2, 5.5f, 4000, 6560},
+        {101, 1, 5.5f, 10000, 55000},
+        {120, 1, 5.5f, 972, 0},
+        {120, 1, 5.5f, 1000, 560},
+        {120, 1, 5.5f, 10000, 55000},
+        {121, 1, 5.5f, 16956, 0},
+        {121, 2, 5.5f, 33912, 0},
+        {124, 1, 5.5f, 18130, 0},
+        {124, 1, 5.5f, 20000, 22253},
+        {124, 2, 5.5f, 20000, 0},
+        {124, 1, 5.5f, 100000, 550000},
+        {125, 1, 5.5f, 19950, 0},
+        {126, 1, 5.5f, 20350, 0},
+        {126, 2, 5.5f, 40701, 11.9},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(Solizuschlag(f.steuer, static_cast<std::int16_t>(f.faktor), f.satz,
+                                 static_cast<std::int16_t>(f.jahr)),
+                    f.erwartet, 1e-6)
+            << f.jahr << " " << f.steuer;
+}
+
+// Monthly wage tax and surcharge of the official program flow (2015-2026),
+// reproduced from the annual routines: twelve months' pay, statutory
+// insurance in the west, general table.
+namespace {
+
+struct Referenzfall {
+    int jahr = 0, monat = 0, klasse = 0, kinderlos = 0;
+    double brutto = 0, kinderFB = 0, lohnsteuer = 0, soli = 0;
+    float zusatz = 0;
+};
+
+struct Monatswerte {
+    double lohnsteuer = 0, soli = 0;
+};
+
+// The month's tax and surcharge as the engine derives them from the annual
+// routines, in calculation month `monat`.
+Monatswerte monatswerte(const Referenzfall& r, int monat) {
+    const auto j = static_cast<std::int16_t>(r.jahr - 1900);
+    grundwerte().Rechenjahr = j;
+    grundwerte().Rechenmonat = static_cast<std::int16_t>(monat);
+    SVWerteLaden();
+    Rechenjahrsetzen(j);
+    auto& b = beitragswerte();
+    b.KVSatz = 14.6f;
+    b.KVZusatzsatz = r.zusatz;
+    const bool ab2023Juli = j > 123 || (j == 123 && monat >= 7);
+    b.PVZuschlag = ab2023Juli ? PVKinderFaktor(r.kinderlos ? 0 : 2) : 0.0f;
+    steuerwerte().LStKlasse = static_cast<std::int16_t>(r.klasse);
+    steuerwerte().PVKinderlos = static_cast<std::int16_t>(r.kinderlos);
+
+    // 2015 to November the engine taxes with the 2014 tariff (the raise came
+    // in December, retroactively); the Vorsorgepauschale is 2015's.
+    const int tarifjahr = (j == 115 && monat < 12) ? 114 : j;
+    double lohn = std::round(r.brutto * 100) * 12 / 100;
+    const double jahressteuer = lst(lohn, r.klasse, tarifjahr);
+    Monatswerte m;
+    m.lohnsteuer = std::floor(jahressteuer * 100 / 12) / 100;
+    const double soli100 = Solizuschlag(jahressteuer, r.klasse == 3 ? 2 : 1, jahresparameter().SoliSatz, j);
+    // the twelfth rounded to four decimals, then cut to cents
+    m.soli = std::floor(std::round(soli100 / 12 * 10000) / 10000) / 100;
+    return m;
+}
+
+std::vector<Referenzfall> referenzfaelle() {
+    std::vector<Referenzfall> faelle;
+    QFile datei(xvktest::reference("lohnsteuer-pap.csv"));
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return faelle;
+    QTextStream in(&datei);
+    if (in.readLine().split(',').value(8) != "lohnsteuer") return faelle;
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().split(',');
+        if (f.size() < 12) continue;
+        Referenzfall r;
+        r.jahr = f[0].toInt();
+        r.monat = f[1].toInt();
+        r.klasse = f[2].toInt();
+        r.brutto = f[3].toDouble();
+        r.kinderFB = f[4].toDouble();
+        r.kinderlos = f[5].toInt();
+        r.zusatz = f[6].toFloat();
+        r.lohnsteuer = f[8].toDouble();
+        r.soli = f[9].toDouble();
+        faelle.push_back(r);
+    }
+    return faelle;
+}
+
+bool gleich(double a, double b) {
+    return std::abs(a - b) < 0.001;
+}
+
+} // namespace
+
+TEST_F(LohnsteuerTest, ReferenceFiguresOfTheOfficialProgramFlow) {
+    // Rows where the program's own rules give another figure, with ours:
+    // - 2020/4: the partial amounts enter the Vorsorgepauschale unrounded
+    //   (RV 6 160.32 + KV/PV 5 104.6875 + 0.999 -> 11 266); the official flow
+    //   cuts each to cents first (11 265.00 -> 11 265).
+    // - 2023/3: the Vorsorgepauschale is taken on the wage cut to whole euros
+    //   (53 675), the official flow on 53 675.88: one euro less allowance.
+    // - 2023/10 class V: 0.42 is a single-precision rate just below 0.42, so
+    //   1 747 + 3 800 x 0.42 = 3 343 comes out as 3 342.
+    struct Bekannt {
+        int jahr, monat, klasse;
+        double brutto, unsere;
+    } bekannt[] = {
+        {2020, 4, 4, 7595.41, 2012.41},
+        {2023, 3, 4, 4472.99, 720.08},
+        {2023, 10, 5, 1814.67, 278.5},
+    };
+    const auto faelle = referenzfaelle();
+    ASSERT_EQ(faelle.size(), 240u);
+    int soliFaelle = 0, ersteVersion2022 = 0;
+    QStringList abweichungen;
+    for (const auto& r : faelle) {
+        frisch();
+        const QString fall =
+            QStringLiteral("%1/%2 Kl.%3 %4").arg(r.jahr).arg(r.monat).arg(r.klasse).arg(r.brutto);
+        Monatswerte m = monatswerte(r, r.monat);
+        if (r.jahr == 2022 && r.monat < 6 && !gleich(m.lohnsteuer, r.lohnsteuer)) {
+            // The figures follow the flow published in June 2022 for the whole
+            // year; the program keeps the first tariff and allowance in
+            // January to May. With the June rules it must agree.
+            ++ersteVersion2022;
+            EXPECT_GT(m.lohnsteuer, r.lohnsteuer) << fall.toStdString();
+            m = monatswerte(r, 6);
+        }
+        const Bekannt* b = nullptr;
+        for (const auto& k : bekannt)
+            if (k.jahr == r.jahr && k.monat == r.monat && k.klasse == r.klasse && gleich(k.brutto, r.brutto))
+                b = &k;
+        if (b) {
+            EXPECT_TRUE(gleich(m.lohnsteuer, b->unsere)) << fall.toStdString() << ": " << m.lohnsteuer;
+            EXPECT_FALSE(gleich(m.lohnsteuer, r.lohnsteuer)) << fall.toStdString() << " agrees now";
+            continue;
+        }
+        if (!gleich(m.lohnsteuer, r.lohnsteuer))
+            abweichungen
+                << QStringLiteral("%1: LSt %2 statt %3").arg(fall).arg(m.lohnsteuer).arg(r.lohnsteuer);
+        if (r.kinderFB == 0) {
+            ++soliFaelle;
+            if (!gleich(m.soli, r.soli))
+                abweichungen << QStringLiteral("%1: Soli %2 statt %3").arg(fall).arg(m.soli).arg(r.soli);
+        }
+    }
+    EXPECT_EQ(ersteVersion2022, 7);
+    EXPECT_GT(soliFaelle, 100);
+    EXPECT_TRUE(abweichungen.isEmpty()) << abweichungen.size() << " Abweichungen:\n"
+                                        << abweichungen.join('\n').toStdString();
+}
