@@ -445,7 +445,7 @@ TEST(AlteLayouts, DerStartladerNimmtNurDasAktuelle) {
     }
 }
 
-TEST(AlteLayouts, JahrNullOhnePassendesLayoutWirdAbgelehnt) {
+TEST(AlteLayouts, JahrNullFuehrtZuDenAltenLayouts) {
     QTemporaryDir tmp;
     // A year of 0 at field 60, and a text where the 80-field layout needs a number.
     QByteArray b = platform::readFileBytes(xvktest::fixture(QStringLiteral("alt89.ein"))).value();
@@ -470,6 +470,22 @@ TEST(AlteLayouts, JahrNullOhnePassendesLayoutWirdAbgelehnt) {
     const auto s = einkommensdateiLesen(g.fileName());
     EXPECT_FALSE(s.ok());
     EXPECT_TRUE(s.meldung.contains(QStringLiteral("schlecht.ein")));
+
+    // A 59-field file with text in a number field fits no layout at all.
+    QByteArray alt = platform::readFileBytes(xvktest::fixture(QStringLiteral("alt59.ein"))).value();
+    const auto altEnden = feldenden(alt);
+    alt.replace(altEnden[8] + 1, altEnden[9] - altEnden[8] - 1, "\"x\"");
+    QFile h(tmp.filePath(QStringLiteral("veraltet.ein")));
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write(alt);
+    h.close();
+    const auto v = einkommensdateiLesen(h.fileName());
+    EXPECT_FALSE(v.ok());
+    EXPECT_EQ(v.fehler, Einlesefehler::Veraltet);
+    EXPECT_EQ(v.fehlernummer, platform::ErrTypeMismatch);
+    EXPECT_TRUE(v.meldung.contains(QStringLiteral("veraltet.ein")));
+    EXPECT_TRUE(v.meldung.contains(QStringLiteral("Feld 10 des ersten Datensatzes")))
+        << v.meldung.toStdString();
 }
 
 TEST(Pflegekinder, FeldNeunzigMeintDenKindercodeDesSchreibers) {
