@@ -93,6 +93,7 @@ void Form::move(int left, int top) {
 
 void Form::move(int left, int top, int width, int height) {
     QWidget::move(toPixels(left), toPixels(top));
+    const QSize before = size();
     const QSize extra = frameExtra();
     const QSize inner(std::max(1, toPixels(width) - extra.width()),
                       std::max(1, toPixels(height) - extra.height()));
@@ -104,6 +105,14 @@ void Form::move(int left, int top, int width, int height) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QWidget::resize(inner);
     }
+    // A hidden window gets its resize event only when shown; the scaler and
+    // the handler must follow the new size now (the net-pay window stays hidden).
+    if (!isVisible() && size() != before) sizeChanged();
+}
+
+void Form::sizeChanged() {
+    if (scaler_) scaler_->formResized();
+    if (onResize) onResize();
 }
 
 void Form::setBackColor(OleColor color) {
@@ -221,8 +230,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (scaler_) scaler_->formResized();
-    if (onResize) onResize();
+    sizeChanged();
 }
 
 void Form::changeEvent(QEvent* event) {

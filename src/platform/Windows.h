@@ -125,6 +125,7 @@ private:
     bool previewKey(QKeyEvent* event);
     CommandButton* findButton(bool wantDefault) const;
     QSize frameExtra() const;
+    void sizeChanged();
 
     OleColor backColor_ = SysButtonFace;
     int borderStyle_ = 2;

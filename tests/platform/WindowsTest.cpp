@@ -1,0 +1,298 @@
+// Windows: the registry, twips geometry, unload, modal showing, default and
+// cancel buttons, hover hints, zoom, yielding and timers.
+#include "UserInput.h"
+
+#include "platform/Controls.h"
+#include "platform/EventLoop.h"
+#include "platform/Geometry.h"
+#include "platform/Hints.h"
+#include "platform/Windows.h"
+#include "platform/Zoom.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A small window as the program's windows are built: controls as members,
+// a status panel, set-up in formLoad.
+class Probe : public Form {
+public:
+    Panel3D lblStatus{this};
+    TextBox Eingabe{this};
+    Label Bezeichnung{this, "Brutto:"};
+    CommandButton Ok{this, "OK"};
+    CommandButton Abbrechen{this, "Abbrechen"};
+    inline static int loads = 0;
+    int selfSeen = 0;
+
+    Probe() {
+        setStatusPanel(&lblStatus);
+        lblStatus.move(0, 2700, 4800, 300);
+        Bezeichnung.move(120, 120, 1200, 255);
+        Eingabe.move(1440, 120, 1500, 315);
+        Ok.move(120, 600, 1200, 375);
+        Abbrechen.move(1440, 600, 1200, 375);
+        Ok.setDefault(true);
+        Abbrechen.setCancel(true);
+    }
+    void formLoad() override {
+        ++loads;
+        // Referring to the window while it loads gives this very window.
+        selfSeen = &form<Probe>() == this;
+        setCaption("Probe");
+    }
+};
+
+class Other : public Form {};
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override { Probe::loads = 0; }
+    void TearDown() override {
+        windows().unloadAll();
+        windows().flushUnloaded();
+        setModalHook(nullptr);
+    }
+};
+
+TEST_F(Windows, CreatedAndLoadedOnFirstUseDestroyedOnUnload) {
+    EXPECT_FALSE(windows().isLoaded<Probe>());
+    Probe& p = form<Probe>();
+    EXPECT_EQ(&form<Probe>(), &p);
+    EXPECT_EQ(Probe::loads, 1);
+    EXPECT_EQ(p.selfSeen, 1);
+    EXPECT_EQ(p.caption(), "Probe");
+    EXPECT_FALSE(p.isVisible()); // loading does not show
+
+    QPointer<Probe> old(&p);
+    EXPECT_TRUE(p.unload());
+    EXPECT_FALSE(windows().isLoaded<Probe>());
+    EXPECT_TRUE(old); // code after the unload may still use it
+    windows().flushUnloaded();
+    EXPECT_FALSE(old);
+
+    Probe& again = form<Probe>(); // a new window, loaded anew
+    EXPECT_EQ(Probe::loads, 2);
+    EXPECT_TRUE(again.lblStatusPanel() == &again.lblStatus);
+}
+
+TEST_F(Windows, QueryUnloadMayKeepTheWindowUnlessTheProgramEnds) {
+    Probe& p = form<Probe>();
+    std::vector<int> modes;
+    p.onQueryUnload = [&](int& cancel, int mode) {
+        modes.push_back(mode);
+        cancel = 1;
+    };
+    EXPECT_FALSE(p.unload());
+    EXPECT_TRUE(windows().isLoaded<Probe>());
+    p.close(); // the close box asks too
+    EXPECT_TRUE(windows().isLoaded<Probe>());
+    form<Other>();
+    windows().unloadAll();
+    EXPECT_FALSE(windows().isLoaded<Probe>());
+    EXPECT_FALSE(windows().isLoaded<Other>());
+    EXPECT_EQ(modes, (std::vector<int>{UnloadFromCode, UnloadFormControlMenu, UnloadAppWindows}));
+}
+
+TEST_F(Windows, GeometryInTwips) {
+    Probe& p = form<Probe>();
+    p.move(1500, 750, 6000, 4500);
+    EXPECT_EQ(p.left(), 1500);
+    EXPECT_EQ(p.top(), 750);
+    EXPECT_EQ(p.width(), 6000);
+    EXPECT_EQ(p.height(), 4500);
+    EXPECT_EQ(p.QWidget::width(), 400);
+    EXPECT_EQ(p.Eingabe.widget()->geometry(), QRect(96, 8, 100, 21));
+    EXPECT_EQ(toPixels(7), 0);
+    EXPECT_EQ(toPixels(8), 1);
+    // A fixed border keeps the size the program sets.
+    p.setBorderStyle(1);
+    p.setWidth(9660);
+    EXPECT_EQ(p.width(), 9660);
+}
+
+TEST_F(Windows, ModalShowReturnsWhenTheWindowIsHidden) {
+    Probe& p = form<Probe>();
+    // Without a hook: a real modal loop that a queued close ends.
+    QTimer::singleShot(0, &p, [&] { p.hideForm(); });
+    p.showModal();
+    EXPECT_FALSE(p.isVisible());
+
+    int driven = 0;
+    setModalHook([&](Form& f) {
+        ++driven;
+        EXPECT_TRUE(f.isModalShown());
+        static_cast<Probe&>(f).Eingabe.setText("42");
+        f.unload();
+    });
+    p.showModal();
+    EXPECT_EQ(driven, 1);
+    EXPECT_FALSE(windows().isLoaded<Probe>());
+}
+
+TEST_F(Windows, EnterPressesTheDefaultButtonEscapeTheCancelButton) {
+    Probe& p = form<Probe>();
+    int ok = 0, cancel = 0;
+    p.Ok.onClick = [&] { ++ok; };
+    p.Abbrechen.onClick = [&] { ++cancel; };
+    xvktest::pressKey(p.Eingabe.widget(), Qt::Key_Return, "\r");
+    xvktest::pressKey(p.Eingabe.widget(), Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(cancel, 1);
+    p.Ok.setEnabled(false);
+    xvktest::pressKey(p.Eingabe.widget(), Qt::Key_Return, "\r");
+    EXPECT_EQ(ok, 1);
+}
+
+TEST_F(Windows, KeyPreviewSeesKeysFirstAndMayEatThem) {
+    Probe& p = form<Probe>();
+    p.setKeyPreview(true);
+    std::vector<int> codes;
+    p.onKeyDown = [&](int& code, int shift) {
+        codes.push_back(code);
+        if (code == KeyF1 + 4) code = 0; // F5 is the window's
+    };
+    int boxKeys = 0;
+    p.Eingabe.onKeyDown = [&](int&, int) { ++boxKeys; };
+    xvktest::pressKey(p.Eingabe.widget(), Qt::Key_F5);
+    xvktest::pressKey(p.Eingabe.widget(), Qt::Key_F6);
+    EXPECT_EQ(codes, (std::vector<int>{116, 117}));
+    EXPECT_EQ(boxKeys, 1);
+}
+
+TEST_F(Windows, GrabWritesAPicture) {
+    Probe& p = form<Probe>();
+    p.Eingabe.setText("1.234,56");
+    const QString path = QDir::temp().filePath("xvk_probe_window.png");
+    ASSERT_TRUE(p.grabToPng(path));
+    QImage img(path);
+    EXPECT_EQ(img.width(), p.QWidget::width() * img.devicePixelRatio());
+    QFile::remove(path);
+}
+
+// ---------------------------------------------------------------- hints
+
+TEST_F(Windows, HoverWritesTheHintAndAMouseMoveHandlerHasTheLastWord) {
+    Probe& p = form<Probe>();
+    p.Eingabe.setHint("Geben Sie hier das monatliche Bruttogehalt ein.");
+    xvktest::mouseEnter(p.Eingabe.widget());
+    EXPECT_EQ(p.lblStatus.caption(), "Geben Sie hier das monatliche Bruttogehalt ein.");
+
+    p.Bezeichnung.setHint("Bezeichnung");
+    p.Bezeichnung.onMouseMove = [&](int, int, float x, float) {
+        p.lblStatus.setCaption(QString("eigener Text bei %1").arg(x));
+    };
+    xvktest::mouseMove(p.Bezeichnung.widget(), QPoint(4, 3));
+    EXPECT_EQ(p.lblStatus.caption(), "eigener Text bei 60"); // twips
+
+    // No hint: the status line keeps its text.
+    xvktest::mouseEnter(p.Ok.widget());
+    EXPECT_EQ(p.lblStatus.caption(), "eigener Text bei 60");
+    EXPECT_FALSE(showHint(p.Ok));
+}
+
+TEST(Hints, TooltipTags) {
+    EXPECT_EQ(tooltipFromTag("DBTTip:Kinderfreibeträge"), "Kinderfreibeträge");
+    EXPECT_EQ(tooltipFromTag("DBTTip:"), "");
+    EXPECT_EQ(tooltipFromTag("dbttip:x"), "");
+    EXPECT_EQ(tooltipFromTag("7"), "");
+    QWidget host;
+    Label l(&host);
+    l.setTag("12");
+    EXPECT_EQ(l.toolTipText(), "");
+    l.setTag("DBTTip:Steuerklasse");
+    EXPECT_EQ(l.toolTipText(), "Steuerklasse");
+    EXPECT_EQ(l.tag(), "DBTTip:Steuerklasse");
+}
+
+// ---------------------------------------------------------------- zoom
+
+TEST_F(Windows, ZoomScalesPositionsSizesAndFonts) {
+    Probe& p = form<Probe>();
+    p.move(0, 0, 4800, 3600);
+    p.Eingabe.setFontSize(8);
+    zoomForm(p, 1.5);
+    EXPECT_EQ(p.Eingabe.left(), 2160);
+    EXPECT_EQ(p.Eingabe.top(), 180);
+    EXPECT_EQ(p.Eingabe.width(), 2250);
+    EXPECT_EQ(p.Eingabe.height(), 473); // 472.5 rounds half away from zero
+    EXPECT_DOUBLE_EQ(p.Eingabe.fontSize(), 12);
+    EXPECT_EQ(p.lblStatus.top(), 4050);
+    EXPECT_EQ(p.scaleWidth(), 7200);
+}
+
+TEST_F(Windows, ScalerFollowsTheWindowOnlyWhileSwitchedOn) {
+    Probe& p = form<Probe>();
+    p.move(0, 0, 4800, 3600);
+    ResizeScaler scaler(p);
+    p.move(0, 0, 9600, 7200); // off: nothing moves
+    EXPECT_EQ(p.Ok.top(), 600);
+    p.move(0, 0, 4800, 3600);
+
+    scaler.setEnabled(true);
+    p.move(0, 0, 7200, 5400);
+    EXPECT_EQ(p.Ok.top(), 900);
+    EXPECT_EQ(p.Ok.width(), 1800);
+    EXPECT_DOUBLE_EQ(p.Ok.fontSize(), 8.25 * 1.5);
+
+    // Switched off, a control is placed by hand; switched on again, that
+    // layout is the new base.
+    scaler.setEnabled(false);
+    p.lblStatus.setTop(4500);
+    scaler.setEnabled(true);
+    p.move(0, 0, 4800, 3600);
+    EXPECT_EQ(p.lblStatus.top(), 3000);
+    EXPECT_EQ(p.Ok.top(), 600);
+}
+
+// ---------------------------------------------------------------- yielding, timers
+
+TEST(DoEvents, NeverEntersTheEventQueueTwice) {
+    std::vector<bool> inner;
+    QObject ctx;
+    QTimer::singleShot(0, &ctx, [&] { inner.push_back(doEvents()); });
+    EXPECT_FALSE(inDoEvents());
+    QElapsedTimer t;
+    t.start();
+    while (inner.empty() && t.elapsed() < 2000)
+        EXPECT_TRUE(doEvents());
+    EXPECT_EQ(inner, std::vector<bool>{false});
+    EXPECT_FALSE(inDoEvents());
+}
+
+TEST(Timer, RunsWhileEnabledAndNotReentered) {
+    Timer clock(5);
+    int ticks = 0, nested = 0;
+    clock.onTimer = [&] {
+        ++ticks;
+        clock.fire(); // an expiry while the handler runs is skipped
+        ++nested;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (ticks < 2 && t.elapsed() < 3000)
+        doEvents();
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(nested, ticks);
+    clock.setEnabled(false);
+    const int before = ticks;
+    t.restart();
+    while (t.elapsed() < 30)
+        doEvents();
+    EXPECT_EQ(ticks, before);
+    clock.setEnabled(true);
+    clock.setInterval(0); // interval 0 also stops it
+    t.restart();
+    while (t.elapsed() < 30)
+        doEvents();
+    EXPECT_EQ(ticks, before);
+}
+
+} // namespace
