@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/Folders.h"
+
 #include <QDesktopServices>
 
 namespace platform {
@@ -24,7 +26,7 @@ bool openWebPage(const QString& url) {
 
 bool openDocument(const QString& path) {
     if (path.isEmpty()) return false;
-    return open(QUrl::fromLocalFile(path));
+    return open(QUrl::fromLocalFile(fileSystemPath(path)));
 }
 
 UrlOpener setUrlOpener(UrlOpener o) {

@@ -1,5 +1,6 @@
 #include "platform/Dialoge.h"
 
+#include "platform/Folders.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
@@ -83,8 +84,8 @@ QString qtFilter(const QString& filter) {
 
 QString initialPath(const QString& folder, const QString& fileName) {
     if (folder.isEmpty()) return fileName;
-    if (fileName.isEmpty()) return folder;
-    return QDir(folder).filePath(fileName);
+    if (fileName.isEmpty()) return fileSystemPath(folder);
+    return QDir(fileSystemPath(folder)).filePath(fileName);
 }
 
 QString fileDialog(QWidget* owner, DialogKind kind, const QString& title, const QString& folder,

@@ -8,6 +8,12 @@
 
 namespace platform {
 
+QString fileSystemPath(const QString& path) {
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
 QString applicationDataFolder() {
     QString p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
@@ -21,16 +27,19 @@ QString programFolder() {
 
 bool fileExists(const QString& path) {
     if (path.isEmpty()) return false;
-    const QFileInfo fi(path);
+    const QFileInfo fi(fileSystemPath(path));
     return fi.exists() && fi.isFile();
 }
 
 bool createFolder(const QString& path) {
     if (path.isEmpty()) return false;
-    return QDir().mkpath(path) && QFileInfo(path).isDir();
+    const QString p = fileSystemPath(path);
+    return QDir().mkpath(p) && QFileInfo(p).isDir();
 }
 
-bool copyFileReplacing(const QString& from, const QString& to) {
+bool copyFileReplacing(const QString& fromPath, const QString& toPath) {
+    const QString from = fileSystemPath(fromPath);
+    const QString to = fileSystemPath(toPath);
     if (!fileExists(from)) return false;
     if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
     // Copied aside first, so a failed copy leaves the old target intact.

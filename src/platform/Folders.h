@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// The program joins paths with "\" as it always did ("...\Bruvanta\bruvanta.ini");
+// every file access of this layer passes a path through here first, so both
+// separators work.
+QString fileSystemPath(const QString& path);
+
 // The user's application-data folder: the XDG configuration folder
 // (~/.config unless XDG_CONFIG_HOME says otherwise). No final separator.
 QString applicationDataFolder();

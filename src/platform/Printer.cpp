@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "platform/Fonts.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,7 @@ bool PrinterCanvas::selectPrinter(const QString& deviceName) {
 void PrinterCanvas::setPdfOutput(const QString& path) {
     if (jobOpen()) return;
     d->device.clear();
-    d->pdfPath = path;
+    d->pdfPath = fileSystemPath(path);
     d->printer.reset();
 }
 

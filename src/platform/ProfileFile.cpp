@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/Folders.h"
 #include "platform/TextCodec.h"
 
 #include <QFileInfo>
@@ -83,7 +84,7 @@ struct Profile {
 // Reads the file for a change; a missing file is an empty one. False when it
 // exists and cannot be read.
 bool loadForChange(const QString& file, Profile& p) {
-    if (!QFileInfo::exists(file)) return true;
+    if (!QFileInfo::exists(fileSystemPath(file))) return true;
     const auto text = readTextFile(file);
     if (!text) return false;
     p.load(*text);

@@ -1,5 +1,7 @@
 #include "platform/TextCodec.h"
 
+#include "platform/Folders.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
@@ -38,7 +40,7 @@ QByteArray encodeWindows1252(const QString& text) {
 }
 
 std::optional<QByteArray> readFileBytes(const QString& path) {
-    QFile f(path);
+    QFile f(fileSystemPath(path));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return f.readAll();
 }
@@ -51,7 +53,7 @@ std::optional<QString> readTextFile(const QString& path) {
 
 bool writeTextFile(const QString& path, const QString& text) {
     // Written aside and renamed, so a failure never leaves half a file.
-    QSaveFile f(path);
+    QSaveFile f(fileSystemPath(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = encodeWindows1252(text);
     if (f.write(bytes) != bytes.size()) {

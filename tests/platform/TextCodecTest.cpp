@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,26 @@ TEST(Desktop, OpensPagesAndDocumentsThroughTheDesktop) {
     EXPECT_TRUE(opened.urls()[0].scheme().startsWith(QStringLiteral("http")));
     EXPECT_TRUE(opened.urls()[1].isLocalFile());
     EXPECT_EQ(opened.urls()[1].toLocalFile(), QStringLiteral("/tmp/Hand buch.pdf"));
+}
+
+} // namespace
+
+namespace {
+
+// Paths joined with "\" as the program builds them reach the same files.
+TEST(Folders, BackslashPathsWork) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    EXPECT_TRUE(createFolder(root + QStringLiteral("\\Bruvanta\\Daten")));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Bruvanta/Daten")).isDir());
+    const QString ini = root + QStringLiteral("\\Bruvanta\\bruvanta.ini");
+    ASSERT_TRUE(writeTextFile(ini, QStringLiteral("[XVK]\r\n")));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Bruvanta/bruvanta.ini")));
+    EXPECT_TRUE(fileExists(ini));
+    EXPECT_EQ(readTextFile(ini).value(), QStringLiteral("[XVK]\r\n"));
+    EXPECT_TRUE(copyFileReplacing(ini, root + QStringLiteral("\\Bruvanta\\Daten\\kopie.ini")));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/Bruvanta/Daten/kopie.ini")));
+    EXPECT_EQ(fileSystemPath(QStringLiteral("lolo\\Bruvanta")), QStringLiteral("lolo/Bruvanta"));
 }
 
 } // namespace
