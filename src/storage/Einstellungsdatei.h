@@ -129,10 +129,7 @@ inline constexpr Schluessel Vordergrund{"XVK", "Vordergrund", "0", 4, U::Ganzzah
 inline constexpr Schluessel FarbZeigen{"XVK", "FarbZeigen", "1", 4, U::Ganzzahl};
 inline constexpr Schluessel Hintfarbe{"XVK", "Hintfarbe", "8421376", 16, U::Lang};    // &H808000
 inline constexpr Schluessel Werteordner{"XVK", "Werteordner", nullptr, 256, U::Text}; // default Dateiordner
-inline constexpr Schluessel Ueberschrift{"XVK",
-                                         "\xc3\x9c"
-                                         "berschrift",
-                                         "", 256, U::Text};
+inline constexpr Schluessel Ueberschrift{"XVK", "Überschrift", "", 256, U::Text};
 inline constexpr Schluessel Logomax{"XVK", "Logomax", "36", 4, U::Ganzzahl};
 inline constexpr Schluessel Logodruck{"XVK", "Logodruck", "1", 4, U::Ganzzahl};
 inline constexpr Schluessel Logozeig{"XVK", "Logozeig", "0", 4, U::Ganzzahl};
@@ -151,7 +148,7 @@ inline constexpr Schluessel Fenstergross{"Check1", "gross", "0", 6, U::Ganzzahl}
 inline constexpr Schluessel Mass{"Check1", "Mass", "1", 6, U::Ganzzahl};
 
 // "Krankenkassenbeiträge": eight insurers, index 0..7 for "Kasse1".."Kasse8"
-#define XVK_KK "Krankenkassenbeitr\xc3\xa4ge"
+#define XVK_KK "Krankenkassenbeiträge"
 inline constexpr Schluessel Kasse[8] = {{XVK_KK, "Kasse1", "", 40}, {XVK_KK, "Kasse2", "", 40},
                                         {XVK_KK, "Kasse3", "", 40}, {XVK_KK, "Kasse4", "", 40},
                                         {XVK_KK, "Kasse5", "", 40}, {XVK_KK, "Kasse6", "", 40},
@@ -166,13 +163,13 @@ inline constexpr Schluessel Beitrag[8] = {
 // "Starteinstellungen": the net-pay window's start settings IniWerte(0..10)
 #define XVK_SE(name, vorgabe)                                                                                \
     { "Starteinstellungen", name, vorgabe, 5, U::Text, true, 1 }
-inline constexpr Schluessel IniLeseliste[11] = {XVK_SE("Kinderfreibetr\xc3\xa4ge", "0"),
+inline constexpr Schluessel IniLeseliste[11] = {XVK_SE("Kinderfreibeträge", "0"),
                                                 XVK_SE("Steuerklasse", "3"),
                                                 XVK_SE("Kirchensteuerpflicht", "1"),
                                                 XVK_SE("Neuland", "0"),
                                                 XVK_SE("Land", "6"),
                                                 XVK_SE("Symbolleiste", "1"),
-                                                XVK_SE("Erl\xc3\xa4uterungszeile", "1"),
+                                                XVK_SE("Erläuterungszeile", "1"),
                                                 XVK_SE("Tooltips", "1"),
                                                 XVK_SE("SV-Automatik", "3"),
                                                 XVK_SE("Sonder", "0"),
