@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace platform {
 
@@ -104,23 +105,33 @@ QString withoutTrailingBlanks(QString s) {
     return s;
 }
 
+// The trimmed value of the key; empty optional when file, section or key is missing.
+std::optional<QString> findValue(const QString& file, const QString& section, const QString& key) {
+    const auto text = readTextFile(file);
+    if (!text) return std::nullopt;
+    Profile p;
+    p.load(*text);
+    const qsizetype header = p.findSection(section);
+    if (header < 0) return std::nullopt;
+    const qsizetype at = p.findKey(header, key);
+    if (at < 0) return std::nullopt;
+    return p.lines[at].value;
+}
+
 } // namespace
 
 QString readProfileString(const QString& file, const QString& section, const QString& key, const QString& def,
                           int bufferLength) {
-    const QString fallback = cut(withoutTrailingBlanks(def), bufferLength);
-    const auto text = readTextFile(file);
-    if (!text) return fallback;
-    Profile p;
-    p.load(*text);
-    const qsizetype header = p.findSection(section);
-    if (header < 0) return fallback;
-    const qsizetype at = p.findKey(header, key);
-    if (at < 0) return fallback;
-    QString v = p.lines[at].value;
+    const auto found = findValue(file, section, key);
+    if (!found) return cut(withoutTrailingBlanks(def), bufferLength);
+    QString v = *found;
     if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
         v = v.mid(1, v.size() - 2);
     return cut(v, bufferLength);
+}
+
+bool profileKeyExists(const QString& file, const QString& section, const QString& key) {
+    return findValue(file, section, key).has_value();
 }
 
 bool writeProfileString(const QString& file, const QString& section, const QString& key,

@@ -22,6 +22,9 @@ namespace platform {
 QString readProfileString(const QString& file, const QString& section, const QString& key, const QString& def,
                           int bufferLength);
 
+// True when the file has the key in the section (even with an empty value).
+bool profileKeyExists(const QString& file, const QString& section, const QString& key);
+
 // Writes Key=value (value written as given, also when empty). False when the
 // file could not be read or written.
 bool writeProfileString(const QString& file, const QString& section, const QString& key,

@@ -159,3 +159,16 @@ TEST_F(ProfileFileTest, TextIsWindows1252) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileFileTest, KeyExistsEvenWhenEmpty) {
+    putBytes("[Warnungen]\r\nWechsel=\r\n");
+    EXPECT_TRUE(profileKeyExists(file, QStringLiteral("warnungen"), QStringLiteral("WECHSEL")));
+    EXPECT_FALSE(profileKeyExists(file, QStringLiteral("Warnungen"), QStringLiteral("Warnen")));
+    EXPECT_FALSE(profileKeyExists(file, QStringLiteral("XVK"), QStringLiteral("Wechsel")));
+    EXPECT_FALSE(profileKeyExists(dir.filePath(QStringLiteral("fehlt.ini")), QStringLiteral("Warnungen"),
+                                  QStringLiteral("Wechsel")));
+}
+
+} // namespace
