@@ -19,13 +19,13 @@ namespace {
 // draws the frame below the tab row.
 class TabPage : public QWidget {
 public:
-    explicit TabPage(int* tabHeightTwips) : tabHeight_(tabHeightTwips) {}
-    int* tabHeight_;
+    explicit TabPage(const QWidget* bar) : bar_(bar) {}
+    const QWidget* bar_;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter g(this);
-        const int top = toPixels(*tabHeight_);
+        const int top = bar_->height();
         const QRect r = rect().adjusted(0, top, -1, -1);
         g.fillRect(r, palette().color(QPalette::Window));
         g.setPen(palette().color(QPalette::Dark));
@@ -59,7 +59,7 @@ void TabStrip::setTabs(int count) {
     settingTab_ = true;
     while (int(pages_.size()) < count) {
         const int i = int(pages_.size());
-        auto* page = new TabPage(&tabHeight_);
+        auto* page = new TabPage(b);
         page->setParent(widget());
         pages_.push_back(page);
         b->addTab(QStringLiteral("Tab %1").arg(i));
@@ -148,7 +148,8 @@ void TabStrip::layoutPages() {
     if (!w) return;
     auto* b = bar();
     if (!b) return;
-    b->setGeometry(0, 0, w->width(), toPixels(tabHeight_));
+    // The row grows with its font (an enlarged window), never below the set height.
+    b->setGeometry(0, 0, w->width(), std::max(toPixels(tabHeight_), b->sizeHint().height()));
     for (size_t i = 0; i < pages_.size(); ++i) {
         pages_[i]->setGeometry(w->rect());
         pages_[i]->setVisible(int(i) == tab_);
@@ -200,9 +201,9 @@ void Grid::shape() {
             it->setFlags(isFixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             const int a = colAlign_[size_t(c)];
             it->setTextAlignment(Qt::Alignment((a == AlignRight    ? Qt::AlignRight
-                                      : a == AlignCenter ? Qt::AlignHCenter
-                                                         : Qt::AlignLeft) |
-                                     Qt::AlignVCenter));
+                                                : a == AlignCenter ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft) |
+                                               Qt::AlignVCenter));
         }
     row_ = std::min(row_, rows_ - 1);
     col_ = std::min(col_, cols_ - 1);

@@ -15,8 +15,9 @@ int scaled(int twips, double f) {
 
 void scaleControl(Control& c, double fx, double fy, double ffont, int left, int top, int width, int height,
                   double fontSize) {
-    c.move(scaled(left, fx), scaled(top, fy), scaled(width, fx), scaled(height, fy));
+    // Font first: a tab strip sizes its tab row from the font when placed.
     c.setFontSize(fontSize * ffont);
+    c.move(scaled(left, fx), scaled(top, fy), scaled(width, fx), scaled(height, fy));
 }
 } // namespace
 
