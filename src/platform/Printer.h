@@ -98,8 +98,8 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// The program's printer, shared by every printout. Tests start afresh with
-// `platform::printer() = platform::PrinterCanvas();`.
+// The program's printer, shared by every printout. Tests print through
+// xvktest::PdfPrinter, which starts it afresh on a temporary PDF file.
 PrinterCanvas& printer();
 
 } // namespace platform

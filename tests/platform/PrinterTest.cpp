@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
+
 #include "platform/Errors.h"
+#include "support/PdfPrinter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,46 +13,10 @@ using namespace platform;
 
 namespace {
 
-constexpr double PtPerMm = 72.0 / 25.4;
-
-struct Word {
-    QString text;
-    double xMm, yMm; // top left on the page
-};
-
-// The words of each page as pdftotext finds them, with their places.
-std::vector<std::vector<Word>> wordsOf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    std::vector<std::vector<Word>> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            pages.emplace_back();
-        } else if (!pages.empty()) {
-            pages.back().push_back(
-                {m.captured(3), m.captured(1).toDouble() / PtPerMm, m.captured(2).toDouble() / PtPerMm});
-        }
-    }
-    return pages;
-}
-
-QString layoutText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-const Word* find(const std::vector<Word>& page, const QString& text) {
-    for (const auto& w : page)
-        if (w.text == text) return &w;
-    return nullptr;
-}
+using xvktest::findWord;
+using xvktest::pdfText;
+using xvktest::pdfWords;
+using xvktest::PrintedWord;
 
 class PrinterTest : public ::testing::Test {
 protected:
@@ -140,28 +106,28 @@ TEST_F(PrinterTest, TwoPagesReadBackAtTheirPlaces) {
     EXPECT_FALSE(canvas.jobOpen());
     EXPECT_EQ(canvas.page(), 1);
 
-    const auto pages = wordsOf(pdf);
+    const auto pages = pdfWords(pdf);
     ASSERT_EQ(pages.size(), 2u);
-    const Word* head = find(pages[0], QStringLiteral("Überschrift"));
+    const PrintedWord* head = findWord(pages[0], QStringLiteral("Überschrift"));
     ASSERT_NE(head, nullptr);
     EXPECT_NEAR(head->xMm, 25, 1.0);
     EXPECT_NEAR(head->yMm, 20, 1.5);
-    const Word* second = find(pages[0], QStringLiteral("Zweite"));
+    const PrintedWord* second = findWord(pages[0], QStringLiteral("Zweite"));
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->xMm, 25, 1.0);
     EXPECT_NEAR(second->yMm - head->yMm, secondLine - 20, 1.0);
     // "links" and "Rechts" were printed on one line, one after the other.
-    const Word* links = find(pages[0], QStringLiteral("links"));
-    const Word* rechts = find(pages[0], QStringLiteral("linksRechts"));
+    const PrintedWord* links = findWord(pages[0], QStringLiteral("links"));
+    const PrintedWord* rechts = findWord(pages[0], QStringLiteral("linksRechts"));
     ASSERT_TRUE(links || rechts);
     EXPECT_NEAR((links ? links : rechts)->xMm, 100, 1.0);
-    EXPECT_EQ(find(pages[0], QStringLiteral("zwei")), nullptr);
-    const Word* two = find(pages[1], QStringLiteral("zwei"));
+    EXPECT_EQ(findWord(pages[0], QStringLiteral("zwei")), nullptr);
+    const PrintedWord* two = findWord(pages[1], QStringLiteral("zwei"));
     ASSERT_NE(two, nullptr);
-    EXPECT_NEAR(find(pages[1], QStringLiteral("Seite"))->xMm, 40, 1.0);
+    EXPECT_NEAR(findWord(pages[1], QStringLiteral("Seite"))->xMm, 40, 1.0);
     EXPECT_NEAR(two->yMm, 100, 1.5);
 
-    const QString text = layoutText(pdf);
+    const QString text = pdfText(pdf);
     const QStringList pageTexts = text.split(QLatin1Char('\f'));
     ASSERT_GE(pageTexts.size(), 2);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Überschrift Entgeltumwandlung")));
@@ -211,7 +177,7 @@ TEST_F(PrinterTest, CancelledJobLeavesNoOutput) {
     // The next job starts afresh.
     canvas.print(QStringLiteral("neu"));
     canvas.endDoc();
-    EXPECT_TRUE(layoutText(pdf).contains(QStringLiteral("neu")));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("neu")));
 }
 
 TEST_F(PrinterTest, UnknownPrinterIsNotSelected) {
@@ -236,16 +202,27 @@ TEST_F(PrinterTest, OutputThatCannotBeOpenedRaisesThePrinterError) {
 }
 
 TEST(PrinterGlobal, FreshCanvasReplacesTheProgramPrinter) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("global.pdf"));
-    const QString old = printer().pdfOutput();
-    printer().setPdfOutput(pdf);
+    xvktest::PdfPrinter pdf;
     printer().setScaleMode(ScaleMode::Millimeters);
+    printer().setCurrentX(30);
+    printer().setCurrentY(40);
     printer().print(QStringLiteral("offen"));
+    printer().newPage();
+    printer().print(QStringLiteral("zwei"));
+    const QString path = printer().pdfOutput();
     printer() = PrinterCanvas(); // the open job is ended
-    EXPECT_TRUE(layoutText(pdf).contains(QStringLiteral("offen")));
+    printer().setPdfOutput(path + QStringLiteral(".nicht"));
     EXPECT_EQ(printer().scaleMode(), ScaleMode::Twips);
-    printer().setPdfOutput(old);
+    const QStringList pages = pdf.pages();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("offen")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("zwei")));
+    const auto words = pdf.words();
+    ASSERT_EQ(words.size(), 2u);
+    const PrintedWord* w = findWord(words[0], QStringLiteral("offen"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->xMm, 30, 1.0);
+    EXPECT_NEAR(w->yMm, 40, 1.5);
 }
 
 } // namespace

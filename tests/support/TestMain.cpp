@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -21,11 +22,14 @@ int main(int argc, char** argv) {
     platform::setDialogResponder(&failOnDialog);
     // No browser or viewer is started, and nothing reaches a real printer.
     platform::setUrlOpener([](const QUrl&) { return true; });
-    platform::printer().setPdfOutput(
-        QDir::temp().filePath(QStringLiteral("xvk-test-%1.pdf").arg(QCoreApplication::applicationPid())));
+    const QString pdf =
+        QDir::temp().filePath(QStringLiteral("xvk-test-%1.pdf").arg(QCoreApplication::applicationPid()));
+    platform::printer().setPdfOutput(pdf);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new xvktest::Environment);
     const int rc = RUN_ALL_TESTS();
+    platform::printer().killDoc();
+    QFile::remove(pdf);
     platform::setDialogResponder(nullptr);
     return rc;
 }
