@@ -133,7 +133,13 @@ template <class Tarif> double klasse56Basis(double x, float m, Tarif tarif) {
 template <class Basis> double klasse56Stufen(double x, const Schwellen& w, Basis K) {
     if (x > w.W2) {
         const double s = K(w.W2);
-        if (w.W3 > 0 && x > w.W3) return std::floor(s + (w.W3 - w.W2) * 0.42 + (x - w.W3) * 0.45);
+        if (w.W3 > 0 && x > w.W3) {
+            // 0.42 and 0.45 are meant exactly here; in whole hundredths a whole
+            // result cannot slip a unit low.
+            if (x == std::floor(x) && x < 1e12)
+                return std::floor((s * 100 + (w.W3 - w.W2) * 42 + (x - w.W3) * 45) / 100);
+            return std::floor(s + (w.W3 - w.W2) * 0.42 + (x - w.W3) * 0.45);
+        }
         return std::floor(s + (x - w.W2) * double(w.r));
     }
     const double s = K(x);

@@ -199,8 +199,8 @@ double zonenwert(const Version& v, double x, Grenze grenze, bool immerAbschneide
 }
 
 // The factor of the class IV method has at most three decimals; taken as a
-// six-decimal number the product is exact, where binary floating point would
-// drop a whole product such as 4 010 x 0.7 one unit low.
+// six-decimal number the product is exact, where binary floating point drops
+// whole products such as 5 130 x 0.7 = 3 591 one unit low.
 double mitFaktor(double steuer, double faktor) {
     const double millionstel = std::round(faktor * 1e6);
     if (std::abs(faktor * 1e6 - millionstel) < 1e-6 && steuer < 1e12)

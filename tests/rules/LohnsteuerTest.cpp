@@ -177,6 +177,9 @@ TEST_F(LohnsteuerTest, ClassFiveSixRule) {
         {124, 5, 40000, 12760},
         // December 2024: 12 762 - 11 x (12 760 - 12 762)
         {124, 12, 40000, 12784},
+        // above W3: 9 980 + 188 880 x 0.42 + 12 x 0.45 = 89 315 exactly (in
+        // binary doubles 89 314.99...)
+        {124, 5, 222272, 89315},
         {124, 5, 0, 0},
     };
     for (const auto& f : faelle) {

@@ -300,15 +300,14 @@ TEST_F(TarifTest, FractionalIncomeAtAZoneBorder) {
 
 // Where the tax is exactly whole the result must not drop a unit through
 // binary rounding: 2016, 0.42 x 53 667 - 8 394.14 = 14 146.00; and a factor
-// product such as 0.7 x 4 010 = 2 807.
+// product such as 5 130 x 0.7 = 3 591 (in binary 3 590.9999...).
 TEST_F(TarifTest, ExactlyWholeTaxesStayWhole) {
     EXPECT_EQ(grund(53667, 116), 14146);
     EXPECT_EQ(Tarif2016(53667), 14146);
     double x = 20000;
-    while (grund(x, 124) < 4010)
-        ++x;
-    ASSERT_EQ(grund(x, 124), 4010);
+    while (grund(x, 124) < 5130) ++x;
+    ASSERT_EQ(grund(x, 124), 5130);
     double f = 0.7;
-    EXPECT_EQ(Grundtarif(x, 124, 0, f), 2807);
-    EXPECT_EQ(Tarif2024Faktor(x, 124, 0, 0.7), 2807);
+    EXPECT_EQ(Grundtarif(x, 124, 0, f), 3591);
+    EXPECT_EQ(Tarif2024Faktor(x, 124, 0, 0.7), 3591);
 }
