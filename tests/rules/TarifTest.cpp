@@ -305,7 +305,8 @@ TEST_F(TarifTest, ExactlyWholeTaxesStayWhole) {
     EXPECT_EQ(grund(53667, 116), 14146);
     EXPECT_EQ(Tarif2016(53667), 14146);
     double x = 20000;
-    while (grund(x, 124) < 5130) ++x;
+    while (grund(x, 124) < 5130)
+        ++x;
     ASSERT_EQ(grund(x, 124), 5130);
     double f = 0.7;
     EXPECT_EQ(Grundtarif(x, 124, 0, f), 3591);
