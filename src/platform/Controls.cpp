@@ -129,12 +129,19 @@ int keyAsciiOf(const QKeyEvent* e) {
 class ControlEventFilter : public QObject {
 public:
     ControlEventFilter(Control* c, QObject* parent) : QObject(parent), control_(c) {}
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // An error in a handler the user's action ran is passed over; it
+        // must not reach the event queue.
+        bool eaten = false;
+        skipOnError([&] { eaten = handle(watched, event); });
+        return eaten;
+    }
+    bool handle(QObject* watched, QEvent* event);
     Control* control_;
     bool replaying_ = false;
 };
 
-bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
+bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
     Control& c = *control_;
     QWidget* w = qobject_cast<QWidget*>(watched);
     if (!w || !c.widget()) return false;

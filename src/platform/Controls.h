@@ -170,8 +170,9 @@ protected:
     // Replaces the widget (e.g. a text box turned multi-line), keeping every
     // property of the control.
     void replaceWidget(QWidget* widget);
-    // Runs a handler if set; exceptions of the old runtime do not escape an
-    // event handler (errors in handlers are passed over).
+    // Runs a handler if set. A run-time error of a handler run by a setter
+    // reaches the code that set the value; one run by the user's action is
+    // passed over, so it never reaches the event queue.
     template <class F, class... A> static void fire(const F& handler, A&&... args) {
         if (handler) handler(std::forward<A>(args)...);
     }

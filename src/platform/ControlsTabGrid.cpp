@@ -39,7 +39,7 @@ TabStrip::TabStrip(Parent parent, int tabs) : Control(parent, new QWidget) {
     b->setDrawBase(false);
     b->setExpanding(false);
     QObject::connect(b, &QTabBar::currentChanged, b, [this](int i) {
-        if (!settingTab_) userChose(i);
+        if (!settingTab_) skipOnError([&] { userChose(i); });
     });
     watch(b);
     setTabs(tabs < 1 ? 1 : tabs);
@@ -169,11 +169,12 @@ Grid::Grid(Parent parent) : Control(parent, new QTableWidget) {
     t->setSelectionMode(QAbstractItemView::ContiguousSelection);
     t->verticalHeader()->setDefaultSectionSize(toPixels(240));
     t->horizontalHeader()->setDefaultSectionSize(toPixels(960));
-    QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [this] { fire(onSelChange); });
+    QObject::connect(t, &QTableWidget::itemSelectionChanged, t,
+                     [this] { skipOnError([&] { fire(onSelChange); }); });
     QObject::connect(t, &QTableWidget::cellClicked, t, [this](int r, int c) {
         row_ = r;
         col_ = c;
-        fire(onClick);
+        skipOnError([&] { fire(onClick); });
     });
     shape();
 }

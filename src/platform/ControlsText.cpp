@@ -53,10 +53,10 @@ QPlainTextEdit* TextBox::plain() const {
 
 void TextBox::build() {
     if (auto* l = line()) {
-        QObject::connect(l, &QLineEdit::textEdited, l, [this] { userEdited(); });
+        QObject::connect(l, &QLineEdit::textEdited, l, [this] { skipOnError([&] { userEdited(); }); });
     } else if (auto* p = plain()) {
         QObject::connect(p, &QPlainTextEdit::textChanged, p, [this] {
-            if (!settingText_) userEdited();
+            if (!settingText_) skipOnError([&] { userEdited(); });
         });
     }
     applyStyle();
@@ -214,7 +214,7 @@ ComboBox::ComboBox(Parent parent, int style) : Control(parent, new QComboBox), s
     setForeColor(SysWindowText);
     auto* b = box();
     b->setMaxVisibleItems(12);
-    QObject::connect(b, &QComboBox::activated, b, [this](int i) { userChose(i); });
+    QObject::connect(b, &QComboBox::activated, b, [this](int i) { skipOnError([&] { userChose(i); }); });
     setStyle(style);
 }
 
@@ -233,7 +233,8 @@ void ComboBox::setStyle(int style) {
         b->setCompleter(nullptr);
         watch(e);
         e->setReadOnly(locked_);
-        QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& s) { userEdited(s); });
+        QObject::connect(e, &QLineEdit::textEdited, e,
+                         [this](const QString& s) { skipOnError([&] { userEdited(s); }); });
         b->setEditText(t);
     }
 }
@@ -375,7 +376,7 @@ ListBox::ListBox(Parent parent) : Control(parent, new QListWidget) {
     setForeColor(SysWindowText);
     auto* b = box();
     QObject::connect(b, &QListWidget::currentRowChanged, b, [this](int) {
-        if (!settingIndex_) fire(onClick);
+        if (!settingIndex_) skipOnError([&] { fire(onClick); });
     });
 }
 

@@ -27,7 +27,7 @@ bool inDoEvents() {
 
 Timer::Timer(int intervalMs, bool enabled)
     : timer_(std::make_unique<QTimer>()), interval_(intervalMs), enabled_(enabled) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fire(); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { skipOnError([&] { fire(); }); });
     apply();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/Windows.h"
 
 #include "platform/Controls.h"
+#include "platform/Errors.h"
 #include "platform/Geometry.h"
 #include "platform/Zoom.h"
 
@@ -225,23 +226,24 @@ void Form::runLoad() {
 void Form::closeEvent(QCloseEvent* event) {
     // The close box asks the window first; the unload decides.
     event->ignore();
-    unload(UnloadFormControlMenu);
+    skipOnError([&] { unload(UnloadFormControlMenu); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    sizeChanged();
+    skipOnError([&] { sizeChanged(); });
 }
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
+    if (event->type() != QEvent::ActivationChange) return;
+    skipOnError([&] {
         if (isActiveWindow()) {
             if (onActivate) onActivate();
         } else if (onDeactivate) {
             onDeactivate();
         }
-    }
+    });
 }
 
 bool Form::event(QEvent* event) {
@@ -287,43 +289,43 @@ bool Form::previewKey(QKeyEvent* e) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    // Keys no control took: the form's own handlers, then default/cancel.
+    // Keys no control took reach the form's own handlers.
     if (!keyPreview_) {
-        int code = keyCodeOf(event->key());
-        if (code && onKeyDown) onKeyDown(code, shiftOf(event->modifiers()));
-        int ascii = keyAsciiOf(event);
-        if (ascii && onKeyPress) onKeyPress(ascii);
+        skipOnError([&] {
+            int code = keyCodeOf(event->key());
+            if (code && onKeyDown) onKeyDown(code, shiftOf(event->modifiers()));
+            int ascii = keyAsciiOf(event);
+            if (ascii && onKeyPress) onKeyPress(ascii);
+        });
     }
     QWidget::keyPressEvent(event);
 }
 
 void Form::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
-    if (onMouseDown)
-        onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
-                    float(e->position().y() * TwipsPerPixel));
+    const float x = float(e->position().x() * TwipsPerPixel), y = float(e->position().y() * TwipsPerPixel);
+    if (onMouseDown) skipOnError([&] { onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), x, y); });
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e) {
     const bool was = pressed_;
     pressed_ = false;
     if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-        onClick();
+        skipOnError([&] { onClick(); });
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent*) {
-    if (onDblClick) onDblClick();
+    if (onDblClick) skipOnError([&] { onDblClick(); });
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-    if (onMouseMove)
-        onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), float(e->position().x() * TwipsPerPixel),
-                    float(e->position().y() * TwipsPerPixel));
+    const float x = float(e->position().x() * TwipsPerPixel), y = float(e->position().y() * TwipsPerPixel);
+    if (onMouseMove) skipOnError([&] { onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), x, y); });
 }
 
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (onPaint) onPaint();
+    if (onPaint) skipOnError([&] { onPaint(); });
 }
 
 // ---------------------------------------------------------------- registry

@@ -255,6 +255,24 @@ TEST(ControlReentry, ComboClickHandlerChoosesAnotherItem) {
 
 // ---------------------------------------------------------------- user input
 
+// A failing statement in a handler: the code that set the value sees the
+// error; the user's action passes it over and the box keeps working.
+TEST(UserInput, HandlerErrorsReachCodeButNotTheEventQueue) {
+    QWidget host;
+    TextBox box(&host);
+    int changes = 0;
+    box.onChange = [&] {
+        ++changes;
+        raiseError(ErrOverflow);
+    };
+    EXPECT_THROW(box.setText("1"), RuntimeError);
+    EXPECT_EQ(box.text(), "1"); // the value is in place before the handler
+    box.setSelStart(1);
+    xvktest::typeText(box.widget(), "2");
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(UserInput, TypingRunsChangeOncePerKeyAndNoClick) {
     QWidget host;
     TextBox box(&host);
