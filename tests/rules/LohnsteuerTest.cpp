@@ -119,6 +119,20 @@ TEST_F(LohnsteuerTest, WorkedAnnualTaxes) {
     EXPECT_EQ(lst(0, 6, 120), 0);
 }
 
+TEST_F(LohnsteuerTest, FactorOfClassFour) {
+    jahresparameter().BBGRente = 7550;
+    zeit(124, 5);
+    const double ohne = lst(40000, 4, 124);
+    steuerwerte().FaktorKlasse4 = 0.9;
+    EXPECT_EQ(lst(40000, 4, 124), std::floor(ohne * 0.9));
+    EXPECT_EQ(steuerwerte().FaktorKlasse4, 0.9);
+    // before 2010 the tariff puts the program's factor back to 1.0
+    zeit(105, 5);
+    const double t = lst(40000, 4, 105);
+    EXPECT_EQ(steuerwerte().FaktorKlasse4, 1.0);
+    EXPECT_EQ(lst(40000, 1, 105), t);
+}
+
 TEST_F(LohnsteuerTest, YearCode115FollowsTheCalculationYear) {
     // With Rechenjahr 2015 the Vorsorgepauschale of 2015 applies to any year
     // code (the 2015 table with December relief was computed so).
