@@ -3,6 +3,8 @@
 #include "engine/LohnFenster.h"
 #include "platform/Numbers.h"
 
+#include <initializer_list>
+
 namespace netpay_window {
 
 namespace {
@@ -94,18 +96,18 @@ void Lohn::aufbauen() {
     Farbtabelle[11] = platform::ColorRed;
 
     // Year options in two rows: 92 ... 09 and 10 ... 26.
-    Jahresrahmen.move(60, 30, 9480, 840);
+    Jahresrahmen.move(60, 30, 9480, 900);
     for (int i = 0; i <= 34; ++i) {
         const int jahr = (92 + i) % 100;
         auto& o = Option3D1.add(i, this, QStringLiteral("%1").arg(jahr, 2, 10, QLatin1Char('0')));
         const int reihe = i < 18 ? 0 : 1;
         const int spalte = i < 18 ? i : i - 18;
-        o.move(150 + spalte * 515, 270 + reihe * 270, 500, 255);
+        o.move(150 + spalte * 515, 330 + reihe * 270, 500, 255);
     }
 
     // Inputs, left column.
     const int lx = 60;
-    int y = 960;
+    int y = 1020;
     Eingaberahmen.move(lx, y, 3060, 3780);
     y += 240;
     zeile(BruttoText, BruttoEinkommen, lx + 120, y, 1260, 1560);
@@ -145,6 +147,10 @@ void Lohn::aufbauen() {
     Monatsgeber.setMin(1);
     Monatsgeber.setMax(12);
     Monatsgeber.setValue(1);
+    // created before the frame, so brought in front of it
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&MonatText, &Monatsanzeige, &Monatsgeber})
+        c->zOrder(0);
 
     // Tax class below the inputs.
     y = 4860;
@@ -160,7 +166,7 @@ void Lohn::aufbauen() {
 
     // Results, middle column.
     const int mx = 3180;
-    y = 960;
+    y = 1020;
     Ergebnisrahmen.move(mx, y, 3180, 5880);
     y += 240;
     struct Reihe {
@@ -175,24 +181,24 @@ void Lohn::aufbauen() {
         {Bezeichnung16, VorteilsGeld},  {Bezeichnung17, NettoP},    {Bezeichnung6, Prozent},
     };
     for (const auto& r : ergebnisse) {
-        zeile(r.text, r.feld, mx + 120, y, 1620, 1320);
+        zeile(r.text, r.feld, mx + 120, y, 1800, 1200);
         ergebnisfeld(r.feld);
         y += Zeile;
     }
     NettoE.setFontBold(true);
     Bezeichnung14.setFontBold(true);
     y += 60;
-    zeile(Bezeichnung18, niftometer11, mx + 120, y, 1620, 1320);
+    zeile(Bezeichnung18, niftometer11, mx + 120, y, 1800, 1200);
     niftometer11.setFloodType(1);
     niftometer11.setBevelOuter(platform::Panel3D::BevelInset);
     y += Zeile;
-    zeile(Bezeichnung19, niftometer22, mx + 120, y, 1620, 1320);
+    zeile(Bezeichnung19, niftometer22, mx + 120, y, 1800, 1200);
     niftometer22.setFloodType(1);
     niftometer22.setBevelOuter(platform::Panel3D::BevelInset);
 
     // Allowances and one-off payment, right column.
     const int rx = 6480;
-    y = 960;
+    y = 1020;
     Freibetragsrahmen.move(rx, y, 3060, 2700);
     y += 240;
     const Reihe freibetraege[] = {
