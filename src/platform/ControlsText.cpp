@@ -209,11 +209,26 @@ void TextBox::applyStyle() {
 
 // ---------------------------------------------------------------- ComboBox
 
-ComboBox::ComboBox(Parent parent, int style) : Control(parent, new QComboBox), style_(-1) {
+namespace {
+// Reports the opening of the list (DropDown) before it shows.
+class ComboWidget : public QComboBox {
+public:
+    std::function<void()> opening;
+
+protected:
+    void showPopup() override {
+        if (opening) skipOnError(opening);
+        QComboBox::showPopup();
+    }
+};
+} // namespace
+
+ComboBox::ComboBox(Parent parent, int style) : Control(parent, new ComboWidget), style_(-1) {
     setBackColor(SysWindowBackground);
     setForeColor(SysWindowText);
     auto* b = box();
     b->setMaxVisibleItems(12);
+    static_cast<ComboWidget*>(b)->opening = [this] { fire(onDropDown); };
     QObject::connect(b, &QComboBox::activated, b, [this](int i) { skipOnError([&] { userChose(i); }); });
     setStyle(style);
 }

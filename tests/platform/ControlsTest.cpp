@@ -5,7 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -156,6 +158,25 @@ TEST(ComboBox, EditableTextAndListIndexStayConsistent) {
     combo.setListIndex(1); // the same item as before the typing: a change
     EXPECT_EQ(combo.text(), "b");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ComboBox, OpeningTheListRunsDropDown) {
+    QWidget host;
+    ComboBox combo(&host, ComboBox::DropDownList);
+    combo.addItem("a");
+    int opened = 0;
+    combo.onDropDown = [&] { ++opened; };
+    static_cast<QComboBox*>(combo.widget())->showPopup();
+    EXPECT_EQ(opened, 1);
+    static_cast<QComboBox*>(combo.widget())->hidePopup();
+}
+
+TEST(Label, AmpersandMarksTheAccessKeyAndADoubleOneShows) {
+    QWidget host;
+    Label a(&host, "&Brutto:"), b(&host, "Lohn && Gehalt");
+    EXPECT_EQ(static_cast<QLabel*>(a.widget())->text(), "Brutto:");
+    EXPECT_EQ(static_cast<QLabel*>(b.widget())->text(), "Lohn & Gehalt");
+    EXPECT_EQ(b.caption(), "Lohn && Gehalt");
 }
 
 TEST(ComboBox, SortedInsertIgnoresCase) {
