@@ -218,7 +218,11 @@ TEST_F(Windows, ZoomScalesPositionsSizesAndFonts) {
     Probe& p = form<Probe>();
     p.move(0, 0, 4800, 3600);
     p.Eingabe.setFontSize(8);
+    Line hand(&p);
+    hand.setPoints(100, 200, 300, 400);
     zoomForm(p, 1.5);
+    EXPECT_EQ(hand.x1(), 150);
+    EXPECT_EQ(hand.y2(), 600);
     EXPECT_EQ(p.Eingabe.left(), 2160);
     EXPECT_EQ(p.Eingabe.top(), 180);
     EXPECT_EQ(p.Eingabe.width(), 2250);
@@ -236,8 +240,12 @@ TEST_F(Windows, ScalerFollowsTheWindowOnlyWhileSwitchedOn) {
     EXPECT_EQ(p.Ok.top(), 600);
     p.move(0, 0, 4800, 3600);
 
+    Line hand(&p);
+    hand.setPoints(100, 200, 300, 400);
     scaler.setEnabled(true);
     p.move(0, 0, 7200, 5400);
+    EXPECT_EQ(hand.x2(), 450);
+    EXPECT_EQ(hand.y1(), 300);
     EXPECT_EQ(p.Ok.top(), 900);
     EXPECT_EQ(p.Ok.width(), 1800);
     EXPECT_DOUBLE_EQ(p.Ok.fontSize(), 8.25 * 1.5);
