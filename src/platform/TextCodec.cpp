@@ -48,6 +48,7 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
 std::optional<QString> readTextFile(const QString& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
+    if (bytes->startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes->mid(3));
     return decodeWindows1252(*bytes);
 }
 

@@ -15,7 +15,9 @@ QByteArray encodeWindows1252(const QString& text);
 
 // The whole file's bytes; empty optional when it cannot be opened.
 std::optional<QByteArray> readFileBytes(const QString& path);
-// The whole file decoded; line ends are kept as they are in the file.
+// The whole file decoded; line ends are kept as they are in the file. A file
+// that a modern editor saved as UTF-8 with its byte-order mark is read as
+// UTF-8, so its first line is not spoilt.
 std::optional<QString> readTextFile(const QString& path);
 
 // Replaces (or creates) the file with the encoded text, written as given.

@@ -172,3 +172,22 @@ TEST_F(ProfileFileTest, KeyExistsEvenWhenEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+// A settings file saved by an editor as UTF-8 with a byte-order mark keeps its
+// first section readable; the next write stores it as Windows-1252 again.
+TEST_F(ProfileFileTest, Utf8FileWithByteOrderMark) {
+    putBytes("\xEF\xBB\xBF[Warnungen]\r\nWechsel=-1\r\n[XVK]\r\n\xC3\x9C"
+             "berschrift=K\xC3\xB6ln\r\n");
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"),
+                                QStringLiteral("99"), 5),
+              QStringLiteral("-1"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("Überschrift"), QString(), 256),
+              QStringLiteral("Köln"));
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("XVK"), QStringLiteral("Logo"), QString()));
+    EXPECT_EQ(bytes(), QByteArray("[Warnungen]\r\nWechsel=-1\r\n[XVK]\r\n\xDC"
+                                  "berschrift=K\xF6ln\r\nLogo=\r\n"));
+}
+
+} // namespace
