@@ -24,6 +24,14 @@ namespace {
 
 const char* const ControlProperty = "xvkControl";
 
+// While the program enables, disables, shows or hides a control, the focus
+// moves that this causes run no handler.
+int quietFocus = 0;
+struct QuietFocus {
+    QuietFocus() { ++quietFocus; }
+    ~QuietFocus() { --quietFocus; }
+};
+
 int shiftOf(Qt::KeyboardModifiers m) {
     int s = 0;
     if (m & Qt::ShiftModifier) s |= ShiftMask;
@@ -188,10 +196,10 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
         Control::fire(c.onDblClick);
         return false;
     case QEvent::FocusIn:
-        Control::fire(c.onGotFocus);
+        if (!quietFocus) Control::fire(c.onGotFocus);
         return false;
     case QEvent::FocusOut:
-        Control::fire(c.onLostFocus);
+        if (!quietFocus) Control::fire(c.onLostFocus);
         return false;
     case QEvent::KeyPress: {
         if (replaying_) return false;
@@ -321,11 +329,13 @@ void Control::setToolTipText(const QString& text) {
 
 void Control::setEnabled(bool on) {
     enabled_ = on;
+    QuietFocus quiet;
     if (widget_) widget_->setEnabled(on);
 }
 
 void Control::setVisible(bool on) {
     visible_ = on;
+    QuietFocus quiet;
     if (widget_ && widget_->parentWidget()) widget_->setVisible(on);
 }
 

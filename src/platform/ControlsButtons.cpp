@@ -140,7 +140,6 @@ void CommandButton::setCaption(const QString& caption) {
 }
 
 void CommandButton::click() {
-    if (!enabled()) return;
     if (toggle_) {
         value_ = !value_;
         button()->setChecked(value_);

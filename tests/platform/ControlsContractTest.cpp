@@ -206,6 +206,34 @@ TEST_P(Contract, AppearanceAndPlacementRunNothing) {
 INSTANTIATE_TEST_SUITE_P(Controls, Contract, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Disabling or hiding the focused control moves the focus, which runs no
+// handler either.
+TEST(ControlAppearance, DisablingTheFocusedControlRunsNoFocusHandler) {
+    QWidget host;
+    host.resize(200, 100);
+    TextBox first(&host), second(&host);
+    second.setTop(600);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    first.setFocus();
+    if (!first.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+    int focusRuns = 0;
+    for (TextBox* b : {&first, &second}) {
+        b->onGotFocus = [&] { ++focusRuns; };
+        b->onLostFocus = [&] { ++focusRuns; };
+    }
+    first.setEnabled(false);
+    EXPECT_FALSE(first.hasFocus());
+    second.setVisible(false);
+    EXPECT_EQ(focusRuns, 0);
+    first.setEnabled(true);
+    int firstGot = 0;
+    first.onGotFocus = [&] { ++firstGot; };
+    first.setFocus(); // a change of focus itself does run them
+    EXPECT_EQ(firstGot, 1);
+    host.hide();
+}
+
 // A handler that corrects its own control: the corrected value runs the
 // handler once more and then settles.
 TEST(ControlReentry, TextBoxHandlerCorrectsItsOwnText) {
