@@ -4,6 +4,7 @@
 #include "support/PdfPrinter.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -132,6 +133,54 @@ TEST_F(PrinterTest, TwoPagesReadBackAtTheirPlaces) {
     ASSERT_GE(pageTexts.size(), 2);
     EXPECT_TRUE(pageTexts[0].contains(QStringLiteral("Überschrift Entgeltumwandlung")));
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Seite zwei €")));
+}
+
+// The wage-tax table prints in twips.
+TEST_F(PrinterTest, TwipsPlaceTextLikeMillimetres) {
+    canvas.setScaleMode(ScaleMode::Twips);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(12);
+    canvas.setCurrentX(1000);
+    canvas.setCurrentY(300);
+    canvas.print(QStringLiteral("Monats-Lohnsteuertabelle"));
+    canvas.setCurrentX(1000);
+    canvas.print(QStringLiteral("Zweiter"));
+    canvas.endDoc();
+    const auto pages = pdfWords(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const PrintedWord* first = findWord(pages[0], QStringLiteral("Monats-Lohnsteuertabelle"));
+    const PrintedWord* second = findWord(pages[0], QStringLiteral("Zweiter"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->xMm, 1000 / 1440.0 * 25.4, 1.0);
+    EXPECT_NEAR(first->yMm, 300 / 1440.0 * 25.4, 1.5);
+    // One line of Arial 12: 1.15 em, as the old TextHeight gave it.
+    EXPECT_NEAR(second->yMm - first->yMm, 12 * 1.15 * 25.4 / 72, 0.3);
+}
+
+// Lines, boxes and colours land where they were drawn, in the colours given
+// as &HBBGGRR.
+TEST_F(PrinterTest, LinesAndFilledBoxes) {
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.box(20, 20, 60, 40, 0x0000C0); // dark red
+    canvas.setForeColor(0xFF0000);        // blue
+    canvas.setDrawWidth(40);              // 1.7 mm
+    canvas.line(20, 100, 180, 100);
+    EXPECT_NEAR(canvas.currentX(), 180, 1e-9); // a line leaves the position at its end
+    EXPECT_NEAR(canvas.currentY(), 100, 1e-9);
+    canvas.endDoc();
+    const QString png = dir.filePath(QStringLiteral("seite"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50.8"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // 50.8 dpi: two pixels per millimetre.
+    const auto at = [&](double xMm, double yMm) { return QColor(page.pixel(int(xMm * 2), int(yMm * 2))); };
+    EXPECT_EQ(at(40, 30), QColor(0xC0, 0, 0));
+    EXPECT_EQ(at(70, 30), QColor(Qt::white));
+    EXPECT_EQ(at(100, 100), QColor(0, 0, 0xFF));
+    EXPECT_EQ(at(100, 105), QColor(Qt::white));
 }
 
 TEST_F(PrinterTest, FontsAreTheLiberationStandIns) {
