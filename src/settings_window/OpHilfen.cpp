@@ -1,0 +1,118 @@
+#include "settings_window/OpHilfen.h"
+
+#include "netpay_window/Lohn.h"
+#include "platform/Numbers.h"
+#include "platform/Windows.h"
+
+namespace settings_window {
+
+QString zahlText(double wert) {
+    return platform::str(wert);
+}
+
+QString zahlText(float wert) {
+    return platform::str(QString::number(double(wert), 'g', 7).toDouble());
+}
+
+bool istZahl(const QString& text) {
+    return platform::parseNumber(text).has_value();
+}
+
+double zahl(const QString& text) {
+    return platform::parseNumber(text).value_or(0.0);
+}
+
+float zahlF(const QString& text) {
+    return float(zahl(text));
+}
+
+std::int16_t zahlI(const QString& text) {
+    const double v = zahl(text);
+    if (v > 32767.0 || v < -32768.0) return 0;
+    return platform::CInt(v);
+}
+
+bool regelA(platform::TextBox& box) {
+    const QString t = box.text();
+    if (t.isEmpty()) {
+        box.setText(QStringLiteral("0"));
+        return true;
+    }
+    if (!istZahl(t)) {
+        box.setText(t.left(t.size() - 1));
+        box.setSelStart(int(box.text().size()));
+        return true;
+    }
+    return false;
+}
+
+bool regelB(platform::TextBox& box) {
+    const QString t = box.text();
+    if (t.isEmpty() || !istZahl(t)) {
+        box.setText(QStringLiteral("0"));
+        return true;
+    }
+    return false;
+}
+
+bool leerNull(platform::TextBox& box) {
+    if (!box.text().isEmpty()) return false;
+    box.setText(QStringLiteral("0"));
+    return true;
+}
+
+void nurZahltasten(int& keyAscii, bool minus) {
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == ',' || keyAscii == '.') return;
+    if (minus && keyAscii == '-') return;
+    keyAscii = 0;
+}
+
+QString waehrungswort() {
+    const auto& g = rules::grundwerte();
+    if (g.Rechenjahr < 102) return QStringLiteral("DM");
+    return g.EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€");
+}
+
+double vierProzent() {
+    const auto& g = rules::grundwerte();
+    const float grenze =
+        rules::jahrestabellen().BBGRentenTabelle(g.Rechenjahr - 91, 0, rules::jahreseingaben().Knappschaft);
+    return 0.04 * double(grenze);
+}
+
+double vierProzentGanz() {
+    return platform::Int(vierProzent());
+}
+
+void rotWennAn(platform::CheckBox& box) {
+    box.setForeColor(an(box) ? Rot : Schwarz);
+}
+
+netpay_window::Lohn& lohn() {
+    return platform::form<netpay_window::Lohn>();
+}
+
+QString formatEinsZwei(double v) {
+    QString t = platform::formatFixed(v, 2, false);
+    if (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    return t;
+}
+
+float gleitzoneObergrenze() {
+    const auto& g = rules::grundwerte();
+    const int y = g.Rechenjahr;
+    float grenze = y <= 112 ? 800.0f : float(850 - 50 * engine::lohneingaben().GleitzoneAlt);
+    if ((y == 119 && g.Rechenmonat > 6) || y > 119) grenze = 1300;
+    if (y == 122 && g.Rechenmonat > 9) grenze = 1600;
+    if (y > 122) grenze = 2000;
+    return grenze;
+}
+
+float kvStandardsatz(bool rentner) {
+    const auto& g = rules::grundwerte();
+    const int y = g.Rechenjahr;
+    if ((y == 109 && g.Rechenmonat > 6) || y == 110) return rentner ? 13.4f : 14.0f;
+    return rentner ? 14.0f : 14.6f;
+}
+
+} // namespace settings_window

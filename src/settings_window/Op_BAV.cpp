@@ -1,0 +1,339 @@
+// Page 6: direct insurance, BAV route, tax-free and SV-free amounts, other
+// net additions and deductions, and the limit adjustment DVanpasser.
+#include "settings_window/Op.h"
+
+#include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
+#include "rules/Hilfsroutinen.h"
+#include "rules/Kindergeld.h"
+#include "settings_window/BAVBetragDialog.h"
+#include "settings_window/OpHilfen.h"
+
+#include <cmath>
+
+namespace settings_window {
+
+using namespace platform;
+
+namespace {
+
+void summeZuHoch() {
+    MsgBox(QStringLiteral("Summe der steuerfreien BAV-Beiträge\rzu hoch, bitte korrigieren!"),
+           vbCritical | vbOKOnly, QStringLiteral("Unzulässige Werte!"));
+}
+
+// Amounts in the boxes: the locale's shortest form, no grouping.
+QString betragText(double v) {
+    return zahlText(v);
+}
+
+// A text's selection from 0 over all but its last character (the colon).
+void ohneLetztesZeichen(TextBox& t) {
+    const int n = int(t.text().size());
+    t.setSelStart(0);
+    t.setSelLength(n > 0 ? n - 1 : 0);
+}
+
+} // namespace
+
+void Op::verdrahtenBAV() {
+    AltNeu.onClick = [this](int i) { AltNeu_Click(i, AltNeu[i].value()); };
+    DirektVers->onChange = [this] { DirektVers_Change(); };
+    DVBegrenzung->onClick = [this] { DVBegrenzung_Click(); };
+    DirektArt.onClick = [this](int i) { DirektArt_Click(i, DirektArt[i].value()); };
+    FreiCheck.onGotFocus = [this](int i) { FreiCheckFokus = std::int16_t(i); };
+    FreiCheck.onClick = [this](int i) { FreiCheck_Click(i); };
+    Neu05->onClick = [this] { Neu05_Click(); };
+    Combo1->onClick = [this] { Combo1_Click(); };
+    Befehl3.onClick = [this](int i) { Befehl3_Click(i); };
+    SteuerFrei->onChange = [this] { SteuerFrei_Change(); };
+    SteuerFrei2->onChange = [this] { SteuerFrei2_Change(); };
+    for (TextBox* t : {Steuerfrei3, SVFrei2, SVFrei3})
+        t->onChange = [t] { regelA(*t); };
+    SonstAbzug.onChange = [this](int i) { SonstAbzug_Change(i); };
+    Kindstell->onClick = [this] { Kindstell_Click(wert3D(*Kindstell)); };
+    KirchFrei->onClick = [this] { KirchFrei_Click(wert3D(*KirchFrei)); };
+    AGÜbernahme->onClick = [this] { AGÜbernahme_Click(wert3D(*AGÜbernahme)); };
+    for (TextBox* t : {DirektVers, SteuerFrei, SteuerFrei2, Steuerfrei3, SVFrei2, SVFrei3}) {
+        t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onGotFocus = [t] { rules::TextMarkieren(*t); };
+    }
+    SonstAbzug.onKeyPress = [](int, int& k) { nurZahltasten(k, true); };
+    SonstAbzug.onGotFocus = [this](int i) { rules::TextMarkieren(SonstAbzug[i]); };
+    auto keinAnfuehrungszeichen = [](int& k) {
+        if (k == 34) k = 39;
+    };
+    SteuFreiBen->onKeyPress = keinAnfuehrungszeichen;
+    SVTextung->onKeyPress = keinAnfuehrungszeichen;
+    BenennungAbzug.onKeyPress = [keinAnfuehrungszeichen](int, int& k) { keinAnfuehrungszeichen(k); };
+    SteuFreiBen->onGotFocus = [this] { ohneLetztesZeichen(*SteuFreiBen); };
+    BenennungAbzug.onGotFocus = [this](int i) { ohneLetztesZeichen(BenennungAbzug[i]); };
+}
+
+void Op::GrenzeUndMaxAnzeigen() {
+    auto& e = engine::lohneingaben();
+    const double g = (1 - e.BAVNurSteuerfrei) * vierProzent() + double(e.Aufstockung63Monat);
+    e.Pauschal40bGrenze = std::int16_t(std::nearbyint(g));
+}
+
+void Op::AltNeu_Click(int i, bool value) {
+    auto& e = engine::lohneingaben();
+    const int Y = rules::grundwerte().Rechenjahr;
+    if (i == 0 && value) {
+        Label27.setVisible(false);
+        e.Pauschal40bGrenze = 146;
+        if (Y < 102) e.Pauschal40bGrenze = 284;
+        if (Y < 96) e.Pauschal40bGrenze = 250;
+        Frame1->setCaption(QStringLiteral("Beitrag zu einer DV §40 b:"));
+        KirchFrei->setVisible(true);
+        AGÜbernahme->setVisible(true);
+        Label23->setVisible(false);
+        FreiCheck[0].setVisible(false);
+        FreiCheck[1].setVisible(false);
+        DirektArt[0].setCaption(QStringLiteral("monatl zusätzlich ODER aus Einmalz. (SV-frei)"));
+        Label25->setVisible(Y > 104);
+    } else {
+        Label27.setVisible(zahl(DirektVers->text()) > 0);
+        Label25->setVisible(false);
+        Frame1->setCaption(QStringLiteral("Beitrag zu einer DV §3 Nr. 63:"));
+        KirchFrei->setVisible(false);
+        AGÜbernahme->setVisible(false);
+        Label23->setVisible(true);
+        GrenzeUndMaxAnzeigen();
+        FreiCheck[0].setVisible(true);
+        FreiCheck[0].setForeColor(FreiCheck[0].value() != 0 ? Rot : Schwarz);
+        FreiCheck[1].setVisible(true);
+        DirektArt[0].setCaption(QStringLiteral("aus Einmalzahlung/Sonderzahlung"));
+    }
+    Bezeichnung35->setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
+                              QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
+    rules::jahreseingaben().DV363 = std::int16_t(i);
+    rules::jahresparameter().Pauschsteuersatz = i == 0 ? 20 : 0;
+    DVanpasser();
+}
+
+void Op::DirektVers_Change() {
+    if (regelA(*DirektVers)) return;
+    DVanpasser();
+    Label27.setVisible(SSTab1.tab() == 6 && zahl(DirektVers->text()) > 0 &&
+                       rules::jahreseingaben().DV363 == 1);
+}
+
+void Op::DVBegrenzung_Click() {
+    auto& e = engine::lohneingaben();
+    e.DVBegrenzt = std::int16_t(DVBegrenzung->value() != 0 ? 1 : 0);
+    if (e.DVBegrenzt == 0 && isVisible() && e.OhneWarnungen == 0) {
+        const QString text =
+            QStringLiteral("Sie sollten die Begrenzung des Beitrages zur Direktversicherung nur aufheben,\n"
+                           "wenn die Zahlung aus Sonderzahlung/Einmalzahlung (Weihnachtsgeld, Urlaubsgeld)\n"
+                           "vorgenommen wird. Sie müssen dann auch von Gehaltsverzicht auf \n"
+                           "\"monatl. zusätzlich ODER aus Einmalz. (SV-frei)\" umschalten\n"
+                           "\n"
+                           "Berechnen Sie Gehaltsverzicht, dann soll die Begrenzung immer aktiviert sein!\n");
+        MsgBox(text, vbExclamation | vbOKOnly, QStringLiteral("Bitte beachten!"));
+    }
+    DVanpasser();
+}
+
+void Op::DirektArt_Click(int i, bool value) {
+    if (value) engine::lohneingaben().DVZahlart = std::int16_t(i);
+    DVanpasser();
+}
+
+void Op::FreiCheck_Click(int) {
+    if (Geladen == 0) return;
+    // Setting the boxes below raises their click again; the pair is decided once.
+    if (freiCheckLaeuft_) return;
+    freiCheckLaeuft_ = true;
+    auto& e = engine::lohneingaben();
+    if (FreiCheckFokus == 0) {
+        const bool vorher = e.BAVNurSteuerfrei != 0;
+        FreiCheck[0].setValue(vorher ? 0 : 1);
+        FreiCheck[0].setForeColor(vorher ? Schwarz : Rot);
+        FreiCheck[1].setValue(vorher ? 1 : 0);
+    } else {
+        const bool vorher = e.PKPFNurSteuerfrei != 0;
+        FreiCheck[0].setValue(vorher ? 1 : 0);
+        FreiCheck[1].setValue(vorher ? 0 : 1);
+    }
+    e.PKPFNurSteuerfrei = std::int16_t(FreiCheck[1].value() != 0 ? 1 : 0);
+    e.BAVNurSteuerfrei = std::int16_t(FreiCheck[0].value() != 0 ? 1 : 0);
+    GrenzeUndMaxAnzeigen();
+    Bezeichnung35->setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
+                              QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
+    freiCheckLaeuft_ = false;
+    DVanpasser();
+}
+
+void Op::Neu05_Click() {
+    engine::lohneingaben().ZusageNach2004 = std::int16_t(Neu05->value() != 0 ? 1 : 0);
+    DVanpasser();
+}
+
+void Op::Combo1_Click() {
+    engine::lohneingaben().BAVWeg = std::int16_t(Combo1->listIndex());
+}
+
+void Op::Befehl3_Click(int index) {
+    const auto& st = rules::steuerwerte();
+    if (index > 1 && st.LStKlasse == 6) {
+        MsgBox(QStringLiteral("Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\r"
+                              "Pensionsfonds möglich (kein erstes Dienstverhältnis)!"),
+               vbCritical | vbOKOnly, QStringLiteral("Berechnung nicht zulässig!"));
+        return;
+    }
+    BAVBetragOeffnen(*this, index);
+    DVanpasser();
+}
+
+void Op::SteuerFrei_Change() {
+    if (regelA(*SteuerFrei)) return;
+    SVfreiallg->setText(SteuerFrei->text());
+}
+
+void Op::SteuerFrei2_Change() {
+    if (regelA(*SteuerFrei2)) return;
+    const auto& e = engine::lohneingaben();
+    if (rules::grundwerte().Rechenjahr > 104 && rules::jahreseingaben().DV363 == 1 &&
+        (e.BAVWeg == 3 || e.BAVWeg == 4)) {
+        const float s = zahlF(SteuerFrei2->text()) + zahlF(Steuerfrei3->text());
+        if (double(s) > vierProzentGanz() + double(e.Aufstockung63Monat)) summeZuHoch();
+    }
+}
+
+void Op::SonstAbzug_Change(int i) {
+    TextBox& t = SonstAbzug[i];
+    const QString text = t.text();
+    if (text != QStringLiteral("-")) {
+        if (!text.isEmpty() && !istZahl(text)) {
+            t.setText(text.left(text.size() - 1));
+            t.setSelStart(int(t.text().size()));
+            return;
+        }
+        if (text.isEmpty()) {
+            t.setText(QStringLiteral("0"));
+            return;
+        }
+    }
+    if (t.text() == QStringLiteral("-")) {
+        t.setText(QStringLiteral("-0"));
+        t.setSelStart(2);
+        return;
+    }
+    engine::lohneingaben().NettoBeAbzuege[size_t(i)] = zahlF(t.text());
+}
+
+void Op::Kindstell_Click(int value) {
+    auto& e = engine::lohneingaben();
+    e.KindergeldAlsAbzug = std::int16_t(value);
+    if (value == -1) {
+        BenennungAbzug[2].setText(QStringLiteral("Kindergeld:"));
+        SonstAbzug[2].setText(zahlText(
+            rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, rules::grundwerte().Rechenjahr)));
+    } else {
+        BenennungAbzug[2].setText(QStringLiteral("Netto-Be-/Abzug 3:"));
+        SonstAbzug[2].setText(QStringLiteral("0"));
+    }
+}
+
+void Op::KirchFrei_Click(int value) {
+    engine::lohneingaben().PauschKiStPflicht = value != 0 ? 0 : 1;
+}
+
+void Op::AGÜbernahme_Click(int value) {
+    engine::lohneingaben().PauschsteuerAN = value != 0 ? 0 : 1;
+}
+
+void Op::DVanpasser() {
+    if (Geladen == 0) return;
+    auto& e = engine::lohneingaben();
+    auto& je = rules::jahreseingaben();
+    const int Y = rules::grundwerte().Rechenjahr;
+    const double vier = vierProzent();
+    const double vierGanz = vierProzentGanz();
+    const double aufstockung = double(e.Aufstockung63Monat);
+
+    if (Y < 104 && je.DV363 == 1) je.DV363 = 0;
+
+    double T = 0, S = 0;
+    if (je.DV363 == 1 && e.DVZahlart == 1) {
+        T = zahl(DirektVers->text());
+        if (e.BAVNurSteuerfrei == 1) {
+            if (e.DVBegrenzt == 1 && T > aufstockung) T = aufstockung;
+            S = 0;
+        } else if (e.DVBegrenzt == 1) {
+            if (T > vier + aufstockung) T = vier + aufstockung;
+            S = T > vier ? vier : T;
+        } else {
+            S = T;
+        }
+    }
+    Steuerfrei3->setText(betragText(T));
+    SVFrei3->setText(betragText(S));
+
+    if (e.BAVWeg == 3 || e.BAVWeg == 4) {
+        const double A = std::fabs(zahl(SonstAbzug[1].text()));
+        double E = 0;
+        if (Y <= 104) {
+            e.PKPFNurSteuerfrei = 0;
+        } else {
+            E = e.ZusageNach2004 * aufstockung;
+            // A §40b direct insurance excludes the extra amount.
+            if (zahl(DirektVers->text()) > 0 && je.DV363 == 0) E = 0;
+        }
+        double T2;
+        if (e.PKPFNurSteuerfrei != 0) {
+            T2 = A > E ? E : A;
+        } else {
+            const double L = vierGanz + E;
+            T2 = A > L ? L : A;
+        }
+        SteuerFrei2->setText(betragText(Y < 105 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
+        e.PKPauschalteil = Y > 104 ? 0.0f : float(A - T2);
+        if (e.BAVWeg == 4) e.PKPauschalteil = 0;
+        const float W = float(A > vierGanz ? vierGanz : A);
+        SVFrei2->setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : betragText(std::fabs(double(W))));
+
+        const float s = zahlF(Steuerfrei3->text()) + zahlF(SteuerFrei2->text());
+        if (Y > 104 && double(s) > vierGanz + aufstockung) summeZuHoch();
+    }
+
+    if (e.BAVWeg == 1) {
+        const double A = std::fabs(zahl(SonstAbzug[1].text()));
+        const float W = float(A > vierGanz ? vierGanz : A);
+        SVFrei2->setText(betragText(std::fabs(double(W))));
+    }
+
+    if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;
+}
+
+QString Op::Befehl3Hinweis(int index) const {
+    const auto& e = engine::lohneingaben();
+    const int Y = rules::grundwerte().Rechenjahr;
+    auto F = [](double v) { return rules::BetragGanzFormat(v); };
+    const double C = vierProzentGanz();
+    switch (index) {
+    case 0:
+        return QStringLiteral("komplett steuerfrei, SV-frei bis ") + F(C);
+    case 1:
+        return QStringLiteral("komplett steuerfrei, komplett SV-frei");
+    default:
+        break;
+    }
+    if (Y > 104) {
+        if (e.PKPFNurSteuerfrei != 0)
+            return QStringLiteral("steuerfrei bis ") + F(double(e.Aufstockung63Monat)) +
+                   QStringLiteral(", darüber regelbesteuert, SV-pflichtig");
+        return QStringLiteral("steuerfrei bis ") + F(C) + QStringLiteral(" + ggf. ") +
+               F(double(e.Aufstockung63Monat)) + QStringLiteral(", darüber regelbesteuert, SV-frei bis ") +
+               F(C);
+    }
+    if (index == 2)
+        return QStringLiteral("steuerfrei bis ") + F(C) +
+               QStringLiteral(", darüber pauschal besteuert, SV-frei bis ") + F(C);
+    return QStringLiteral("steuerfrei bis ") + F(C) +
+           QStringLiteral(", darüber regelbesteuert, SV-frei bis ") + F(C);
+}
+
+} // namespace settings_window
