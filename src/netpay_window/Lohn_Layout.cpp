@@ -1,0 +1,149 @@
+// Window size of the net-pay window: the 1.5x layout, the tax-class frame by
+// year, the status line and toolbar strips, resize and unload.
+#include "netpay_window/Lohn.h"
+#include "netpay_window/Lohnstart.h"
+#include "platform/Dialoge.h"
+#include "platform/EventLoop.h"
+#include "platform/Geometry.h"
+#include "platform/Numbers.h"
+#include "platform/Zoom.h"
+#include "rules/Grundwerte.h"
+#include "rules/Hilfsroutinen.h"
+#include "storage/Einstellungsdatei.h"
+
+#include <QPixmap>
+#include <cmath>
+
+namespace netpay_window {
+
+namespace {
+
+constexpr int Normalbreite = 9660;
+
+double fensterfaktor(const QAction& gross) {
+    return gross.isChecked() ? 1.5 : 1.0;
+}
+
+int mal(int twips, double f) {
+    return static_cast<int>(std::lround(twips * f));
+}
+
+int bildschirmhoehe() {
+    auto& a = lohnanbindung();
+    return a.Bildschirmhoehe ? a.Bildschirmhoehe() : platform::screenHeightTwips();
+}
+
+} // namespace
+
+QString Rechtsbuendig5(const QString& wert) {
+    return wert.size() >= 5 ? wert : wert.rightJustified(5, QLatin1Char(' '));
+}
+
+QString Rechtsbuendig5(double wert) {
+    return Rechtsbuendig5(platform::str(wert));
+}
+
+void Lohn::mnuFenstergroß_Click() {
+    auto& s = lohnstartwerte();
+    s.Lohnfenstergross = mnuFenstergroß.isChecked() ? -1 : 0;
+    storage::Einstellungsdatei().schreibenZahl(storage::ini::ProgrammGross, s.Lohnfenstergross);
+    mnuFenstergroß.setChecked(!mnuFenstergroß.isChecked());
+
+    if (!ActiveResize1) ActiveResize1 = std::make_shared<platform::ResizeScaler>(*this);
+    if (mnuFenstergroß.isChecked()) {
+        if (height() * 1.5 > bildschirmhoehe()) {
+            platform::MsgBox(
+                QStringLiteral("Die Höhe des Fensters würde die Monitorhöhe überschreiten, daher ist "
+                               "die Vergrößerung nicht sinnvoll und wird nicht ausgeführt!"),
+                platform::vbOKOnly);
+            mnuFenstergroß.setChecked(false);
+            return;
+        }
+        setBorderStyle(2);
+        ActiveResize1->setEnabled(true);
+        setWidth(static_cast<int>(width() - scaleWidth() + scaleWidth() * 1.5));
+        setHeight(static_cast<int>(height() - scaleHeight() + scaleHeight() * 1.5));
+        platform::doEvents();
+        Abdeckung.setLeft(Steuerklassenwahl.left());
+        setBorderStyle(1);
+        ActiveResize1->setEnabled(false);
+        platform::doEvents();
+        Leistenanpassen();
+        platform::doEvents();
+        ActiveResize1->setEnabled(true);
+    } else {
+        setHeight(s.Lohnfensterhoehe);
+        setWidth(Normalbreite);
+        platform::doEvents();
+        Abdeckung.setLeft(Steuerklassenwahl.left());
+        platform::doEvents();
+        Leistenanpassen();
+    }
+    rules::FormZentrieren(*this);
+    Steuerklassenrahmensetzen();
+    Chart_Zeigen();
+}
+
+void Lohn::Steuerklassenrahmensetzen() {
+    const double f = fensterfaktor(mnuFenstergroß);
+    const bool mitFaktor = rules::grundwerte().Rechenjahr >= 110;
+    Faktorverf.setVisible(mitFaktor);
+    Steuerklassenwahl.setWidth(mal(mitFaktor ? 1455 : 1330, f));
+    // The options sit in the frame; when placed on the window itself they
+    // carry the frame's offset.
+    const bool imRahmen = Steuerklasse[5].widget()->parentWidget() == Steuerklassenwahl.widget();
+    const int ox = imRahmen ? 0 : Steuerklassenwahl.left();
+    const int oy = imRahmen ? 0 : Steuerklassenwahl.top();
+    if (mitFaktor) {
+        Steuerklasse[5].move(ox + mal(570, f), oy + mal(870, f));
+        Steuerklasse[6].move(ox + mal(1020, f), oy + mal(870, f));
+    } else {
+        Steuerklasse[5].move(ox + mal(780, f), oy + mal(570, f));
+        Steuerklasse[6].move(ox + mal(780, f), oy + mal(870, f));
+    }
+}
+
+void Lohn::leistenHoehen(bool status, bool leiste) {
+    const double f = fensterfaktor(mnuFenstergroß);
+    lblStatus.setVisible(status);
+    Linie1.setVisible(leiste);
+    picToolbar.setVisible(leiste);
+    static constexpr int bild[2][2] = {{6630, 6240}, {6225, 5835}};     // [status][leiste]
+    static constexpr int kommentar[2][2] = {{1500, 1110}, {1095, 705}}; // [status][leiste]
+    Bild1.setHeight(mal(bild[status][leiste], f));
+    Kommentar.setHeight(mal(kommentar[status][leiste], f));
+}
+
+void Lohn::Leistensetzen() {
+    const auto& w = lohnstartwerte().IniWerte;
+    const bool status = w[6] == QStringLiteral("1");
+    const bool leiste = w[5] != QStringLiteral("0");
+    mnuStatus.setChecked(status);
+    mnu0Toolbar.setChecked(leiste);
+    leistenHoehen(status, leiste);
+}
+
+void Lohn::Leistenanpassen() {
+    const bool an = ActiveResize1 && ActiveResize1->enabled();
+    if (an) ActiveResize1->setEnabled(false);
+    leistenHoehen(mnuStatus.isChecked(), mnu0Toolbar.isChecked());
+    if (an) ActiveResize1->setEnabled(true);
+}
+
+void Lohn::Form_Resize() {
+    if (formWindowState() != 2) return;
+    platform::doEvents();
+    HG.setPicture(QPixmap());
+    ZifferblattZeichnen();
+}
+
+void Lohn::Form_Unload(int& /*cancel*/) {
+    auto& a = lohnanbindung();
+    std::int16_t aus = 0;
+    if (a.DateiablageSchalten) a.DateiablageSchalten(aus);
+    if (a.TabSchauEntladen) a.TabSchauEntladen();
+    if (a.Vornach2Entladen) a.Vornach2Entladen();
+    setVisible(false);
+}
+
+} // namespace netpay_window

@@ -1,0 +1,88 @@
+#pragma once
+// What the net-pay window's load, its settings loader and its year switch keep
+// program-wide, and the few services of windows above this folder that the
+// load reaches through registered functions (the settings window Op, the
+// income-profile loader, the end of the program).
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace netpay_window {
+
+struct Lohnstartwerte {
+    // --- the load -------------------------------------------------------------
+    QString Dezimalzeichen = QStringLiteral(",");
+    std::int16_t OhneWarnungenVorgabe = 0; // the input window sets -1 before the window exists
+    std::int16_t AGEffektAus = 0;
+    std::int16_t Firmenausgabe = 0;
+    QString Titelzusatz;
+    std::int16_t Druckermerken = 0;
+    QString Druckername;
+    std::int16_t ZuschussAbfrage = -1;
+    std::int16_t GKVAbfrage = 0;
+    std::int16_t FolgejahrAbfrage = 0;
+    std::int16_t VWLAbfrage = -1;
+    std::int16_t Lohnfenstergross = -1; // 0: start with the enlarged layout
+    int Lohnfensterhoehe = 0;           // twips at load, before any enlargement
+    QString Druckdatumzusatz;
+    std::int16_t Profilmarke = 0;
+    std::array<std::int16_t, 2> Shellkennung{};
+    QString Tabzeichen = QStringLiteral("\t");
+    QString Einfilter;
+    QString Startdatei;
+    QString Passwortwert;    // the stored start password as its salted hash
+    QString Passworteingabe; // what the prompt returned
+    QString Dateiname;       // the income profile in the window's title
+
+    // --- the settings loader -----------------------------------------------------
+    QString Fremdtrenner = QStringLiteral(".");
+    QString Fortschrittstext;
+    std::array<QString, 12> IniWerte{}; // start settings of a new calculation
+    std::int16_t Randoben = 5;
+    std::int16_t Randlinks = 20;
+    std::int16_t Druckschriftgroesse0 = 11;
+    std::int16_t Druckschriftgroesse = 11;
+    QString Fusszeilenschalter;
+    QString Fusszeilentext;
+    std::array<QString, 4> Fusszeilen{};
+    std::int16_t EuroInfoDruck = 0;
+    QString U1Satz = QStringLiteral("0");
+    QString U2Satz = QStringLiteral("0");
+    QString BGSatz = QStringLiteral("0");
+    float BGGrenzeEinstellung = 144000;
+    std::array<QString, 6> Dateiliste{}; // 1 ... 5, newest first
+    QString Dateiordner;
+    QString Grafikordner;
+    std::int16_t Profilformat = 5;
+    std::int16_t UmwidmungLaeuft = 0;
+
+    // --- the year switch -----------------------------------------------------------
+    std::int16_t WechselAnpassen = -1; // convert amounts at the DM/euro border
+    std::int16_t ProfilLadenAktiv = 0; // 1 while a profile is opened
+    std::int16_t PVKinderCodeGemerkt = 0;
+};
+
+Lohnstartwerte& lohnstartwerte();
+
+// Services above this folder. An empty function does nothing (or, for the
+// password prompt, asks through the program's input box).
+struct Lohnanbindung {
+    std::function<void()> OpVerstecktLaden;   // load Op hidden and unload it
+    std::function<void()> OpBAVSeiteZeigen;   // Op on its page 6, shown modally
+    std::function<void()> ProgrammBeenden;    // end the program after an unload of Lohn
+    std::function<QString()> Passwortabfrage; // the typed start password, "" when cancelled
+    std::function<QString()> Befehlszeile;    // the program's command line
+    std::function<void()> TabSchauEntladen;   // unload of the wage-tax table window
+    std::function<void()> Vornach2Entladen;   // unload of the comparison window
+    std::function<void(std::int16_t&)> DateiablageSchalten;
+    std::function<int()> Bildschirmhoehe; // twips; the primary screen when empty
+};
+
+Lohnanbindung& lohnanbindung();
+
+// Right-aligned in five characters; a longer text comes back whole.
+QString Rechtsbuendig5(const QString& wert);
+QString Rechtsbuendig5(double wert);
+
+} // namespace netpay_window
