@@ -99,10 +99,11 @@ void Lohn::aufbauen() {
     Jahresrahmen.move(60, 30, 9480, 900);
     for (int i = 0; i <= 34; ++i) {
         const int jahr = (92 + i) % 100;
-        auto& o = Option3D1.add(i, this, QStringLiteral("%1").arg(jahr, 2, 10, QLatin1Char('0')));
+        // In their own frame, so that choosing a year leaves the other option groups alone.
+        auto& o = Option3D1.add(i, Jahresrahmen, QStringLiteral("%1").arg(jahr, 2, 10, QLatin1Char('0')));
         const int reihe = i < 18 ? 0 : 1;
         const int spalte = i < 18 ? i : i - 18;
-        o.move(150 + spalte * 515, 330 + reihe * 270, 500, 255);
+        o.move(90 + spalte * 515, 300 + reihe * 270, 500, 255);
     }
 
     // Inputs, left column.
@@ -156,13 +157,16 @@ void Lohn::aufbauen() {
     y = 4860;
     Steuerklassenwahl.move(lx, y, 3060, 1260);
     static const char* klassen[] = {"I", "II", "III", "IV", "V", "VI"};
+    // I to III in the left column, IV above the factor; V and VI follow the
+    // year (Steuerklassenrahmensetzen).
     for (int k = 1; k <= 6; ++k) {
-        auto& o = Steuerklasse.add(k, this, QString::fromLatin1(klassen[k - 1]));
-        o.move(lx + 120 + ((k - 1) % 3) * 660, y + 270 + ((k - 1) / 3) * 300, 640, 270);
+        auto& o = Steuerklasse.add(k, Steuerklassenwahl, QString::fromLatin1(klassen[k - 1]));
+        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 420 : 600, 270);
     }
-    Faktorverf.move(lx + 2160, y + 570, 780, 285);
+    Steuerklassenwahl.setHeight(1200);
+    Faktorverf.move(lx + 780, y + 570, 600, 285);
     Faktorverf.setAlignment(platform::AlignRight);
-    OhnSol.move(lx + 120, y + 900, 2000, 270);
+    OhnSol.move(lx + 1560, y + 270, 1440, 270);
 
     // Results, middle column.
     const int mx = 3180;
