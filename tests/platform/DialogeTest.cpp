@@ -4,8 +4,12 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -167,6 +171,42 @@ TEST(Dialoge, GermanTextsOfTheStandardDialogs) {
     ASSERT_TRUE(installGermanDialogTexts());
     EXPECT_TRUE(installGermanDialogTexts());
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Öffnen"));
+}
+
+} // namespace
+
+namespace {
+
+// The real file dialog: the old filter list becomes Qt's, the folder is
+// preselected, and the chosen file comes back with its full path.
+TEST(Dialoge, RealOpenDialogTakesTheOldFilterForm) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fall.xvk"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    DialogResponder* saved = setDialogResponder(nullptr);
+    QStringList filters;
+    QString folder, suffix;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        filters = dlg->nameFilters();
+        folder = dlg->directory().absolutePath();
+        suffix = dlg->defaultSuffix();
+        dlg->selectFile(file);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    const QString chosen = openFileDialog(nullptr, QStringLiteral("Berechnungsfall laden"),
+                                          dir.path().replace(QLatin1Char('/'), QLatin1Char('\\')), QString(),
+                                          QStringLiteral("Berechnungsfälle|*.xvk|Alle Dateien (*.*)|*.*|"),
+                                          QStringLiteral("xvk"));
+    setDialogResponder(saved);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Berechnungsfälle (*.xvk)"),
+                                    QStringLiteral("Alle Dateien (*.*)")}));
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(suffix, QStringLiteral("xvk"));
+    EXPECT_EQ(chosen, file);
 }
 
 } // namespace
