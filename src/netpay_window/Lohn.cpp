@@ -74,6 +74,9 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
     fenster_->Grenzfarbe = [this] { return Farbtabelle[11]; };
     engine::setLohnFenster(fenster_.get());
     rules::setLohnRegelAnzeige(this);
+    eingabenVerbinden();
+    ergebnisseVerbinden();
+    anzeigenAufbauen();
 }
 
 Lohn::~Lohn() {

@@ -5,12 +5,42 @@
 #include "engine/LohnFenster.h"
 #include "platform/Controls.h"
 #include "platform/Windows.h"
+#include "platform/EventLoop.h"
 #include "rules/Rechenjahr.h"
 
+#include <QAction>
 #include <array>
+#include <cstdint>
 #include <memory>
 
+class QChartView;
+
 namespace netpay_window {
+
+// Program-wide values that the net-pay window's inputs and displays keep
+// besides those of the engine and the rules.
+struct Lohnfensterwerte {
+    // care insurance: parent flag, children under 25 and the count last entered
+    std::int16_t PVElternflag = 1;
+    std::int16_t PVKinderzahl = 0;
+    std::int16_t PVKinderVorgabe = 0;
+    std::int16_t Dez2015Hinweis = 0; // 1 once the December 2015 notice was shown
+    std::int16_t Startfertig = 0;    // 1 once the window's load has ended
+    QString Monatstext;              // caption of Monat
+    float RVSatzMonat = 0;
+    // tax class, allowances and the income profile
+    float JahresfreibetragGemerkt = 0; // parked while the constant rate is on
+    float AltKVSatzGemerkt = 0;
+    QString ProfilID = QStringLiteral("1");
+    QString Kommentartext;
+    // pie chart and life-working-time items
+    std::int16_t Grafikstil = 0; // 0 ... 3
+    std::array<int, 2> Diagrammgroesse{308, 250};
+    float Grafikfaktor = 1.0f;
+    std::int16_t LAZAnzeige = 0; // 1 or 9 hide the LAZ items
+};
+
+Lohnfensterwerte& lohnfensterwerte();
 
 class Lohn : public platform::Form, public rules::LohnRegelAnzeige {
     Q_OBJECT
@@ -170,6 +200,89 @@ public:
     void Option3D1_MouseMove(int index);
     void Aufstockung63Setzen();
 
+    // --- driven inputs, allowances, chart, clock (Lohn_Inputs, Lohn_Chart ...) -----
+    platform::Label Monat{this};
+    platform::Label Dez24{this, QStringLiteral("Sonder- Rechnung!")};
+    platform::Frame Kinderfreibeträgewahl{this, QStringLiteral("Kinderfreibeträge")};
+    platform::ControlArray<platform::OptionButton> Kinder; // 0 ... 9
+    platform::TextBox MehrKind{this};
+    platform::CheckBox Kindgeldwahl{this, QStringLiteral("Kindergeld")};
+    platform::CheckBox ZTAB{this, QStringLiteral("Z-Tabelle")};
+    platform::Frame Sorge{this, QStringLiteral("Lohnsteuertabelle")};
+    platform::ControlArray<platform::OptionButton> VorPausch; // 0 allgemeine, 1 besondere
+    platform::Label Anfangsfeld{this};
+    platform::Label SonderausgabenText{this, QStringLiteral("Sonderausgaben:")};
+    platform::Panel3D Sonderausgaben{this};
+    platform::Label SonstFreiBetragText{this, QStringLiteral("Freibetrag (Karte):")};
+    platform::Panel3D SonstFreiBetrag{this};
+    platform::TextBox ID{this, QStringLiteral("1")};
+    platform::TextBox Kommentar{this};
+    platform::PictureBox Picture2{this};
+    QChartView* RMChartX1 = nullptr;
+    platform::CheckBox Check1{this, QStringLiteral("%")};
+    platform::PictureBox HG{this};
+    platform::ControlArray<platform::Line> LINIE; // hour, minute, second hand
+    platform::Label DigZeit{this};
+    platform::Timer Zeit{1000};
+    platform::ControlArray<platform::CommandButton> Button; // toolbar
+    QAction mnuGKVWechsel{QStringLiteral("Abfrage GKV-Wechsel Vorher/Nachher")};
+    std::array<QAction, 2> mnuukasse;
+    QAction mnuLebensAZ;
+    QAction mnuLAZnetto;
+    QAction mnuFenstergroß;
+    QAction mnuAnfSteu;
+
+    std::int16_t ProzentAnzeige = 0;                   // value of Check1
+    platform::OleColor Grenzfarbe = platform::ColorRed; // Farbtabelle(11)
+    int Rechenlaeufe = 0;                              // recalculations run by the handlers
+    int Chartzeichnungen = 0;                          // pie charts drawn
+
+    // gross, health rate, month
+    void GeldEingabe_Change();
+    void GeldEingabe_Scroll();
+    void PfgEingabe_Change();
+    void PfgEingabe_Scroll();
+    void HBildlauf1_Change();
+    void Monatsgeber_Change();
+    void Monat_Change();
+    // care insurance, additional rate, factor
+    void Faktorverf_Change();
+    void Faktorverf_KeyPress(int& keyAscii);
+    void Faktorverf_LostFocus();
+    void KVPLUSCmb_Change();
+    void PVP_Click();
+    void PflegeKinderCmb_Change();
+    QString PVStatustext() const;
+    // tax class, children, allowances
+    void SteuersatzmodusSetzen();
+    void Steuersatzmoduswechsel();
+    void Klassenfreibetraegesetzen();
+    void Kindgeldwahlsetzen();
+    void Kinderfreibeträgewahl_Click();
+    void Massstabsteuerhinweis();
+    void Bruttoabfrage(int modus);
+    void Steuerklasse_Click(int index);
+    void Kinder_Click(int index);
+    void MehrKind_Change();
+    void MehrKind_LostFocus();
+    void Kindgeldwahl_Click();
+    void ZTAB_Click();
+    void OhnSol_Click();
+    void VorPausch_Click(int index);
+    void VorPausch_MouseDown(int index, int button);
+    void SonstFreiBetrag_Click();
+    // result panels
+    void Personalkostenmeldung();
+    void SonstigesUebersicht();
+    QString SatzKrankKHinweis() const;
+    // chart, colours, clock, LAZ items
+    void Chart_Zeigen();
+    void Farben_zuweisen(int index);
+    void Zeit_Timer();
+    void UhrStellen(int stunde, int minute, int sekunde);
+    void ZifferblattZeichnen();
+    void LAZausblendentun();
+
     // What the recalculation sees of this window.
     engine::LohnFenster& fenster() { return *fenster_; }
 
@@ -184,6 +297,16 @@ private:
     void leistenHoehen(bool status, bool leiste);
     bool ladeSteuerelementeFertig_ = false;
     void aufbauen();
+    // Builds and wires the driven inputs, result-panel events and displays.
+    void eingabenVerbinden();
+    void ergebnisseVerbinden();
+    void anzeigenAufbauen();
+    void Lohnrechnen();
+    void kvSatzFestlegen(bool vomRegler);
+    void faktorAblehnen(bool zuGross);
+    double faktorVorher_ = 1.0; // the class IV factor last accepted
+    void pvZuschlagZeigen();
+    bool mehrKindSperre_ = false;
     std::unique_ptr<engine::LohnFenster> fenster_;
 };
 

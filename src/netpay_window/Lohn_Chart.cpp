@@ -1,0 +1,143 @@
+// The pie chart of the net-pay window and the life-working-time items.
+#include "netpay_window/Lohn.h"
+
+#include "engine/LohnFenster.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Geometry.h"
+#include "platform/Numbers.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFont>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QStringList>
+
+namespace netpay_window {
+
+namespace {
+
+// Slice colours (ARGB) of wage tax, surcharge, church tax, flat tax, KV, RV,
+// AV, PV, VWL, other deductions and the payout.
+constexpr QRgb Tortenfarben[11] = {0xFFFF0000, 0xFFFFCC00, 0xFF000000, 0xFFD2691E, 0xFFFF00FF, 0xFF0000FF,
+                                   0xFF6699FF, 0xFFC71585, 0xFFFDF5E6, 0xFFFFFF00, 0xFF32CD32};
+constexpr QRgb Tortenhintergrund = 0xFFFFF8DC;
+constexpr auto Tortenbeschriftung = "LSt*Soli*KiSt*pSt*KV*RV*AV*PV*VWL*sonst.*Auszahlung";
+
+} // namespace
+
+void Lohn::Chart_Zeigen() {
+    auto& w = lohnfensterwerte();
+    int breite = 308;
+    int hoehe = 250;
+    int schrift = 7;
+    if (mnuFenstergroß.isChecked()) {
+        breite = platform::CInt(Picture2.width() * 1.1 / platform::TwipsPerPixel);
+        hoehe = platform::CInt(Picture2.height() * 1.05 / platform::TwipsPerPixel);
+        schrift = 13;
+    } else if (w.Grafikfaktor != 1.0f) {
+        breite = platform::CInt(Picture2.width() * 1.1 / platform::TwipsPerPixel);
+        hoehe = platform::CInt(Picture2.height() * 1.1 / platform::TwipsPerPixel);
+    }
+    w.Diagrammgroesse = {breite, hoehe};
+    // A series of recalculations would redraw it for nothing.
+    if (engine::lohneingaben().Serienlauf == 1) return;
+
+    QChart* chart = RMChartX1->chart();
+    chart->removeAllSeries();
+    RMChartX1->setFixedSize(breite, hoehe);
+    chart->setBackgroundBrush(QColor::fromRgba(Tortenhintergrund));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(schrift);
+    chart->setFont(font);
+    chart->legend()->setFont(font);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+
+    if (ProzentAnzeige == 0 || ProzentAnzeige == 1) {
+        auto* serie = new QPieSeries(chart);
+        const QStringList namen = QString::fromLatin1(Tortenbeschriftung).split(QLatin1Char('*'));
+        const auto& werte = engine::lohnergebnisse().Tortenwerte;
+        const QString daten = QStringList(werte.begin(), werte.end()).join(QStringLiteral(" * "));
+        const QStringList teile = daten.split(QStringLiteral(" * "));
+        double summe = 0;
+        for (const QString& t : teile)
+            summe += platform::val(t);
+        for (int i = 0; i < 11; ++i) {
+            const double wert = i < teile.size() ? platform::val(teile[i]) : 0.0;
+            auto* stueck = serie->append(namen.value(i), wert);
+            stueck->setColor(QColor::fromRgba(Tortenfarben[i]));
+            stueck->setBorderColor(Qt::white);
+            stueck->setLabelFont(font);
+            stueck->setLabel(ProzentAnzeige == 1 && summe > 0
+                                 ? platform::formatFixed(wert * 100.0 / summe, 1, false) + QStringLiteral("%")
+                                 : platform::formatFixed(wert, 2, true));
+            stueck->setLabelVisible(wert > 0);
+        }
+        // Four styles: pie, ring, and both with the slices drawn apart.
+        const int stil = w.Grafikstil;
+        serie->setHoleSize(stil == 1 || stil == 3 ? 0.35 : 0.0);
+        serie->setPieSize(0.7);
+        if (stil >= 2)
+            for (QPieSlice* s : serie->slices())
+                s->setExploded(true);
+        chart->addSeries(serie);
+        const auto marker = chart->legend()->markers(serie);
+        for (int i = 0; i < marker.size() && i < namen.size(); ++i)
+            marker[i]->setLabel(namen[i]);
+    }
+    chart->legend()->setVisible(true);
+    ++Chartzeichnungen;
+}
+
+void Lohn::LAZausblendentun() {
+    const int anzeige = lohnfensterwerte().LAZAnzeige;
+    const bool aus = anzeige == 1 || anzeige == 9;
+    const int knopf[4] = {15, 18, 23, 22};
+    const int ausLinks[4] = {5655, 6015, 6370, 6730};
+    const int anLinks[4] = {5490, 5850, 6210, 6570};
+    for (int i = 0; i < 4; ++i)
+        if (Button.exists(knopf[i])) Button[knopf[i]].setLeft(aus ? ausLinks[i] : anLinks[i]);
+    if (Button.exists(25)) Button[25].setVisible(!aus);
+    mnuukasse[1].setVisible(!aus);
+    mnuLebensAZ.setVisible(!aus);
+    mnuLAZnetto.setVisible(!aus);
+}
+
+void Lohn::anzeigenAufbauen() {
+    // Chart and clock below the inputs; the percentage box beside the chart.
+    setHeight(12000);
+    Picture2.move(60, 7500, 4620, 3750);
+    Picture2.setBorderStyle(0);
+    RMChartX1 = new QChartView(Picture2.widget());
+    RMChartX1->setRenderHint(QPainter::Antialiasing);
+    RMChartX1->chart()->legend()->setVisible(true);
+    RMChartX1->setFixedSize(308, 250);
+    Check1.move(4800, 7500, 700, 285);
+    Check1.onClick = [this] {
+        ProzentAnzeige = std::int16_t(Check1.value() != 0 ? 1 : 0);
+        Chart_Zeigen();
+    };
+    mnuFenstergroß.setCheckable(true);
+
+    HG.move(8220, 7500, 1300, 1300);
+    HG.setAutoRedraw(true);
+    HG.setBorderStyle(0);
+    for (int i = 0; i <= 2; ++i) {
+        auto& l = LINIE.add(i, HG);
+        l.setBorderWidth(i == 0 ? 5 : (i == 1 ? 2 : 1));
+        l.setBorderColor(i == 2 ? platform::ColorRed : platform::ColorBlack);
+    }
+    DigZeit.move(8220, 8880, 1300, 255);
+    DigZeit.setAlignment(platform::AlignCenter);
+    Zeit.onTimer = [this] { Zeit_Timer(); };
+    lblStatus.move(60, 11340, 9480, 300);
+
+    fenster().ChartSichtbar = [this] { return RMChartX1 && !RMChartX1->isHidden(); };
+    fenster().Chart_Zeigen = [this] { Chart_Zeigen(); };
+    fenster().Farben_zuweisen = [this](int index) { Farben_zuweisen(index); };
+    fenster().Grenzfarbe = [this] { return Grenzfarbe; };
+}
+
+} // namespace netpay_window

@@ -1,0 +1,148 @@
+// What the result panels of the net-pay window do besides showing the last
+// recalculation: hints, the settings pages behind them, two overviews.
+#include "netpay_window/Lohn.h"
+
+#include "engine/Arbeitgeberkosten.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
+
+namespace netpay_window {
+
+namespace {
+
+bool euroInfo() {
+    return engine::lohneingaben().EuroInfoAn != 0;
+}
+
+constexpr auto UebersichtHinweis = "Klick rechts für Übersicht der Abgaben von AG und AN!";
+
+} // namespace
+
+void Lohn::Personalkostenmeldung() {
+    engine::Arbeitgeberkosten();
+    const auto& r = engine::lohnergebnisse();
+    const QString u1 = rules::BetragFormat(r.UmlageU1Einmal + r.UmlageU1);
+    const QString u2 = rules::BetragFormat(r.UmlageU2Einmal + r.UmlageU2);
+    const QString bg = rules::BetragFormat(r.BGBeitragEinmal + r.BGBeitrag);
+    const QString u3 = rules::BetragFormat(r.UmlageU3Einmal + r.UmlageU3);
+    QString text = QStringLiteral("Weitere Personalkosten neben SV-Beiträgen\n"
+                                  "und ggf. Pauschalsteuern betragen:\n"
+                                  "(%-Werte in INI-Datei voreinstellen, oder\n"
+                                  "in Einstellungen Sonst2 - Strg+I anpassen)\n") +
+                   QStringLiteral("Umlage 1:     ") + u1 + QStringLiteral("\n") +
+                   QStringLiteral("Umlage 2:     ") + u2 + QStringLiteral("\n") +
+                   QStringLiteral("Berufsgen.:   ") + bg + QStringLiteral("\n");
+    if (rules::grundwerte().Rechenjahr >= 109)
+        text += QStringLiteral("InsolvUml.:   ") + u3 + QStringLiteral("\n");
+    platform::MsgBox(text, platform::vbInformation, QStringLiteral("Personalkosten"));
+}
+
+void Lohn::SonstigesUebersicht() {
+    const auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    const QString text =
+        QStringLiteral("Sonstige Be-/Abzüge enthalten:\n") + QStringLiteral("Abzug wg. geldw. Vorteil: -") +
+        rules::BetragFormat(double(e.GeldvorteilWert)) + QStringLiteral("\n") +
+        QStringLiteral("Direktversicherung: -") + rules::BetragFormat(double(e.DirektVersBetrag)) +
+        QStringLiteral("\n") + QStringLiteral("Kammerbeitrag: -") +
+        rules::BetragFormat(double(r.KammerbeitragMonat)) + QStringLiteral("\n") + e.NettoAbzug1Text +
+        QStringLiteral(" ") + rules::BetragFormat(double(e.NettoBeAbzuege[0])) + QStringLiteral("\n") +
+        e.NettoAbzug2Text + QStringLiteral(" ") + rules::BetragFormat(double(e.NettoBeAbzuege[1])) +
+        QStringLiteral("\n") + e.NettoAbzug3Text + QStringLiteral(" ") +
+        rules::BetragFormat(double(e.NettoBeAbzuege[2]));
+    platform::MsgBox(text, platform::vbExclamation, QStringLiteral("Sonstiges"));
+}
+
+QString Lohn::SatzKrankKHinweis() const {
+    const auto& e = engine::lohneingaben();
+    const bool rentner = e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
+    const int y = rules::grundwerte().Rechenjahr;
+    const int m = rules::grundwerte().Rechenmonat;
+    if (!rules::abMonat(105, 7))
+        return QStringLiteral(
+            "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%");
+    if (y < 109)
+        return QStringLiteral(
+            "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%");
+    if (y == 109 && m <= 6)
+        return rentner ? QStringLiteral("Ab 2009 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei "
+                                        "Altersrentnern (alle GKV)!")
+                       : QStringLiteral("Ab 2009 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle "
+                                        "gesetzlichen Krankenversicherungen!");
+    if (y <= 110)
+        return rentner
+                   ? QStringLiteral("Ab 1.7.2009 geminderter Beitragssatz von 14,3% (7,6% AN + 6,7% AG) bei "
+                                    "Altersrentnern (alle GKV)!")
+                   : QStringLiteral("Ab 1.7.2009 fester Beitragssatz von 14,9% (7,9% AN + 7,0% AG) für alle "
+                                    "gesetzlichen Krankenversicherungen!");
+    if (y <= 114)
+        return rentner
+                   ? QStringLiteral("Ab 1.1.2011 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei "
+                                    "Altersrentnern (alle GKV)!")
+                   : QStringLiteral("Ab 1.1.2011 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle "
+                                    "gesetzlichen Krankenversicherungen!");
+    return QStringLiteral("Abweichenden Zusatzbeitrag einfach in das Feld eingeben!");
+}
+
+void Lohn::ergebnisseVerbinden() {
+    // Left clicks open the settings page behind a panel (toolbar buttons 3,
+    // 6, 19 and 20 know the page); nothing while the euro display is on.
+    auto knopf = [this](int nummer) {
+        if (Button.exists(nummer)) Button[nummer].click();
+    };
+    auto links = [=](platform::Panel3D& p, int nummer) {
+        p.onMouseDown = [=](int button, int, float, float) {
+            if (!euroInfo() && button == platform::LeftButton) knopf(nummer);
+        };
+    };
+    links(PauschAnz, 19);
+    links(PflegeBei, 3);
+    links(RentBei, 3);
+    links(VorteilsGeld, 20);
+    VermLeistu.onClick = [=] {
+        if (!euroInfo()) knopf(6);
+    };
+    VL.onClick = [=] { knopf(6); };
+    SonstigZügli.onClick = [=] {
+        if (!euroInfo()) knopf(19);
+    };
+    SonstigZügli.onMouseDown = [this](int button, int, float, float) {
+        if (button == platform::RightButton) SonstigesUebersicht();
+    };
+    NettoP.onMouseDown = [this](int button, int, float, float) {
+        if (button == platform::RightButton) Personalkostenmeldung();
+    };
+
+    // Hover texts.
+    auto status = [this](platform::Control& c, std::function<QString()> text) {
+        c.onMouseMove = [this, text](int, int, float, float) { lblStatus.setCaption(text()); };
+    };
+    for (platform::Control* c :
+         {static_cast<platform::Control*>(&PauschAnz), static_cast<platform::Control*>(&PflegeBei),
+          static_cast<platform::Control*>(&RentBei)})
+        status(*c, [] { return QString::fromUtf8(UebersichtHinweis); });
+    status(SoliBei, [] {
+        return rules::grundwerte().Rechenjahr >= 96
+                   ? QStringLiteral(
+                         "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!")
+                   : QString::fromUtf8(UebersichtHinweis);
+    });
+    status(Steuern, [] {
+        return QStringLiteral("Kinderfreibeträge werden ab 1996 nicht mehr berücksichtigt! - Klick rechts "
+                              "für Abgabenübersicht!");
+    });
+    status(VorteilsGeld, [] { return QStringLiteral("Ist steuer- und SV-pflichtig!"); });
+    status(VL, [] {
+        return QStringLiteral("Dieser Arbeitgeberanteil an den vermögenswirksamen Leistungen ist ") +
+               (engine::lohneingaben().VWLEnthalten != 0
+                    ? QStringLiteral("dem angezeigten Brutto hinzuzurechnen!")
+                    : QStringLiteral("im angezeigten Brutto enthalten!"));
+    });
+    Bezeichnung6.setTag(QStringLiteral("Durchschnittssteuersatz (Lohnsteuer/Einkommen)"));
+    status(Prozent, [this] { return Bezeichnung6.tag(); });
+    status(SatzKrankK, [this] { return SatzKrankKHinweis(); });
+}
+
+} // namespace netpay_window
