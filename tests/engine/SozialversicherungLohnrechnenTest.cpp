@@ -1,0 +1,93 @@
+// Contributions and employer costs through the whole recalculation on the
+// hidden net-pay window: what the analysis windows read back.
+#include "LohnrechnenFall.h"
+
+#include "engine/LohnFenster.h"
+#include "engine/Lohnrechnen.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Colors.h"
+
+namespace enginetest {
+namespace {
+
+class SVLohnrechnen : public LohnFixture {};
+
+TEST_F(SVLohnrechnen, NormalMonthPanelsAndEmployerShares) {
+    Fall f;
+    f.jahr = 2025;
+    f.monat = 5;
+    f.brutto = 3000;
+    f.kvZusatz = 2.5f;
+    rechne(f);
+    EXPECT_DOUBLE_EQ(betrag(lohn->KrankBei.caption()), 256.50);
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 279.00);
+    EXPECT_DOUBLE_EQ(betrag(lohn->ArbeitslosBei.caption()), 39.00);
+    EXPECT_DOUBLE_EQ(betrag(lohn->PflegeBei.caption()), 54.00);
+    const auto& r = engine::lohnergebnisse();
+    EXPECT_NEAR(r.AGAnteilKV, 256.50, 1e-4);
+    EXPECT_NEAR(r.AGAnteilRV, 279.00, 1e-4);
+    EXPECT_FALSE(lohn->Gleittext.visible());
+    EXPECT_FALSE(lohn->Einmal(0).visible());
+    EXPECT_EQ(lohn->Bezeichnung8.foreColor(), platform::ColorBlack);
+}
+
+TEST_F(SVLohnrechnen, AboveTheCeilingsTheLabelsAreMarked) {
+    Fall f;
+    f.brutto = 9000;
+    rechne(f);
+    const auto grenzfarbe = engine::lohnFenster()->Grenzfarbe();
+    EXPECT_EQ(lohn->Bezeichnung8.foreColor(), grenzfarbe);
+    EXPECT_EQ(lohn->Bezeichnung11.foreColor(), grenzfarbe);
+    EXPECT_TRUE(lohn->Bezeichnung7.fontUnderline());
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 748.65); // 8050 x 9.3 %
+}
+
+TEST_F(SVLohnrechnen, MiniJobShowsItsNoteAndOnlyEmployerLevies) {
+    Fall f;
+    f.brutto = 500;
+    rechne(f);
+    EXPECT_DOUBLE_EQ(betrag(lohn->KrankBei.caption()), 0);
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 0);
+    EXPECT_TRUE(lohn->Gleittext.visible());
+    EXPECT_TRUE(lohn->Gleitshape.visible());
+    EXPECT_EQ(lohn->Gleittext.caption(), QStringLiteral("MiniJob"));
+    EXPECT_NEAR(engine::lohnergebnisse().AGAnteilRV, 75.00, 1e-4); // 15 %
+    EXPECT_NEAR(engine::lohnergebnisse().AGAnteilKV, 65.00, 1e-4); // 13 %
+}
+
+TEST_F(SVLohnrechnen, TransitionZoneMonth) {
+    Fall f;
+    f.brutto = 1000;
+    f.kvZusatz = 2.5f;
+    rechne(f);
+    // employee base 2000 / 1444 x (1000 - 556) = 614.96, RV 2 x H(614.96, 9.3)
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 57.20);
+    EXPECT_TRUE(lohn->Gleittext.visible());
+    EXPECT_EQ(lohn->Gleittext.caption(), QStringLiteral("Übergangsbereich"));
+}
+
+TEST_F(SVLohnrechnen, OneOffPaymentPanels) {
+    Fall f;
+    f.monat = 6;
+    f.brutto = 3000;
+    setze(f);
+    engine::lohneingaben().Einmalzahlung = 1000;
+    engine::Lohnrechnen();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(lohn->Einmal(i).visible()) << i;
+    EXPECT_EQ(lohn->Einmal(0).caption(), QStringLiteral("1000,00 +"));
+    EXPECT_EQ(lohn->Einmal(5).caption(), QStringLiteral("93,00"));
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 372.00);
+    EXPECT_NEAR(engine::lohnergebnisse().AGEinmalRV, 93.00, 1e-4);
+
+    engine::lohneingaben().Einmalzahlung = 0;
+    engine::Lohnrechnen();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(lohn->Einmal(i).visible()) << i;
+        EXPECT_EQ(lohn->Einmal(i).caption(), QStringLiteral("0,00")) << i;
+    }
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 279.00);
+}
+
+} // namespace
+} // namespace enginetest
