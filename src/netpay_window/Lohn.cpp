@@ -77,6 +77,7 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
     eingabenVerbinden();
     ergebnisseVerbinden();
     anzeigenAufbauen();
+    dateiBefehleVerbinden();
 }
 
 Lohn::~Lohn() {

@@ -15,6 +15,10 @@
 
 class QChartView;
 
+namespace storage {
+struct Einkommensprofil;
+}
+
 namespace netpay_window {
 
 // Program-wide values that the net-pay window's inputs and displays keep
@@ -145,61 +149,6 @@ public:
     platform::TextBox DDESoli{this};
     platform::Panel3D lblStatus{this};
 
-    // --- load, settings, layout and year switch (Lohn_Load, Lohn_Einstellungen,
-    // Lohn_Layout, Lohn_Jahr) ---------------------------------------------------------
-    platform::Label Bezeichnung23{this};                              // today's date
-    platform::Label Bezeichnung24{this, QStringLiteral("c")};         // unit of the cents bar
-    platform::Label Bezeichnung25{this, QStringLiteral("€")};         // currency of the gross
-    platform::Label Bezeichnung26{this, QStringLiteral("34.00")};     // version
-    platform::Label Wota{this};                                       // weekday
-    platform::CommandButton Command1{this, QStringLiteral("&Arbeitgeber")};
-    platform::CommandButton EURO_Knopf{this, QStringLiteral("EURO")};
-    platform::Frame Abdeckung{this};
-    platform::PictureBox Bild1{this};
-    platform::PictureBox picToolbar{this};
-    platform::Line Linie1{this};
-    platform::PictureBox Anzeige1{this};
-    QAction mnuWarnung{QStringLiteral("&ohne Warnungen")};
-    QAction mnuagukk{QStringLiteral("AG-Effekte ausblenden")};
-    QAction mnuLAZweg{QStringLiteral("LAZ-Befehle ausblenden")};
-    QAction mnuwechsel{QStringLiteral("Anpassen bei &DM/EUR-Wechsel")};
-    QAction mnuuhr{QStringLiteral("&Uhr statt Freibeträge")};
-    QAction mnuTorte{QStringLiteral("&Tortengrafik")};
-    QAction mnuBanknote{QStringLiteral("&Banknote")};
-    std::array<QAction, 2> mnuTortKop;
-    QAction mnuAbfrageZU{QStringLiteral("Abfrage AG-&Zuschuss")};
-    QAction mnuFolgejahr{QStringLiteral("Abfrage &Folgejahr")};
-    QAction mnuVWLfrag{QStringLiteral("Abfrage &VWL")};
-    std::array<QAction, 17> mnuDat;
-    QAction mnuStaffel{QStringLiteral("&Staffelberechnung Altersvorsorge")};
-    QAction mnuFAQ{QStringLiteral("FA&Q - Häufige Fragen")};
-    std::array<QAction, 4> mnuUmwid;
-    QAction mnuUmwidmung{QStringLiteral("&Umwidmung VWL")};
-    QAction mnuneteur{QStringLiteral("Direkteingabe Netto (E&UR)")};
-    QAction mnuVorweg{QStringLiteral("Direkteingabe &Netto")};
-    QAction mnualterver{QStringLiteral("Ver&gleich Altersvorsorge (brutto)")};
-    QAction mnugenion{QStringLiteral("&Vergleich Altersvorsorge (netto)")};
-    QAction mnuvornach{QStringLiteral("Vergleich &vorher/nachher")};
-    std::array<QAction, 6> mnuFarben;
-    QAction mnuStatus{QStringLiteral("&Erläuterungszeile zeigen")};
-    QAction mnu0Toolbar{QStringLiteral("S&ymbolleiste zeigen")};
-    std::shared_ptr<platform::ResizeScaler> ActiveResize1;
-
-    void formLoad() override;
-    // false when a failure ended the program
-    bool Voreinstellungenladen();
-    void WerteZuruecksetzen();
-    void mnuFenstergroß_Click();
-    void Steuerklassenrahmensetzen();
-    void Leistensetzen();
-    void Leistenanpassen();
-    void Leerprozedur() {}
-    void Form_Resize();
-    void Form_Unload(int& cancel);
-    void Option3D1_Click(int index, int value);
-    void Option3D1_MouseMove(int index);
-    void Aufstockung63Setzen();
-
     // --- driven inputs, allowances, chart, clock (Lohn_Inputs, Lohn_Chart ...) -----
     platform::Label Monat{this};
     platform::Label Dez24{this, QStringLiteral("Sonder- Rechnung!")};
@@ -283,6 +232,72 @@ public:
     void ZifferblattZeichnen();
     void LAZausblendentun();
 
+    // --- load, settings, layout and year switch (Lohn_Load, Lohn_Einstellungen,
+    // Lohn_Layout, Lohn_Jahr) ---------------------------------------------------------
+    platform::Label Bezeichnung23{this};                              // today's date
+    platform::Label Bezeichnung24{this, QStringLiteral("c")};         // unit of the cents bar
+    platform::Label Bezeichnung25{this, QStringLiteral("€")};         // currency of the gross
+    platform::Label Bezeichnung26{this, QStringLiteral("34.00")};     // version
+    platform::Label Wota{this};                                       // weekday
+    platform::CommandButton Command1{this, QStringLiteral("&Arbeitgeber")};
+    platform::CommandButton EURO_Knopf{this, QStringLiteral("EURO")};
+    platform::Frame Abdeckung{this};
+    platform::PictureBox Bild1{this};
+    platform::PictureBox picToolbar{this};
+    platform::Line Linie1{this};
+    platform::PictureBox Anzeige1{this};
+    QAction mnuWarnung{QStringLiteral("&ohne Warnungen")};
+    QAction mnuagukk{QStringLiteral("AG-Effekte ausblenden")};
+    QAction mnuLAZweg{QStringLiteral("LAZ-Befehle ausblenden")};
+    QAction mnuwechsel{QStringLiteral("Anpassen bei &DM/EUR-Wechsel")};
+    QAction mnuuhr{QStringLiteral("&Uhr statt Freibeträge")};
+    QAction mnuTorte{QStringLiteral("&Tortengrafik")};
+    QAction mnuBanknote{QStringLiteral("&Banknote")};
+    std::array<QAction, 2> mnuTortKop;
+    QAction mnuAbfrageZU{QStringLiteral("Abfrage AG-&Zuschuss")};
+    QAction mnuFolgejahr{QStringLiteral("Abfrage &Folgejahr")};
+    QAction mnuVWLfrag{QStringLiteral("Abfrage &VWL")};
+    std::array<QAction, 17> mnuDat;
+    QAction mnuStaffel{QStringLiteral("&Staffelberechnung Altersvorsorge")};
+    QAction mnuFAQ{QStringLiteral("FA&Q - Häufige Fragen")};
+    std::array<QAction, 4> mnuUmwid;
+    QAction mnuUmwidmung{QStringLiteral("&Umwidmung VWL")};
+    QAction mnuneteur{QStringLiteral("Direkteingabe Netto (E&UR)")};
+    QAction mnuVorweg{QStringLiteral("Direkteingabe &Netto")};
+    QAction mnualterver{QStringLiteral("Ver&gleich Altersvorsorge (brutto)")};
+    QAction mnugenion{QStringLiteral("&Vergleich Altersvorsorge (netto)")};
+    QAction mnuvornach{QStringLiteral("Vergleich &vorher/nachher")};
+    std::array<QAction, 6> mnuFarben;
+    QAction mnuStatus{QStringLiteral("&Erläuterungszeile zeigen")};
+    QAction mnu0Toolbar{QStringLiteral("S&ymbolleiste zeigen")};
+    std::shared_ptr<platform::ResizeScaler> ActiveResize1;
+
+    void formLoad() override;
+    // false when a failure ended the program
+    bool Voreinstellungenladen();
+    void WerteZuruecksetzen();
+
+    // --- file commands, recent files, file named at start (Lohn_Datei) ---------
+    void mnuDat_Click(int index);
+    void ProfilSpeichernFragen();
+    void DateilisteAktualisieren();
+    void SteuerklasseSetzen();
+    void AltformatHinweis();
+    void ProfilLaden();
+    // Writes the income profile to Dateipfad; "" on success, else the message.
+    QString EinkommensprofilSpeichern();
+    void dateiBefehleVerbinden();
+    void mnuFenstergroß_Click();
+    void Steuerklassenrahmensetzen();
+    void Leistensetzen();
+    void Leistenanpassen();
+    void Leerprozedur() {}
+    void Form_Resize();
+    void Form_Unload(int& cancel);
+    void Option3D1_Click(int index, int value);
+    void Option3D1_MouseMove(int index);
+    void Aufstockung63Setzen();
+
     // What the recalculation sees of this window.
     engine::LohnFenster& fenster() { return *fenster_; }
 
@@ -308,6 +323,11 @@ private:
     void pvZuschlagZeigen();
     bool mehrKindSperre_ = false;
     std::unique_ptr<engine::LohnFenster> fenster_;
+    // the file commands' own steps
+    bool dateiNameWaehlen(bool ordnerMerken);
+    bool dateiOeffnen(const QString& ordner, const QString& name);
+    void dateiFuellen(const storage::Einkommensprofil& p, bool start);
+    void dateiTitelSetzen();
 };
 
 } // namespace netpay_window
