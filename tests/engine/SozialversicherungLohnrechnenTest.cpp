@@ -2,6 +2,7 @@
 // hidden net-pay window: what the analysis windows read back.
 #include "LohnrechnenFall.h"
 
+#include "engine/Arbeitgeberkosten.h"
 #include "engine/LohnFenster.h"
 #include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
@@ -87,6 +88,26 @@ TEST_F(SVLohnrechnen, OneOffPaymentPanels) {
         EXPECT_EQ(lohn->Einmal(i).caption(), QStringLiteral("0,00")) << i;
     }
     EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 279.00);
+}
+
+TEST_F(SVLohnrechnen, EmployerCostsReadTheBracketedPanelsOfTheWindow) {
+    Fall f;
+    f.monat = 6;
+    f.brutto = 4000;
+    rechne(f);
+    // what the levy overview leaves in the panels
+    const char* texte[] = {"(1000,00)", "(100,00)", "(5,50)",  "(0,00)",
+                           "(85,50)",   "(93,00)",  "(13,00)", "(18,00)"};
+    for (int i = 0; i < 8; ++i)
+        lohn->Einmal(i).setCaption(QString::fromLatin1(texte[i]));
+    engine::lohneingaben().EinmalKlammerAnsicht = -1;
+    engine::Arbeitgeberkosten();
+    const auto& r = engine::lohnergebnisse();
+    EXPECT_FLOAT_EQ(r.EinmalUebersicht[0], 100);
+    EXPECT_FLOAT_EQ(r.EinmalUebersicht[4], 93);
+    EXPECT_NEAR(r.EinmalUebersicht[7], 93.00, 1e-4); // RV on the last 1000 of 4000
+    EXPECT_NEAR(r.UmlageU3Einmal, 1.50, 1e-6);
+    EXPECT_EQ(lohn->Einmal(0).caption(), QStringLiteral("(1000,00)"));
 }
 
 } // namespace
