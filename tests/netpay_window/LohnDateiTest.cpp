@@ -1,0 +1,335 @@
+// The net-pay window's file commands driven through its menu: save and open
+// again, older layouts, refused files, recent files, the save prompt and the
+// file named at start.
+#include "LohnInputsFall.h"
+
+#include "engine/Lohnwerte.h"
+#include "netpay_window/Lohn.h"
+#include "netpay_window/Lohndatei.h"
+#include "netpay_window/Lohnstart.h"
+#include "platform/TextCodec.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
+#include "storage/Einkommensdatei.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using netpay_window::lohndateiwerte;
+using netpay_window::lohnstartwerte;
+using platform::vbCancel;
+using platform::vbNo;
+using platform::vbYes;
+
+enum Menue { Neu = 0, Oeffnen = 1, Speichern = 2, SpeichernUnter = 3, Zuletzt1 = 12, Zuletzt2 = 13 };
+
+class LohnDatei : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lohntest::alleWerteZuruecksetzen();
+        lohnstartwerte() = {};
+        lohndateiwerte() = {};
+        rules::folgezeitraum() = {};
+        ASSERT_TRUE(ordner.isValid());
+        rules::grundwerte().Einstellungsordner = ordner.path();
+        rules::grundwerte().IniDatei = pfad(QStringLiteral("bruvanta.ini"));
+        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+        lohn = std::make_unique<netpay_window::Lohn>();
+        // The window's own load wires its year options and reads its settings.
+        lohn->formLoad();
+        // The load found the program's own settings folder: back to this test's.
+        rules::grundwerte().Einstellungsordner = ordner.path();
+        rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
+        lohnstartwerte().Dateiliste = {};
+        auto& iw = lohnstartwerte().IniWerte;
+        const char* start[] = {"0", "1", "0", "0", "7", "", "", "0", "0", "0", "0"};
+        for (int i = 0; i < 11; ++i)
+            iw[i] = QString::fromUtf8(start[i]);
+        rules::folgezeitraum().FolgeKVSatz = QStringLiteral("14,6");
+        auto& st = lohnstartwerte();
+        st.Einfilter = QString::fromUtf8(storage::Einfilter);
+        st.Titelzusatz = QStringLiteral("TQ  Bruvanta ");
+        st.Dateiordner = ordner.path() + QLatin1Char('/');
+        lohn->mnuDat_Click(Neu);
+    }
+    void TearDown() override {
+        lohn.reset();
+        dialoge.reset();
+        lohntest::alleWerteZuruecksetzen();
+        lohnstartwerte() = {};
+        lohndateiwerte() = {};
+        rules::folgezeitraum() = {};
+    }
+    QString pfad(const QString& name) const { return ordner.filePath(name); }
+
+    // A case of 2024 that differs from a new file in many inputs.
+    void fallEingeben() {
+        lohn->Option3D1[124 - 92].setValue(true);
+        lohn->Monatsgeber.setValue(5);
+        lohn->GeldEingabe.setValue(3456);
+        lohn->PfgEingabe.setValue(78);
+        lohn->Steuerklasse[3].setValue(true);
+        lohn->Kinder[3].setValue(true);
+        lohn->KVPLUSCmb.setText(QStringLiteral("1,7"));
+        lohn->Kommentar.setText(QStringLiteral("Kundin Ärger"));
+        lohndateiwerte().Kopfzeile1 = QStringLiteral("Gehaltsabrechnung");
+        lohndateiwerte().ProfilBetraegeB[2] = platform::CCur(12.5);
+        lohndateiwerte().ProfilZusatzwerte[26] = platform::RecordField::fromText(QStringLiteral("frei"));
+        engine::lohneingaben().ProfilGeaendert = 1;
+    }
+    void speichernUnter(const QString& datei) {
+        dialoge->answerText(datei);
+        lohn->mnuDat_Click(SpeichernUnter);
+    }
+    void oeffnen(const QString& datei) {
+        dialoge->answerText(datei);
+        lohn->mnuDat_Click(Oeffnen);
+    }
+    static QByteArray bild() { return storage::einkommensdateiBytes(netpay_window::profilAusWerten()); }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
+    std::unique_ptr<netpay_window::Lohn> lohn;
+};
+
+TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
+    fallEingeben();
+    const QString datei = pfad(QStringLiteral("Fall.ein"));
+    speichernUnter(datei);
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+    EXPECT_TRUE(lohn->mnuDat[Speichern].isEnabled());
+    const QByteArray gespeichert = platform::readFileBytes(datei).value();
+    const QByteArray vorher = bild();
+    const QString brutto = lohn->BruttoEinkommen.caption();
+    const QString netto = lohn->NettoE.caption();
+    EXPECT_EQ(lohn->caption(), QStringLiteral("Fall.ein [2024TQ  Bruvanta ]"));
+
+    lohn->mnuDat_Click(Neu);
+    ASSERT_EQ(lohnstartwerte().Dateiname, QStringLiteral("Neue Datei"));
+    ASSERT_NE(bild(), vorher);
+
+    oeffnen(datei);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(QString::fromLatin1(bild()), QString::fromLatin1(vorher));
+    EXPECT_EQ(lohn->BruttoEinkommen.caption(), brutto);
+    EXPECT_EQ(lohn->NettoE.caption(), netto);
+    // The year switch of the filling writes its own form of the caption.
+    EXPECT_EQ(lohn->caption(), QStringLiteral("TQ  Bruvanta 2024 [Fall.ein]"));
+    EXPECT_EQ(lohn->Kommentar.text(), QStringLiteral("Kundin Ärger"));
+    EXPECT_EQ(lohn->KVPLUSCmb.text(), QStringLiteral("1,7"));
+    EXPECT_TRUE(lohn->Steuerklasse[3].value());
+    EXPECT_TRUE(lohn->Kinder[3].value());
+    EXPECT_EQ(lohn->Monatsgeber.value(), 5);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+    EXPECT_EQ(lohnstartwerte().ProfilLadenAktiv, 0);
+    // Saving again writes the same file.
+    lohn->mnuDat_Click(Speichern);
+    EXPECT_EQ(platform::readFileBytes(datei).value(), gespeichert);
+}
+
+TEST_F(LohnDatei, OlderLayoutsOpenWithTheirNotices) {
+    struct Fall {
+        const char* datei;
+        int hinweise;
+        int jahr;
+    };
+    const Fall faelle[] = {{"alt89.ein", 1, 104}, {"alt80.ein", 2, 103}, {"alt59.ein", 2, 98}};
+    for (const auto& f : faelle) {
+        xvktest::ScriptedDialogs antworten;
+        antworten.answerText(xvktest::fixture(QString::fromUtf8(f.datei)));
+        for (int i = 0; i < f.hinweise; ++i)
+            antworten.answer(platform::vbOK);
+        antworten.allowUnqueued(); // the year switch's own notices
+        lohn->mnuDat_Click(Oeffnen);
+        int hinweise = 0;
+        for (const auto& m : antworten.messages())
+            if (m.title == QStringLiteral("Dateiformat")) ++hinweise;
+        EXPECT_EQ(hinweise, f.hinweise) << f.datei;
+        EXPECT_EQ(rules::grundwerte().Rechenjahr, f.jahr) << f.datei;
+        EXPECT_EQ(lohnstartwerte().Dateiname, QString::fromUtf8(f.datei));
+        EXPECT_EQ(rules::steuerwerte().LStKlasse, 3) << f.datei;
+        EXPECT_EQ(lohn->Kommentar.text(), QStringLiteral("Kunde Beispiel")) << f.datei;
+        EXPECT_TRUE(lohn->Option3D1[f.jahr - 92].value()) << f.datei;
+    }
+    // The 59-field file: no Knappschaft, contributions with the general table.
+    EXPECT_EQ(rules::jahreseingaben().Knappschaft, 0);
+    EXPECT_EQ(rules::jahreseingaben().SVPflicht, 1);
+}
+
+// A file that cannot be taken is refused with a message naming it; the case
+// on screen and the file stay as they were.
+TEST_F(LohnDatei, BadFilesAreRefusedAndTheCaseStays) {
+    const QByteArray gut = storage::einkommensdateiBytes(netpay_window::profilAusWerten());
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Fall faelle[] = {
+        {"abgeschnitten.ein", gut.left(gut.size() / 2)},
+        {"offen.ein", QByteArray("3000,1,\"nie geschlossen,1,2,3\r\n")},
+        {"fremd.ein", QByteArray("[Starteinstellungen]\r\nLand=3\r\n")},
+        {"binaer.ein", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"korrupt.ein", QByteArray("\"1234567890123\",") + gut.mid(gut.indexOf(',') + 1)},
+        {"leer.ein", QByteArray()},
+    };
+    fallEingeben();
+    lohnstartwerte().Dateiname = QStringLiteral("Fall.ein");
+    const QByteArray vorher = bild();
+    const QString titel = lohn->caption();
+    const QString netto = lohn->NettoE.caption();
+    for (const auto& f : faelle) {
+        const QString datei = pfad(QString::fromUtf8(f.name));
+        QFile out(datei);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.inhalt);
+        out.close();
+        engine::lohneingaben().ProfilGeaendert = 0;
+
+        xvktest::ScriptedDialogs antworten;
+        antworten.answerText(datei).answer(platform::vbOK);
+        lohn->mnuDat_Click(Oeffnen);
+        const auto meldungen = antworten.messages();
+        ASSERT_EQ(meldungen.size(), 1u) << f.name;
+        EXPECT_EQ(meldungen[0].title, QStringLiteral("Abbruch")) << f.name;
+        EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8(f.name))) << meldungen[0].text.toStdString();
+        EXPECT_EQ(bild(), vorher) << f.name;
+        EXPECT_EQ(lohn->caption(), titel) << f.name;
+        EXPECT_EQ(lohn->NettoE.caption(), netto) << f.name;
+        EXPECT_EQ(lohnstartwerte().ProfilLadenAktiv, 0) << f.name;
+        EXPECT_EQ(platform::readFileBytes(datei).value_or(QByteArray()), f.inhalt) << f.name;
+    }
+    EXPECT_TRUE(lohnstartwerte().Dateiliste[1].isEmpty());
+}
+
+TEST_F(LohnDatei, RecentFilesKeepCaseAndLengthAndReopen) {
+    const QString lang = QString(140, QLatin1Char('x'));
+    QDir(ordner.path()).mkpath(QStringLiteral("Gemischt/") + lang);
+    const QString erste = pfad(QStringLiteral("Gemischt/") + lang + QStringLiteral("/Erste.ein"));
+    const QString zweite = pfad(QStringLiteral("Gemischt/Zweite.ein"));
+    fallEingeben();
+    speichernUnter(erste);
+    lohn->GeldEingabe.setValue(2000);
+    speichernUnter(zweite);
+    const auto& liste = lohnstartwerte().Dateiliste;
+    EXPECT_EQ(liste[1], zweite);
+    EXPECT_EQ(liste[2], erste);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), zweite);
+    EXPECT_TRUE(lohn->mnuDat[Zuletzt2].isVisible());
+    EXPECT_TRUE(lohn->mnuDat[11].isVisible());
+    const QString ini =
+        platform::decodeWindows1252(platform::readFileBytes(rules::grundwerte().IniDatei).value());
+    EXPECT_TRUE(ini.contains(QStringLiteral("1=") + zweite)) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("2=") + erste)) << ini.toStdString();
+
+    // The second entry opens the first file again and moves to the top; the
+    // file can then stand twice.
+    lohn->mnuDat_Click(Zuletzt2);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(lohnstartwerte().Dateiname, QStringLiteral("Erste.ein"));
+    EXPECT_EQ(lohndateiwerte().Dateipfad, erste);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 3456);
+    EXPECT_EQ(liste[1], erste);
+    EXPECT_EQ(liste[2], zweite);
+    EXPECT_EQ(liste[3], erste);
+}
+
+TEST_F(LohnDatei, SavePromptOfNew) {
+    fallEingeben();
+    const QByteArray vorher = bild();
+    // Cancel: nothing changes.
+    dialoge->answer(vbCancel);
+    lohn->mnuDat_Click(Neu);
+    EXPECT_EQ(bild(), vorher);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+    // Yes on a new file asks for a name, saves, then resets.
+    const QString datei = pfad(QStringLiteral("Gefragt.ein"));
+    dialoge->answer(vbYes).answerText(datei);
+    lohn->mnuDat_Click(Neu);
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(lohnstartwerte().Dateiname, QStringLiteral("Neue Datei"));
+    EXPECT_FALSE(lohn->mnuDat[Speichern].isEnabled());
+    // No resets without saving.
+    fallEingeben();
+    dialoge->answer(vbNo);
+    lohn->mnuDat_Click(Neu);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 0);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+}
+
+// A write that fails is reported and the changes stay marked.
+TEST_F(LohnDatei, FailedSaveKeepsTheChangesMarked) {
+    fallEingeben();
+    lohndateiwerte().Dateipfad = pfad(QStringLiteral("fehlt/Fall.ein"));
+    dialoge->answer(platform::vbOK);
+    lohn->mnuDat_Click(Speichern);
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("Fall.ein")));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+    EXPECT_FALSE(QFile::exists(lohndateiwerte().Dateipfad));
+}
+
+TEST_F(LohnDatei, EinEndungSuchen) {
+    struct Fall {
+        const char* name;
+        int pos;
+    };
+    const Fall faelle[] = {
+        {"a.ein", 2}, {"C:\\DATEN\\FALL.EIN", 14}, {"profil.xvk", 0}, {"", 0}, {".ein", 1}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(netpay_window::EinEndungSuchen(QString::fromUtf8(f.name)), f.pos) << f.name;
+    // Only the first 125 positions are looked at.
+    EXPECT_EQ(netpay_window::EinEndungSuchen(QString(124, QLatin1Char('x')) + QStringLiteral(".ein")), 125);
+    EXPECT_EQ(netpay_window::EinEndungSuchen(QString(125, QLatin1Char('x')) + QStringLiteral(".ein")), 0);
+}
+
+TEST_F(LohnDatei, FileNamedAtStart) {
+    fallEingeben();
+    const QString datei = pfad(QStringLiteral("Start.ein"));
+    speichernUnter(datei);
+    const QByteArray gespeichert = bild();
+    lohn->mnuDat_Click(Neu);
+
+    // With the switch /N in front.
+    lohnstartwerte().Startdatei = QStringLiteral("/N ") + datei + QStringLiteral("   ");
+    lohn->ProfilLaden();
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(lohndateiwerte().Dateipfad, datei);
+    EXPECT_EQ(lohnstartwerte().Dateiname, QStringLiteral("Start.ein"));
+    EXPECT_EQ(lohnstartwerte().Dateiordner, ordner.path() + QLatin1Char('/'));
+    EXPECT_EQ(lohn->GeldEingabe.value(), 3456);
+    EXPECT_EQ(lohn->Kommentar.text(), QStringLiteral("Kundin Ärger"));
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, 124);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+    EXPECT_TRUE(lohn->mnuDat[Speichern].isEnabled());
+    EXPECT_EQ(QString::fromLatin1(bild()), QString::fromLatin1(gespeichert));
+
+    // Not an income profile: nothing happens.
+    const QByteArray geladen = bild();
+    lohnstartwerte().Startdatei = pfad(QStringLiteral("Analyse.xvk"));
+    lohn->ProfilLaden();
+    EXPECT_EQ(bild(), geladen);
+
+    // Missing, or of an older layout: reported, the case stays.
+    for (const QString& name :
+         {pfad(QStringLiteral("fehlt.ein")), xvktest::fixture(QStringLiteral("alt89.ein"))}) {
+        lohnstartwerte().Startdatei = name;
+        dialoge->answer(platform::vbOK);
+        lohn->ProfilLaden();
+        EXPECT_EQ(bild(), geladen) << name.toStdString();
+    }
+    const auto meldungen = dialoge->messages();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("fehlt.ein")));
+    EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("alt89.ein")));
+}
+
+} // namespace
