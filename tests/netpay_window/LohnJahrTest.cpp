@@ -1,0 +1,267 @@
+// The year switch of the net-pay window, driven through its year options on
+// the loaded, hidden window.
+#include "LohnLoadFall.h"
+
+#include "engine/Lohnwerte.h"
+#include "netpay_window/Lohnstart.h"
+#include "platform/Dialoge.h"
+#include "platform/Windows.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
+
+#include <QDir>
+
+using netpay_window::Lohn;
+
+namespace lohntest {
+namespace {
+
+class LohnJahr : public LohnLaden {
+protected:
+    void SetUp() override {
+        LohnLaden::SetUp();
+        netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
+        lohn = &laden();
+    }
+    // Selects the year (four digits) as the analysis windows do.
+    void jahr(int j) { lohn->Option3D1[j - 1992].setValue(true); }
+    // Gross in whole units and cents through the scroll bars.
+    void brutto(int ganz, int cent = 0) {
+        lohn->PfgEingabe.setValue(cent);
+        lohn->GeldEingabe.setValue(ganz);
+    }
+    Lohn* lohn = nullptr;
+};
+
+TEST_F(LohnJahr, From2001To2002TheAmountsBecomeEuro) {
+    jahr(2001);
+    brutto(3000);
+    auto& e = engine::lohneingaben();
+    e.Jahresfreibetrag = 1200;
+    e.NettoBeAbzuege = {100, -50, 0};
+    EXPECT_TRUE(lohn->BruttoEinkommen.caption().endsWith(QStringLiteral(" DM")));
+    EXPECT_EQ(lohn->Bezeichnung24.caption(), QStringLiteral("Pfg"));
+    EXPECT_EQ(lohn->Bezeichnung25.caption(), QStringLiteral("DM"));
+
+    jahr(2002);
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, 102);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 1533);
+    EXPECT_EQ(lohn->PfgEingabe.value(), 88);
+    EXPECT_DOUBLE_EQ(e.Bruttowert, 1533.88);
+    EXPECT_FLOAT_EQ(e.Jahresfreibetrag, 613.55f);
+    EXPECT_FLOAT_EQ(e.NettoBeAbzuege[0], 51.13f);
+    EXPECT_FLOAT_EQ(e.NettoBeAbzuege[1], -25.56f);
+    EXPECT_EQ(lohn->BruttoEinkommen.caption(), QStringLiteral("1.533,88  €"));
+    EXPECT_EQ(lohn->Bezeichnung24.caption(), QStringLiteral("c"));
+    EXPECT_EQ(lohn->Bezeichnung25.caption(), QStringLiteral("€"));
+    EXPECT_TRUE(lohn->NettoE.caption().endsWith(QStringLiteral("  €")));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+}
+
+TEST_F(LohnJahr, BackToDMAboveTheLimitKeepsTheGrossAndSaysSo) {
+    jahr(2002);
+    brutto(16000);
+    engine::lohneingaben().Jahresfreibetrag = 1000;
+    dialoge->answer(platform::vbOK);
+    jahr(2001);
+    const auto m = dialoge->messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].title, QStringLiteral("Abbruch"));
+    EXPECT_EQ(m[0].icon, platform::vbCritical);
+    EXPECT_EQ(
+        m[0].text,
+        QStringLiteral("Werteumrechnung nicht möglich, weil der DM-Wert größer als 30.000,99 DM wird!"));
+    EXPECT_EQ(lohn->GeldEingabe.value(), 16000);
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, 101);
+    // The other amounts went over to DM all the same.
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Jahresfreibetrag, 1955.83f);
+    EXPECT_TRUE(lohn->BruttoEinkommen.caption().endsWith(QStringLiteral(" DM")));
+}
+
+TEST_F(LohnJahr, WithoutAdjustingNothingIsConverted) {
+    netpay_window::lohnstartwerte().WechselAnpassen = 0;
+    jahr(2001);
+    brutto(3000);
+    engine::lohneingaben().Jahresfreibetrag = 1200;
+    jahr(2002);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 3000);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Jahresfreibetrag, 1200);
+    jahr(1995);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 3000);
+}
+
+TEST_F(LohnJahr, CompanyPensionEntering2005GetsItsSVFreePart) {
+    struct Fall {
+        std::int16_t weg;
+        float steuerfrei;
+        std::int16_t knappschaft;
+        float svFrei;
+    };
+    const Fall faelle[] = {
+        {3, 300, 0, 208}, {3, 150, 0, 150}, {2, 300, 0, 300}, {4, 300, 1, 256}, {1, 0, 0, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        jahr(2004);
+        auto& e = engine::lohneingaben();
+        e.BAVWeg = f.weg;
+        e.SteuerfreiBAV = f.steuerfrei;
+        e.BAVSVFrei = -1;
+        rules::jahreseingaben().Knappschaft = f.knappschaft;
+        jahr(2005);
+        EXPECT_FLOAT_EQ(e.BAVSVFrei, f.svFrei);
+        // The same year again runs nothing of this.
+        e.BAVSVFrei = -1;
+        lohn->Option3D1_Click(2005 - 1992, -1);
+        EXPECT_FLOAT_EQ(e.BAVSVFrei, -1);
+        e.BAVWeg = 0;
+        rules::jahreseingaben().Knappschaft = 0;
+    }
+}
+
+TEST_F(LohnJahr, CompanyPensionCheckOnlyWithWarningsOn) {
+    auto& e = engine::lohneingaben();
+    e.BAVWeg = 1;
+    struct Fall {
+        std::int16_t ohneWarnungen;
+        int jahr;
+        bool meldung;
+    };
+    const Fall faelle[] = {{-1, 2010, false}, {0, 2011, true}, {1, 2012, true}, {0, 1998, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.jahr);
+        e.OhneWarnungen = f.ohneWarnungen;
+        dialoge.reset();
+        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+        bavSeiten = 0;
+        if (f.meldung) dialoge->answer(platform::vbOK);
+        jahr(f.jahr);
+        const auto m = dialoge->messages();
+        ASSERT_EQ(m.size(), f.meldung ? 1u : 0u);
+        EXPECT_EQ(bavSeiten, f.meldung ? 1 : 0);
+        if (f.meldung) {
+            EXPECT_EQ(m[0].title, QStringLiteral("Achtung!"));
+            EXPECT_EQ(m[0].icon, platform::vbExclamation);
+            EXPECT_EQ(m[0].text,
+                      QStringLiteral("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!"));
+        }
+    }
+    // While a profile is opened nothing is asked.
+    e.OhneWarnungen = 0;
+    netpay_window::lohnstartwerte().ProfilLadenAktiv = 1;
+    jahr(2013);
+    EXPECT_TRUE(dialoge->messages().empty());
+    netpay_window::lohnstartwerte().ProfilLadenAktiv = 0;
+    e.OhneWarnungen = -1;
+}
+
+TEST_F(LohnJahr, TopUpUnderParagraph63FollowsThePensionCeiling) {
+    auto& e = engine::lohneingaben();
+    jahr(2017);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 1800);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 150);
+    jahr(2018);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 3120);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 260);
+    rules::jahreseingaben().Knappschaft = 1;
+    jahr(2017);
+    jahr(2018);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 3840);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 320);
+}
+
+TEST_F(LohnJahr, HealthRateOfPensionersIn2009) {
+    auto& e = engine::lohneingaben();
+    e.Ueber64 = 1;
+    e.AltersrentenBezieher = 1;
+    rules::grundwerte().Rechenmonat = 7;
+    jahr(2009);
+    EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 13.4f);
+    EXPECT_EQ(lohn->HBildlauf1.value(), 134);
+    EXPECT_FALSE(lohn->HBildlauf1.enabled());
+    EXPECT_EQ(lohn->SatzKrankK.caption(), QStringLiteral("13,4%+0,9%"));
+}
+
+// Every year from 1992 to 2026 through its option: the year, its captions
+// and the states of the year-dependent controls.
+TEST_F(LohnJahr, ControlStatesForEveryYear) {
+    brutto(2500);
+    for (int j = 1992; j <= 2026; ++j) {
+        SCOPED_TRACE(j);
+        jahr(j);
+        const int y = j - 1900;
+        const auto m = rules::grundwerte().Rechenmonat;
+        EXPECT_EQ(rules::grundwerte().Rechenjahr, y);
+        for (int i = 0; i <= 34; ++i)
+            EXPECT_EQ(lohn->Option3D1[i].foreColor(),
+                      i == j - 1992 ? platform::ColorRed : platform::ColorBlack);
+        EXPECT_TRUE(lohn->caption().contains(QStringLiteral("%1 [").arg(j)));
+        EXPECT_EQ(lohn->Monat.caption(), QStringLiteral("%1-%2").arg(m).arg(j));
+        EXPECT_EQ(lohn->mnuUmwid[3].isVisible(), y >= 105);
+        EXPECT_EQ(lohn->mnuUmwidmung.isEnabled(), y >= 102);
+        EXPECT_EQ(lohn->EURO_Knopf.visible(), y < 102);
+        EXPECT_EQ(lohn->mnuneteur.isVisible(), y < 102);
+        EXPECT_EQ(lohn->Bezeichnung24.caption(), y >= 102 ? QStringLiteral("c") : QStringLiteral("Pfg"));
+        EXPECT_EQ(lohn->Bezeichnung25.caption(), y >= 102 ? QStringLiteral("€") : QStringLiteral("DM"));
+        EXPECT_EQ(lohn->KinderfreibetraegeText.caption(),
+                  y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
+                           : QStringLiteral("Summe der Kinderfreibeträge"));
+        EXPECT_EQ(lohn->HaushaltsfreibetragText.caption(),
+                  y <= 103 ? QStringLiteral("Haushaltsfreibetrag")
+                           : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
+        for (QAction* a : {&lohn->mnualterver, &lohn->mnugenion, &lohn->mnuvornach})
+            EXPECT_EQ(a->isEnabled(), y >= 99);
+        EXPECT_EQ(lohn->Faktorverf.visible(), y >= 110);
+        EXPECT_EQ(lohn->Steuerklassenwahl.width(), y >= 110 ? 1455 : 1330);
+        EXPECT_EQ(lohn->Steuerklasse[6].left(), y >= 110 ? 1020 : 780);
+        EXPECT_EQ(lohn->HBildlauf1.visible(), y < 115);
+        EXPECT_EQ(lohn->KVPLUSCmb.visible(), y >= 115);
+        EXPECT_EQ(lohn->HBildlauf1.enabled(), y <= 108);
+        EXPECT_EQ(lohn->mnuGKVWechsel.isVisible(), y <= 108 || y > 113);
+        EXPECT_EQ(lohn->PVP.visible(), y >= 105);
+        EXPECT_EQ(lohn->Dez24.visible(), y == 124 && m == 12);
+        EXPECT_EQ(engine::lohneingaben().Pauschal40bGrenze, y < 96 ? 250 : (y <= 101 ? 284 : 146));
+        EXPECT_EQ(rules::beitragswerte().Ab2005, y >= 105 ? 1 : 0);
+        EXPECT_EQ(rules::beitragswerte().VorJahr2015, y < 115 ? 1 : 0);
+        // The gross panel carries the suffix of the year and the amount stays.
+        const QString bruttoText = lohn->BruttoEinkommen.caption();
+        EXPECT_TRUE(bruttoText.endsWith(y >= 102 ? QStringLiteral("  €") : QStringLiteral(" DM")))
+            << bruttoText.toStdString();
+        EXPECT_TRUE(
+            lohn->NettoE.caption().endsWith(y >= 102 ? QStringLiteral("  €") : QStringLiteral(" DM")));
+        EXPECT_TRUE(
+            lohn->Steuern.caption().endsWith(y >= 102 ? QStringLiteral("  €") : QStringLiteral(" DM")));
+    }
+}
+
+TEST_F(LohnJahr, HoverNamesTheYear) {
+    const struct {
+        int index;
+        const char* text;
+    } faelle[] = {{13, "Schaltet auf das Jahr 2005 um!"},
+                  {7, "Schaltet auf das Jahr 1999 um!"},
+                  {34, "Schaltet auf das Jahr 2026 um!"}};
+    for (const auto& f : faelle) {
+        lohn->Option3D1_MouseMove(f.index);
+        EXPECT_EQ(lohn->lblStatus.caption(), QString::fromUtf8(f.text));
+    }
+}
+
+// Pictures of the shown window at both sizes, for looking at.
+TEST_F(LohnJahr, ShownWindowAtNormalAndEnlargedSize) {
+    jahr(2025);
+    brutto(3500, 50);
+    lohn->showForm();
+    const QString normal = QDir::temp().filePath(QStringLiteral("lohn-normal.png"));
+    ASSERT_TRUE(lohn->grabToPng(normal));
+    lohn->mnuFenstergroß_Click();
+    ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+    const QString gross = QDir::temp().filePath(QStringLiteral("lohn-gross.png"));
+    ASSERT_TRUE(lohn->grabToPng(gross));
+    EXPECT_EQ(lohn->Steuerklassenwahl.width(), 1455 * 3 / 2 + 1);
+    lohn->hideForm();
+}
+
+} // namespace
+} // namespace lohntest
