@@ -78,7 +78,7 @@ void Lohn::Chart_Zeigen() {
         // Four styles: pie, ring, and both with the slices drawn apart.
         const int stil = w.Grafikstil;
         serie->setHoleSize(stil == 1 || stil == 3 ? 0.35 : 0.0);
-        serie->setPieSize(0.7);
+        serie->setPieSize(0.55); // room for the value labels beside the slices
         if (stil >= 2)
             for (QPieSlice* s : serie->slices())
                 s->setExploded(true);

@@ -941,9 +941,12 @@ void Lohn::eingabenVerbinden() {
 
     static const char* kinderTexte[] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4", "mehr"};
     Kinderfreibeträgewahl.move(60, 6180, 3060, 900);
+    // Columns as wide as their longest caption ("keine", "mehr").
+    static const int spalteLinks[] = {60, 750, 1290, 1810, 2410};
+    static const int spalteBreite[] = {690, 540, 520, 600, 620};
     for (int i = 0; i <= 9; ++i) {
         auto& o = Kinder.add(i, Kinderfreibeträgewahl, QString::fromUtf8(kinderTexte[i]));
-        o.move(90 + (i % 5) * 590, 240 + (i / 5) * 300, 580, 270);
+        o.move(spalteLinks[i % 5], 240 + (i / 5) * 300, spalteBreite[i % 5], 270);
     }
     Kinder[0].setValue(true);
     Kinder.onClick = [this](int i) { Kinder_Click(i); };
