@@ -165,7 +165,7 @@ void Lohn::aufbauen() {
     // year (Steuerklassenrahmensetzen).
     for (int k = 1; k <= 6; ++k) {
         auto& o = Steuerklasse.add(k, Steuerklassenwahl, QString::fromLatin1(klassen[k - 1]));
-        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 420 : 600, 270);
+        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 435 : 600, 270);
     }
     Steuerklassenwahl.setHeight(1200);
     Faktorverf.move(lx + 780, y + 570, 600, 285);

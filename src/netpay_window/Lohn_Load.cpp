@@ -135,10 +135,25 @@ void Lohn::ladeSteuerelementeAufbauen() {
           static_cast<platform::Control*>(&Bezeichnung25)})
         c->zOrder(0);
 
-    // The employer view and the euro display as buttons below the results.
-    Command1.move(Ergebnisrahmen.left() + 120, Ergebnisrahmen.top() + Ergebnisrahmen.height() + 60, 1440,
+    // The employer view and the euro display as buttons in the right column,
+    // below the allowances on the tax card.
+    Command1.move(SonstFreiBetragText.left(), SonstFreiBetrag.top() + SonstFreiBetrag.height() + 120, 1440,
                   330);
-    EURO_Knopf.move(Command1.left() + Command1.width() + 120, Command1.top(), 1440, 330);
+    EURO_Knopf.move(Command1.left() + Command1.width() + 120, Command1.top(), 1260, 330);
+    // Wider captions for the allowance rows, whose texts change with the year.
+    for (auto [text, feld] :
+         {std::pair<platform::Label*, platform::Panel3D*>{&WerbungskostenText, &Werbungskosten},
+          {&KinderfreibetraegeText, &Kinderfreibeträge},
+          {&AlterWertText, &AlterWert},
+          {&VorsorgepauschaleText, &Vorsorgepauschale},
+          {&GrundfreibetragText, &Grundfreibetrag},
+          {&HaushaltsfreibetragText, &Haushaltsfreibetrag},
+          {&SummeFreibetraegeText, &SummeFreibeträge}}) {
+        const int rechts = feld->left() + feld->width();
+        feld->setLeft(rechts - 960);
+        feld->setWidth(960);
+        text->setWidth(feld->left() - text->left());
+    }
     EURO_Knopf.setHint(QStringLiteral("Zeigt die Beträge zusätzlich in Euro"));
 
     // Bookkeeping pictures of the strips: kept behind every control.
