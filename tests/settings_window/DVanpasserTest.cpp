@@ -1,0 +1,238 @@
+// The BAV limit adjustment and the BAV amount dialog with the worked limits.
+#include "settings_window/OpFall.h"
+
+#include "platform/Dialoge.h"
+
+using namespace xvktest;
+using settings_window::BAV;
+using settings_window::Op;
+
+namespace {
+
+// The route's contribution as the dialog enters it.
+void route(Op& op, int weg, const char* betrag) {
+    op.Combo1->setListIndex(weg);
+    op.SonstAbzug[1].setText(QString::fromUtf8(betrag));
+}
+
+} // namespace
+
+TEST_F(OpFall, DVanpasserTutWaehrendDerLadungNichts) {
+    Op& op = laden();
+    op.Geladen = 0;
+    route(op, 3, "-300");
+    op.SteuerFrei2->setText(QStringLiteral("7"));
+    op.DVanpasser();
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("7"));
+}
+
+TEST_F(OpFall, Pensionskasse2004) {
+    jahr(104, 1);
+    Op& op = laden();
+    route(op, 3, "-300");
+    op.DVanpasser();
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("206"));
+    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
+}
+
+TEST_F(OpFall, DirektversicherungNach363Vor2004WirdZurueckgesetzt) {
+    jahr(103, 1);
+    Op& op = laden();
+    rules::jahreseingaben().DV363 = 1;
+    op.DirektVers->setText(QStringLiteral("100"));
+    EXPECT_EQ(rules::jahreseingaben().DV363, 0);
+    EXPECT_EQ(op.Steuerfrei3->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei3->text(), QStringLiteral("0"));
+}
+
+struct Pk2005 {
+    const char* name;
+    int dv363;         // -1: no direct insurance
+    int meldungen;     // sum-check messages expected
+    const char* frei2; // SteuerFrei2
+    const char* frei3; // Steuerfrei3
+};
+
+class OpPensionskasse2005 : public OpFall, public ::testing::WithParamInterface<Pk2005> {};
+
+TEST_P(OpPensionskasse2005, GrenzenUndSummenpruefung) {
+    const auto& p = GetParam();
+    jahr(105, 1);
+    ASSERT_FLOAT_EQ(rules::jahrestabellen().BBGRentenTabelle(105 - 91, 0, 0), 5200);
+    Op& op = laden();
+    ScriptedDialogs d;
+    d.allowUnqueued();
+    op.Neu05->setValue(1);
+    if (p.dv363 >= 0) {
+        op.AltNeu[p.dv363].setValue(true);
+        op.DirektArt[1].setValue(true);
+        op.DirektVers->setText(QStringLiteral("100"));
+    }
+    route(op, 3, "-400");
+    op.DVanpasser();
+    EXPECT_EQ(op.SteuerFrei2->text(), QString::fromUtf8(p.frei2));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("208"));
+    EXPECT_EQ(op.Steuerfrei3->text(), QString::fromUtf8(p.frei3));
+    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 0);
+    int summen = 0;
+    for (const auto& m : d.messages())
+        if (m.title == QStringLiteral("Unzulässige Werte!")) ++summen;
+    EXPECT_GE(summen, p.meldungen);
+    if (p.meldungen == 0) EXPECT_EQ(summen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, OpPensionskasse2005,
+                         ::testing::Values(Pk2005{"ohneDV", -1, 0, "358", "0"},
+                                           Pk2005{"DV40b", 0, 0, "208", "0"},
+                                           Pk2005{"DV363", 1, 1, "358", "100"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(OpFall, PensionsfondsNurSteuerfreiOhneZusageNach2004) {
+    jahr(110, 1);
+    Op& op = laden();
+    engine::lohneingaben().PKPFNurSteuerfrei = 1;
+    op.Neu05->setValue(0);
+    route(op, 4, "-300");
+    op.DVanpasser();
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("0"));
+}
+
+TEST_F(OpFall, Grenze363MitUndOhneNurSteuerfrei) {
+    jahr(111, 1);
+    ASSERT_FLOAT_EQ(rules::jahrestabellen().BBGRentenTabelle(111 - 91, 0, 0), 5500);
+    Op& op = laden();
+    op.AltNeu[1].setValue(true);
+    EXPECT_EQ(engine::lohneingaben().Pauschal40bGrenze, 370);
+    EXPECT_EQ(rules::jahresparameter().Pauschsteuersatz, 0);
+    op.FreiCheckFokus = 0;
+    op.FreiCheck[0].setValue(1);
+    EXPECT_EQ(engine::lohneingaben().BAVNurSteuerfrei, 1);
+    EXPECT_EQ(engine::lohneingaben().PKPFNurSteuerfrei, 0);
+    EXPECT_EQ(engine::lohneingaben().Pauschal40bGrenze, 150);
+    EXPECT_EQ(op.FreiCheck[0].foreColor(), platform::ColorRed);
+    // Clicking the other box swaps the pair.
+    op.FreiCheckFokus = 1;
+    op.FreiCheck[1].setValue(1);
+    EXPECT_EQ(engine::lohneingaben().BAVNurSteuerfrei, 0);
+    EXPECT_EQ(engine::lohneingaben().PKPFNurSteuerfrei, 1);
+    EXPECT_EQ(op.FreiCheck[0].value(), 0);
+}
+
+TEST_F(OpFall, Grenze40bIm1998) {
+    jahr(98, 1);
+    Op& op = laden();
+    op.AltNeu[0].setValue(false);
+    op.AltNeu[1].setEnabled(true);
+    op.AltNeu[1].setValue(true);
+    op.AltNeu[0].setValue(true);
+    EXPECT_EQ(op.Bezeichnung35->caption(),
+              QStringLiteral("max. 284 DM monatl., größerer Betrag als Teil von Einmalbezug"));
+}
+
+TEST_F(OpFall, SonstigerAbzugMitMinuszeichen) {
+    Op& op = laden();
+    op.SonstAbzug[0].setText(QStringLiteral("-"));
+    EXPECT_EQ(op.SonstAbzug[0].text(), QStringLiteral("-0"));
+    EXPECT_EQ(op.SonstAbzug[0].selStart(), 2);
+    op.SonstAbzug[0].setText(QStringLiteral("-05"));
+    EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[0], -5);
+    op.SteuerFrei2->setText(QStringLiteral("12x"));
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("12"));
+    op.SteuerFrei2->setText(QString());
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
+}
+
+// --- the dialog -----------------------------------------------------------------------
+
+namespace {
+
+// The user types `betrag` and accepts.
+void dialogAntwort(const QString& betrag) {
+    platform::setModalHook([betrag](platform::Form& f) {
+        auto* d = dynamic_cast<BAV*>(&f);
+        ASSERT_NE(d, nullptr);
+        d->BAVwert.setText(betrag);
+        d->Befehl1[1].click();
+    });
+}
+
+} // namespace
+
+TEST_F(OpFall, DialogUnterstuetzungskasse) {
+    jahr(111, 1);
+    Op& op = laden();
+    dialogAntwort(QStringLiteral("300"));
+    op.Befehl3_Click(0);
+    EXPECT_EQ(op.SonstAbzug[1].text(), QStringLiteral("-300"));
+    EXPECT_EQ(op.BenennungAbzug[1].text(), QStringLiteral("Beitrag U-Kasse:"));
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("220"));
+    EXPECT_EQ(engine::lohneingaben().BAVWeg, 1);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[1], -300);
+    // Closing stores the tax-free and SV-free amounts of the route.
+    op.Befehl1.click();
+    EXPECT_FLOAT_EQ(engine::lohneingaben().SteuerfreiBAV, 300);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().BAVSVFrei, 220);
+}
+
+TEST_F(OpFall, DialogPensionskasse2004UndZuruecksetzen) {
+    jahr(104, 1);
+    Op& op = laden();
+    dialogAntwort(QStringLiteral("300"));
+    op.Befehl3_Click(2);
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("206"));
+    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
+    EXPECT_EQ(engine::lohneingaben().BAVWeg, 3);
+
+    dialogAntwort(QString());
+    op.Befehl3_Click(2);
+    EXPECT_EQ(op.SonstAbzug[1].text(), QStringLiteral("0"));
+    EXPECT_EQ(op.BenennungAbzug[1].text(), QStringLiteral("Netto-Be-/Abzug 2:"));
+    EXPECT_EQ(op.SteuFreiBen->text(), QStringLiteral("davon steuerfrei im Monat:"));
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("0"));
+    EXPECT_EQ(engine::lohneingaben().BAVWeg, 0);
+}
+
+TEST_F(OpFall, DialogSteuerklasse6WirdAbgelehnt) {
+    rules::steuerwerte().LStKlasse = 6;
+    Op& op = laden();
+    platform::setModalHook([](platform::Form&) { ADD_FAILURE() << "Dialog darf nicht erscheinen"; });
+    ScriptedDialogs d;
+    d.answer(platform::vbOK);
+    op.Befehl3_Click(2);
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].title, QStringLiteral("Berechnung nicht zulässig!"));
+    EXPECT_EQ(engine::lohneingaben().BAVWeg, 0);
+}
+
+TEST_F(OpFall, DialogHinweisAufVersicherungspflicht) {
+    jahr(124, 1);
+    auto& e = engine::lohneingaben();
+    e.Bruttowert = rules::jahresparameter().JAEGMonat + 50;
+    Op& op = laden();
+    dialogAntwort(QStringLiteral("100"));
+    ScriptedDialogs d;
+    d.answer(platform::vbOK);
+    op.Befehl3_Click(0);
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_TRUE(
+        d.messages()[0].text.startsWith(QStringLiteral("Bitte beachten Sie einen möglichen Übergang")));
+}
+
+TEST_F(OpFall, DialogZeigtDieVierProzentGrenze) {
+    jahr(111, 1);
+    Op& op = laden();
+    QString text;
+    platform::setModalHook([&text](platform::Form& f) {
+        auto& d = dynamic_cast<BAV&>(f);
+        text = d.Bezeichnung1[4].caption();
+        d.Befehl1[0].click();
+    });
+    op.Befehl3_Click(3);
+    EXPECT_EQ(text, QStringLiteral("Im Jahr  2011:  220  €  pro Monat"));
+    EXPECT_EQ(engine::lohneingaben().BAVWeg, 0);
+}
