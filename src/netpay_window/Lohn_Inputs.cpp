@@ -942,8 +942,8 @@ void Lohn::eingabenVerbinden() {
     static const char* kinderTexte[] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4", "mehr"};
     Kinderfreibeträgewahl.move(60, 6180, 3060, 900);
     // Columns as wide as their longest caption ("keine", "mehr").
-    static const int spalteLinks[] = {60, 750, 1290, 1810, 2410};
-    static const int spalteBreite[] = {690, 540, 520, 600, 620};
+    static const int spalteLinks[] = {40, 740, 1260, 1760, 2320};
+    static const int spalteBreite[] = {700, 520, 500, 560, 640};
     for (int i = 0; i <= 9; ++i) {
         auto& o = Kinder.add(i, Kinderfreibeträgewahl, QString::fromUtf8(kinderTexte[i]));
         o.move(spalteLinks[i % 5], 240 + (i / 5) * 300, spalteBreite[i % 5], 270);
