@@ -1,4 +1,5 @@
 // The year switch of the net-pay window: the row of year options 1992-2026.
+#include "engine/Arbeitgeberkosten.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
@@ -69,41 +70,6 @@ float rentenBBG(int jahr) {
 // The CStr of a rate: the number with the decimal comma, no trailing zeros.
 QString zahlText(float wert) {
     return platform::str(static_cast<double>(wert));
-}
-
-float insolvenzSatz(int y) {
-    if (y < 109) return 0;
-    switch (y) {
-    case 109:
-        return 0.1f;
-    case 110:
-        return 0.41f;
-    case 111:
-        return 0;
-    case 112:
-        return 0.04f;
-    case 113:
-    case 114:
-    case 115:
-        return 0.15f;
-    case 116:
-        return 0.12f;
-    case 117:
-        return 0.09f;
-    case 118:
-    case 119:
-    case 120:
-        return 0.06f;
-    case 121:
-        return 0.12f;
-    case 122:
-        return 0.09f;
-    case 123:
-    case 124:
-        return 0.06f;
-    default:
-        return 0.15f;
-    }
 }
 
 } // namespace
@@ -223,7 +189,8 @@ void Lohn::Option3D1_Click(int index, int value) {
     }
 
     b.VorJahr2015 = y < 115 ? 1 : 0;
-    r.InsolvenzUmlagesatz = y < 109 ? 0.0f : insolvenzSatz(y) * (1 - e.InsolvenzFrei);
+    r.InsolvenzUmlagesatz =
+        engine::InsolvenzUmlagesatzDesJahres(static_cast<std::int16_t>(y)) * (1 - e.InsolvenzFrei);
 
     // Second pass: from July 2023 the surcharge follows the children.
     if (abJuli2023) {
