@@ -112,11 +112,13 @@ void Op::seite0() {
         "eingestellt! Bitte NICHT ändern!"));
 
     // The table of ceilings and rates.
-    const int xBem = 2040, xSatz = 3360, xUm = 4140, xRechts = 4380;
-    Bezeichnung4 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Bemessungsgrenze")), xBem, 1500, 1260);
-    Bezeichnung6 = beschriftung(neu<Label>(Parent(s), QStringLiteral("DM")), xBem - 480, 1500, 420);
+    const int xBem = 2220, xSatz = 3540, xUm = 4260, xRechts = 4500;
+    Bezeichnung4 =
+        beschriftung(neu<Label>(Parent(s), QStringLiteral("Bemessungsgrenze")), xBem - 300, 1500, 1560);
+    Bezeichnung4->setAlignment(AlignRight);
+    Bezeichnung6 = beschriftung(neu<Label>(Parent(s), QStringLiteral("DM")), xBem - 960, 1500, 600);
     Bezeichnung6->setAlignment(AlignRight);
-    Bezeichnung5 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Beitragssatz")), xSatz, 1500, 1000);
+    Bezeichnung5 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Beitragssatz")), xSatz, 1500, 1200);
     Bezeichnung8 = beschriftung(neu<Label>(Parent(s), QStringLiteral("%")), xSatz + 780, 1500, 200);
     Bezeichnung8->setVisible(false);
     struct Zeile {
@@ -131,11 +133,11 @@ void Op::seite0() {
     for (int i = 0; i < 4; ++i) {
         const int y = 1800 + i * 360;
         *zeilen[i].kopf =
-            beschriftung(neu<Label>(Parent(s), QString::fromUtf8(zeilen[i].text)), 120, y, 1860);
-        *zeilen[i].bem = anzeigefeld(neu<Label>(Parent(s)), xBem, y, 1200);
-        *zeilen[i].satz = anzeigefeld(neu<Label>(Parent(s)), xSatz, y, 720);
+            beschriftung(neu<Label>(Parent(s), QString::fromUtf8(zeilen[i].text)), 120, y, 2040);
+        *zeilen[i].bem = anzeigefeld(neu<Label>(Parent(s)), xBem, y, 1260);
+        *zeilen[i].satz = anzeigefeld(neu<Label>(Parent(s)), xSatz, y, 660);
     }
-    SatzReKna = anzeigefeld(neu<Label>(Parent(s)), xSatz, 1800 + 2 * 360, 720);
+    SatzReKna = anzeigefeld(neu<Label>(Parent(s)), xSatz, 1800 + 2 * 360, 660);
     SatzReKna->setVisible(false);
     SatzReKna->setTag(
         QStringLiteral("DBTTip:Die Differenz zum erhöhten Beitragsstz wird allein vom Arbeitgeber "
@@ -155,16 +157,16 @@ void Op::seite0() {
 
     Bezeichnung13 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Geringfügige Beschäftigung bis DM:")),
                                  120, 3300, 1900);
-    GerSV = anzeigefeld(neu<Label>(Parent(s)), xBem, 3300, 1200);
+    GerSV = anzeigefeld(neu<Label>(Parent(s)), xBem, 3300, 1260);
     Label20 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Versicherungspflichtgrenze in der GKV:")),
                            120, 3660, 3000);
-    Label21 = beschriftung(neu<Label>(Parent(s)), 3180, 3660, 1500);
+    Label21 = beschriftung(neu<Label>(Parent(s)), 3180, 3660, 1200);
     Befehl2 = neu<CommandButton>(Parent(s), QStringLiteral("Geringfügigkeitsoptionen"));
     Befehl2->move(120, 4080, 3000, 375);
 
     // Voluntary or private insurance.
     Frame3D1 = neu<Frame>(Parent(s), QStringLiteral("freiwillige / private Kranken- und Pflegeversicherung"));
-    Frame3D1->move(5520, 60, 3660, 2940);
+    Frame3D1->move(4620, 2460, 4560, 2760);
     Frame3D1->setTag(QStringLiteral("DBTTip:Werte, mit denen das Programm oberhalb der BBG rechnet!"));
     Frame& f = *Frame3D1;
     FreiKrank.add(0, Parent(f), QStringLiteral("individuell")).move(120, 300, 1260, H);
@@ -189,7 +191,7 @@ void Op::seite0() {
         "DBTTip:Automatische Berechnung der freiwilligen Beiträge nach drei Rundungsschemata!"));
     Bezeichnung15 = beschriftung(neu<Label>(Parent(f), QStringLiteral("Beiträge")), 600, 1080, 1300);
     Bezeichnung16 =
-        beschriftung(neu<Label>(Parent(f), QStringLiteral("Arbeitgeber-Erstattung")), 2040, 1080, 1560);
+        beschriftung(neu<Label>(Parent(f), QStringLiteral("Arbeitgeber-Erstattung")), 2040, 1080, 2400);
     KVBeitragText = beschriftung(neu<Label>(Parent(f), QStringLiteral("KV")), 120, 1380, 420);
     PVBeitragText = beschriftung(neu<Label>(Parent(f), QStringLiteral("PV")), 120, 1740, 420);
     FreiBeitrag = zahlfeld(neu<TextBox>(Parent(f)), 600, 1380, 1260);
@@ -214,11 +216,11 @@ void Op::seite1() {
     Frame& s = Soz[1];
     Bezeichnung10 = beschriftung(
         neu<Label>(Parent(s), QStringLiteral("Einmalzahlungen (Urlaubsgeld, Weihnachtsgeld etc.) im Monat")),
-        120, 120, 4440);
-    EinMalZahl = zahlfeld(neu<TextBox>(Parent(s), QStringLiteral("0")), 4620, 120, 1260);
+        120, 120, 4740);
+    EinMalZahl = zahlfeld(neu<TextBox>(Parent(s), QStringLiteral("0")), 4920, 120, 1020);
     EinMalZahl->setForeColor(ColorBlue);
-    B39 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Einmalbezug, im Brutto NICHT enthalten!")), 6000,
-                       120, 3180);
+    B39 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Einmalbezug, im Brutto NICHT enthalten!")), 6060,
+                       120, 3120);
 
     B37 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Monat der Zahlung:")), 120, 540, 1560);
     Monat = zahlfeld(neu<TextBox>(Parent(s)), 1740, 540, 540);
