@@ -287,6 +287,7 @@ public:
     // Writes the income profile to Dateipfad; "" on success, else the message.
     QString EinkommensprofilSpeichern();
     void dateiBefehleVerbinden();
+    void Form_QueryUnload(int& cancel, int unloadMode);
     void mnuFenstergroß_Click();
     void Steuerklassenrahmensetzen();
     void Leistensetzen();
@@ -325,6 +326,7 @@ private:
     std::unique_ptr<engine::LohnFenster> fenster_;
     // the file commands' own steps
     bool dateiNameWaehlen(bool ordnerMerken);
+    bool aenderungenSichern(bool ordnerMerken);
     bool dateiOeffnen(const QString& ordner, const QString& name);
     void dateiFuellen(const storage::Einkommensprofil& p, bool start);
     void dateiTitelSetzen();

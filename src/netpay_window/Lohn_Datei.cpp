@@ -264,6 +264,7 @@ void Lohn::dateiBefehleVerbinden() {
         QObject::connect(&mnuDat[i], &QAction::triggered, this, [this, i] { mnuDat_Click(i); });
     }
     mnuDat[2].setEnabled(false);
+    onQueryUnload = [this](int& cancel, int modus) { Form_QueryUnload(cancel, modus); };
 }
 
 void Lohn::dateiTitelSetzen() {
@@ -336,22 +337,27 @@ bool speichernMelden(const QString& fehler) {
 
 } // namespace
 
-void Lohn::ProfilSpeichernFragen() {
-    auto& dw = lohndateiwerte();
-    dw.SpeichernAbgebrochen = 0;
-    if (engine::lohneingaben().ProfilGeaendert != 1) return;
+// Asks whether changes are to be saved and saves them; false when the caller
+// must stop (Cancel, no file chosen, or the file could not be written).
+bool Lohn::aenderungenSichern(bool ordnerMerken) {
+    if (engine::lohneingaben().ProfilGeaendert != 1) return true;
     const int antwort = platform::MsgBox(speichernFrage(), platform::vbYesNoCancel + platform::vbQuestion);
-    if (antwort == platform::vbCancel) {
-        dw.SpeichernAbgebrochen = 1;
-        return;
-    }
-    if (antwort != platform::vbYes) return;
-    if (lohnstartwerte().Dateiname == QStringLiteral("Neue Datei") && !dateiNameWaehlen(true)) {
-        dw.SpeichernAbgebrochen = 1;
-        return;
-    }
+    if (antwort == platform::vbCancel) return false;
+    if (antwort != platform::vbYes) return true;
+    if (lohnstartwerte().Dateiname == QStringLiteral("Neue Datei") && !dateiNameWaehlen(ordnerMerken))
+        return false;
     // A file that could not be written must not be given up for the next one.
-    if (!speichernMelden(EinkommensprofilSpeichern())) dw.SpeichernAbgebrochen = 1;
+    return speichernMelden(EinkommensprofilSpeichern());
+}
+
+void Lohn::ProfilSpeichernFragen() {
+    lohndateiwerte().SpeichernAbgebrochen = aenderungenSichern(true) ? 0 : 1;
+}
+
+// The close box: changes are offered for saving first.
+void Lohn::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != platform::UnloadFormControlMenu) return;
+    if (!aenderungenSichern(false)) cancel = 1;
 }
 
 void Lohn::mnuDat_Click(int index) {
@@ -414,6 +420,12 @@ void Lohn::mnuDat_Click(int index) {
         dateiOeffnen(pfad.left(t + 1), pfad.mid(t + 1).trimmed());
         return;
     }
+    case 10:
+        if (!aenderungenSichern(false)) return;
+        e.ProfilGeaendert = 0;
+        unload();
+        if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+        return;
     default:
         return;
     }

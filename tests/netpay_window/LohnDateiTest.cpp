@@ -61,6 +61,7 @@ protected:
         lohn->mnuDat_Click(Neu);
     }
     void TearDown() override {
+        netpay_window::lohnanbindung() = {};
         lohn.reset();
         dialoge.reset();
         lohntest::alleWerteZuruecksetzen();
@@ -330,6 +331,59 @@ TEST_F(LohnDatei, FileNamedAtStart) {
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("fehlt.ein")));
     EXPECT_TRUE(meldungen[1].text.contains(QStringLiteral("alt89.ein")));
+}
+
+} // namespace
+
+namespace {
+
+// The close box offers unsaved changes for saving; Cancel or an empty file
+// choice keep the window open.
+TEST_F(LohnDatei, CloseBoxAsksForUnsavedChanges) {
+    fallEingeben();
+    struct Fall {
+        int antwort;
+        bool dateiWaehlen;
+        bool bleibtOffen;
+    };
+    const Fall faelle[] = {
+        {vbCancel, false, true}, {vbYes, false, true}, {vbYes, true, false}, {vbNo, false, false}};
+    for (const auto& f : faelle) {
+        engine::lohneingaben().ProfilGeaendert = 1;
+        dialoge->answer(f.antwort);
+        const QString datei = pfad(QStringLiteral("Zu.ein"));
+        if (f.antwort == vbYes) {
+            if (f.dateiWaehlen)
+                dialoge->answerText(datei);
+            else
+                dialoge->cancel();
+        }
+        int cancel = 0;
+        lohn->Form_QueryUnload(cancel, platform::UnloadFormControlMenu);
+        EXPECT_EQ(cancel != 0, f.bleibtOffen) << f.antwort << " " << f.dateiWaehlen;
+        if (f.dateiWaehlen) EXPECT_TRUE(QFile::exists(datei));
+    }
+    // Unloads from code do not ask.
+    engine::lohneingaben().ProfilGeaendert = 1;
+    int cancel = 0;
+    lohn->Form_QueryUnload(cancel, platform::UnloadFromCode);
+    EXPECT_EQ(cancel, 0);
+}
+
+TEST_F(LohnDatei, ExitSavesOrDropsTheChangesThenEndsTheProgram) {
+    int beendet = 0;
+    netpay_window::lohnanbindung().ProgrammBeenden = [&] { ++beendet; };
+    fallEingeben();
+    dialoge->answer(vbCancel);
+    lohn->mnuDat_Click(10);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_FALSE(lohn->unloaded());
+
+    dialoge->answer(vbNo);
+    lohn->mnuDat_Click(10);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(lohn->unloaded());
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
 }
 
 } // namespace
