@@ -228,6 +228,10 @@ Einkommensprofil profilAusWerten() {
     p.Monatstext = lohnfensterwerte().Monatstext;
     p.KammerProzent = engine::lohneingaben().KammerProzent;
     p.Endmarke = QStringLiteral("33");
+    // Before July 2023 the window keeps the childless flag apart from the
+    // children code; the file carries it in the code (0 childless, 1 parent),
+    // as every reader takes it back.
+    if (!rules::abMonat(123, 7)) p.PVKinderCode = rules::steuerwerte().PVKinderlos == 1 ? 0 : 1;
     return p;
 }
 

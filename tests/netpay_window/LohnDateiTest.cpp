@@ -387,3 +387,39 @@ TEST_F(LohnDatei, ExitSavesOrDropsTheChangesThenEndsTheProgram) {
 }
 
 } // namespace
+
+namespace {
+
+// The childless care surcharge and the children under 25 survive a save and
+// an open, before and after the children rules of July 2023.
+TEST_F(LohnDatei, CareInsuranceChildrenSurviveSaveAndOpen) {
+    struct Fall {
+        int jahr;
+        int monat;
+        bool kinderlos;
+        const char* kinder;
+    };
+    const Fall faelle[] = {{2020, 3, true, "0"}, {2020, 3, false, "0"}, {2023, 3, true, "0"},
+                           {2024, 9, true, "0"}, {2024, 9, false, "0"}, {2024, 9, false, "2"}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        lohn->mnuDat_Click(Neu);
+        lohn->Option3D1[f.jahr - 1992].setValue(true);
+        lohn->Monatsgeber.setValue(f.monat);
+        lohn->GeldEingabe.setValue(2500);
+        lohn->PVP.setValue(f.kinderlos ? 1 : 0);
+        if (!f.kinderlos) lohn->PflegeKinderCmb.setText(QString::fromUtf8(f.kinder));
+        const QString pflege = lohn->PflegeBei.caption();
+        const QString datei = pfad(QStringLiteral("pv%1.ein").arg(++n));
+        speichernUnter(datei);
+        lohn->mnuDat_Click(Neu);
+        oeffnen(datei);
+        const std::string was = std::to_string(f.jahr) + (f.kinderlos ? " kinderlos" : " Eltern ") + f.kinder;
+        EXPECT_EQ(lohn->PVP.value(), f.kinderlos ? 1 : 0) << was;
+        EXPECT_EQ(rules::steuerwerte().PVKinderlos, f.kinderlos ? 1 : 0) << was;
+        if (!f.kinderlos) EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
+        EXPECT_EQ(lohn->PflegeBei.caption(), pflege) << was;
+    }
+}
+
+} // namespace
