@@ -227,48 +227,14 @@ void KommendesJahrLesen() {
 
     g.IniDatei = QDir(g.Einstellungsordner).filePath(QStringLiteral("bruvanta.ini"));
 
-    struct Schluessel {
-        const char* name;
-        const char* vorgabe;
-    };
-    static constexpr Schluessel kFolge[] = {
-        {"KVA", "4050"},   {"KVN", "4050"},   {"RVA", "5950"},   {"RVN", "5000"},   {"RVB", "18,9"},
-        {"AVB", "3"},      {"PVB", "2,05"},   {"GVA", "450"},    {"GVN", "450"},    {"HKFB", "5888"},
-        {"KVB", "14,6"},   {"FB", "0"},       {"AGE", "0"},      {"FBP", "0"},      {"AGEP", "0"},
-        {"SOL", "5,5"},    {"KNAPA", "7300"}, {"KNAPN", "6150"}, {"KNAZUA", "450"}, {"KNAZUN", "450"},
-        {"KNAZUP", "6,4"},
-    };
-    constexpr int kAnzahl = static_cast<int>(std::size(kFolge));
-    enum {
-        KVA,
-        KVN,
-        RVA,
-        RVN,
-        RVB,
-        AVB,
-        PVB,
-        GVA,
-        GVN,
-        HKFB,
-        KVB,
-        FB,
-        AGE,
-        FBP,
-        AGEP,
-        SOL,
-        KNAPA,
-        KNAPN,
-        KNAZUA,
-        KNAZUN,
-        KNAZUP
-    };
+    using namespace folge;
 
     // The settings hold at most six characters per value.
-    std::array<QString, kAnzahl> text;
-    for (int k = 0; k < kAnzahl; ++k) {
-        text[k] = platform::readProfileString(g.IniDatei, QStringLiteral("folgender Zeitraum"),
-                                              QString::fromLatin1(kFolge[k].name),
-                                              QString::fromLatin1(kFolge[k].vorgabe), 7);
+    std::array<QString, FolgeAnzahl> text;
+    for (int k = 0; k < FolgeAnzahl; ++k) {
+        text[k] = platform::readProfileString(g.IniDatei, QString::fromLatin1(folge::Abschnitt),
+                                              QString::fromLatin1(folge::Schluessel[k].name),
+                                              QString::fromLatin1(folge::Schluessel[k].vorgabe), 7);
         if (text[k].isEmpty()) text[k] = QStringLiteral("0");
     }
 
@@ -307,15 +273,13 @@ void KommendesJahrLesen() {
         f.IniSchluessel.append(QString());
     while (f.IniVorgaben.size() < 3)
         f.IniVorgaben.append(QString());
-    f.IniSchluessel[0] = QStringLiteral("Prozent");
-    f.IniSchluessel[1] = QStringLiteral("ab");
-    f.IniSchluessel[2] = QStringLiteral("maximal");
-    f.IniVorgaben[0] = QStringLiteral("0,15");
-    f.IniVorgaben[1] = QStringLiteral("0");
-    f.IniVorgaben[2] = QStringLiteral("0");
+    for (int k = 0; k < 3; ++k) {
+        f.IniSchluessel[k] = QString::fromLatin1(kammer::Schluessel[k].name);
+        f.IniVorgaben[k] = QString::fromLatin1(kammer::Schluessel[k].vorgabe);
+    }
     float* ziele[3] = {&f.KammerProzentVorgabe, &f.KammerAbVorgabe, &f.KammerMaxVorgabe};
     for (int k = 0; k < 3; ++k) {
-        QString wert = platform::readProfileString(g.IniDatei, QStringLiteral("Kammerbeitrag"),
+        QString wert = platform::readProfileString(g.IniDatei, QString::fromLatin1(kammer::Abschnitt),
                                                    f.IniSchluessel[k], f.IniVorgaben[k], 6);
         if (wert.isEmpty()) wert = QStringLiteral("0");
         *ziele[k] = static_cast<float>(platform::toDouble(wert));

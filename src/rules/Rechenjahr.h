@@ -105,9 +105,56 @@ void Rechenjahrsetzen(std::int16_t jahr);
 // `anzeige` may be null.
 void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige);
 
-// Reads the sections "folgender Zeitraum" and "Kammerbeitrag" of the
-// settings file in Einstellungsordner into the 2007 slot of the year tables
-// and into Folgezeitraum; sets IniDatei.
+// A key of the settings file that KommendesJahrLesen reads, with the default
+// it reads it with. The settings file's key table builds on these lists.
+struct IniVorgabe {
+    const char* name;
+    const char* vorgabe;
+};
+
+namespace folge {
+inline constexpr const char* Abschnitt = "folgender Zeitraum";
+enum Index {
+    KVA,
+    KVN,
+    RVA,
+    RVN,
+    RVB,
+    AVB,
+    PVB,
+    GVA,
+    GVN,
+    HKFB,
+    KVB,
+    FB,
+    AGE,
+    FBP,
+    AGEP,
+    SOL,
+    KNAPA,
+    KNAPN,
+    KNAZUA,
+    KNAZUN,
+    KNAZUP,
+    FolgeAnzahl
+};
+inline constexpr IniVorgabe Schluessel[FolgeAnzahl] = {
+    {"KVA", "4050"},   {"KVN", "4050"},   {"RVA", "5950"},   {"RVN", "5000"},   {"RVB", "18,9"},
+    {"AVB", "3"},      {"PVB", "2,05"},   {"GVA", "450"},    {"GVN", "450"},    {"HKFB", "5888"},
+    {"KVB", "14,6"},   {"FB", "0"},       {"AGE", "0"},      {"FBP", "0"},      {"AGEP", "0"},
+    {"SOL", "5,5"},    {"KNAPA", "7300"}, {"KNAPN", "6150"}, {"KNAZUA", "450"}, {"KNAZUN", "450"},
+    {"KNAZUP", "6,4"},
+};
+} // namespace folge
+
+namespace kammer {
+inline constexpr const char* Abschnitt = "Kammerbeitrag";
+inline constexpr IniVorgabe Schluessel[3] = {{"Prozent", "0,15"}, {"ab", "0"}, {"maximal", "0"}};
+} // namespace kammer
+
+// Reads the sections folge::Abschnitt and kammer::Abschnitt of the settings
+// file in Einstellungsordner into the 2007 slot of the year tables and into
+// Folgezeitraum; sets IniDatei.
 void KommendesJahrLesen();
 
 } // namespace rules

@@ -7,7 +7,12 @@
 // The user's folder is the XDG configuration folder + "/Bruvanta" (in place of
 // the application-data folder of the registry); the program folder is
 // read-only and holds the delivered "bruvanta.ini" and "klein2.txt".
+#include "rules/Rechenjahr.h"
+
 #include <QString>
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -206,61 +211,38 @@ inline constexpr Schluessel Farbe[12] = {
     {"Farben", "8", "16711680", 16, U::Lang}, {"Farben", "9", "65280", 16, U::Lang},
     {"Farben", "10", "255", 16, U::Lang},     {"Farben", "11", "255", 16, U::Lang}};
 
-// "folgender Zeitraum": the next-period reader takes numbers with its own
-// defaults; the net-pay window keeps the texts after the repair.
-enum FolgeIndex {
-    KVA,
-    KVN,
-    RVA,
-    RVN,
-    RVB,
-    AVB,
-    PVB,
-    GVA,
-    GVN,
-    HKFB,
-    KVB,
-    FB,
-    AGE,
-    FBP,
-    AGEP,
-    SOL,
-    KNAPA,
-    KNAPN,
-    KNAZUA,
-    KNAZUN,
-    KNAZUP,
-    FolgeAnzahl
-};
-#define XVK_FZ(name, vorgabe)                                                                                \
-    { "folgender Zeitraum", name, vorgabe, 7, U::Dezimal, true, 0 }
-inline constexpr Schluessel FolgenderZeitraum[FolgeAnzahl] = {
-    XVK_FZ("KVA", "4050"),   XVK_FZ("KVN", "4050"),   XVK_FZ("RVA", "5950"),   XVK_FZ("RVN", "5000"),
-    XVK_FZ("RVB", "18,9"),   XVK_FZ("AVB", "3"),      XVK_FZ("PVB", "2,05"),   XVK_FZ("GVA", "450"),
-    XVK_FZ("GVN", "450"),    XVK_FZ("HKFB", "5888"),  XVK_FZ("KVB", "14,6"),   XVK_FZ("FB", "0"),
-    XVK_FZ("AGE", "0"),      XVK_FZ("FBP", "0"),      XVK_FZ("AGEP", "0"),     XVK_FZ("SOL", "5,5"),
-    XVK_FZ("KNAPA", "7300"), XVK_FZ("KNAPN", "6150"), XVK_FZ("KNAZUA", "450"), XVK_FZ("KNAZUN", "450"),
-    XVK_FZ("KNAZUP", "6,4")};
-#undef XVK_FZ
-#define XVK_FZ(name, vorgabe)                                                                                \
-    { "folgender Zeitraum", name, vorgabe, 7, U::Text, true, 1 }
-inline constexpr Schluessel FolgenderZeitraumLohn[FolgeAnzahl] = {
-    XVK_FZ("KVA", "4425"),   XVK_FZ("KVN", "4425"),   XVK_FZ("RVA", "6500"),   XVK_FZ("RVN", "5800"),
-    XVK_FZ("RVB", "18,7"),   XVK_FZ("AVB", "3,0"),    XVK_FZ("PVB", "2,55"),   XVK_FZ("GVA", "450"),
-    XVK_FZ("GVN", "450"),    XVK_FZ("HKFB", "3714"),  XVK_FZ("KVB", "0,9"),    XVK_FZ("FB", "0"),
-    XVK_FZ("AGE", "0"),      XVK_FZ("FBP", "0"),      XVK_FZ("AGEP", "0"),     XVK_FZ("SOL", "5,5"),
-    XVK_FZ("KNAPA", "8000"), XVK_FZ("KNAPN", "7150"), XVK_FZ("KNAZUA", "450"), XVK_FZ("KNAZUN", "450"),
-    XVK_FZ("KNAZUP", "6,1")};
-#undef XVK_FZ
+// Keys of a section the year routines read themselves: the names, and unless
+// the caller gives its own, the defaults come from the rules' list.
+template <std::size_t N>
+constexpr std::array<Schluessel, N>
+regelSchluessel(const char* abschnitt, const rules::IniVorgabe (&liste)[N], int puffer, Umwandlung umwandlung,
+                int reparaturAbLaenge, std::array<const char*, N> vorgaben = {}) {
+    std::array<Schluessel, N> schluessel{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const char* vorgabe = vorgaben[k] ? vorgaben[k] : liste[k].vorgabe;
+        schluessel[k] =
+            Schluessel{abschnitt, liste[k].name, vorgabe, puffer, umwandlung, true, reparaturAbLaenge};
+    }
+    return schluessel;
+}
+
+// "folgender Zeitraum": the next-period reader takes numbers with the rules'
+// defaults; the net-pay window keeps the texts after the repair, with its own
+// defaults (in the order of rules::folge::Index).
+using FolgeIndex = rules::folge::Index;
+using enum rules::folge::Index;
+inline constexpr auto FolgenderZeitraum =
+    regelSchluessel(rules::folge::Abschnitt, rules::folge::Schluessel, 7, U::Dezimal, 0);
+inline constexpr auto FolgenderZeitraumLohn =
+    regelSchluessel(rules::folge::Abschnitt, rules::folge::Schluessel, 7, U::Text, 1,
+                    {"4425", "4425", "6500", "5800", "18,7", "3,0",  "2,55", "450", "450", "3714", "0,9",
+                     "0",    "0",    "0",    "0",    "5,5",  "8000", "7150", "450", "450", "6,1"});
 
 // "Kammerbeitrag": Prozent, ab, maximal
-inline constexpr Schluessel Kammerbeitrag[3] = {{"Kammerbeitrag", "Prozent", "0,15", 6, U::Dezimal, true, 0},
-                                                {"Kammerbeitrag", "ab", "0", 6, U::Dezimal, true, 0},
-                                                {"Kammerbeitrag", "maximal", "0", 6, U::Dezimal, true, 0}};
-inline constexpr Schluessel KammerbeitragLohn[3] = {
-    {"Kammerbeitrag", "Prozent", "0,15", 6, U::Dezimal, true, 2},
-    {"Kammerbeitrag", "ab", "0", 6, U::Dezimal, true, 2},
-    {"Kammerbeitrag", "maximal", "0", 6, U::Dezimal, true, 2}};
+inline constexpr auto Kammerbeitrag =
+    regelSchluessel(rules::kammer::Abschnitt, rules::kammer::Schluessel, 6, U::Dezimal, 0);
+inline constexpr auto KammerbeitragLohn =
+    regelSchluessel(rules::kammer::Abschnitt, rules::kammer::Schluessel, 6, U::Dezimal, 2);
 
 // "Randeinstellung"
 inline constexpr Schluessel RandOben{"Randeinstellung", "oben", "5", 5, U::Ganzzahl};
