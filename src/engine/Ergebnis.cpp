@@ -1,5 +1,6 @@
 #include "engine/Ergebnis.h"
 
+#include "engine/Arbeitgeberkosten.h"
 #include "engine/EinmalAnzeigen.h"
 #include "engine/LohnFenster.h"
 #include "engine/Lohnwerte.h"
@@ -11,9 +12,6 @@
 #include "rules/Rechenjahr.h"
 
 namespace engine {
-
-// Employer side of the month (Arbeitgeberkosten.cpp).
-void Arbeitgeberkosten();
 
 using platform::CCur;
 using platform::Currency;
