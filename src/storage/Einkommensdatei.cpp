@@ -270,36 +270,26 @@ Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bo
 
     // Older layouts, tried as the net-pay product tries them. Fields they lack
     // keep the caller's reset values; these five count as 0.
-    auto ohneNeuereFelder = [](Einkommensprofil& p, int felder) {
+    auto altesFormat = [&e](Einkommensprofil p, int felder, Einkommenslayout layout) {
         if (felder < 63) p.KonstSteuersatzAn = 0;
         if (felder < 77) p.Pauschsteuersatz = 0;
         if (felder < 78) p.KonstSteuersatz = 0;
         if (felder < 79) p.OhneSoli = 0;
         p.KVZusatzsatz = 0;
+        e.profil = std::move(p);
+        e.layout = layout;
+        return e;
     };
     Versuch v = versuchen(*bytes, 89, grundlage);
-    if (v.ok() && v.profil.Rechenjahr != 0) {
-        ohneNeuereFelder(v.profil, 89);
-        e.profil = v.profil;
-        e.layout = Einkommenslayout::Felder89;
-        return e;
-    }
+    if (v.ok() && v.profil.Rechenjahr != 0) return altesFormat(v.profil, 89, Einkommenslayout::Felder89);
     v = versuchen(*bytes, 80, grundlage);
-    if (v.ok()) {
-        ohneNeuereFelder(v.profil, 80);
-        e.profil = v.profil;
-        e.layout = Einkommenslayout::Felder80;
-        return e;
-    }
+    if (v.ok()) return altesFormat(v.profil, 80, Einkommenslayout::Felder80);
     v = versuchen(*bytes, 59, grundlage);
     if (v.ok()) {
-        ohneNeuereFelder(v.profil, 59);
         v.profil.Knappschaft = 0;
         v.profil.Rechenjahr = 98;
         if (v.profil.BesondereLStTabelle == 0) v.profil.SVPflicht = 1;
-        e.profil = v.profil;
-        e.layout = Einkommenslayout::Felder59;
-        return e;
+        return altesFormat(v.profil, 59, Einkommenslayout::Felder59);
     }
     return fehlschlag(e, Einlesefehler::Veraltet, v.fehlernummer,
                       QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden (Fehler %2)! Datenformat "
