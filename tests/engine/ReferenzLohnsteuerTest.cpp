@@ -1,17 +1,14 @@
 // The 240 reference cases of the official wage-tax program flow (2015-2026),
 // run through the whole recalculation on the hidden net-pay window.
 #include "LohnrechnenFall.h"
-#include "support/TestEnvironment.h"
+#include "support/LohnsteuerReferenz.h"
 
 #include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
 
-#include <QFile>
-#include <QStringList>
-#include <QTextStream>
+#include <QString>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace enginetest {
@@ -26,34 +23,22 @@ struct Referenzfall {
 
 std::vector<Referenzfall> referenzLaden() {
     std::vector<Referenzfall> faelle;
-    QFile datei(xvktest::reference(QStringLiteral("lohnsteuer-pap.csv")));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return faelle;
-    QTextStream in(&datei);
-    const QStringList kopf = in.readLine().split(QLatin1Char(','));
-    std::map<QString, int> spalte;
-    for (int i = 0; i < kopf.size(); ++i)
-        spalte[kopf[i].trimmed()] = i;
-    int zeile = 1;
-    while (!in.atEnd()) {
-        const QStringList f = in.readLine().split(QLatin1Char(','));
-        ++zeile;
-        if (f.size() < int(kopf.size())) continue;
-        auto zahl = [&](const char* name) { return f[spalte.at(QString::fromLatin1(name))].toDouble(); };
+    for (const auto& z : xvktest::lohnsteuerReferenz()) {
         Referenzfall r;
-        r.zeile = zeile;
-        r.fall.jahr = int(zahl("jahr"));
-        r.fall.monat = int(zahl("monat"));
-        r.fall.klasse = int(zahl("stkl"));
-        r.fall.brutto = zahl("brutto");
-        r.fall.kinder = float(zahl("kinderfreibetraege"));
-        r.fall.kinderlos = zahl("kinderlos") != 0;
-        r.fall.kvZusatz = float(zahl("kv_zusatz"));
-        r.kirche = zahl("kirche") != 0;
+        r.zeile = z.zeile;
+        r.fall.jahr = z.jahr;
+        r.fall.monat = z.monat;
+        r.fall.klasse = z.klasse;
+        r.fall.brutto = z.brutto;
+        r.fall.kinder = float(z.kinderfreibetraege);
+        r.fall.kinderlos = z.kinderlos;
+        r.fall.kvZusatz = float(z.kvZusatz);
+        r.kirche = z.kirche;
         r.fall.kirche = r.kirche ? 9.0f : 0.0f;
-        r.lohnsteuer = zahl("lohnsteuer");
-        r.soli = zahl("soli");
-        r.kistBemessung = zahl("kist_bemessung");
-        r.kirchensteuer9 = zahl("kirchensteuer_9");
+        r.lohnsteuer = z.lohnsteuer;
+        r.soli = z.soli;
+        r.kistBemessung = z.kistBemessung;
+        r.kirchensteuer9 = z.kirchensteuer9;
         faelle.push_back(r);
     }
     return faelle;

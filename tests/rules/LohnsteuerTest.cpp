@@ -5,11 +5,9 @@
 #include "rules/Rechenjahr.h"
 #include "rules/Tarif.h"
 
-#include "support/TestEnvironment.h"
+#include "support/LohnsteuerReferenz.h"
 
-#include <QFile>
 #include <QStringList>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -319,11 +317,7 @@ TEST_F(LohnsteuerTest, SolidaritySurcharge) {
 // insurance in the west, general table.
 namespace {
 
-struct Referenzfall {
-    int jahr = 0, monat = 0, klasse = 0, kinderlos = 0;
-    double brutto = 0, kinderFB = 0, lohnsteuer = 0, soli = 0;
-    float zusatz = 0;
-};
+using Referenzfall = xvktest::LohnsteuerReferenz;
 
 struct Monatswerte {
     double lohnsteuer = 0, soli = 0;
@@ -339,7 +333,7 @@ Monatswerte monatswerte(const Referenzfall& r, int monat) {
     Rechenjahrsetzen(j);
     auto& b = beitragswerte();
     b.KVSatz = 14.6f;
-    b.KVZusatzsatz = r.zusatz;
+    b.KVZusatzsatz = static_cast<float>(r.kvZusatz);
     const bool ab2023Juli = j > 123 || (j == 123 && monat >= 7);
     b.PVZuschlag = ab2023Juli ? PVKinderFaktor(r.kinderlos ? 0 : 2) : 0.0f;
     steuerwerte().LStKlasse = static_cast<std::int16_t>(r.klasse);
@@ -356,30 +350,6 @@ Monatswerte monatswerte(const Referenzfall& r, int monat) {
     // the twelfth rounded to four decimals, then cut to cents
     m.soli = std::floor(std::round(soli100 / 12 * 10000) / 10000) / 100;
     return m;
-}
-
-std::vector<Referenzfall> referenzfaelle() {
-    std::vector<Referenzfall> faelle;
-    QFile datei(xvktest::reference("lohnsteuer-pap.csv"));
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return faelle;
-    QTextStream in(&datei);
-    if (in.readLine().split(',').value(8) != "lohnsteuer") return faelle;
-    while (!in.atEnd()) {
-        const QStringList f = in.readLine().split(',');
-        if (f.size() < 12) continue;
-        Referenzfall r;
-        r.jahr = f[0].toInt();
-        r.monat = f[1].toInt();
-        r.klasse = f[2].toInt();
-        r.brutto = f[3].toDouble();
-        r.kinderFB = f[4].toDouble();
-        r.kinderlos = f[5].toInt();
-        r.zusatz = f[6].toFloat();
-        r.lohnsteuer = f[8].toDouble();
-        r.soli = f[9].toDouble();
-        faelle.push_back(r);
-    }
-    return faelle;
 }
 
 bool gleich(double a, double b) {
@@ -405,7 +375,7 @@ TEST_F(LohnsteuerTest, ReferenceFiguresOfTheOfficialProgramFlow) {
         {2023, 3, 4, 4472.99, 720.08},
         {2023, 10, 5, 1814.67, 278.5},
     };
-    const auto faelle = referenzfaelle();
+    const auto faelle = xvktest::lohnsteuerReferenz();
     ASSERT_EQ(faelle.size(), 240u);
     int soliFaelle = 0, ersteVersion2022 = 0;
     QStringList abweichungen;
@@ -434,7 +404,7 @@ TEST_F(LohnsteuerTest, ReferenceFiguresOfTheOfficialProgramFlow) {
         if (!gleich(m.lohnsteuer, r.lohnsteuer))
             abweichungen
                 << QStringLiteral("%1: LSt %2 statt %3").arg(fall).arg(m.lohnsteuer).arg(r.lohnsteuer);
-        if (r.kinderFB == 0) {
+        if (r.kinderfreibetraege == 0) {
             ++soliFaelle;
             if (!gleich(m.soli, r.soli))
                 abweichungen << QStringLiteral("%1: Soli %2 statt %3").arg(fall).arg(m.soli).arg(r.soli);
