@@ -5,6 +5,8 @@
 #include "rules/Rechenjahr.h"
 #include "rules/Tarif.h"
 
+#include "RegelZustand.h"
+
 #include "support/LohnsteuerReferenz.h"
 
 #include <QStringList>
@@ -18,22 +20,7 @@ using namespace rules;
 
 namespace {
 
-class LohnsteuerTest : public ::testing::Test {
-protected:
-    void SetUp() override { frisch(); }
-    void TearDown() override { frisch(); }
-    static void frisch() {
-        grundwerte() = Grundwerte{};
-        jahreseingaben() = Jahreseingaben{};
-        jahresparameter() = Jahresparameter{};
-        beitragswerte() = Beitragswerte{};
-        steuerwerte() = Steuerwerte{};
-    }
-    static void zeit(int jahr, int monat) {
-        grundwerte().Rechenjahr = static_cast<std::int16_t>(jahr);
-        grundwerte().Rechenmonat = static_cast<std::int16_t>(monat);
-    }
-};
+class LohnsteuerTest : public xvktest::RegelTest {};
 
 double lst(double lohn, int klasse, int jahr, int tabelle = 0) {
     return Jahreslohnsteuer(lohn, static_cast<std::int16_t>(klasse), static_cast<std::int16_t>(tabelle),
@@ -380,7 +367,7 @@ TEST_F(LohnsteuerTest, ReferenceFiguresOfTheOfficialProgramFlow) {
     int soliFaelle = 0, ersteVersion2022 = 0;
     QStringList abweichungen;
     for (const auto& r : faelle) {
-        frisch();
+        xvktest::frischerRegelzustand();
         const QString fall =
             QStringLiteral("%1/%2 Kl.%3 %4").arg(r.jahr).arg(r.monat).arg(r.klasse).arg(r.brutto);
         Monatswerte m = monatswerte(r, r.monat);

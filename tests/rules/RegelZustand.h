@@ -4,6 +4,7 @@
 #include "rules/Grundwerte.h"
 #include "rules/Jahrestabellen.h"
 #include "rules/Kirchensteuer.h"
+#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ inline void frischerRegelzustand() {
     rules::jahresparameter() = rules::Jahresparameter{};
     rules::folgezeitraum() = rules::Folgezeitraum{};
     rules::beitragswerte() = rules::Beitragswerte{};
+    rules::steuerwerte() = rules::Steuerwerte{};
     rules::steuerpauschalen() = rules::Steuerpauschalen{};
     rules::setLohnRegelAnzeige(nullptr);
 }
@@ -36,6 +38,10 @@ protected:
     void TearDown() override { frischerRegelzustand(); }
     static void monat(int m) { rules::grundwerte().Rechenmonat = static_cast<std::int16_t>(m); }
     static void jahr(int y) { rules::grundwerte().Rechenjahr = static_cast<std::int16_t>(y); }
+    static void zeit(int y, int m) {
+        jahr(y);
+        monat(m);
+    }
 };
 
 } // namespace xvktest

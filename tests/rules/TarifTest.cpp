@@ -1,6 +1,8 @@
 #include "rules/Tarif.h"
 #include "rules/Grundwerte.h"
 
+#include "RegelZustand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,7 @@ using namespace rules;
 
 namespace {
 
-class TarifTest : public ::testing::Test {
-protected:
-    void SetUp() override { grundwerte() = Grundwerte{}; }
-    void TearDown() override { grundwerte() = Grundwerte{}; }
-    static void monat(int m) { grundwerte().Rechenmonat = static_cast<std::int16_t>(m); }
-};
+class TarifTest : public xvktest::RegelTest {};
 
 double grund(double x, int jahr, int flag = 1) {
     double f = 1.0;

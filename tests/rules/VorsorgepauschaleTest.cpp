@@ -4,6 +4,8 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
+#include "RegelZustand.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,21 +14,7 @@ using namespace rules;
 
 namespace {
 
-class VorsorgeTest : public ::testing::Test {
-protected:
-    void SetUp() override { frisch(); }
-    void TearDown() override { frisch(); }
-    static void frisch() {
-        grundwerte() = Grundwerte{};
-        jahresparameter() = Jahresparameter{};
-        beitragswerte() = Beitragswerte{};
-        steuerwerte() = Steuerwerte{};
-    }
-    static void zeit(int jahr, int monat) {
-        grundwerte().Rechenjahr = static_cast<std::int16_t>(jahr);
-        grundwerte().Rechenmonat = static_cast<std::int16_t>(monat);
-    }
-};
+class VorsorgeTest : public xvktest::RegelTest {};
 
 double vp(int faktor, double lohn, int tabelle, int jahr) {
     return VorsorgepauschaleBerechnen(static_cast<std::int16_t>(faktor), lohn,
