@@ -3,6 +3,7 @@
 #include "settings_window/Op.h"
 
 #include "netpay_window/Lohn.h"
+#include "netpay_window/Lohnstart.h"
 #include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
 #include "settings_window/OpHilfen.h"
@@ -761,6 +762,16 @@ void OpVerstecktLaden() {
     Op& op = platform::form<Op>();
     op.setVisible(false);
     reg.unload<Op>();
+}
+
+void OpAnLohnAnbinden() {
+    auto& a = netpay_window::lohnanbindung();
+    a.OpVerstecktLaden = [] { OpVerstecktLaden(); };
+    a.OpBAVSeiteZeigen = [] {
+        Op& op = platform::form<Op>();
+        op.SSTab1.setTab(6);
+        op.showModal();
+    };
 }
 
 } // namespace settings_window

@@ -363,4 +363,8 @@ private:
 // and in its settings loader.
 void OpVerstecktLaden();
 
+// Hands the net-pay window the two ways it reaches Op: the hidden load of its
+// set-up and the BAV page it shows after a change of year.
+void OpAnLohnAnbinden();
+
 } // namespace settings_window
