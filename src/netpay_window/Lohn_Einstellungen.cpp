@@ -141,7 +141,7 @@ bool Lohn::Voreinstellungenladen() {
         for (int i = 1; i <= 5; ++i) {
             s.Dateiliste[i] = datei.text(ini::Datei[i - 1]);
             mnuDat[11].setVisible(!s.Dateiliste[1].isEmpty());
-            mnuDat[11 + i].setText(s.Dateiliste[i].toUpper());
+            mnuDat[11 + i].setText(s.Dateiliste[i]);
             mnuDat[11 + i].setVisible(!s.Dateiliste[i].isEmpty());
         }
         s.Fortschrittstext = QStringLiteral(" Lesen der Fixwerte 16 ");

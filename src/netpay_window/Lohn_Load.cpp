@@ -87,11 +87,7 @@ void Lohn::ladeSteuerelementeAufbauen() {
     if (ladeSteuerelementeFertig_) return;
     ladeSteuerelementeFertig_ = true;
 
-    static const char* dat[] = {"&Neu",     "Ö&ffnen",        "&Speichern",        "Speichern &unter",
-                                "&Drucken", "Druck&vorschau", "&Seite einrichten", "E&xport",
-                                "-",        "Info",           "&Beenden",          "-"};
-    for (int i = 0; i < 12; ++i)
-        mnuDat[i].setText(QString::fromUtf8(dat[i]));
+    // The file menu's items are set up with their commands (dateiBefehleVerbinden).
     static const char* umwid[] = {"VWL in &U-Kasse", "VWL in &Kapital", "VWL in Pensions&fonds",
                                   "VWL in DV §3 Nr. 63"};
     for (int i = 0; i < 4; ++i)

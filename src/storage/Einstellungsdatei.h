@@ -266,12 +266,13 @@ inline constexpr Schluessel BGGrenze{"Arbeitgeber", "BG-Grenze", "144000", 10, U
 // "Passwort"
 inline constexpr Schluessel Pass{"Passwort", "Pass", "", 25, U::Text};
 
-// "Dateien": recent files 1..5 at index 0..4
-inline constexpr Schluessel Datei[5] = {{"Dateien", "1", "", 128},
-                                        {"Dateien", "2", "", 128},
-                                        {"Dateien", "3", "", 128},
-                                        {"Dateien", "4", "", 128},
-                                        {"Dateien", "5", "", 128}};
+// "Dateien": recent files 1..5 at index 0..4. Read with room for a whole
+// path, so a long path is never cut and still reopens.
+inline constexpr Schluessel Datei[5] = {{"Dateien", "1", "", 4096},
+                                        {"Dateien", "2", "", 4096},
+                                        {"Dateien", "3", "", 4096},
+                                        {"Dateien", "4", "", 4096},
+                                        {"Dateien", "5", "", 4096}};
 
 // "Ordner": defaults Einstellungsordner + "/Daten" and + "/Grafiken"
 inline constexpr Schluessel OrdnerDaten{"Ordner", "Daten", nullptr, 200, U::Text};

@@ -241,6 +241,13 @@ TEST_F(LohnDatei, RecentFilesKeepCaseAndLengthAndReopen) {
     EXPECT_EQ(liste[1], erste);
     EXPECT_EQ(liste[2], zweite);
     EXPECT_EQ(liste[3], erste);
+
+    // The next start reads the list back whole and in its case.
+    lohnstartwerte().Dateiliste = {};
+    ASSERT_TRUE(lohn->Voreinstellungenladen());
+    EXPECT_EQ(liste[1], erste);
+    EXPECT_EQ(liste[2], zweite);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), erste);
 }
 
 TEST_F(LohnDatei, SavePromptOfNew) {

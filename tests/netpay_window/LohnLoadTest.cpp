@@ -104,7 +104,7 @@ TEST_F(LohnLaden, TakesTheSettingsOfTheFile) {
     EXPECT_FALSE(lohn.mnuDat[11].isVisible());
     EXPECT_FALSE(lohn.mnuDat[12].isVisible());
     EXPECT_TRUE(lohn.mnuDat[13].isVisible());
-    EXPECT_EQ(lohn.mnuDat[13].text(), QStringLiteral("C:\\DATEN\\A.EIN"));
+    EXPECT_EQ(lohn.mnuDat[13].text(), QStringLiteral("c:\\daten\\a.ein")); // case kept, it must reopen
     EXPECT_EQ(s.ZuschussAbfrage, 0);
     EXPECT_FALSE(lohn.mnuAbfrageZU.isChecked());
     EXPECT_TRUE(lohn.mnuGKVWechsel.isChecked());
