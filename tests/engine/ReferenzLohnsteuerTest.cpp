@@ -72,7 +72,9 @@ enum class Abweichung {
     // fraction reaches 0.001 (adding 0.999 and cutting); the official flow
     // cuts the health and care part to cents first. One euro a year.
     VorsorgeAufrundung,
-    // Class V 10/2023: one euro a year less than the official flow.
+    // Class V 10/2023: one euro a year less than the official flow. The
+    // class V/VI rate 0.42 is a single-precision value (0.41999998...), so
+    // the step 1 747 + 3 800 x 0.42 is cut to 3 342 instead of 3 343.
     Klasse5Jahr2023,
 };
 
