@@ -143,8 +143,6 @@ void Lohn::aufbauen() {
     PVP.move(lx + 120, y, 2820, Hoehe);
     y += Zeile;
     zeile(PflegeKinderText, PflegeKinderCmb, lx + 120, y, 1680, 1140);
-    for (int k = 0; k <= 5; ++k)
-        PflegeKinderCmb.addItem(k == 5 ? QStringLiteral("5 und mehr") : QString::number(k));
     y += Zeile;
     zeile(MonatText, Monatsanzeige, lx + 120, y, 1260, 1560);
     y += Zeile;
@@ -165,7 +163,8 @@ void Lohn::aufbauen() {
     // year (Steuerklassenrahmensetzen).
     for (int k = 1; k <= 6; ++k) {
         auto& o = Steuerklasse.add(k, Steuerklassenwahl, QString::fromLatin1(klassen[k - 1]));
-        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 435 : 600, 270);
+        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 435 : 600,
+               270);
     }
     Steuerklassenwahl.setHeight(1200);
     Faktorverf.move(lx + 780, y + 570, 600, 285);

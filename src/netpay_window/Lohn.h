@@ -4,8 +4,8 @@
 // panels back. The controls carry the names the rest of the program uses.
 #include "engine/LohnFenster.h"
 #include "platform/Controls.h"
-#include "platform/Windows.h"
 #include "platform/EventLoop.h"
+#include "platform/Windows.h"
 #include "rules/Rechenjahr.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ public:
     platform::ComboBox KVPLUSCmb{this, platform::ComboBox::DropDownCombo};
     platform::CheckBox PVP{this, QStringLiteral("kinderlos (PV-Zuschlag)")};
     platform::Label PflegeKinderText{this, QStringLiteral("Kinder unter 25:")};
-    platform::ComboBox PflegeKinderCmb{this, platform::ComboBox::DropDownList};
+    platform::ComboBox PflegeKinderCmb{this, platform::ComboBox::DropDownCombo}; // filled by the load
 
     // --- tax class ------------------------------------------------------------------
     platform::Frame Steuerklassenwahl{this, QStringLiteral("Steuerklasse")};
@@ -181,10 +181,10 @@ public:
     QAction mnuFenstergroß;
     QAction mnuAnfSteu;
 
-    std::int16_t ProzentAnzeige = 0;                   // value of Check1
+    std::int16_t ProzentAnzeige = 0;                    // value of Check1
     platform::OleColor Grenzfarbe = platform::ColorRed; // Farbtabelle(11)
-    int Rechenlaeufe = 0;                              // recalculations run by the handlers
-    int Chartzeichnungen = 0;                          // pie charts drawn
+    int Rechenlaeufe = 0;                               // recalculations run by the handlers
+    int Chartzeichnungen = 0;                           // pie charts drawn
 
     // gross, health rate, month
     void GeldEingabe_Change();
@@ -234,11 +234,11 @@ public:
 
     // --- load, settings, layout and year switch (Lohn_Load, Lohn_Einstellungen,
     // Lohn_Layout, Lohn_Jahr) ---------------------------------------------------------
-    platform::Label Bezeichnung23{this};                              // today's date
-    platform::Label Bezeichnung24{this, QStringLiteral("c")};         // unit of the cents bar
-    platform::Label Bezeichnung25{this, QStringLiteral("€")};         // currency of the gross
-    platform::Label Bezeichnung26{this, QStringLiteral("34.00")};     // version
-    platform::Label Wota{this};                                       // weekday
+    platform::Label Bezeichnung23{this};                          // today's date
+    platform::Label Bezeichnung24{this, QStringLiteral("c")};     // unit of the cents bar
+    platform::Label Bezeichnung25{this, QStringLiteral("€")};     // currency of the gross
+    platform::Label Bezeichnung26{this, QStringLiteral("34.00")}; // version
+    platform::Label Wota{this};                                   // weekday
     platform::CommandButton Command1{this, QStringLiteral("&Arbeitgeber")};
     platform::CommandButton EURO_Knopf{this, QStringLiteral("EURO")};
     platform::Frame Abdeckung{this};

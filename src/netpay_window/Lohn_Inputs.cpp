@@ -881,11 +881,7 @@ void Lohn::eingabenVerbinden() {
     Dez24.move(Monatsanzeige.left() - 1300, Monatsanzeige.top() + 30, 1280, Monatsanzeige.height() - 30);
     Dez24.setVisible(false);
 
-    // The children combo takes a typed count; 0 ... 5 to choose from.
-    PflegeKinderCmb.setStyle(platform::ComboBox::DropDownCombo);
-    PflegeKinderCmb.clear();
-    for (int k = 0; k <= 5; ++k)
-        PflegeKinderCmb.addItem(QString::number(k));
+    // The children combo takes a typed count; the load lists 0 ... 5.
     PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
     PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Change(); };
     PVP.onClick = [this] { PVP_Click(); };
