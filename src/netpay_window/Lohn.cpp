@@ -3,6 +3,8 @@
 #include "engine/LohnFenster.h"
 #include "platform/Numbers.h"
 
+#include <QLabel>
+
 #include <initializer_list>
 
 namespace netpay_window {
@@ -163,9 +165,13 @@ void Lohn::aufbauen() {
     // year (Steuerklassenrahmensetzen).
     for (int k = 1; k <= 6; ++k) {
         auto& o = Steuerklasse.add(k, Steuerklassenwahl, QString::fromLatin1(klassen[k - 1]));
-        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300, k >= 5 ? 435 : 600,
-               270);
+        // I to III end where V begins from 2010.
+        o.move(k <= 3 ? 120 : 780, k <= 3 ? 270 + (k - 1) * 300 : 270 + (k - 4) * 300,
+               k >= 5 ? 435 : (k <= 3 ? 450 : 600), 270);
     }
+    // V and VI share the frame's last row from 2010: a closer caption keeps "VI" whole.
+    for (int k : {5, 6})
+        Steuerklasse[k].widget()->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     Steuerklassenwahl.setHeight(1200);
     Faktorverf.move(lx + 780, y + 570, 600, 285);
     Faktorverf.setAlignment(platform::AlignRight);
@@ -188,25 +194,27 @@ void Lohn::aufbauen() {
         {Bezeichnung16, VorteilsGeld},  {Bezeichnung17, NettoP},    {Bezeichnung6, Prozent},
     };
     for (const auto& r : ergebnisse) {
-        zeile(r.text, r.feld, mx + 120, y, 1800, 1200);
+        zeile(r.text, r.feld, mx + 90, y, 2010, 1050);
         ergebnisfeld(r.feld);
         y += Zeile;
     }
     NettoE.setFontBold(true);
     Bezeichnung14.setFontBold(true);
     y += 60;
-    zeile(Bezeichnung18, niftometer11, mx + 120, y, 1800, 1200);
+    zeile(Bezeichnung18, niftometer11, mx + 90, y, 2010, 1050);
     niftometer11.setFloodType(1);
     niftometer11.setBevelOuter(platform::Panel3D::BevelInset);
     y += Zeile;
-    zeile(Bezeichnung19, niftometer22, mx + 120, y, 1800, 1200);
+    zeile(Bezeichnung19, niftometer22, mx + 90, y, 2010, 1050);
     niftometer22.setFloodType(1);
     niftometer22.setBevelOuter(platform::Panel3D::BevelInset);
 
     // Allowances and one-off payment, right column.
     const int rx = 6480;
     y = 1020;
-    Freibetragsrahmen.move(rx, y, 3060, 2700);
+    // Rows of two lines: some captions of the years are long.
+    constexpr int Freibetragszeile = 390;
+    Freibetragsrahmen.move(rx, y, 3060, 240 + 7 * Freibetragszeile + 60);
     y += 240;
     const Reihe freibetraege[] = {
         {WerbungskostenText, Werbungskosten},
@@ -218,11 +226,14 @@ void Lohn::aufbauen() {
         {SummeFreibetraegeText, SummeFreibeträge},
     };
     for (const auto& r : freibetraege) {
-        zeile(r.text, r.feld, rx + 120, y, 1560, 1260);
+        r.text.move(rx + 120, y, 1560, Freibetragszeile);
+        r.text.setWordWrap(true);
+        static_cast<QLabel*>(r.text.widget())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        r.feld.move(rx + 1680, y + (Freibetragszeile - Hoehe) / 2, 1260, Hoehe);
         ergebnisfeld(r.feld);
-        y += Zeile;
+        y += Freibetragszeile;
     }
-    y = 3780;
+    y = Freibetragsrahmen.top() + Freibetragsrahmen.height() + 90;
     EinmalText.move(rx + 120, y, 2820, 255);
     y += 270;
     for (int i = 0; i <= 7; ++i) {
@@ -231,10 +242,10 @@ void Lohn::aufbauen() {
         ergebnisfeld(p);
         p.setVisible(false);
     }
-    Gleitshape.move(rx + 120, 5340, 2820, 375);
+    Gleitshape.move(rx + 120, 5700, 2820, 375);
     Gleitshape.setShape(platform::Shape::RoundedRectangle);
     Gleitshape.setVisible(false);
-    Gleittext.move(rx + 180, 5400, 2700, 255);
+    Gleittext.move(rx + 180, 5760, 2700, 255);
     Gleittext.setAlignment(platform::AlignCenter);
     Gleittext.setBackStyle(0);
     Gleittext.setVisible(false);

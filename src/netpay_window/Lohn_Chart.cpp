@@ -14,6 +14,8 @@
 #include <QPieSlice>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace netpay_window {
 
 namespace {
@@ -46,7 +48,10 @@ void Lohn::Chart_Zeigen() {
 
     QChart* chart = RMChartX1->chart();
     chart->removeAllSeries();
-    RMChartX1->setFixedSize(breite, hoehe);
+    // The enlarged size asks for a tenth more than the picture box holds: the
+    // chart is shown no larger than its box, so the legend stays in view.
+    RMChartX1->setFixedSize(std::min(breite, Picture2.widget()->width()),
+                            std::min(hoehe, Picture2.widget()->height()));
     chart->setBackgroundBrush(QColor::fromRgba(Tortenhintergrund));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(schrift);
@@ -108,20 +113,21 @@ void Lohn::LAZausblendentun() {
 void Lohn::anzeigenAufbauen() {
     // Chart and clock below the inputs; the percentage box beside the chart.
     setHeight(12000);
-    Picture2.move(60, 7500, 4620, 3750);
+    // A band below the three columns: chart on the left, clock on the right.
+    Picture2.move(60, 7680, 4620, 3750);
     Picture2.setBorderStyle(0);
     RMChartX1 = new QChartView(Picture2.widget());
     RMChartX1->setRenderHint(QPainter::Antialiasing);
     RMChartX1->chart()->legend()->setVisible(true);
     RMChartX1->setFixedSize(308, 250);
-    Check1.move(4800, 7500, 700, 285);
+    Check1.move(4740, 7680, 700, 285);
     Check1.onClick = [this] {
         ProzentAnzeige = std::int16_t(Check1.value() != 0 ? 1 : 0);
         Chart_Zeigen();
     };
     mnuFenstergroß.setCheckable(true);
 
-    HG.move(8220, 7500, 1300, 1300);
+    HG.move(8240, 7680, 1300, 1300);
     HG.setAutoRedraw(true);
     HG.setBorderStyle(0);
     for (int i = 0; i <= 2; ++i) {
@@ -129,10 +135,10 @@ void Lohn::anzeigenAufbauen() {
         l.setBorderWidth(i == 0 ? 5 : (i == 1 ? 2 : 1));
         l.setBorderColor(i == 2 ? platform::ColorRed : platform::ColorBlack);
     }
-    DigZeit.move(8220, 8880, 1300, 255);
+    DigZeit.move(8240, 9060, 1300, 255);
     DigZeit.setAlignment(platform::AlignCenter);
     Zeit.onTimer = [this] { Zeit_Timer(); };
-    lblStatus.move(60, 11340, 9480, 300);
+    lblStatus.move(60, 11640, 9480, 300);
 
     fenster().ChartSichtbar = [this] { return RMChartX1 && !RMChartX1->isHidden(); };
     fenster().Chart_Zeigen = [this] { Chart_Zeigen(); };

@@ -936,18 +936,19 @@ void Lohn::eingabenVerbinden() {
     Anfangsfeld.setVisible(false);
 
     static const char* kinderTexte[] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4", "mehr"};
-    Kinderfreibeträgewahl.move(60, 6180, 3060, 900);
-    // Columns as wide as their longest caption ("keine", "mehr").
-    static const int spalteLinks[] = {40, 740, 1260, 1760, 2320};
-    static const int spalteBreite[] = {700, 520, 500, 560, 640};
+    Kinderfreibeträgewahl.move(60, 6120, 3060, 1200);
+    // Three rows of four, each column as wide as its longest caption
+    // ("keine", "mehr"); the typed count goes beside "mehr".
+    static const int spalteLinks[] = {60, 900, 1680, 2280};
+    static const int spalteBreite[] = {800, 720, 560, 600};
     for (int i = 0; i <= 9; ++i) {
         auto& o = Kinder.add(i, Kinderfreibeträgewahl, QString::fromUtf8(kinderTexte[i]));
-        o.move(spalteLinks[i % 5], 240 + (i / 5) * 300, spalteBreite[i % 5], 270);
+        o.move(spalteLinks[i % 4], 240 + (i / 4) * 300, spalteBreite[i % 4], 270);
     }
     Kinder[0].setValue(true);
     Kinder.onClick = [this](int i) { Kinder_Click(i); };
     Kinderfreibeträgewahl.onClick = [this] { Kinderfreibeträgewahl_Click(); };
-    MehrKind.move(2200, 7110, 900, 285);
+    MehrKind.move(60 + spalteLinks[2], 6120 + 240 + 600, 900, 285);
     MehrKind.setVisible(false);
     MehrKind.onChange = [this] { MehrKind_Change(); };
     MehrKind.onGotFocus = [this] {
@@ -955,17 +956,17 @@ void Lohn::eingabenVerbinden() {
         MehrKind.setSelLength(int(MehrKind.text().size()));
     };
     MehrKind.onLostFocus = [this] { MehrKind_LostFocus(); };
-    Kindgeldwahl.move(120, 7110, 1300, 270);
+    Kindgeldwahl.move(120, 7380, 1300, 270);
     Kindgeldwahl.setValue(1);
     Kindgeldwahl.onClick = [this] { Kindgeldwahl_Click(); };
-    ZTAB.move(1440, 7110, 1200, 270);
+    ZTAB.move(1440, 7380, 1200, 270);
     ZTAB.setVisible(false);
     ZTAB.onClick = [this] {
         rules::steuerwerte().OhneZusatztabelle = ZTAB.value() != 0 ? 0 : 1;
         Lohnrechnen();
     };
 
-    Sorge.move(3180, 6900, 3180, 540);
+    Sorge.move(3180, 6960, 3180, 540);
     VorPausch.add(0, Sorge, QStringLiteral("allgemeine")).move(120, 210, 1400, 270);
     VorPausch.add(1, Sorge, QStringLiteral("besondere")).move(1620, 210, 1400, 270);
     VorPausch[0].setValue(true);
@@ -982,10 +983,10 @@ void Lohn::eingabenVerbinden() {
             lblStatus.setCaption(QStringLiteral("Arbeitnehmer ohne Rentenversicherungspflicht: z. B. Beamte, "
                                                 "GS/GF  -  Klick rechts für SV-Werte NULL"));
     };
-    SonderausgabenText.move(6600, 5790, 1560, 255);
-    Sonderausgaben.move(8160, 5760, 1260, 285);
-    SonstFreiBetragText.move(6600, 6120, 1560, 255);
-    SonstFreiBetrag.move(8160, 6090, 1260, 285);
+    SonderausgabenText.move(6600, 6180, 1560, 255);
+    Sonderausgaben.move(8160, 6150, 1260, 285);
+    SonstFreiBetragText.move(6600, 6510, 1560, 255);
+    SonstFreiBetrag.move(8160, 6480, 1260, 285);
     for (platform::Panel3D* p : {&Sonderausgaben, &SonstFreiBetrag}) {
         p->setBevelOuter(platform::Panel3D::BevelInset);
         p->setAlignment(platform::Panel3D::RightMiddle);
