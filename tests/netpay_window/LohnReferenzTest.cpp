@@ -48,7 +48,7 @@ Abweichung bekannteAbweichung(int zeile) {
     case 207:
         return Abweichung::Jahr2022VorJuni;
     case 57: // 4/2020 class IV: Vorsorgepauschale rounded up as soon as a tenth of a cent is left
-    case 50: // 10/2023 class V
+    case 50: // 10/2023 class V: the single-precision rate 0.42 cuts one step of the class V rule a euro lower
         return Abweichung::EinEuroImJahr;
     default:
         return Abweichung::Keine;
