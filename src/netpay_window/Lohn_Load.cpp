@@ -278,7 +278,7 @@ void Lohn::formLoad() {
     mnuuhr.setText(mitKuerzel(mnuuhr.text(), "Strg+H"));
 
     // 14
-    Bezeichnung23.setCaption(QLocale().toString(heute, QLocale::ShortFormat));
+    Bezeichnung23.setCaption(platform::numberLocale().toString(heute, QLocale::ShortFormat));
     s.Einfilter = QStringLiteral("Einkommen-Dateien (*.ein)|*.ein|");
     mnuDat[2].setEnabled(false);
     rules::FormZentrieren(*this);

@@ -45,6 +45,8 @@ TEST_F(LohnLaden, LeavesTheWindowHiddenReadyAndReset) {
     EXPECT_EQ(lohn.Bezeichnung26.caption(), QStringLiteral("34.00"));
     EXPECT_EQ(lohn.Bezeichnung25.caption(), QStringLiteral("€"));
     EXPECT_EQ(lohn.Command1.caption(), QStringLiteral("Arbeitgeber"));
+    // The date in the German short form, whatever the machine's own locale.
+    EXPECT_EQ(lohn.Bezeichnung23.caption(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     EXPECT_EQ(lohn.Faktorverf.text(), QStringLiteral("1,000"));
     EXPECT_EQ(lohn.Monat.caption(), QStringLiteral("%1-%2").arg(g.Rechenmonat).arg(1900 + y));
     EXPECT_EQ(s.Einfilter, QStringLiteral("Einkommen-Dateien (*.ein)|*.ein|"));
