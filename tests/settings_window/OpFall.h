@@ -6,13 +6,20 @@
 
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
+#include "netpay_window/Lohnstart.h"
+#include "platform/TextCodec.h"
 #include "platform/Windows.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Lohnsteuer.h"
 #include "settings_window/BAVBetragDialog.h"
 #include "settings_window/Op.h"
 #include "settings_window/OpHilfen.h"
+#include "storage/Einstellungsdatei.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace xvktest {
@@ -29,7 +36,33 @@ inline void frischerLohnzustand() {
 class OpFall : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        alterXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
+        // A settings file of the test's own, without the start warnings.
+        const QString einstellungsordner = storage::benutzerEinstellungsordner();
+        ASSERT_TRUE(einstellungsordner.startsWith(ordner.path()));
+        QDir().mkpath(einstellungsordner);
+        QFile ini(storage::iniPfadIn(einstellungsordner));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(platform::encodeWindows1252(QStringLiteral("[Warnungen]\r\nWarnen=0\r\n")));
+        ini.close();
+
+        // As in the program: the net-pay window is loaded first, and its load
+        // runs Op's hidden load through the registered callbacks. Its reset
+        // of the values comes before the test's own state, not in the middle
+        // of Op's load.
         frischerLohnzustand();
+        netpay_window::lohnfensterwerte() = netpay_window::Lohnfensterwerte{};
+        netpay_window::lohnstartwerte() = netpay_window::Lohnstartwerte{};
+        netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
+        settings_window::OpAnLohnAnbinden();
+        netpay_window::Lohn& l = platform::form<netpay_window::Lohn>();
+        ASSERT_FALSE(geladen());
+
+        frischerLohnzustand();
+        // The fresh rules state forgets the window that shows their captions.
+        rules::setLohnRegelAnzeige(&l);
         jahr(124, 1);
         rules::beitragswerte().KVSatz = 14.6f;
     }
@@ -37,7 +70,11 @@ protected:
         platform::setModalHook(nullptr);
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();
+        netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
+        netpay_window::lohnstartwerte() = netpay_window::Lohnstartwerte{};
+        netpay_window::lohnfensterwerte() = netpay_window::Lohnfensterwerte{};
         frischerLohnzustand();
+        qputenv("XDG_CONFIG_HOME", alterXdg);
     }
     // Sets the calculation year (year - 1900) and month as the year switch does.
     static void jahr(int y, int m) {
@@ -52,6 +89,9 @@ protected:
         platform::windows().flushUnloaded();
     }
     static bool geladen() { return platform::windows().isLoaded<settings_window::Op>(); }
+
+    QTemporaryDir ordner;
+    QByteArray alterXdg;
 };
 
 } // namespace xvktest

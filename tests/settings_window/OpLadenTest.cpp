@@ -259,7 +259,16 @@ TEST_F(OpFall, KirchensteuerOptionenNachGespeichertenSaetzen) {
 }
 
 TEST_F(OpFall, JedeLadungStelltDenKrankenkassenbalken) {
+    // From 2009 the rate is fixed by law: the bar given 15.5 ends at the rate of the year.
+    rules::beitragswerte().KVSatz = 15.5f;
+    laden();
+    EXPECT_EQ(settings_window::lohn().HBildlauf1.value(), 146);
+    EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 14.6f);
+    entladen();
+    // Before 2009 the net-pay window takes the rate from the bar as it is.
+    jahr(106, 1);
     rules::beitragswerte().KVSatz = 15.5f;
     laden();
     EXPECT_EQ(settings_window::lohn().HBildlauf1.value(), 155);
+    EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 15.5f);
 }

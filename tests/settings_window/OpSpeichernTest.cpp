@@ -189,6 +189,8 @@ TEST_F(OpFall, Rentnersatz2009NachMonat) {
     for (int m : {6, 7}) {
         jahr(109, m);
         Op& op = laden();
+        // The pensioner box is offered only with the age relief ticked.
+        op.Jahr64->setValue(1);
         op.AltersrenteChk->setValue(1);
         EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, m == 6 ? 14.0f : 13.4f) << m;
         entladen();
@@ -439,4 +441,35 @@ TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
     schliessen(op);
     EXPECT_FLOAT_EQ(engine::lohneingaben().DirektVersBetrag, 200);
     EXPECT_FLOAT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
+}
+
+TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
+    // 2024 in Bavaria: 8 % is the Land's rate, 9 % only by choice.
+    auto& e = engine::lohneingaben();
+    netpay_window::Lohn& l = settings_window::lohn();
+    l.GeldEingabe.setValue(3000);
+
+    Op& op = laden();
+    op.Kombi1->setListIndex(1);
+    ASSERT_EQ(op.Kombi1->text(), QStringLiteral("Bayern"));
+    ASSERT_TRUE(op.Acht->value());
+    op.Kirchensteuerpflichtig->setValue(1);
+    schliessen(op);
+    ASSERT_FALSE(geladen());
+    EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 8);
+    // The next recalculation: 8 % of the month's wage tax of 573,83 €, cut to the cent.
+    l.GeldEingabe.setValue(4000);
+    const double lohnsteuer = engine::lohnergebnisse().LohnsteuerWert;
+    EXPECT_EQ(l.KirchSteuer.caption(), QStringLiteral("45,90  €"));
+    l.GeldEingabe.setValue(3000);
+
+    Op& wieder = laden();
+    EXPECT_TRUE(wieder.Acht->value());
+    wieder.Neun->setValue(true);
+    schliessen(wieder);
+    EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 9);
+    // Same gross, same wage tax: now 9 % of it.
+    l.GeldEingabe.setValue(4000);
+    EXPECT_DOUBLE_EQ(engine::lohnergebnisse().LohnsteuerWert, lohnsteuer);
+    EXPECT_EQ(l.KirchSteuer.caption(), QStringLiteral("51,64  €"));
 }
