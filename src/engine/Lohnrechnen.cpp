@@ -93,24 +93,7 @@ void Jahresvorbereitung() {
     bw.KVSonderbeitrag = rules::abMonat(105, 7) ? 1 : 0;
 
     const bool dez2015 = y == 115 && g.Rechenmonat == 12;
-    float entlastung = 0;
-    if (kl == 2) {
-        if (y < 102)
-            entlastung = 5616;
-        else if (y < 104)
-            entlastung = 2340;
-        else if (y < 115)
-            entlastung = 1308;
-        else if (y == 115)
-            entlastung = dez2015 ? 1908 : 1308;
-        else if (y < 122)
-            entlastung = 1908;
-        else if (y == 122)
-            entlastung = 4008;
-        else
-            entlastung = 4260;
-    }
-    st.EntlastungsbetragKl2 = entlastung;
+    st.EntlastungsbetragKl2 = kl == 2 ? static_cast<float>(rules::EntlastungsbetragKlasse2(y)) : 0.0f;
 
     const int halb = jp.KinderFBHalb + (dez2015 ? 72 : 0);
     w.Kinderfreibeträge.setCaption(

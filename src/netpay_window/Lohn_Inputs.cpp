@@ -482,22 +482,7 @@ void Lohn::Klassenfreibetraegesetzen() {
         r.SonderausgabenFaktor = kl <= 5 ? 1 : 0;
     else
         r.SonderausgabenFaktor = (kl == 1 || kl == 2 || kl == 4) ? 1 : (kl == 3 ? 2 : 0);
-    float entlastung = 0;
-    if (kl == 2) {
-        if (y < 102)
-            entlastung = 5616;
-        else if (y < 104)
-            entlastung = 2340;
-        else if (y < 116)
-            entlastung = 1308;
-        else if (y < 122)
-            entlastung = 1908;
-        else if (y == 122)
-            entlastung = 4008;
-        else
-            entlastung = 4260;
-    }
-    st.EntlastungsbetragKl2 = entlastung;
+    st.EntlastungsbetragKl2 = kl == 2 ? static_cast<float>(rules::EntlastungsbetragKlasse2(y)) : 0.0f;
     rules::Werbungskostensetzen(st.LStKlasse, st.Versorgungsbezug, r.SteuerbruttoMonat, e.KonstSteuersatzAn);
     const bool an = konstanterSatz();
     if (an) {

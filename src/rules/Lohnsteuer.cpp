@@ -15,16 +15,7 @@ Steuerwerte& steuerwerte() {
     return s;
 }
 
-namespace {
-
-// Width of the wage-tax table steps: 54 DM, 36 euro in 2002-2003, exact from 2004.
-double tabellenstufe(int jahr) {
-    if (jahr <= 101) return 54;
-    if (jahr <= 103) return 36;
-    return 1;
-}
-
-double entlastungKlasse2(int jahr) {
+double EntlastungsbetragKlasse2(int jahr) {
     if (jahr <= 101) return 5616;
     if (jahr <= 103) return 2340;
     if (jahr <= 114) return 1308;
@@ -32,6 +23,15 @@ double entlastungKlasse2(int jahr) {
     if (jahr <= 121) return 1908;
     if (jahr == 122) return 4008;
     return 4260;
+}
+
+namespace {
+
+// Width of the wage-tax table steps: 54 DM, 36 euro in 2002-2003, exact from 2004.
+double tabellenstufe(int jahr) {
+    if (jahr <= 101) return 54;
+    if (jahr <= 103) return 36;
+    return 1;
 }
 
 // Arbeitnehmer-Pauschbetrag. From a calculation year 2022 on the value of that
@@ -224,7 +224,7 @@ double Jahreslohnsteuer(double& lohn, std::int16_t klasse, std::int16_t tabelle,
     auto& s = steuerwerte();
     auto& jp = jahresparameter();
     jp.SonderausgabenPausch = jahr < 102 ? 108 : 36;
-    s.EntlastungsbetragKl2 = klasse == 2 ? static_cast<float>(entlastungKlasse2(jahr)) : 0.0f;
+    s.EntlastungsbetragKl2 = klasse == 2 ? static_cast<float>(EntlastungsbetragKlasse2(jahr)) : 0.0f;
     const double AN = arbeitnehmerPausch(jahr);
     const std::int16_t vpJahr = grundwerte().Rechenjahr == 115 ? std::int16_t(115) : jahr;
     const double P = jp.SonderausgabenPausch;

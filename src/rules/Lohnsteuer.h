@@ -26,6 +26,10 @@ Steuerwerte& steuerwerte();
 // replaced by the wage of its table step. Writes
 // jahresparameter().SonderausgabenPausch and steuerwerte().EntlastungsbetragKl2;
 // before 2010 the tariff resets steuerwerte().FaktorKlasse4 to 1.0.
+// The annual relief for single parents (tax class II) of a year code; the
+// retroactive raise of 2015 applies in its December.
+double EntlastungsbetragKlasse2(int jahr);
+
 double Jahreslohnsteuer(double& lohn, std::int16_t klasse, std::int16_t tabelle, std::int16_t jahr);
 
 // Classes V and VI for an already stepped taxable income. In 2001-2003 the
