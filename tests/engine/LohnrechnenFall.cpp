@@ -12,25 +12,14 @@
 
 namespace enginetest {
 
-void alleWerteZuruecksetzen() {
-    engine::lohneingaben() = {};
-    engine::lohnergebnisse() = {};
-    rules::grundwerte() = {};
-    rules::jahreseingaben() = {};
-    rules::jahresparameter() = {};
-    rules::beitragswerte() = {};
-    rules::steuerwerte() = {};
-    rules::steuerpauschalen() = {};
-}
-
 void LohnFixture::SetUp() {
-    alleWerteZuruecksetzen();
+    xvktest::rechenwerteZuruecksetzen();
     lohn = std::make_unique<netpay_window::Lohn>();
 }
 
 void LohnFixture::TearDown() {
     lohn.reset();
-    alleWerteZuruecksetzen();
+    xvktest::rechenwerteZuruecksetzen();
 }
 
 void LohnFixture::setze(const Fall& fall) {

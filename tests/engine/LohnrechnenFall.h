@@ -3,6 +3,7 @@
 // handlers would store it, on a hidden net-pay window.
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
+#include "support/Rechenwerte.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -24,9 +25,6 @@ struct Fall {
     int rechtskreis = 0;
     int land = 7; // Nordrhein-Westfalen
 };
-
-// Resets every program-wide value of the engine and the rules.
-void alleWerteZuruecksetzen();
 
 class LohnFixture : public ::testing::Test {
 protected:

@@ -75,7 +75,7 @@ TEST_F(Lohnrechnen, VermoegenswirksameLeistungBis1998Auf78Begrenzt) {
         float erwartet;
     };
     for (const Fallzeile& z : {Fallzeile{1998, 78.0f}, Fallzeile{1999, 100.0f}}) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;
         setze(f);
@@ -95,7 +95,7 @@ TEST_F(Lohnrechnen, DirektversicherungBegrenztAufPauschalgrenze) {
     };
     for (const Fallzeile& z :
          {Fallzeile{2018, 146, 146.0f}, Fallzeile{2018, 120, 120.0f}, Fallzeile{2019, 120, 146.0f}}) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;
         setze(f);
@@ -120,7 +120,7 @@ TEST_F(Lohnrechnen, KammerbeitragBremenUndSaarland) {
         {2010, 9, 400.00, false}, {2010, 9, 400.01, true}, {2010, 7, 3000.0, false},
     };
     for (const auto& z : faelle) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;
         f.land = z.land;
@@ -146,7 +146,7 @@ TEST_F(Lohnrechnen, PauschalversteuerteDirektversicherungImSteuerbrutto) {
     // 180 in addition with the limit 146: 34 taxable; unlimited: nothing; out of the pay: -146 / -180.
     const Fallzeile faelle[] = {{0, 1, 34.0}, {0, 0, 0.0}, {1, 1, -146.0}, {1, 0, -180.0}};
     for (const auto& z : faelle) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = 2018;
         setze(f);
@@ -168,7 +168,7 @@ TEST_F(Lohnrechnen, PauschalversteuerteDirektversicherungImSteuerbrutto) {
 
 TEST_F(Lohnrechnen, PauschalsteuernDesArbeitnehmersNurBisMaerz1999) {
     for (int monat : {3, 4}) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = 1999;
         f.monat = monat;
@@ -348,7 +348,7 @@ TEST_F(Steuerstufe, MindestkirchensteuerNachLand) {
         {1, 2, 5, 50.0f, 0.15},    // east, class V: some wage tax, church tax below the minimum
     };
     for (const auto& z : faelle) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = 2025;
         f.klasse = z.klasse;
@@ -406,7 +406,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         {2026, 11, 1, 15000, 0, 9, 0}, {2026, 1, 1, 520, 0, 0, 0},   {2013, 5, 1, 700, 0, 0, 0},
     };
     for (const auto& z : faelle) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;
         f.monat = z.monat;

@@ -29,7 +29,7 @@ Fall fallAus(const LohnsteuerReferenz& r, int monat) {
 class ReferenzLohnsteuer : public LohnFixture {
 protected:
     LohnsteuerErgebnis berechne(const Fall& fall) {
-        alleWerteZuruecksetzen();
+        xvktest::rechenwerteZuruecksetzen();
         rechne(fall);
         return {betrag(lohn->Steuern.caption()), betrag(lohn->SoliBei.caption()),
                 betrag(lohn->KirchSteuer.caption()), engine::lohnergebnisse().Massstabsteuer};

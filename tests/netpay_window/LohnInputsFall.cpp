@@ -1,23 +1,14 @@
 #include "LohnInputsFall.h"
 
-#include "engine/Lohnwerte.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
-#include "rules/Kirchensteuer.h"
-#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
+#include "support/Rechenwerte.h"
 
 namespace lohntest {
 
 void alleWerteZuruecksetzen() {
-    engine::lohneingaben() = {};
-    engine::lohnergebnisse() = {};
-    rules::grundwerte() = {};
-    rules::jahreseingaben() = {};
-    rules::jahresparameter() = {};
-    rules::beitragswerte() = {};
-    rules::steuerwerte() = {};
-    rules::steuerpauschalen() = {};
+    xvktest::rechenwerteZuruecksetzen();
     netpay_window::lohnfensterwerte() = {};
 }
 
