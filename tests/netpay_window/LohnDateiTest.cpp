@@ -31,43 +31,23 @@ using platform::vbYes;
 
 enum Menue { Neu = 0, Oeffnen = 1, Speichern = 2, SpeichernUnter = 3, Zuletzt1 = 12, Zuletzt2 = 13 };
 
-class LohnDatei : public ::testing::Test {
+class LohnDatei : public lohntest::LohnImOrdner {
 protected:
     void SetUp() override {
-        lohntest::alleWerteZuruecksetzen();
-        lohnstartwerte() = {};
-        lohndateiwerte() = {};
-        rules::folgezeitraum() = {};
-        ASSERT_TRUE(ordner.isValid());
-        rules::grundwerte().Einstellungsordner = ordner.path();
-        rules::grundwerte().IniDatei = pfad(QStringLiteral("bruvanta.ini"));
-        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
-        lohn = std::make_unique<netpay_window::Lohn>();
-        // The window's own load wires its year options and reads its settings.
-        lohn->formLoad();
-        // The load found the program's own settings folder: back to this test's.
-        rules::grundwerte().Einstellungsordner = ordner.path();
-        rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
-        lohnstartwerte().Dateiliste = {};
+        LohnImOrdner::SetUp();
+        if (HasFatalFailure()) return;
         auto& iw = lohnstartwerte().IniWerte;
         const char* start[] = {"0", "1", "0", "0", "7", "", "", "0", "0", "0", "0"};
         for (int i = 0; i < 11; ++i)
             iw[i] = QString::fromUtf8(start[i]);
-        rules::folgezeitraum().FolgeKVSatz = QStringLiteral("14,6");
         auto& st = lohnstartwerte();
         st.Einfilter = QString::fromUtf8(storage::Einfilter);
-        st.Titelzusatz = QStringLiteral("TQ  Bruvanta ");
         st.Dateiordner = ordner.path() + QLatin1Char('/');
         lohn->mnuDat_Click(Neu);
     }
     void TearDown() override {
         netpay_window::lohnanbindung() = {};
-        lohn.reset();
-        dialoge.reset();
-        lohntest::alleWerteZuruecksetzen();
-        lohnstartwerte() = {};
-        lohndateiwerte() = {};
-        rules::folgezeitraum() = {};
+        LohnImOrdner::TearDown();
     }
     QString pfad(const QString& name) const { return ordner.filePath(name); }
 
@@ -95,10 +75,6 @@ protected:
         lohn->mnuDat_Click(Oeffnen);
     }
     static QByteArray bild() { return storage::einkommensdateiBytes(netpay_window::profilAusWerten()); }
-
-    QTemporaryDir ordner;
-    std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
-    std::unique_ptr<netpay_window::Lohn> lohn;
 };
 
 TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {

@@ -1,5 +1,7 @@
 #include "LohnInputsFall.h"
 
+#include "netpay_window/Lohndatei.h"
+#include "netpay_window/Lohnstart.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
@@ -39,6 +41,35 @@ int LohnFenster::neueLaeufe() {
     const int n = lohn->Rechenlaeufe - gezaehlt_;
     gezaehlt_ = lohn->Rechenlaeufe;
     return n;
+}
+
+void LohnImOrdner::SetUp() {
+    alleWerteZuruecksetzen();
+    netpay_window::lohnstartwerte() = {};
+    netpay_window::lohndateiwerte() = {};
+    rules::folgezeitraum() = {};
+    ASSERT_TRUE(ordner.isValid());
+    rules::grundwerte().Einstellungsordner = ordner.path();
+    rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
+    dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    lohn = std::make_unique<netpay_window::Lohn>();
+    // The window's own load wires its year options and reads its settings.
+    lohn->formLoad();
+    // The load found the program's own settings folder: back to this test's.
+    rules::grundwerte().Einstellungsordner = ordner.path();
+    rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
+    netpay_window::lohnstartwerte().Dateiliste = {};
+    netpay_window::lohnstartwerte().Titelzusatz = QStringLiteral("TQ  Bruvanta ");
+    rules::folgezeitraum().FolgeKVSatz = QStringLiteral("14,6");
+}
+
+void LohnImOrdner::TearDown() {
+    lohn.reset();
+    dialoge.reset();
+    alleWerteZuruecksetzen();
+    netpay_window::lohnstartwerte() = {};
+    netpay_window::lohndateiwerte() = {};
+    rules::folgezeitraum() = {};
 }
 
 } // namespace lohntest

@@ -4,6 +4,7 @@
 #include "netpay_window/Lohn.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +30,19 @@ protected:
 
 private:
     int gezaehlt_ = 0;
+};
+
+// The window after its own load, in a settings folder of the test's own, with
+// the start, file and follow-up period values afresh; the title suffix and the
+// follow-up health rate as a start leaves them.
+class LohnImOrdner : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir ordner;
+    std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
+    std::unique_ptr<netpay_window::Lohn> lohn;
 };
 
 } // namespace lohntest

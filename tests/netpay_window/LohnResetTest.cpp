@@ -22,24 +22,11 @@ namespace {
 using netpay_window::lohndateiwerte;
 using netpay_window::lohnstartwerte;
 
-class LohnReset : public ::testing::Test {
+class LohnReset : public lohntest::LohnImOrdner {
 protected:
     void SetUp() override {
-        lohntest::alleWerteZuruecksetzen();
-        lohnstartwerte() = {};
-        lohndateiwerte() = {};
-        rules::folgezeitraum() = {};
-        ASSERT_TRUE(ordner.isValid());
-        rules::grundwerte().Einstellungsordner = ordner.path();
-        rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
-        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
-        lohn = std::make_unique<netpay_window::Lohn>();
-        // The window's own load wires its year options and reads its settings.
-        lohn->formLoad();
-        // The load found the program's own settings folder: back to this test's.
-        rules::grundwerte().Einstellungsordner = ordner.path();
-        rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
-        lohnstartwerte().Dateiliste = {};
+        LohnImOrdner::SetUp();
+        if (HasFatalFailure()) return;
         auto& iw = lohnstartwerte().IniWerte;
         // "Kinderfreibeträge", "Steuerklasse", "Kirchensteuerpflicht", "Neuland", "Land", ... "SV-Automatik",
         // "Sonder", "Knappschaft"
@@ -52,19 +39,9 @@ protected:
         iw[8] = QStringLiteral("0");
         iw[9] = QStringLiteral("0");
         iw[10] = QStringLiteral("0");
-        rules::folgezeitraum().FolgeKVSatz = QStringLiteral("14,6");
         rules::folgezeitraum().KammerProzentVorgabe = 0.15f;
         rules::folgezeitraum().KammerAbVorgabe = 100;
         rules::folgezeitraum().KammerMaxVorgabe = 500;
-        lohnstartwerte().Titelzusatz = QStringLiteral("TQ  Bruvanta ");
-    }
-    void TearDown() override {
-        lohn.reset();
-        dialoge.reset();
-        lohntest::alleWerteZuruecksetzen();
-        lohnstartwerte() = {};
-        lohndateiwerte() = {};
-        rules::folgezeitraum() = {};
     }
     void iniSchreiben(const QByteArray& text) {
         QFile f(rules::grundwerte().IniDatei);
@@ -90,10 +67,6 @@ protected:
         lohn->Kommentar.setText(QStringLiteral("Kommentar"));
         lohn->ID.setText(QStringLiteral("77"));
     }
-
-    QTemporaryDir ordner;
-    std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
-    std::unique_ptr<netpay_window::Lohn> lohn;
 };
 
 TEST_F(LohnReset, LeavesTheStateOfANewFile) {
