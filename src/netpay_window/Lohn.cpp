@@ -3,7 +3,9 @@
 #include "engine/LohnFenster.h"
 #include "platform/Numbers.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <initializer_list>
 
@@ -25,6 +27,30 @@ void zeile(platform::Label& text, platform::Control& feld, int left, int top, in
 void ergebnisfeld(platform::Panel3D& p) {
     p.setBevelOuter(platform::Panel3D::BevelInset);
     p.setAlignment(platform::Panel3D::RightMiddle);
+}
+
+// Shows a caption exactly while the panel it names is shown, whoever shows
+// or hides the panel (the recalculation, the reset, the file commands).
+class Beschriftung : public QObject {
+public:
+    Beschriftung(platform::Label& text, platform::Control& feld)
+        : QObject(feld.widget()), text_(text), textWidget_(text.widget()) {
+        text.setVisible(feld.visible());
+        feld.widget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* /*feld*/, QEvent* e) override {
+        if (textWidget_ && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+            text_.setVisible(e->type() == QEvent::ShowToParent);
+        return false;
+    }
+
+private:
+    platform::Label& text_;
+    QPointer<QWidget> textWidget_;
+};
+
+void beschriftungFolgt(platform::Label& text, platform::Control& feld) {
+    new Beschriftung(text, feld);
 }
 
 } // namespace
@@ -180,27 +206,44 @@ void Lohn::aufbauen() {
     // Results, middle column.
     const int mx = 3180;
     y = 1020;
-    Ergebnisrahmen.move(mx, y, 3180, 5880);
+    Ergebnisrahmen.move(mx, y, 3180, 5550);
     y += 240;
     struct Reihe {
         platform::Label& text;
         platform::Panel3D& feld;
     };
     const Reihe ergebnisse[] = {
-        {Bezeichnung1, Steuern},        {Bezeichnung2, SoliBei},    {Bezeichnung3, KirchSteuer},
-        {Bezeichnung4, PauschAnz},      {Bezeichnung7, KrankBei},   {Bezeichnung8, RentBei},
-        {Bezeichnung11, ArbeitslosBei}, {Bezeichnung21, PflegeBei}, {Bezeichnung12, VermLeistu},
-        {Bezeichnung13, SonstigZügli},  {Bezeichnung14, NettoE},    {Bezeichnung15, VL},
-        {Bezeichnung16, VorteilsGeld},  {Bezeichnung17, NettoP},    {Bezeichnung6, Prozent},
+        {Bezeichnung1, Steuern},
+        {Bezeichnung2, SoliBei},
+        {Bezeichnung3, KirchSteuer},
+        {Bezeichnung4, PauschAnz},
+        {Bezeichnung7, KrankBei},
+        {Bezeichnung8, RentBei},
+        {Bezeichnung11, ArbeitslosBei},
+        {Bezeichnung21, PflegeBei},
+        {Bezeichnung12, VermLeistu},
+        {Bezeichnung13, SonstigZügli},
+        {Bezeichnung36, VorteilsGeld},
+        {Bezeichnung16, NettoE},
+        {Bezeichnung6, Prozent},
+        // last: while it is hidden its row adds to the space above the bars
+        {Bezeichnung15, VL},
     };
     for (const auto& r : ergebnisse) {
         zeile(r.text, r.feld, mx + 90, y, 2010, 1050);
         ergebnisfeld(r.feld);
         y += Zeile;
     }
-    NettoE.setFontBold(true);
-    Bezeichnung14.setFontBold(true);
-    y += 60;
+    // The longest caption of the column takes room from its panel, which
+    // holds no more than a four-digit amount.
+    Bezeichnung36.move(mx + 60, Bezeichnung36.top(), 2190, Bezeichnung36.height());
+    VorteilsGeld.move(mx + 2250, VorteilsGeld.top(), 900, VorteilsGeld.height());
+    NettoP.move(NettoE.left(), NettoE.top(), NettoE.width(), NettoE.height());
+    ergebnisfeld(NettoP);
+    NettoP.setVisible(false);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&NettoE, &NettoP, &Bezeichnung16})
+        c->setFontBold(true);
+    beschriftungFolgt(Bezeichnung15, VL);
     zeile(Bezeichnung18, niftometer11, mx + 90, y, 2010, 1050);
     niftometer11.setFloodType(1);
     niftometer11.setBevelOuter(platform::Panel3D::BevelInset);
@@ -242,6 +285,7 @@ void Lohn::aufbauen() {
         ergebnisfeld(p);
         p.setVisible(false);
     }
+    beschriftungFolgt(EinmalText, Einmal[0]);
     Gleitshape.move(rx + 120, 5700, 2820, 375);
     Gleitshape.setShape(platform::Shape::RoundedRectangle);
     Gleitshape.setVisible(false);

@@ -122,13 +122,14 @@ public:
     platform::Panel3D VermLeistu{this};
     platform::Label Bezeichnung13{this, QStringLiteral("Sonstige Be-/Abzüge:")};
     platform::Panel3D SonstigZügli{this};
-    platform::Label Bezeichnung14{this, QStringLiteral("Nettoverdienst:")};
-    platform::Panel3D NettoE{this};
     platform::Label Bezeichnung15{this, QStringLiteral("VL-Arbeitgeberanteil:")};
     platform::Panel3D VL{this};
-    platform::Label Bezeichnung16{this, QStringLiteral("Geldwerter Vorteil:")};
+    platform::Label Bezeichnung36{this, QStringLiteral("zusätzlich geldwerter Vorteil:")};
     platform::Panel3D VorteilsGeld{this};
-    platform::Label Bezeichnung17{this, QStringLiteral("Personalkosten:")};
+    // The payout and the personnel costs lie on top of each other under one
+    // caption; Command1 switches between them.
+    platform::Label Bezeichnung16{this, QStringLiteral("Auszahlung:")};
+    platform::Panel3D NettoE{this};
     platform::Panel3D NettoP{this};
     platform::Label Bezeichnung6{this, QStringLiteral("Lohnsteuer relativ:")};
     platform::Panel3D Prozent{this};
@@ -221,6 +222,7 @@ public:
     void VorPausch_MouseDown(int index, int button);
     void SonstFreiBetrag_Click();
     // result panels
+    void Command1_Click();
     void Personalkostenmeldung();
     void SonstigesUebersicht();
     QString SatzKrankKHinweis() const;

@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLegendMarker>
 #include <QPieSeries>
@@ -60,6 +61,10 @@ void Lohn::Chart_Zeigen() {
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(2, 2, 2, 2));
 
+    // The values beside the slices grow with the window only: in the legend's
+    // larger size they would be cut short.
+    QFont wertschrift(font);
+    wertschrift.setPointSizeF(mnuFenstergroß.isChecked() ? 7 * 1.5 : 7);
     if (ProzentAnzeige == 0 || ProzentAnzeige == 1) {
         auto* serie = new QPieSeries(chart);
         const QStringList namen = QString::fromLatin1(Tortenbeschriftung).split(QLatin1Char('*'));
@@ -74,7 +79,7 @@ void Lohn::Chart_Zeigen() {
             auto* stueck = serie->append(namen.value(i), wert);
             stueck->setColor(QColor::fromRgba(Tortenfarben[i]));
             stueck->setBorderColor(Qt::white);
-            stueck->setLabelFont(font);
+            stueck->setLabelFont(wertschrift);
             stueck->setLabel(ProzentAnzeige == 1 && summe > 0
                                  ? platform::formatFixed(wert * 100.0 / summe, 1, false) + QStringLiteral("%")
                                  : platform::formatFixed(wert, 2, true));
@@ -93,6 +98,10 @@ void Lohn::Chart_Zeigen() {
             marker[i]->setLabel(namen[i]);
     }
     chart->legend()->setVisible(true);
+    // Lay the chart out now: a change of size would otherwise show the legend
+    // only after the event queue has run, and a picture taken before lacks it.
+    for (QObject* o : {static_cast<QObject*>(chart), static_cast<QObject*>(chart->legend())})
+        QCoreApplication::sendPostedEvents(o, QEvent::LayoutRequest);
     ++Chartzeichnungen;
 }
 

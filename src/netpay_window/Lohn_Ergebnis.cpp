@@ -20,6 +20,17 @@ constexpr auto UebersichtHinweis = "Klick rechts für Übersicht der Abgaben von
 
 } // namespace
 
+// Switches the shared result slot between the payout and the personnel costs.
+void Lohn::Command1_Click() {
+    if (euroInfo()) return;
+    const bool zumArbeitgeber = Command1.caption() == QStringLiteral("Arbeitgeber");
+    Command1.setCaption(zumArbeitgeber ? QStringLiteral("Arbeitnehmer") : QStringLiteral("Arbeitgeber"));
+    Bezeichnung16.setCaption(zumArbeitgeber ? QStringLiteral("Personalkosten:")
+                                            : QStringLiteral("Auszahlung:"));
+    NettoP.setVisible(!NettoP.visible());
+    NettoE.setVisible(!NettoE.visible());
+}
+
 void Lohn::Personalkostenmeldung() {
     engine::Arbeitgeberkosten();
     const auto& r = engine::lohnergebnisse();
@@ -111,6 +122,7 @@ void Lohn::ergebnisseVerbinden() {
     SonstigZügli.onMouseDown = [this](int button, int, float, float) {
         if (button == platform::RightButton) SonstigesUebersicht();
     };
+    Command1.onClick = [this] { Command1_Click(); };
     NettoP.onMouseDown = [this](int button, int, float, float) {
         if (button == platform::RightButton) Personalkostenmeldung();
     };
@@ -143,6 +155,9 @@ void Lohn::ergebnisseVerbinden() {
     Bezeichnung6.setTag(QStringLiteral("Durchschnittssteuersatz (Lohnsteuer/Einkommen)"));
     status(Prozent, [this] { return Bezeichnung6.tag(); });
     status(SatzKrankK, [this] { return SatzKrankKHinweis(); });
+    status(Command1, [this] {
+        return QStringLiteral("Schaltet auf Ergebnis des ") + Command1.caption() + QStringLiteral("s um!");
+    });
 }
 
 } // namespace netpay_window

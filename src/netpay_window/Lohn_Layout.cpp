@@ -82,6 +82,8 @@ void Lohn::mnuFenstergroß_Click() {
     rules::FormZentrieren(*this);
     Steuerklassenrahmensetzen();
     Chart_Zeigen();
+    // The clock's box has its new size: dial and hands at once, not at the next tick.
+    Zeit_Timer();
 }
 
 void Lohn::Steuerklassenrahmensetzen() {
