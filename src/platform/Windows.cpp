@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace platform {
 
@@ -185,6 +186,24 @@ void Form::hideForm() {
     hide();
 }
 
+void Form::hideWhile(const std::function<void()>& during) {
+    const bool wasVisible = isVisible();
+    QPointer<Form> self(this);
+    ++hiddenWhile_;
+    if (wasVisible) hide();
+    // The window comes back also when `during` raises.
+    struct Back {
+        QPointer<Form>& form;
+        bool show;
+        ~Back() {
+            if (!form) return;
+            --form->hiddenWhile_;
+            if (show && !form->unloaded_) form->showForm();
+        }
+    } back{self, wasVisible};
+    during();
+}
+
 bool Form::unload(int mode) {
     if (unloaded_) return true;
     int cancel = 0;
@@ -247,7 +266,7 @@ void Form::changeEvent(QEvent* event) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::Hide && modalLoop_ && !isVisible()) modalLoop_->quit();
+    if (event->type() == QEvent::Hide && modalLoop_ && !isVisible() && hiddenWhile_ == 0) modalLoop_->quit();
     return QWidget::event(event);
 }
 

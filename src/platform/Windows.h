@@ -66,6 +66,10 @@ public:
     void showModal();
     bool isModalShown() const { return modalDepth_ > 0; }
     void hideForm();
+    // Hides the window while `during` runs (another window in its place) and
+    // shows it again afterwards unless it was unloaded meanwhile. A modal
+    // showing of the window goes on instead of ending with the hide.
+    void hideWhile(const std::function<void()>& during);
     // Runs QueryUnload and Unload; unless cancelled the window is hidden,
     // leaves the registry and is destroyed once control returns to the event
     // queue (code after an unload of its own window still runs safely).
@@ -134,6 +138,7 @@ private:
     bool unloaded_ = false;
     bool pressed_ = false;
     int modalDepth_ = 0;
+    int hiddenWhile_ = 0;
     bool topmost_ = false;
     Panel3D* statusPanel_ = nullptr;
     ResizeScaler* scaler_ = nullptr;

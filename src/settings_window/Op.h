@@ -264,6 +264,7 @@ public:
     void PrivKVchk_Click();
     void immerDa_Click(int value);
     void GesamtPKPV_Change();
+    void Befehl2_Click(); // the mini-job options window in place of Op
     void SVAnzeigen();
     void SatzBemAnzeigen();
     void FreiwKVAnzeigen();
@@ -310,6 +311,7 @@ public:
     void Kurzfrist_Click(int value);
     void InsoChk_Click();
     void Check3D2_Click(int value);
+    void Command2_Click(); // the company-car window
 
     // --- page 6 -----------------------------------------------------------------
     void AltNeu_Click(int index, bool value);

@@ -6,6 +6,7 @@
 #include "netpay_window/Lohn.h"
 #include "rules/Hilfsroutinen.h"
 #include "settings_window/OpHilfen.h"
+#include "settings_window/PKWNutzung.h"
 
 namespace settings_window {
 
@@ -15,6 +16,7 @@ void Op::verdrahtenAG() {
     Kurzfrist->onClick = [this] { Kurzfrist_Click(wert3D(*Kurzfrist)); };
     InsoChk->onClick = [this] { InsoChk_Click(); };
     Check3D2->onClick = [this] { Check3D2_Click(wert3D(*Check3D2)); };
+    Command2->onClick = [this] { Command2_Click(); };
     for (TextBox* t : {GeldVorteil, U1Text, U2Text, BGText, KammBei, Kammab, Kammmax, SVbrutto}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
@@ -87,6 +89,10 @@ void Op::Check3D2_Click(int value) {
         SVbrutto->setText(QStringLiteral("0"));
         e.SVBruttoAbweichendAn = 0;
     }
+}
+
+void Op::Command2_Click() {
+    PKWNutzungZeigen(*this);
 }
 
 } // namespace settings_window

@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "settings_window/MiniJobOptionen.h"
 #include "settings_window/OpHilfen.h"
 
 namespace settings_window {
@@ -36,6 +37,7 @@ void Op::verdrahtenSV() {
     PrivKVchk->onClick = [this] { PrivKVchk_Click(); };
     immerDa->onClick = [this] { immerDa_Click(wert3D(*immerDa)); };
     GesamtPKPV->onChange = [this] { GesamtPKPV_Change(); };
+    Befehl2->onClick = [this] { Befehl2_Click(); };
     for (TextBox* t : {FreiBeitrag, Erstatt, FreiPflege, ErstPflege, GesamtPKPV}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
@@ -412,6 +414,10 @@ void Op::KombiLaenderFuellen() {
             Kombi1->addItem(hw.Bundeslaender.at(i));
     }
     if (je.Landnummer >= 0 && je.Landnummer < Kombi1->listCount()) Kombi1->setListIndex(je.Landnummer);
+}
+
+void Op::Befehl2_Click() {
+    hideWhile([] { MiniJobOptionenZeigen(); });
 }
 
 QString Op::Befehl2Hinweis() {
