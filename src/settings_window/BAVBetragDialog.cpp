@@ -24,7 +24,8 @@ constexpr int Hoehe = 3090;
 BAV::BAV(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Arbeitnehmerfinanzierte Unterstützungskasse"));
     setBorderStyle(3);
-    resize(Breite / 15, Hoehe / 15);
+    // A fixed border keeps the size fixed, so the size is set as a fixed one.
+    setFixedSize(Breite / 15, Hoehe / 15);
 
     Label& l0 = Bezeichnung1.add(
         0, Parent(this),
@@ -205,7 +206,7 @@ void BAVBetragOeffnen(Op& op, int index) {
                                      QString::number(Y + 1900) + QStringLiteral(":  ") +
                                      rules::BetragGanzFormat(vierProzent()) + QStringLiteral("  pro Monat"));
         const int innen = d.Bezeichnung1[5].top() + d.Bezeichnung1[5].height() + 290;
-        d.resize(d.geometry().width(), innen / 15);
+        d.setFixedSize(d.geometry().width(), innen / 15);
     }
     d.Tag = QString::number(index);
     d.showModal();

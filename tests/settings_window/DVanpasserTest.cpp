@@ -236,3 +236,18 @@ TEST_F(OpFall, DialogZeigtDieVierProzentGrenze) {
     EXPECT_EQ(text, QStringLiteral("Im Jahr  2011:  220  €  pro Monat"));
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 0);
 }
+
+// The dialog has a fixed border; its content must still get its full size.
+TEST_F(OpFall, DialogHatSeineVolleGroesse) {
+    jahr(111, 1);
+    Op& op = laden();
+    QSize groesse;
+    platform::setModalHook([&](platform::Form& f) {
+        groesse = f.QWidget::size();
+        auto& d = dynamic_cast<BAV&>(f);
+        d.Befehl1[0].click();
+    });
+    op.Befehl3_Click(0);
+    EXPECT_EQ(groesse.width(), 6510 / 15);
+    EXPECT_GT(groesse.height(), 240);
+}
