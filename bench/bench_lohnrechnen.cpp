@@ -1,6 +1,5 @@
 // One recalculation of the hidden net-pay window during a series run, over a
 // spread of years, classes and gross amounts.
-#include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "platform/Numbers.h"
@@ -55,11 +54,15 @@ void BM_Lohnrechnen(benchmark::State& state) {
     const auto alle = faelle();
     std::size_t i = 0;
     for (auto _ : state) {
-        // Storing the inputs costs a few assignments; timing pauses would cost more.
+        // Storing the inputs costs a few assignments; timing pauses would cost
+        // more. The new gross runs the window's change handler, which
+        // recalculates once, as the scenario run drives the window.
         setze(lohn, alle[i++ % alle.size()]);
-        engine::Lohnrechnen();
         benchmark::DoNotOptimize(engine::lohnergebnisse().NettoWert);
     }
+    // Must read 1: one recalculation per iteration.
+    state.counters["Neuberechnungen"] =
+        benchmark::Counter(double(lohn.Rechenlaeufe), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Lohnrechnen)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 

@@ -373,12 +373,16 @@ QPointF Control::mousePosition(QPointF pixels) const {
     return QPointF(pixels.x() * TwipsPerPixel, pixels.y() * TwipsPerPixel);
 }
 
+// The net-pay window assigns its colour scheme after every recalculation;
+// a colour that is already in force costs nothing.
 void Control::setBackColor(OleColor color) {
+    if (color == backColor_) return;
     backColor_ = color;
     applyStyle();
 }
 
 void Control::setForeColor(OleColor color) {
+    if (color == foreColor_) return;
     foreColor_ = color;
     applyStyle();
 }
