@@ -366,7 +366,9 @@ void Control::move(int left, int top, int width, int height) {
 }
 
 void Control::applyGeometry() {
-    if (widget_) widget_->setGeometry(toPixels(left_, top_, width_, height_));
+    if (widget_)
+        widget_->setGeometry(
+            toPixels(left_, top_, width_, height_).translated(clientOrigin(widget_->parentWidget())));
 }
 
 QPointF Control::mousePosition(QPointF pixels) const {

@@ -194,6 +194,7 @@ protected:
 
 private:
     friend class ControlEventFilter;
+    friend class Form;
     void attach(QWidget* widget);
     void detach();
     void applyFont();

@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Geometry.h"
+#include "platform/Windows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -219,7 +220,7 @@ protected:
         const Line& l = *line_;
         QPainter g(this);
         g.setPen(QPen(toQColor(l.borderColor()), l.borderWidth(), Qt::SolidLine, Qt::FlatCap));
-        const QPoint origin = geometry().topLeft();
+        const QPoint origin = geometry().topLeft() - clientOrigin(parentWidget());
         g.drawLine(QPointF(l.x1() / double(TwipsPerPixel), l.y1() / double(TwipsPerPixel)) - origin,
                    QPointF(l.x2() / double(TwipsPerPixel), l.y2() / double(TwipsPerPixel)) - origin);
     }

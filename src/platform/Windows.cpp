@@ -6,10 +6,12 @@
 #include "platform/Geometry.h"
 #include "platform/Zoom.h"
 
+#include <QActionEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -35,6 +37,31 @@ int buttonOf(Qt::MouseButtons b) {
            ((b & Qt::MiddleButton) ? MiddleButton : 0);
 }
 } // namespace
+
+// The menu bar tells its window when its menus or its font change its height.
+class FormMenuBar : public QMenuBar {
+public:
+    explicit FormMenuBar(Form* form) : QMenuBar(form), form_(form) {}
+
+protected:
+    void actionEvent(QActionEvent* event) override {
+        QMenuBar::actionEvent(event);
+        form_->placeMenuBar();
+    }
+    void changeEvent(QEvent* event) override {
+        QMenuBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            form_->placeMenuBar();
+    }
+
+private:
+    Form* form_;
+};
+
+QPoint clientOrigin(const QWidget* container) {
+    if (const auto* f = qobject_cast<const Form*>(container)) return QPoint(0, f->menuBarHeight());
+    return QPoint(0, 0);
+}
 
 void setModalHook(std::function<void(Form&)> hook) {
     modalHook() = std::move(hook);
@@ -73,7 +100,37 @@ int Form::scaleWidth() const {
     return toTwips(QWidget::width());
 }
 int Form::scaleHeight() const {
-    return toTwips(QWidget::height());
+    return toTwips(clientSize().height());
+}
+
+QSize Form::clientSize() const {
+    return QSize(QWidget::width(), std::max(0, QWidget::height() - menuBarHeight_));
+}
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new FormMenuBar(this);
+        // Inside the window on every desktop: the layout counts on it.
+        menuBar_->setNativeMenuBar(false);
+        placeMenuBar();
+    }
+    return menuBar_;
+}
+
+void Form::placeMenuBar() {
+    if (!menuBar_) return;
+    bool shown = false;
+    for (const QAction* a : menuBar_->actions())
+        shown = shown || a->isVisible();
+    // A bar too narrow for its menus wraps them onto more rows.
+    const int h = shown ? menuBar_->heightForWidth(QWidget::width()) : 0;
+    menuBar_->setGeometry(0, 0, QWidget::width(), h);
+    menuBar_->setVisible(shown);
+    menuBar_->raise();
+    if (h == menuBarHeight_) return;
+    menuBarHeight_ = h;
+    for (Control* c : controls())
+        if (c->widget()->parentWidget() == this) c->applyGeometry();
 }
 
 void Form::setLeft(int twips) {
@@ -113,6 +170,7 @@ void Form::move(int left, int top, int width, int height) {
 }
 
 void Form::sizeChanged() {
+    placeMenuBar();
     if (scaler_) scaler_->formResized();
     if (onResize) onResize();
 }
@@ -322,7 +380,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 void Form::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
-    const float x = float(e->position().x() * TwipsPerPixel), y = float(e->position().y() * TwipsPerPixel);
+    const float x = float(e->position().x() * TwipsPerPixel);
+    const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
     if (onMouseDown) skipOnError([&] { onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), x, y); });
 }
 
@@ -338,7 +397,8 @@ void Form::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-    const float x = float(e->position().x() * TwipsPerPixel), y = float(e->position().y() * TwipsPerPixel);
+    const float x = float(e->position().x() * TwipsPerPixel);
+    const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
     if (onMouseMove) skipOnError([&] { onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), x, y); });
 }
 

@@ -10,6 +10,7 @@
 #include <typeindex>
 
 class QEventLoop;
+class QMenuBar;
 
 namespace platform {
 
@@ -41,9 +42,18 @@ public:
     void setHeight(int twips);
     void move(int left, int top);
     void move(int left, int top, int width, int height);
-    // Inner area in twips.
+    // Inner area in twips, below the menu bar.
     int scaleWidth() const;
     int scaleHeight() const;
+
+    // The menu bar, created on first use. It lies inside the outer height
+    // and above the inner area, so the controls keep their positions; it
+    // takes no room while none of its menus is visible.
+    QMenuBar* menuBar();
+    // Height of the menu bar in pixels (0: none shown).
+    int menuBarHeight() const { return menuBarHeight_; }
+    // Size of the inner area in pixels.
+    QSize clientSize() const;
 
     OleColor backColor() const { return backColor_; }
     void setBackColor(OleColor color);
@@ -125,6 +135,9 @@ protected:
 
 private:
     friend class ControlEventFilter;
+    friend class FormMenuBar;
+    // Places the menu bar across the top; the controls follow a change of its height.
+    void placeMenuBar();
     // Key preview and default/cancel buttons; true when the key was eaten.
     bool previewKey(QKeyEvent* event);
     CommandButton* findButton(bool wantDefault) const;
@@ -141,10 +154,16 @@ private:
     int hiddenWhile_ = 0;
     bool topmost_ = false;
     Panel3D* statusPanel_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    int menuBarHeight_ = 0;
     ResizeScaler* scaler_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
     friend class ResizeScaler;
 };
+
+// Where twips (0, 0) of a container lies in its pixels: below the menu bar
+// on a window, the top-left corner elsewhere.
+QPoint clientOrigin(const QWidget* container);
 
 // Test hook: when set, showModal() calls it instead of waiting in an event
 // loop; the hook drives the window and closes it (or leaves it open).

@@ -30,8 +30,10 @@ void zoomForm(Form& form, double factor) {
         }
         scaleControl(*c, factor, factor, factor, c->left(), c->top(), c->width(), c->height(), c->fontSize());
     }
-    const QSize inner = form.size();
-    form.resize(int(std::lround(inner.width() * factor)), int(std::lround(inner.height() * factor)));
+    // The menu bar keeps its height; the area below it grows.
+    const QSize inner = form.clientSize();
+    const int bar = form.size().height() - inner.height();
+    form.resize(int(std::lround(inner.width() * factor)), int(std::lround(inner.height() * factor)) + bar);
 }
 
 ResizeScaler::ResizeScaler(Form& form) : form_(form) {
@@ -49,7 +51,7 @@ void ResizeScaler::setEnabled(bool on) {
 }
 
 void ResizeScaler::capture() {
-    baseInner_ = form_.size();
+    baseInner_ = form_.clientSize();
     base_.clear();
     for (Control* c : form_.controls()) {
         Base b{c->left(), c->top(), c->width(), c->height(), c->fontSize()};
@@ -60,8 +62,9 @@ void ResizeScaler::capture() {
 
 void ResizeScaler::formResized() {
     if (!enabled_ || baseInner_.isEmpty()) return;
-    const double fx = double(form_.size().width()) / baseInner_.width();
-    const double fy = double(form_.size().height()) / baseInner_.height();
+    const QSize inner = form_.clientSize();
+    const double fx = double(inner.width()) / baseInner_.width();
+    const double fy = double(inner.height()) / baseInner_.height();
     const double ffont = std::min(fx, fy);
     // Only controls that existed when the base was taken, and still exist.
     for (Control* c : form_.controls()) {

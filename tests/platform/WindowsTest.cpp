@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -258,6 +260,70 @@ TEST_F(Windows, ScalerFollowsTheWindowOnlyWhileSwitchedOn) {
     p.move(0, 0, 4800, 3600);
     EXPECT_EQ(p.lblStatus.top(), 3000);
     EXPECT_EQ(p.Ok.top(), 600);
+}
+
+// ---------------------------------------------------------------- menu bar
+
+TEST_F(Windows, MenuBarLiesAboveTheControlsWithinTheOuterHeight) {
+    Probe& p = form<Probe>();
+    p.move(0, 0, 4800, 3600);
+    Line strich(&p);
+    strich.setPoints(100, 200, 300, 400);
+    const QRect feld = p.Eingabe.widget()->geometry(), linie = strich.widget()->geometry();
+    QMenuBar* bar = p.menuBar();
+    EXPECT_EQ(bar, p.menuBar());
+    // Without a menu the bar takes no room.
+    EXPECT_EQ(p.menuBarHeight(), 0);
+    EXPECT_EQ(p.scaleHeight(), 3600);
+    int neu = 0;
+    QMenu* datei = bar->addMenu("&Datei");
+    QObject::connect(datei->addAction("&Neu"), &QAction::triggered, [&] { ++neu; });
+    const int h = p.menuBarHeight();
+    ASSERT_GT(h, 10);
+    EXPECT_TRUE(bar->isVisibleTo(&p));
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 320, h));
+    // The controls keep their twips and move below the bar, as does a
+    // control placed later.
+    EXPECT_EQ(p.Eingabe.left(), 1440);
+    EXPECT_EQ(p.Eingabe.top(), 120);
+    EXPECT_EQ(p.Eingabe.widget()->geometry(), feld.translated(0, h));
+    EXPECT_EQ(strich.widget()->geometry(), linie.translated(0, h));
+    p.Ok.move(120, 0, 1200, 375);
+    EXPECT_EQ(p.Ok.widget()->y(), h);
+    // The outer height includes the bar, the inner area does not.
+    EXPECT_EQ(p.height(), 3600);
+    EXPECT_EQ(p.scaleHeight(), 3600 - toTwips(h));
+    p.showForm();
+    const int rahmen = p.frameGeometry().height() - p.geometry().height();
+    EXPECT_EQ(p.height() - p.scaleHeight(), toTwips(h + rahmen));
+    p.hideForm();
+    // Mouse positions on the window count from the inner area.
+    float y = -1;
+    p.onMouseDown = [&](int, int, float, float at) { y = at; };
+    xvktest::mouseClick(&p, QPoint(30, h + 10));
+    EXPECT_EQ(y, 150);
+    datei->actions().at(0)->trigger();
+    EXPECT_EQ(neu, 1);
+
+    // Zoom and scaler enlarge the inner area; the bar keeps its height.
+    const int innen = p.clientSize().height();
+    zoomForm(p, 1.5);
+    EXPECT_EQ(p.clientSize().height(), int(std::lround(innen * 1.5)));
+    EXPECT_EQ(p.QWidget::height(), p.clientSize().height() + h);
+    EXPECT_EQ(p.Eingabe.top(), 180);
+    EXPECT_EQ(p.Eingabe.widget()->y(), 12 + h);
+    ResizeScaler scaler(p);
+    scaler.setEnabled(true);
+    p.setWidth(p.width() + p.scaleWidth());
+    p.setHeight(p.height() + p.scaleHeight());
+    EXPECT_EQ(p.Eingabe.top(), 360);
+    EXPECT_EQ(p.Eingabe.width(), 2250 * 2);
+
+    // A bar whose menus are all hidden gives its room back.
+    datei->menuAction()->setVisible(false);
+    EXPECT_EQ(p.menuBarHeight(), 0);
+    EXPECT_FALSE(bar->isVisibleTo(&p));
+    EXPECT_EQ(p.Eingabe.widget()->y(), 24);
 }
 
 // ---------------------------------------------------------------- yielding, timers
