@@ -106,6 +106,7 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
     ergebnisseVerbinden();
     anzeigenAufbauen();
     dateiBefehleVerbinden();
+    menueleisteAufbauen();
 }
 
 Lohn::~Lohn() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QChartView;
+class QMenu;
 
 namespace storage {
 struct Einkommensprofil;
@@ -273,6 +274,10 @@ public:
     QAction mnuStatus{QStringLiteral("&Erläuterungszeile zeigen")};
     QAction mnu0Toolbar{QStringLiteral("S&ymbolleiste zeigen")};
     std::shared_ptr<platform::ResizeScaler> ActiveResize1;
+    // The menus of the menu bar that have their commands: the file commands
+    // and the enlargement of the view.
+    QMenu* MnuDatei = nullptr;
+    QMenu* mnuansicht = nullptr;
 
     void formLoad() override;
     // false when a failure ended the program
@@ -289,6 +294,7 @@ public:
     // Writes the income profile to Dateipfad; "" on success, else the message.
     QString EinkommensprofilSpeichern();
     void dateiBefehleVerbinden();
+    void menueleisteAufbauen();
     void Form_QueryUnload(int& cancel, int unloadMode);
     void mnuFenstergroß_Click();
     void Steuerklassenrahmensetzen();

@@ -1,5 +1,6 @@
-// Window size of the net-pay window: the 1.5x layout, the tax-class frame by
-// year, the status line and toolbar strips, resize and unload.
+// Window size of the net-pay window: the menu bar, the 1.5x layout, the
+// tax-class frame by year, the status line and toolbar strips, resize and
+// unload.
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
@@ -11,6 +12,8 @@
 #include "rules/Hilfsroutinen.h"
 #include "storage/Einstellungsdatei.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <cmath>
 
@@ -41,6 +44,20 @@ QString Rechtsbuendig5(const QString& wert) {
 
 QString Rechtsbuendig5(double wert) {
     return Rechtsbuendig5(platform::str(wert));
+}
+
+void Lohn::menueleisteAufbauen() {
+    const int innen = scaleHeight();
+    MnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    // Printing, the printer choice and the export have no command yet; the
+    // recent files stay hidden until the list has entries.
+    for (int i : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16})
+        MnuDatei->addAction(&mnuDat[i]);
+    mnuansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    mnuansicht->addAction(&mnuFenstergroß);
+    // The bar lies inside the outer height: the window grows by it, so the
+    // whole layout stays visible.
+    setHeight(height() - scaleHeight() + innen);
 }
 
 void Lohn::mnuFenstergroß_Click() {

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLegend>
+#include <QMenu>
 #include <QWidget>
 
 namespace lohntest {
@@ -50,6 +51,28 @@ TEST_F(LohnAnsicht, LegendLaidOutRightAfterEnlarging) {
     EXPECT_GE(platz.height(), 11 * fm.height()) << platz.height();
     EXPECT_GE(platz.width(), fm.horizontalAdvance(QStringLiteral("Auszahlung"))) << platz.width();
     EXPECT_TRUE(QRectF(QPointF(0, 0), chart->size()).contains(platz));
+}
+
+// The view menu's item enlarges the window and shrinks it back: the menu bar
+// keeps its height, the area below it grows by half and holds the layout.
+TEST_F(LohnAnsicht, ViewMenuEnlargesTheAreaBelowTheMenuBar) {
+    ASSERT_NE(lohn->mnuansicht, nullptr);
+    EXPECT_EQ(lohn->mnuansicht->title(), QStringLiteral("&Ansicht"));
+    EXPECT_EQ(lohn->mnuansicht->actions(), QList<QAction*>{&lohn->mnuFenstergroß});
+    const int leiste = lohn->menuBarHeight(), innen = lohn->scaleHeight();
+    ASSERT_GT(leiste, 0);
+    lohn->mnuFenstergroß.trigger();
+    ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+    EXPECT_EQ(lohn->menuBarHeight(), leiste);
+    EXPECT_NEAR(lohn->scaleHeight(), innen * 1.5, 30);
+    EXPECT_EQ(lohn->Jahresrahmen.widget()->y(), leiste + 3);
+    EXPECT_LE(lohn->lblStatus.top() + lohn->lblStatus.height(), lohn->scaleHeight());
+    lohn->mnuFenstergroß.trigger();
+    EXPECT_FALSE(lohn->mnuFenstergroß.isChecked());
+    EXPECT_EQ(lohn->height(), netpay_window::lohnstartwerte().Lohnfensterhoehe);
+    EXPECT_EQ(lohn->menuBarHeight(), leiste);
+    EXPECT_EQ(lohn->Jahresrahmen.widget()->y(), leiste + 2);
+    EXPECT_LE(lohn->lblStatus.top() + lohn->lblStatus.height(), lohn->scaleHeight());
 }
 
 // The dial is drawn for the clock's new size at once: its nine o'clock mark

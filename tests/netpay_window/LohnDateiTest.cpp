@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,59 @@ protected:
     }
     static QByteArray bild() { return storage::einkommensdateiBytes(netpay_window::profilAusWerten()); }
 };
+
+// The shown window's menu bar: the file menu holds the commands in their
+// order and the recent files as the list has them, and its items run them.
+TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
+    lohn->showForm();
+    const QMenuBar* bar = lohn->menuBar();
+    const auto sichtbar = [](const QList<QAction*>& aktionen) {
+        QStringList r;
+        for (const QAction* a : aktionen)
+            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return r;
+    };
+    EXPECT_EQ(sichtbar(bar->actions()), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht")}));
+    ASSERT_NE(lohn->MnuDatei, nullptr);
+    EXPECT_EQ(bar->actions().value(0), lohn->MnuDatei->menuAction());
+    const QStringList befehle{QStringLiteral("&Neu"),       QStringLiteral("Ö&ffnen"),
+                              QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
+                              QStringLiteral("-"),          QStringLiteral("&Beenden\tAlt+F4")};
+    EXPECT_EQ(sichtbar(lohn->MnuDatei->actions()), befehle);
+    // The layout starts below the bar and ends within the inner area.
+    const int leiste = lohn->menuBarHeight();
+    ASSERT_GT(leiste, 0);
+    EXPECT_EQ(lohn->Jahresrahmen.top(), 30);
+    EXPECT_EQ(lohn->Jahresrahmen.widget()->y(), leiste + 2);
+    EXPECT_LE(lohn->lblStatus.top() + lohn->lblStatus.height(), lohn->scaleHeight());
+
+    const auto aktion = [&](const QString& text) {
+        for (QAction* a : lohn->MnuDatei->actions())
+            if (a->text() == text && a->isVisible() && a->isEnabled()) return a;
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return static_cast<QAction*>(nullptr);
+    };
+    fallEingeben();
+    const QString datei = pfad(QStringLiteral("Menue.ein"));
+    dialoge->answerText(datei);
+    aktion(QStringLiteral("Speichern &unter"))->trigger();
+    EXPECT_TRUE(QFile::exists(datei));
+    const QStringList mitDatei = befehle + QStringList{QStringLiteral("-"), datei};
+    EXPECT_EQ(sichtbar(lohn->MnuDatei->actions()), mitDatei);
+
+    fallEingeben();
+    dialoge->answer(vbNo);
+    aktion(QStringLiteral("&Neu"))->trigger();
+    EXPECT_EQ(lohn->GeldEingabe.value(), 0);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+    EXPECT_FALSE(lohn->mnuDat[Speichern].isEnabled());
+
+    aktion(datei)->trigger();
+    EXPECT_EQ(lohndateiwerte().Dateipfad, datei);
+    EXPECT_EQ(lohn->GeldEingabe.value(), 3456);
+    EXPECT_TRUE(lohn->mnuDat[Speichern].isEnabled());
+    lohn->hideForm();
+}
 
 TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
     fallEingeben();
