@@ -144,7 +144,7 @@ void Lohn::aufbauen() {
     int y = 1020;
     Eingaberahmen.move(lx, y, 3060, 3780);
     y += 240;
-    zeile(BruttoText, BruttoEinkommen, lx + 120, y, 1260, 1560);
+    zeile(Bezeichnung4, BruttoEinkommen, lx + 120, y, 1260, 1560);
     ergebnisfeld(BruttoEinkommen);
     y += Zeile;
     GeldEingabe.move(lx + 120, y, 2820, 255);
@@ -214,15 +214,15 @@ void Lohn::aufbauen() {
         platform::Panel3D& feld;
     };
     const Reihe ergebnisse[] = {
-        {Bezeichnung1, Steuern},
-        {Bezeichnung2, SoliBei},
-        {Bezeichnung3, KirchSteuer},
-        {Bezeichnung4, PauschAnz},
+        {Bezeichnung2, Steuern},
+        {Bezeichnung22, SoliBei},
+        {Bezeichnung14, KirchSteuer},
+        {Bezeichnung38, PauschAnz},
         {Bezeichnung7, KrankBei},
         {Bezeichnung8, RentBei},
         {Bezeichnung11, ArbeitslosBei},
         {Bezeichnung21, PflegeBei},
-        {Bezeichnung12, VermLeistu},
+        {Bezeichnung35, VermLeistu},
         {Bezeichnung13, SonstigZügli},
         {Bezeichnung36, VorteilsGeld},
         {Bezeichnung16, NettoE},
@@ -262,11 +262,11 @@ void Lohn::aufbauen() {
     y += 240;
     const Reihe freibetraege[] = {
         {WerbungskostenText, Werbungskosten},
-        {KinderfreibetraegeText, Kinderfreibeträge},
+        {Bezeichnung28, Kinderfreibeträge},
         {AlterWertText, AlterWert},
         {VorsorgepauschaleText, Vorsorgepauschale},
         {GrundfreibetragText, Grundfreibetrag},
-        {HaushaltsfreibetragText, Haushaltsfreibetrag},
+        {Bezeichnung12, Haushaltsfreibetrag},
         {SummeFreibetraegeText, SummeFreibeträge},
     };
     for (const auto& r : freibetraege) {

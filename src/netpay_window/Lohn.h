@@ -65,7 +65,7 @@ public:
 
     // --- gross and health rate ----------------------------------------------------
     platform::Frame Eingaberahmen{this, QStringLiteral("Eingaben")};
-    platform::Label BruttoText{this, QStringLiteral("Bruttolohn:")};
+    platform::Label Bezeichnung4{this, QStringLiteral("Bruttolohn:")};
     platform::Panel3D BruttoEinkommen{this};
     platform::ScrollBar GeldEingabe{this};
     platform::ScrollBar PfgEingabe{this};
@@ -88,7 +88,7 @@ public:
     platform::Frame Freibetragsrahmen{this, QStringLiteral("Jahresfreibeträge")};
     platform::Label WerbungskostenText{this, QStringLiteral("Werbungskosten:")};
     platform::Panel3D Werbungskosten{this};
-    platform::Label KinderfreibetraegeText{this, QStringLiteral("Kinderfreibeträge:")};
+    platform::Label Bezeichnung28{this, QStringLiteral("Kinderfreibeträge:")};
     platform::Panel3D Kinderfreibeträge{this};
     platform::Label AlterWertText{this, QStringLiteral("Altersentlastung:")};
     platform::Panel3D AlterWert{this};
@@ -96,20 +96,20 @@ public:
     platform::Panel3D Vorsorgepauschale{this};
     platform::Label GrundfreibetragText{this, QStringLiteral("Grundfreibetrag:")};
     platform::Panel3D Grundfreibetrag{this};
-    platform::Label HaushaltsfreibetragText{this, QStringLiteral("Entlastungsbetrag:")};
+    platform::Label Bezeichnung12{this, QStringLiteral("Entlastungsbetrag:")};
     platform::Panel3D Haushaltsfreibetrag{this};
     platform::Label SummeFreibetraegeText{this, QStringLiteral("Summe:")};
     platform::Panel3D SummeFreibeträge{this};
 
     // --- results ------------------------------------------------------------------------
     platform::Frame Ergebnisrahmen{this, QStringLiteral("Abzüge und Auszahlung")};
-    platform::Label Bezeichnung1{this, QStringLiteral("Lohnsteuer:")};
+    platform::Label Bezeichnung2{this, QStringLiteral("Lohnsteuer:")};
     platform::Panel3D Steuern{this};
-    platform::Label Bezeichnung2{this, QStringLiteral("Solidaritätszuschlag:")};
+    platform::Label Bezeichnung22{this, QStringLiteral("Solidaritätszuschlag:")};
     platform::Panel3D SoliBei{this};
-    platform::Label Bezeichnung3{this, QStringLiteral("Kirchensteuer:")};
+    platform::Label Bezeichnung14{this, QStringLiteral("Kirchensteuer:")};
     platform::Panel3D KirchSteuer{this};
-    platform::Label Bezeichnung4{this, QStringLiteral("Pauschale Steuern:")};
+    platform::Label Bezeichnung38{this, QStringLiteral("Pauschalierte Steuern:")};
     platform::Panel3D PauschAnz{this};
     platform::Label Bezeichnung7{this, QStringLiteral("Krankenv.:")};
     platform::Panel3D KrankBei{this};
@@ -119,7 +119,7 @@ public:
     platform::Panel3D ArbeitslosBei{this};
     platform::Label Bezeichnung21{this, QStringLiteral("Pflegev.:")};
     platform::Panel3D PflegeBei{this};
-    platform::Label Bezeichnung12{this, QStringLiteral("Vermögensw. Leistung:")};
+    platform::Label Bezeichnung35{this, QStringLiteral("Vermögensw. Leistung:")};
     platform::Panel3D VermLeistu{this};
     platform::Label Bezeichnung13{this, QStringLiteral("Sonstige Be-/Abzüge:")};
     platform::Panel3D SonstigZügli{this};

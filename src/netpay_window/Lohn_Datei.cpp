@@ -650,7 +650,7 @@ void Lohn::SteuerklasseSetzen() {
     const auto klasse = rules::steuerwerte().LStKlasse;
     Steuerklasse[klasse].setValue(true);
     if (isVisible()) Steuerklasse[klasse].setFocus();
-    Bezeichnung2.setCaption(QStringLiteral("Solidaritätszuschlag:"));
+    Bezeichnung22.setCaption(QStringLiteral("Solidaritätszuschlag:"));
     HBildlauf1.setValue(platform::CInt(rules::beitragswerte().KVSatz * 10.0));
     Klassenfreibetraegesetzen();
 }

@@ -230,8 +230,8 @@ void Lohn::Option3D1_Click(int index, int value) {
     // Euro and company-pension features of the year.
     mnuUmwid[3].setVisible(y >= 105);
     mnuUmwidmung.setEnabled(y >= 102);
-    KinderfreibetraegeText.setCaption(y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
-                                               : QStringLiteral("Summe der Kinderfreibeträge"));
+    Bezeichnung28.setCaption(y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
+                                      : QStringLiteral("Summe der Kinderfreibeträge"));
     EURO_Knopf.setVisible(y < 102);
     mnuneteur.setVisible(y < 102);
     mnuVorweg.setText(y >= 102 ? QStringLiteral("Direkteingabe &Netto")
@@ -286,8 +286,8 @@ void Lohn::Option3D1_Click(int index, int value) {
         if (y == 103) jp.Geringfuegigkeitsgrenze = m < 4 ? 325 : 400;
     }
 
-    HaushaltsfreibetragText.setCaption(y <= 103 ? QStringLiteral("Haushaltsfreibetrag")
-                                                : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
+    Bezeichnung12.setCaption(y <= 103 ? QStringLiteral("Haushaltsfreibetrag")
+                                      : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
     VermLeistu.setCaption(rules::BetragFormat(static_cast<double>(e.VLUeberweisung)));
     VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     {

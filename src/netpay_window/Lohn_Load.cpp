@@ -139,11 +139,11 @@ void Lohn::ladeSteuerelementeAufbauen() {
     // Wider captions for the allowance rows, whose texts change with the year.
     for (auto [text, feld] :
          {std::pair<platform::Label*, platform::Panel3D*>{&WerbungskostenText, &Werbungskosten},
-          {&KinderfreibetraegeText, &Kinderfreibeträge},
+          {&Bezeichnung28, &Kinderfreibeträge},
           {&AlterWertText, &AlterWert},
           {&VorsorgepauschaleText, &Vorsorgepauschale},
           {&GrundfreibetragText, &Grundfreibetrag},
-          {&HaushaltsfreibetragText, &Haushaltsfreibetrag},
+          {&Bezeichnung12, &Haushaltsfreibetrag},
           {&SummeFreibetraegeText, &SummeFreibeträge}}) {
         const int rechts = feld->left() + feld->width();
         feld->setLeft(rechts - 960);

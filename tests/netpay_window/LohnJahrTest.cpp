@@ -204,10 +204,9 @@ TEST_F(LohnJahr, ControlStatesForEveryYear) {
         EXPECT_EQ(lohn->mnuneteur.isVisible(), y < 102);
         EXPECT_EQ(lohn->Bezeichnung24.caption(), y >= 102 ? QStringLiteral("c") : QStringLiteral("Pfg"));
         EXPECT_EQ(lohn->Bezeichnung25.caption(), y >= 102 ? QStringLiteral("€") : QStringLiteral("DM"));
-        EXPECT_EQ(lohn->KinderfreibetraegeText.caption(),
-                  y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
-                           : QStringLiteral("Summe der Kinderfreibeträge"));
-        EXPECT_EQ(lohn->HaushaltsfreibetragText.caption(),
+        EXPECT_EQ(lohn->Bezeichnung28.caption(), y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
+                                                          : QStringLiteral("Summe der Kinderfreibeträge"));
+        EXPECT_EQ(lohn->Bezeichnung12.caption(),
                   y <= 103 ? QStringLiteral("Haushaltsfreibetrag")
                            : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
         for (QAction* a : {&lohn->mnualterver, &lohn->mnugenion, &lohn->mnuvornach})
