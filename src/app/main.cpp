@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 
     storage::einstellungenVorbereiten();
     settings_window::OpAnLohnAnbinden();
+    netpay_window::LohnObenAnbinden();
     auto& anbindung = netpay_window::lohnanbindung();
     anbindung.ProgrammBeenden = [] { QCoreApplication::exit(0); };
     anbindung.Befehlszeile = [] { return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')); };

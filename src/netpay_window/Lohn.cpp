@@ -2,6 +2,8 @@
 
 #include "engine/LohnFenster.h"
 #include "platform/Numbers.h"
+#include "platform/Windows.h"
+#include "rules/Hilfsroutinen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -305,6 +307,10 @@ void Lohn::aufbauen() {
     lblStatus.setBevelOuter(platform::Panel3D::BevelInset);
     lblStatus.setAlignment(platform::Panel3D::LeftMiddle);
     setStatusPanel(&lblStatus);
+}
+
+void LohnObenAnbinden() {
+    rules::LohnObenSetzerRegistrieren([](bool oben) { platform::form<Lohn>().setTopmost(oben); });
 }
 
 } // namespace netpay_window

@@ -340,4 +340,8 @@ private:
     void dateiTitelSetzen();
 };
 
+// Lets the shared helpers keep the net-pay window above or below other
+// windows; the first use creates the window, as any reference to it does.
+void LohnObenAnbinden();
+
 } // namespace netpay_window

@@ -9,6 +9,7 @@
 #include "platform/Windows.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
+#include "rules/Hilfsroutinen.h"
 #include "rules/Kennwort.h"
 #include "rules/Rechenjahr.h"
 
@@ -259,6 +260,30 @@ TEST(Rechtsbuendig5, PadsToFiveAndKeepsLongerTexts) {
     EXPECT_EQ(netpay_window::Rechtsbuendig5(12.0), QStringLiteral("   12"));
     EXPECT_EQ(netpay_window::Rechtsbuendig5(QStringLiteral("abcdef")), QStringLiteral("abcdef"));
     EXPECT_EQ(netpay_window::Rechtsbuendig5(QStringLiteral("abcde")), QStringLiteral("abcde"));
+}
+
+} // namespace
+} // namespace lohntest
+
+namespace lohntest {
+namespace {
+
+// The shared helpers reach the window's topmost state through the setter the
+// window hands them; the first use loads the window.
+TEST_F(LohnLaden, HelpersKeepTheWindowAboveOrBelow) {
+    netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
+    netpay_window::LohnObenAnbinden();
+    rules::hilfswerte().LohnImVordergrund = -1;
+    rules::LohnObenHalten();
+    ASSERT_TRUE(platform::windows().isLoaded<netpay_window::Lohn>());
+    auto& lohn = platform::form<netpay_window::Lohn>();
+    EXPECT_TRUE(lohn.topmost());
+    rules::LohnNichtOben();
+    EXPECT_FALSE(lohn.topmost());
+    rules::hilfswerte().LohnImVordergrund = 0;
+    rules::LohnObenHalten();
+    EXPECT_FALSE(lohn.topmost());
+    rules::LohnObenSetzerRegistrieren(nullptr);
 }
 
 } // namespace
