@@ -503,7 +503,7 @@ bool Lohn::dateiOeffnen(const QString& ordner, const QString& name) {
                 e.PKPauschalteil = betrag - std::min(betrag, grenze);
             }
         });
-        platform::skipOnError([&] { KVPLUSCmb.setText(storage::dezimalText(p.KVZusatzsatz)); });
+        platform::skipOnError([&] { KVPLUSCmb.setText(platform::str(p.KVZusatzsatz)); });
         platform::skipOnError([] { opVerstecktLaden(); });
         if (ergebnis.ohneEndmarke && e.BAVWeg >= 1)
             platform::MsgBox(QStringLiteral("Sie haben eine Datei mit veraltetem Format geladen,\r"
@@ -593,7 +593,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
         }
         Option3D1[g.Rechenjahr - 92].setValue(true);
 
-        KVPLUSCmb.setText(storage::dezimalText(p.KVZusatzsatz));
+        KVPLUSCmb.setText(platform::str(p.KVZusatzsatz));
         b.KVSatz = kv;
         if (!start) HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0));
         ratenNullHalten(rv, av, pv, true);
@@ -618,7 +618,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
         e.KonstSteuersatzAn = p.KonstSteuersatzAn;
         SteuersatzmodusSetzen();
         e.KonstSteuersatz = p.KonstSteuersatz;
-        Anfangsfeld.setCaption(storage::dezimalText(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
+        Anfangsfeld.setCaption(platform::str(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
         OhnSol.setValue(p.OhneSoli != 0 ? 1 : 0);
         jp.Geringfuegigkeitsgrenze = p.Geringfuegigkeitsgrenze;
         jp.Pauschsteuersatz = p.Pauschsteuersatz;
@@ -712,7 +712,7 @@ void Lohn::ProfilLaden() {
         } else if (y >= 123) {
             b.PVZuschlag = rules::PVKinderFaktor(prof.PVKinderCode);
             PVP.setCaption((b.PVZuschlag > 0 ? QStringLiteral("+") : QString()) +
-                           storage::dezimalText(b.PVZuschlag) + QStringLiteral("%"));
+                           platform::str(b.PVZuschlag) + QStringLiteral("%"));
         }
     });
     platform::skipOnError([] { opVerstecktLaden(); });

@@ -43,11 +43,6 @@ std::optional<double> zahl(const QString& text) {
     return platform::parseNumber(text);
 }
 
-// A single as the runtime writes it: at most seven significant digits.
-QString singleText(float wert) {
-    return platform::str(QString::number(static_cast<double>(wert), 'g', 7).toDouble());
-}
-
 bool rentnerBeschaeftigt() {
     const auto& e = engine::lohneingaben();
     return e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
@@ -174,7 +169,7 @@ void Lohn::Monatsgeber_Change() {
         PVP.setCaption(text);
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
-        PVP.setCaption(singleText(bw.PVZuschlag) + QStringLiteral("%"));
+        PVP.setCaption(platform::str(bw.PVZuschlag) + QStringLiteral("%"));
     };
     if (y < 105) {
         bw.PVZuschlag = 0;
@@ -256,7 +251,7 @@ void Lohn::Monatsgeber_Change() {
 
 void Lohn::pvZuschlagZeigen() {
     const float z = rules::beitragswerte().PVZuschlag;
-    PVP.setCaption((z > 0 ? QStringLiteral("+") : QString()) + singleText(z) + QStringLiteral("%"));
+    PVP.setCaption((z > 0 ? QStringLiteral("+") : QString()) + platform::str(z) + QStringLiteral("%"));
 }
 
 void Lohn::PVP_Click() {
@@ -445,7 +440,7 @@ void Lohn::SteuersatzmodusSetzen() {
         Steuerklassenwahl.setCaption(QStringLiteral("Steuersatz"));
         OhnSol.setValue(0);
         e.KonstSteuersatz = konstSteuersatzVorgabe(jahr());
-        Anfangsfeld.setCaption(singleText(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
+        Anfangsfeld.setCaption(platform::str(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
         w.JahresfreibetragGemerkt = e.Jahresfreibetrag;
         e.Jahresfreibetrag = 0;
     } else {
@@ -763,7 +758,7 @@ void Lohn::SonstFreiBetrag_Click() {
         titel = QStringLiteral("Monats-Frei/Hinzurechnungsbetrag");
     }
     for (;;) {
-        const QString antwort = platform::InputBox(prompt, titel, singleText(e.Jahresfreibetrag / 12.0f));
+        const QString antwort = platform::InputBox(prompt, titel, platform::str(e.Jahresfreibetrag / 12.0f));
         if (antwort.isEmpty()) return;
         const auto betrag = zahl(antwort);
         if (!betrag) continue;

@@ -67,11 +67,6 @@ float rentenBBG(int jahr) {
     return rules::jahrestabellen().BBGRentenTabelle(jahr - 91, 0, rules::jahreseingaben().Knappschaft);
 }
 
-// The CStr of a rate: the number with the decimal comma, no trailing zeros.
-QString zahlText(float wert) {
-    return platform::str(static_cast<double>(wert));
-}
-
 } // namespace
 
 void Lohn::Aufstockung63Setzen() {
@@ -173,17 +168,17 @@ void Lohn::Option3D1_Click(int index, int value) {
     } else if (y <= 122 || (y == 123 && m <= 6)) {
         b.PVZuschlag = y <= 121 ? 0.25f : 0.35f;
         PVP.setCaption(y <= 121 ? QStringLiteral("+0.25%") : QStringLiteral("+0.35%"));
-        PVP.setCaption(zahlText(b.PVZuschlag) + QStringLiteral("%"));
+        PVP.setCaption(platform::str(b.PVZuschlag) + QStringLiteral("%"));
         kinderlosCombo();
         if (y == 123) b.PVKinderCode = rules::steuerwerte().PVKinderlos == 0 ? 1 : 0;
     } else if (y <= 126) {
         if (rules::steuerwerte().PVKinderlos == 1) {
-            PVP.setCaption(zahlText(b.PVZuschlag) + QStringLiteral("%"));
+            PVP.setCaption(platform::str(b.PVZuschlag) + QStringLiteral("%"));
             kinderlosCombo();
         } else {
             b.PVZuschlag = rules::PVKinderFaktor(b.PVKinderCode);
             if (b.PVZuschlag > 0)
-                PVP.setCaption(QStringLiteral("+") + zahlText(b.PVZuschlag) + QStringLiteral("%"));
+                PVP.setCaption(QStringLiteral("+") + platform::str(b.PVZuschlag) + QStringLiteral("%"));
             PflegeKinderCmb.setVisible(true);
         }
     }
@@ -195,7 +190,7 @@ void Lohn::Option3D1_Click(int index, int value) {
     // Second pass: from July 2023 the surcharge follows the children.
     if (abJuli2023) {
         b.PVZuschlag = rules::PVKinderFaktor(b.PVKinderCode);
-        PVP.setCaption((b.PVZuschlag > 0 ? QStringLiteral("+") : QString()) + zahlText(b.PVZuschlag) +
+        PVP.setCaption((b.PVZuschlag > 0 ? QStringLiteral("+") : QString()) + platform::str(b.PVZuschlag) +
                        QStringLiteral("%"));
     } else if (y == 123) {
         b.PVZuschlag = 0.35f;

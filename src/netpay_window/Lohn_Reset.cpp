@@ -302,7 +302,7 @@ void Lohn::WerteZuruecksetzen() {
             Kinder[platform::CInt(e.Kinderzahl * 2.0)].setValue(true);
         } else {
             Kinder[9].setValue(true);
-            MehrKind.setText(storage::dezimalText(e.Kinderzahl));
+            MehrKind.setText(platform::str(e.Kinderzahl));
         }
     });
     BruttoEinkommen.setCaption(rules::BetragFormat(0.0));
@@ -358,7 +358,7 @@ void Lohn::WerteZuruecksetzen() {
     e.SteuerfreiBetrag = e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
     schritt([&] {
         b.KVZusatzsatz = storage::Einstellungsdatei().dezimal(storage::ini::KVZusatzB);
-        KVPLUSCmb.setText(storage::dezimalText(b.KVZusatzsatz));
+        KVPLUSCmb.setText(platform::str(b.KVZusatzsatz));
     });
     schritt([&] { Monatsgeber_Change(); });
 }

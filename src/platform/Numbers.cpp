@@ -29,14 +29,22 @@ QLocale& cachedLocale() {
 
 QString errorText(int number) {
     switch (number) {
-    case ErrOverflow: return QStringLiteral("Überlauf");
-    case ErrSubscript: return QStringLiteral("Index außerhalb des gültigen Bereichs");
-    case ErrDivisionByZero: return QStringLiteral("Division durch Null");
-    case ErrTypeMismatch: return QStringLiteral("Typen unverträglich");
-    case ErrFileNotFound: return QStringLiteral("Datei nicht gefunden");
-    case ErrInputPastEnd: return QStringLiteral("Einlesen hinter Dateiende");
-    case ErrBadFileFormat: return QStringLiteral("Ungültiges Dateiformat");
-    default: return QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
+    case ErrOverflow:
+        return QStringLiteral("Überlauf");
+    case ErrSubscript:
+        return QStringLiteral("Index außerhalb des gültigen Bereichs");
+    case ErrDivisionByZero:
+        return QStringLiteral("Division durch Null");
+    case ErrTypeMismatch:
+        return QStringLiteral("Typen unverträglich");
+    case ErrFileNotFound:
+        return QStringLiteral("Datei nicht gefunden");
+    case ErrInputPastEnd:
+        return QStringLiteral("Einlesen hinter Dateiende");
+    case ErrBadFileFormat:
+        return QStringLiteral("Ungültiges Dateiformat");
+    default:
+        return QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
     }
 }
 
@@ -63,17 +71,25 @@ Decimal toDecimal15(double a) {
 }
 } // namespace
 
-[[noreturn]] void raiseError(int number) { throw RuntimeError(number, errorText(number)); }
+[[noreturn]] void raiseError(int number) {
+    throw RuntimeError(number, errorText(number));
+}
 
-const QLocale& numberLocale() { return cachedLocale(); }
+const QLocale& numberLocale() {
+    return cachedLocale();
+}
 
 void setNumberLocale(const std::optional<QLocale>& locale) {
     overrideLocale() = locale;
     cachedLocale() = chooseLocale();
 }
 
-QChar decimalSeparator() { return numberLocale().decimalPoint().at(0); }
-QChar groupSeparator() { return numberLocale().groupSeparator().at(0); }
+QChar decimalSeparator() {
+    return numberLocale().decimalPoint().at(0);
+}
+QChar groupSeparator() {
+    return numberLocale().groupSeparator().at(0);
+}
 
 QString formatFixed(double value, int decimals, bool grouping) {
     if (std::isnan(value)) value = 0;
@@ -92,11 +108,14 @@ QString formatFixed(double value, int decimals, bool grouping) {
             std::string kept;
             bool roundUp = false;
             for (int i = 0; i < keep; ++i)
-                kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
-            if (keep < static_cast<int>(d.digits.size())) roundUp = d.digits[static_cast<std::size_t>(keep)] >= '5';
+                kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)]
+                                                                     : '0');
+            if (keep < static_cast<int>(d.digits.size()))
+                roundUp = d.digits[static_cast<std::size_t>(keep)] >= '5';
             if (roundUp) {
                 int i = static_cast<int>(kept.size()) - 1;
-                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+                    kept[static_cast<std::size_t>(i--)] = '0';
                 if (i >= 0)
                     ++kept[static_cast<std::size_t>(i)];
                 else
@@ -170,7 +189,8 @@ double toDouble(const QString& text) {
 double val(const QString& text) {
     std::string ascii;
     int i = 0;
-    while (i < text.size() && text[i].isSpace()) ++i;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
         ascii.push_back(static_cast<char>(text[i++].toLatin1()));
     bool seenDec = false;
@@ -189,8 +209,12 @@ double val(const QString& text) {
     return ascii.empty() ? 0.0 : std::strtod(ascii.c_str(), nullptr);
 }
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value) {
+    return std::floor(value);
+}
+double Fix(double value) {
+    return std::trunc(value);
+}
 
 std::int16_t CInt(double value) {
     const double r = std::nearbyint(value);
@@ -204,15 +228,26 @@ std::int32_t CLng(double value) {
     return static_cast<std::int32_t>(r);
 }
 
-std::int16_t CInt(const QString& text) { return CInt(toDouble(text)); }
-std::int32_t CLng(const QString& text) { return CLng(toDouble(text)); }
+std::int16_t CInt(const QString& text) {
+    return CInt(toDouble(text));
+}
+std::int32_t CLng(const QString& text) {
+    return CLng(toDouble(text));
+}
+
+namespace {
+QString strMitStellen(double value, int stellen) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", stellen, value);
+    return QString::fromLatin1(buf).replace(QLatin1Char('.'), decimalSeparator());
+}
+} // namespace
 
 QString str(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
-    if (s.contains(QLatin1Char('e'))) return s.replace(QLatin1Char('.'), decimalSeparator());
-    return s.replace(QLatin1Char('.'), decimalSeparator());
+    return strMitStellen(value, 15);
+}
+QString str(float value) {
+    return strMitStellen(static_cast<double>(value), 7);
 }
 
 } // namespace platform

@@ -22,9 +22,13 @@ QChar groupSeparator();
 QString formatFixed(double value, int decimals, bool grouping);
 
 // The "Standard" format: grouping, two decimals (1.234,50).
-inline QString formatStandard(double value) { return formatFixed(value, 2, true); }
+inline QString formatStandard(double value) {
+    return formatFixed(value, 2, true);
+}
 // The "0" format: whole units, no grouping.
-inline QString formatWhole(double value) { return formatFixed(value, 0, false); }
+inline QString formatWhole(double value) {
+    return formatFixed(value, 0, false);
+}
 
 // Reads a number written by the locale's rules: optional blanks around,
 // a sign, group separators, the decimal separator. Empty optional when the
@@ -53,5 +57,8 @@ std::int32_t CLng(const QString& text);
 // Renders a number the way the runtime turns it into text without a format:
 // up to 15 significant digits, locale decimal separator, no grouping.
 QString str(double value);
+// The same for a single: up to 7 significant digits, so 1.7f reads "1,7"
+// and not its binary noise.
+QString str(float value);
 
 } // namespace platform

@@ -11,7 +11,7 @@ QString zahlText(double wert) {
 }
 
 QString zahlText(float wert) {
-    return platform::str(QString::number(double(wert), 'g', 7).toDouble());
+    return platform::str(wert);
 }
 
 bool istZahl(const QString& text) {

@@ -106,13 +106,6 @@ QString zahlText(std::int32_t wert) {
     return QString::number(wert);
 }
 
-QString dezimalText(float wert) {
-    // A single holds about seven digits; more would show its binary noise.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(wert));
-    return platform::str(std::strtod(buf, nullptr));
-}
-
 QString Einstellungsdatei::pfad() const {
     return pfad_ ? *pfad_ : rules::grundwerte().IniDatei;
 }
@@ -145,7 +138,7 @@ bool Einstellungsdatei::schreibenZahl(const Schluessel& s, std::int32_t wert) co
     return schreibenText(s, zahlText(wert));
 }
 bool Einstellungsdatei::schreibenDezimal(const Schluessel& s, float wert) const {
-    return schreibenText(s, dezimalText(wert));
+    return schreibenText(s, platform::str(wert));
 }
 
 QString kleinPfad() {

@@ -71,10 +71,9 @@ struct Schluessel {
 
 // Replaces the first "." or "," that is not the user's decimal separator by it.
 QString dezimalzeichenReparieren(const QString& wert);
-// Number texts as the file keeps them: plain digits, or a 32-bit float with
-// the locale's decimal separator and as few decimals as needed.
+// Whole numbers as the file keeps them: plain digits. Decimals are written as
+// platform::str of the single (locale separator, as few decimals as needed).
 QString zahlText(std::int32_t wert);
-QString dezimalText(float wert);
 
 class Einstellungsdatei {
 public:

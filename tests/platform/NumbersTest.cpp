@@ -1,6 +1,6 @@
+#include "platform/Numbers.h"
 #include "platform/Currency.h"
 #include "platform/Errors.h"
-#include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,18 @@ TEST(Currency, ConversionRoundsTiesToEven) {
         std::int64_t raw;
     } cases[] = {
         // 1.03125 and 1.09375 are exact binary halves of a ten-thousandth.
-        {1.03125, 10312},   {1.09375, 10938},  {-1.03125, -10312}, {-1.09375, -10938},
-        {2.5, 25000},       {1234.5678, 12345678}, {-7.00004, -70000},
+        {1.03125, 10312},
+        {1.09375, 10938},
+        {-1.03125, -10312},
+        {-1.09375, -10938},
+        {2.5, 25000},
+        {1234.5678, 12345678},
+        {-7.00004, -70000},
         // 0.00015 is stored just below the half, so it goes down.
         {0.00015, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
 }
 
 TEST(Currency, ArithmeticIsExact) {
@@ -55,7 +61,8 @@ TEST(Numbers, FormatFixedRoundsHalvesAwayFromZeroAfter15Digits) {
         {0.4, 0, false, "0"},
         {123456789012.345, 2, true, "123.456.789.012,35"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatFixed(c.in, c.decimals, c.grouping), QString::fromUtf8(c.out)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.in, c.decimals, c.grouping), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(Numbers, ParseAndWholeNumberConversions) {
@@ -77,4 +84,8 @@ TEST(Numbers, ParseAndWholeNumberConversions) {
     EXPECT_EQ(val(QStringLiteral(" 12.5abc")), 12.5);
     EXPECT_EQ(val(QStringLiteral("x")), 0);
     EXPECT_EQ(str(0.1 + 0.2), QStringLiteral("0,3"));
+    // A single shows at most seven digits; as a double it would show its noise.
+    EXPECT_EQ(str(0.35f), QStringLiteral("0,35"));
+    EXPECT_EQ(str(static_cast<double>(0.35f)), QStringLiteral("0,349999994039536"));
+    EXPECT_EQ(str(-1.7f), QStringLiteral("-1,7"));
 }

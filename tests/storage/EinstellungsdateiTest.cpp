@@ -145,7 +145,7 @@ TEST_F(Einstellungen, ZahltexteWieDieDateiSieFuehrt) {
     } faelle[] = {{1.1f, "1,1"},          {2.25f, "2,25"}, {3.f, "3"},     {-0.5f, "-0,5"},
                   {1234567.f, "1234567"}, {0.15f, "0,15"}, {14.6f, "14,6"}};
     for (const auto& f : faelle)
-        EXPECT_EQ(dezimalText(f.wert), QString::fromUtf8(f.text)) << f.wert;
+        EXPECT_EQ(platform::str(f.wert), QString::fromUtf8(f.text)) << f.wert;
     EXPECT_EQ(zahlText(-1), QStringLiteral("-1"));
     EXPECT_EQ(zahlText(8421376), QStringLiteral("8421376"));
 }
