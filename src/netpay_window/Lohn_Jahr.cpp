@@ -4,6 +4,7 @@
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
+#include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "rules/Beitraege.h"
@@ -286,10 +287,10 @@ void Lohn::Option3D1_Click(int index, int value) {
     VermLeistu.setCaption(rules::BetragFormat(static_cast<double>(e.VLUeberweisung)));
     VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     {
-        const QString alt = BruttoEinkommen.caption();
-        const QString betrag = alt.left(alt.size() - 3);
-        const auto wert = platform::parseNumber(betrag);
-        BruttoEinkommen.setCaption(rules::BetragFormat(wert ? *wert : 0.0));
+        // The gross again with the new year's suffix; an unreadable caption becomes 0.
+        double wert = 0;
+        platform::skipOnError([&] { wert = rules::BetragLesen(BruttoEinkommen.caption()); });
+        BruttoEinkommen.setCaption(rules::BetragFormat(wert));
     }
     setCaption(s.Titelzusatz + QString::number(1900 + y) + QStringLiteral(" [") + s.Dateiname +
                QStringLiteral("]"));
