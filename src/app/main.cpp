@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bruvanta XVK"));
     platform::installFontSubstitutes();
-    platform::installGermanDialogTexts();
+    if (!platform::installGermanDialogTexts())
+        QTextStream(stderr) << "xvk: Qts deutsche Dialogtexte fehlen (Paket qt6-translations-l10n); "
+                               "die Standarddialoge erscheinen englisch.\n";
 
     storage::einstellungenVorbereiten();
     settings_window::OpAnLohnAnbinden();
