@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrestabellen.h"
 #include "rules/Rechenjahr.h"
 
 namespace rules {
@@ -103,6 +104,10 @@ void PflegeBeitragRechnen(std::int16_t modus) {
     const double anTeil = SVBeitragsanteil(bbg, p.BBGPflege, anSatz);
     b.FreiPVBeitrag = static_cast<float>(static_cast<double>(b.PVErstattung) + anTeil);
     if (p.PVSatz == 0) b.FreiPVBeitrag = 0;
+}
+
+float BAVBezugsgrenze(std::int16_t rechenjahr) {
+    return jahrestabellen().BBGRentenTabelle(rechenjahr - 91, 0, 0);
 }
 
 } // namespace rules

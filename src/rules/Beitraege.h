@@ -35,6 +35,11 @@ Beitragswerte& beitragswerte();
 // value, rounded half up to cents, times the sign of the total rate `satz`.
 double SVBeitragsanteil(platform::Currency lohn, float grenze, float satz);
 
+// The ceiling the BAV limits of § 3 Nr. 63 EStG and § 1 Abs. 1 Nr. 9 SvEV are
+// measured on: the general pension insurance, west, for every employee, also
+// for Knappschaft members and in the east.
+float BAVBezugsgrenze(std::int16_t rechenjahr);
+
 // `satz` percent of min(amount, ceiling), cut to cents; never negative.
 double ProzentVonGrenze(platform::Currency betrag, float grenze, float satz);
 
