@@ -7,6 +7,7 @@
 #include "engine/Sozialversicherung.h"
 #include "engine/Steuerstufen.h"
 #include "platform/Numbers.h"
+#include "rules/Kammerbeitrag.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -125,7 +126,7 @@ void Kammerbeitrag() {
 
     const Currency b = r.SteuerbruttoMonat + CCur(e.Einmalzahlung);
     float beitrag = 0;
-    if (je.Rechtskreis == 0 && (je.Landnummer == 3 || je.Landnummer == 9)) {
+    if (rules::Kammerbeitragsland(je.Rechtskreis, je.Landnummer)) {
         const bool bremen = je.Landnummer == 3;
         // Bremen has no effective ceiling; Saarland takes three quarters of the pension ceiling.
         const float grenze = bremen ? float(b.toDouble() + 1.0) : 0.75f * jp.BBGRente;

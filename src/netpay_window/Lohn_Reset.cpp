@@ -9,6 +9,7 @@
 #include "netpay_window/Lohnstart.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "rules/Kammerbeitrag.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -275,13 +276,10 @@ void Lohn::WerteZuruecksetzen() {
         e.KappungSatz = 0;
         if (e.Kirchensteuersatz == 1) e.Kirchensteuersatz = (land <= 1 || land == 3 || land == 4) ? 8 : 9;
         e.PauschKiStSatz = pauschKiStWest(land, y);
-        if (land == 3 || land == 9) {
-            e.KammerProzent = fz.KammerProzentVorgabe;
-            e.KammerAb = fz.KammerAbVorgabe;
-            e.KammerMax = fz.KammerMaxVorgabe;
-        } else {
-            e.KammerProzent = e.KammerAb = e.KammerMax = 0;
-        }
+        const auto kammer = rules::KammersaetzeFuerLand(je.Rechtskreis, land);
+        e.KammerProzent = kammer.Prozent;
+        e.KammerAb = kammer.Ab;
+        e.KammerMax = kammer.Max;
     }
     schritt([] { rules::Kirchenminipassung(); });
     if (je.Rechtskreis == 0 && e.Kirchensteuersatz > 0 && (land == 3 || land == 4))

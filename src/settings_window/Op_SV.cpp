@@ -3,6 +3,7 @@
 #include "settings_window/Op.h"
 
 #include "platform/Numbers.h"
+#include "rules/Kammerbeitrag.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
 #include "settings_window/MiniJobOptionen.h"
@@ -115,14 +116,10 @@ void Op::Kombi1_Click() {
         PauKir[pauschal].setValue(true);
         MiniBeKir->setText(zweiStellen(dm ? miniDM : miniEuro));
         MiniKir->setText(zweiStellen(miniKir));
-        const auto& fz = rules::folgezeitraum();
-        if (L == 3 || L == 9) {
-            e.KammerProzent = fz.KammerProzentVorgabe;
-            e.KammerAb = fz.KammerAbVorgabe;
-            e.KammerMax = fz.KammerMaxVorgabe;
-        } else {
-            e.KammerProzent = e.KammerAb = e.KammerMax = 0;
-        }
+        const auto kammer = rules::KammersaetzeFuerLand(je.Rechtskreis, std::int16_t(L));
+        e.KammerProzent = kammer.Prozent;
+        e.KammerAb = kammer.Ab;
+        e.KammerMax = kammer.Max;
     }
 
     const bool sachsen = je.Rechtskreis == 1 && L == 3;
