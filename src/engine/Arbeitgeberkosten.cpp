@@ -12,6 +12,7 @@
 #include "rules/Jahrestabellen.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
+#include "rules/Umlagen.h"
 
 namespace engine {
 
@@ -41,83 +42,80 @@ double klammerWert(int index) {
 
 } // namespace
 
-float InsolvenzUmlagesatzDesJahres(std::int16_t jahr) {
-    if (jahr <= 108) return 0;
-    switch (jahr) {
-    case 109:
-        return 0.1f;
-    case 110:
-        return 0.41f;
-    case 111:
-        return 0;
-    case 112:
-        return 0.04f;
-    case 113:
-    case 114:
-    case 115:
-        return 0.15f;
-    case 116:
-        return 0.12f;
-    case 117:
-        return 0.09f;
-    case 118:
-    case 119:
-    case 120:
-        return 0.06f;
-    case 121:
-        return 0.12f;
-    case 122:
-        return 0.09f;
-    case 123:
-    case 124:
-        return 0.06f;
-    default:
-        return 0.15f;
-    }
+namespace {
+
+// What the steps of one run share: the SV gross W of the month, the mini-job
+// and transition-zone tests and the paid part of a one-off payment.
+struct Lauf {
+    Currency W;
+    double w = 0;
+    double L = 0;   // low-earner limit
+    bool minijob = false;
+    bool maerz = false;
+    double Z = 0;   // additional health rate the employer shares (from 2019)
+    bool rentnerOhneAV = false;
+    bool zone2022 = false;
+    int y = 0;
+    int i = 0;      // slot of the calculation year
+    float P = 0;    // the one-off payment less a direct insurance paid out of it
+};
+
+Lauf laufVorbereiten() {
+    const auto& e = lohneingaben();
+    const auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    const auto& bw = rules::beitragswerte();
+    Lauf k;
+    k.y = rules::grundwerte().Rechenjahr;
+    k.i = k.y - 91;
+    k.W = r.SVBruttoMonat;
+    k.w = k.W.toDouble();
+    k.L = jp.Geringfuegigkeitsgrenze;
+    k.minijob = k.w <= k.L && e.MiniJobRegel != 0;
+    k.maerz = e.Maerzklausel != 0;
+    k.Z = k.y >= 119 ? static_cast<double>(bw.KVZusatzsatz) : 0.0;
+    // an employed pensioner 2017-2021 costs no employer AV share
+    k.rentnerOhneAV = k.y >= 117 && k.y <= 121 && e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
+    // The transition zone of October 2022 on. The pay must lie above the
+    // low-earner limit itself: SVBruttoTatsaechlich is not written in a
+    // mini-job month and may still hold an earlier zone month's pay.
+    const double tatsaechlich = r.SVBruttoTatsaechlich.toDouble();
+    k.zone2022 = rules::abMonat(122, 10) && k.L < tatsaechlich &&
+                 tatsaechlich <= static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
+                 k.w > k.L;
+    k.P = e.Einmalzahlung;
+    return k;
 }
 
-void Arbeitgeberkosten() {
-    auto& e = lohneingaben();
+// The half contribution on the paid part p of a one-off payment.
+double E(float p, Currency brutto, double satz, float grenze, std::int16_t monate, float bisher) {
+    const auto& e = lohneingaben();
+    return EinmalSVBeitrag(p, brutto, static_cast<float>(satz), grenze, monate, e.EZVariante, e.SVTage, bisher);
+}
+
+// 1. The insolvency levy rate of the year.
+void insolvenzUmlagesatz(const Lauf& k) {
+    const auto& e = lohneingaben();
     auto& r = lohnergebnisse();
-    const auto& jp = rules::jahresparameter();
-    const auto& je = rules::jahreseingaben();
-    auto& bw = rules::beitragswerte();
-    const auto& t = rules::jahrestabellen();
-    const auto& g = rules::grundwerte();
-    const int y = g.Rechenjahr;
-    const int i = y - 91; // slot of the calculation year
-    const Currency W = r.SVBruttoMonat;
-    const double w = W.toDouble();
-    const double L = jp.Geringfuegigkeitsgrenze;
-    const bool minijob = w <= L && e.MiniJobRegel != 0;
-    const bool maerz = e.Maerzklausel != 0;
-    const double Z = y >= 119 ? static_cast<double>(bw.KVZusatzsatz) : 0.0;
-    // an employed pensioner 2017-2021 costs no employer AV share
-    const bool rentnerOhneAV = y >= 117 && y <= 121 && e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
-    auto E = [&](float p, Currency brutto, double satz, float grenze, std::int16_t monate, float bisher) {
-        return EinmalSVBeitrag(p, brutto, static_cast<float>(satz), grenze, monate, e.EZVariante, e.SVTage,
-                               bisher);
-    };
-
-    // 1. insolvency levy rate
     anweisung([&] {
-        const float satz = InsolvenzUmlagesatzDesJahres(static_cast<std::int16_t>(y));
-        r.InsolvenzUmlagesatz = y <= 108 ? 0.0f : satz * static_cast<float>(1 - e.InsolvenzFrei);
+        const float satz = rules::InsolvenzgeldumlageDesJahres(static_cast<std::int16_t>(k.y));
+        r.InsolvenzUmlagesatz = k.y <= 108 ? 0.0f : satz * static_cast<float>(1 - e.InsolvenzFrei);
     });
+}
 
-    // 2. switches
-    const int kvRentner = sgn(bw.KVSatz) * e.Ueber64;
+// 2 and 4. The employer's RV and AV rates of the year and of the previous
+// year; an employee over 64 without own RV or AV still costs the employer
+// half the table rate.
+void arbeitgebersaetze(const Lauf& k) {
+    auto& r = lohnergebnisse();
+    const auto& e = lohneingaben();
+    const auto& jp = rules::jahresparameter();
+    const auto& t = rules::jahrestabellen();
+    const int kvRentner = sgn(rules::beitragswerte().KVSatz) * e.Ueber64;
     const int rvAn = jp.RVSatz != 0, rvAus = jp.RVSatz == 0;
     const int avAn = jp.AVSatz != 0, avAus = jp.AVSatz == 0;
-
-    // 3.
-    anweisung([&] {
-        if (EinmalCaption(0).isEmpty()) EinmalCaptionSetzen(0, QStringLiteral("0"));
-    });
-
-    // 4. employer rates; an employee over 64 without own RV or AV still
-    // costs the employer half the table rate
-    const int K = 2 * je.Knappschaft;
+    const int K = 2 * rules::jahreseingaben().Knappschaft;
+    const int i = k.i;
     anweisung([&] {
         r.AGSatzRV =
             static_cast<float>(K * static_cast<double>(jp.KnappZuschlag) + static_cast<double>(jp.RVSatz) +
@@ -137,8 +135,18 @@ void Arbeitgeberkosten() {
         const double vorjahr = t.AVSatzTabelle(i - 1);
         r.AGSatzAVVorjahr = static_cast<float>(avAn * vorjahr + (avAus * kvRentner) * vorjahr);
     });
+}
 
-    // 5. the employee's shares for the overview
+// 3. An empty one-off panel counts as 0.
+void einmalPanelVorbelegen() {
+    anweisung([&] {
+        if (EinmalCaption(0).isEmpty()) EinmalCaptionSetzen(0, QStringLiteral("0"));
+    });
+}
+
+// 5. The employee's shares for the overview.
+void anteileDesArbeitnehmers() {
+    auto& r = lohnergebnisse();
     anweisung([&] {
         if (r.KVBeitragAN >= 0) {
             r.ANAnteilKV = static_cast<float>(r.KVBeitragAN);
@@ -150,273 +158,318 @@ void Arbeitgeberkosten() {
         r.ANAnteilRV = static_cast<float>(r.RVBeitragAN);
         r.ANAnteilAV = static_cast<float>(r.AVBeitragAN);
     });
+}
 
-    // The transition zone of October 2022 on. The pay must lie above the
-    // low-earner limit itself: SVBruttoTatsaechlich is not written in a
-    // mini-job month and may still hold an earlier zone month's pay.
-    const double tatsaechlich = r.SVBruttoTatsaechlich.toDouble();
-    const bool zone2022 = rules::abMonat(122, 10) && L < tatsaechlich &&
-                          tatsaechlich <= static_cast<double>(r.GleitzoneObergrenze) &&
-                          e.GleitzoneRegel != 0 && w > L;
-
-    // 6. employer KV and PV of the month
+// 6. Employer KV and PV of the month.
+void kvpvDesMonats(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    auto& bw = rules::beitragswerte();
     anweisung([&] {
-        if (w > static_cast<double>(jp.BBGKranken) || e.ImmerDaAn == 1) {
+        if (k.w > static_cast<double>(jp.BBGKranken) || e.ImmerDaAn == 1) {
             rules::PflegeBeitragRechnen(e.KVArt);
             r.AGAnteilPV = bw.PVErstattung;
             r.AGAnteilKV = bw.KVErstattung;
         } else {
-            r.AGAnteilKV = static_cast<float>(H(W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + Z));
+            r.AGAnteilKV = static_cast<float>(H(k.W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + k.Z));
             r.AGAnteilPV =
-                static_cast<float>(H(W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
-            if (zone2022) {
+                static_cast<float>(H(k.W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
+            if (k.zone2022) {
                 r.AGAnteilKV = static_cast<float>(r.GleitzoneAGAnteilKV.toDouble());
                 r.AGAnteilPV = static_cast<float>(r.GleitzoneAGAnteilPV.toDouble());
             }
         }
     });
+}
 
-    // 7. employer KV and PV on a one-off payment
-    float P = e.Einmalzahlung;
-    if (e.Einmalzahlung > 0) {
-        const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-        P = e.Einmalzahlung - A;
-        const int F = 1 - e.ImmerDaAn;
-        anweisung([&] {
-            if (maerz)
-                r.AGEinmalPV = static_cast<float>(
-                    F * E(P, Currency{}, sgn(jp.PVSatz) * static_cast<double>(t.PVSatzTabelle(i - 1)),
-                          t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
-            else
-                r.AGEinmalPV =
-                    static_cast<float>(F * E(P, W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
-                                             jp.BBGPflege, g.Rechenmonat, e.SVBruttoBisher));
-        });
-        anweisung([&] {
-            if (maerz)
-                r.AGEinmalKV = static_cast<float>(
-                    F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
-                          t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
-            else
-                r.AGEinmalKV = static_cast<float>(F * E(P, W, static_cast<double>(bw.KVSatz) + Z,
-                                                        jp.BBGKranken, g.Rechenmonat, e.SVBruttoBisher));
-        });
-        anweisung([&] {
-            r.AGAnteilPV += r.AGEinmalPV;
-            r.AGAnteilKV += r.AGEinmalKV;
-        });
-    }
-
-    // 8. employer RV and AV on a one-off payment (0 without one)
+// 7. Employer KV and PV on a one-off payment; sets the paid part k.P.
+void kvpvAufEinmalzahlung(Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    const auto& je = rules::jahreseingaben();
+    const auto& bw = rules::beitragswerte();
+    const auto& t = rules::jahrestabellen();
+    const std::int16_t monat = rules::grundwerte().Rechenmonat;
+    if (!(e.Einmalzahlung > 0)) return;
+    const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
+    k.P = e.Einmalzahlung - A;
+    const float P = k.P;
+    const int i = k.i;
+    const int F = 1 - e.ImmerDaAn;
     anweisung([&] {
-        if (maerz)
-            r.AGEinmalRV = static_cast<float>(E(P, Currency{}, r.AGSatzRVVorjahr,
+        if (k.maerz)
+            r.AGEinmalPV = static_cast<float>(
+                F * E(P, Currency{}, sgn(jp.PVSatz) * static_cast<double>(t.PVSatzTabelle(i - 1)),
+                      t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
+        else
+            r.AGEinmalPV = static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
+                                                    jp.BBGPflege, monat, e.SVBruttoBisher));
+    });
+    anweisung([&] {
+        if (k.maerz)
+            r.AGEinmalKV = static_cast<float>(F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
+                                                    t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12,
+                                                    e.SVBruttoBisher));
+        else
+            r.AGEinmalKV = static_cast<float>(
+                F * E(P, k.W, static_cast<double>(bw.KVSatz) + k.Z, jp.BBGKranken, monat, e.SVBruttoBisher));
+    });
+    anweisung([&] {
+        r.AGAnteilPV += r.AGEinmalPV;
+        r.AGAnteilKV += r.AGEinmalKV;
+    });
+}
+
+// 8. Employer RV and AV on a one-off payment (0 without one).
+void rvavAufEinmalzahlung(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    const auto& je = rules::jahreseingaben();
+    const auto& t = rules::jahrestabellen();
+    const std::int16_t monat = rules::grundwerte().Rechenmonat;
+    const int i = k.i;
+    anweisung([&] {
+        if (k.maerz)
+            r.AGEinmalRV = static_cast<float>(E(k.P, Currency{}, r.AGSatzRVVorjahr,
                                                 t.BBGRentenTabelle(i - 1, je.Rechtskreis, je.Knappschaft), 12,
                                                 e.RVBruttoBisher));
         else
-            r.AGEinmalRV =
-                static_cast<float>(E(P, W, r.AGSatzRV, jp.BBGRente, g.Rechenmonat, e.RVBruttoBisher));
+            r.AGEinmalRV = static_cast<float>(E(k.P, k.W, r.AGSatzRV, jp.BBGRente, monat, e.RVBruttoBisher));
     });
     anweisung([&] {
-        if (maerz)
-            r.AGEinmalAV =
-                static_cast<float>(E(P, Currency{}, r.AGSatzAVVorjahr,
-                                     t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12, e.AVBruttoBisher));
+        if (k.maerz)
+            r.AGEinmalAV = static_cast<float>(E(k.P, Currency{}, r.AGSatzAVVorjahr,
+                                                t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12,
+                                                e.AVBruttoBisher));
         else
             r.AGEinmalAV =
-                static_cast<float>(E(P, W, r.AGSatzAV, jp.BBGArbeitslos, g.Rechenmonat, e.AVBruttoBisher));
+                static_cast<float>(E(k.P, k.W, r.AGSatzAV, jp.BBGArbeitslos, monat, e.AVBruttoBisher));
     });
+}
 
-    // 9. employer RV and AV of the month
+// 9. Employer RV and AV of the month.
+void rvavDesMonats(const Lauf& k) {
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
     anweisung([&] {
-        if (y >= 105) {
-            const Currency basis = W - CCur(static_cast<double>(rules::steuerwerte().Versorgungsbezug));
+        if (k.y >= 105) {
+            const Currency basis = k.W - CCur(static_cast<double>(rules::steuerwerte().Versorgungsbezug));
             r.AGAnteilRV = static_cast<float>(H(basis, jp.BBGRente, r.AGSatzRV) + r.AGEinmalRV);
             r.AGAnteilAV = static_cast<float>(H(basis, jp.BBGArbeitslos, r.AGSatzAV) + r.AGEinmalAV);
-            if (zone2022) {
+            if (k.zone2022) {
                 r.AGAnteilRV = static_cast<float>(r.GleitzoneAGAnteilRV.toDouble());
                 r.AGAnteilAV = static_cast<float>(r.GleitzoneAGAnteilAV.toDouble());
             }
-            if (rentnerOhneAV) r.AGAnteilAV = 0;
+            if (k.rentnerOhneAV) r.AGAnteilAV = 0;
         } else {
-            r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, r.AGSatzRV) + r.AGEinmalRV);
-            r.AGAnteilAV = static_cast<float>(H(W, jp.BBGArbeitslos, r.AGSatzAV) + r.AGEinmalAV);
+            r.AGAnteilRV = static_cast<float>(H(k.W, jp.BBGRente, r.AGSatzRV) + r.AGEinmalRV);
+            r.AGAnteilAV = static_cast<float>(H(k.W, jp.BBGArbeitslos, r.AGSatzAV) + r.AGEinmalAV);
         }
     });
+}
 
-    // 10. mini jobs: the flat levies replace the employer shares
-    if (minijob) {
-        anweisung([&] {
-            const bool ab072006 = rules::abMonat(106, 7);
-            auto aufstockung = [&] {
-                return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true));
-            };
-            auto ohneANBeitraege = [&] { r.ANAnteilAV = r.ANAnteilKV = r.ANAnteilPV = 0; };
-            switch (e.MiniJobSVArt) {
-            case 0:
-                ohneANBeitraege();
-                r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;
-                r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, ab072006 ? 30 : 24));
-                r.AGAnteilKV = static_cast<float>(
-                    H(W, jp.BBGKranken, ab072006 ? 26 : (rules::abMonat(103, 4) ? 22 : 20)));
-                r.AGAnteilAV = r.AGAnteilPV = 0;
-                break;
-            case 1:
-                ohneANBeitraege();
-                if (e.RVAufstocken != 0) r.ANAnteilRV = aufstockung();
-                r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, ab072006 ? 30 : 24));
-                r.AGAnteilKV = r.AGAnteilAV = r.AGAnteilPV = 0;
-                break;
-            case 2:
-                r.ANAnteilAV = 0;
-                r.AGAnteilAV = 0;
-                break;
-            case 3:
-                ohneANBeitraege();
-                r.ANAnteilRV = 0;
-                r.AGAnteilRV =
-                    static_cast<float>(2 * H(W, jp.BBGRente,
-                                             static_cast<double>(jp.RVSatz) +
-                                                 je.Knappschaft * static_cast<double>(jp.KnappZuschlag)));
-                r.AGAnteilAV = static_cast<float>(2 * H(W, jp.BBGArbeitslos, jp.AVSatz));
-                r.AGAnteilKV =
-                    static_cast<float>(2 * H(W, jp.BBGKranken,
-                                             rules::abMonat(105, 7) ? static_cast<double>(bw.KVSatz) + 0.9
-                                                                    : static_cast<double>(bw.KVSatz)));
-                r.AGAnteilPV = static_cast<float>(2 * H(W, jp.BBGPflege, jp.PVSatz));
-                break;
-            case 4:
-                ohneANBeitraege();
-                r.ANAnteilRV = 0;
-                r.AGAnteilRV = r.AGAnteilAV = r.AGAnteilKV = r.AGAnteilPV = 0;
-                r.AGEinmalRV = r.AGEinmalAV = 0;
-                break;
-            case 5:
-                ohneANBeitraege();
-                r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;
-                r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, 10));
-                r.AGAnteilKV = static_cast<float>(H(W, jp.BBGKranken, 10));
-                r.AGAnteilAV = r.AGAnteilPV = 0;
-                break;
-            default:
-                break;
-            }
-        });
-    }
+// 10. Mini jobs: the flat levies replace the employer shares.
+void minijobAnteile(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    const auto& je = rules::jahreseingaben();
+    const auto& bw = rules::beitragswerte();
+    if (!k.minijob) return;
+    const Currency W = k.W;
+    anweisung([&] {
+        const bool ab072006 = rules::abMonat(106, 7);
+        auto aufstockung = [&] { return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true)); };
+        auto ohneANBeitraege = [&] { r.ANAnteilAV = r.ANAnteilKV = r.ANAnteilPV = 0; };
+        switch (e.MiniJobSVArt) {
+        case 0:
+            ohneANBeitraege();
+            r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;
+            r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, ab072006 ? 30 : 24));
+            r.AGAnteilKV =
+                static_cast<float>(H(W, jp.BBGKranken, ab072006 ? 26 : (rules::abMonat(103, 4) ? 22 : 20)));
+            r.AGAnteilAV = r.AGAnteilPV = 0;
+            break;
+        case 1:
+            ohneANBeitraege();
+            if (e.RVAufstocken != 0) r.ANAnteilRV = aufstockung();
+            r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, ab072006 ? 30 : 24));
+            r.AGAnteilKV = r.AGAnteilAV = r.AGAnteilPV = 0;
+            break;
+        case 2:
+            r.ANAnteilAV = 0;
+            r.AGAnteilAV = 0;
+            break;
+        case 3:
+            // the low earner: the employer bears the whole contributions,
+            // the childless care surcharge included
+            ohneANBeitraege();
+            r.ANAnteilRV = 0;
+            r.AGAnteilRV = static_cast<float>(
+                2 * H(W, jp.BBGRente,
+                      static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag)));
+            r.AGAnteilAV = static_cast<float>(2 * H(W, jp.BBGArbeitslos, jp.AVSatz));
+            r.AGAnteilKV = static_cast<float>(2 * H(W, jp.BBGKranken, rules::GeringverdienerKVSatz(bw.KVSatz)));
+            r.AGAnteilPV = static_cast<float>(2 * H(W, jp.BBGPflege, rules::GeringverdienerPVSatz()));
+            break;
+        case 4:
+            ohneANBeitraege();
+            r.ANAnteilRV = 0;
+            r.AGAnteilRV = r.AGAnteilAV = r.AGAnteilKV = r.AGAnteilPV = 0;
+            r.AGEinmalRV = r.AGEinmalAV = 0;
+            break;
+        case 5:
+            ohneANBeitraege();
+            r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;
+            r.AGAnteilRV = static_cast<float>(H(W, jp.BBGRente, 10));
+            r.AGAnteilKV = static_cast<float>(H(W, jp.BBGKranken, 10));
+            r.AGAnteilAV = r.AGAnteilPV = 0;
+            break;
+        default:
+            break;
+        }
+    });
+}
 
-    // 11. totals
+// 11. Totals.
+void summen() {
+    auto& r = lohnergebnisse();
+    const auto& bw = rules::beitragswerte();
     anweisung([&] {
         r.ANAnteilSumme = r.ANAnteilAV + r.ANAnteilRV + r.ANAnteilKV + r.ANAnteilPV;
         r.AGAnteilSumme = r.AGAnteilAV + r.AGAnteilRV + r.AGAnteilKV + r.AGAnteilPV;
         r.SVBeitragSumme = r.ANAnteilSumme + r.AGAnteilSumme;
         if (bw.FreiKVBeitrag == 0) r.SVBeitragSumme = r.SVBeitragSumme - bw.PVErstattung - bw.KVErstattung;
     });
+}
 
+// 12. One-off parts and levies as computed.
+void einmalteileBerechnet(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
     auto& u = r.EinmalUebersicht;
-    if (e.EinmalKlammerAnsicht != -1) {
-        // 12. one-off parts and levies as computed
-        anweisung([&] {
-            const bool ohne = e.Einmalzahlung == 0;
-            u[0] = ohne ? 0.0f : r.EinmalLohnsteuer;
-            u[1] = ohne ? 0.0f : r.EinmalSoli;
-            u[2] = ohne ? 0.0f : r.EinmalKirchensteuer;
-        });
-        for (int k = 0; k < 4; ++k)
-            anweisung([&] { u[3 + k] = static_cast<float>(platform::toDouble(EinmalCaption(4 + k))); });
-        anweisung([&] { u[7] = r.AGEinmalRV; });
-        anweisung([&] { u[8] = rentnerOhneAV ? 0.0f : r.AGEinmalAV; });
-        anweisung([&] {
-            if (e.Einmalzahlung > 0) {
-                const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-                r.UmlageU3Einmal = E(e.Einmalzahlung - A, W, 2 * static_cast<double>(r.InsolvenzUmlagesatz),
-                                     jp.BBGRente, g.Rechenmonat, e.RVBruttoBisher);
-            } else {
-                r.UmlageU3Einmal = 0;
-            }
-            r.UmlageU1Einmal = 0;
-            r.UmlageU2Einmal = 0;
-        });
-        anweisung([&] {
-            r.BGBeitragEinmal = static_cast<double>(e.Einmalzahlung) * e.BGSatz / 100;
-            r.KammerbeitragEinmal = e.KammerProzent * e.Einmalzahlung / 100;
-        });
-        if (e.Einmalzahlung == 0) {
-            r.AGEinmalPV = 0;
-            r.AGEinmalKV = 0;
-        }
-    } else {
-        // 13. bracketed view: the panels hold the overview's values
-        double E0 = 0;
-        anweisung([&] { E0 = klammerWert(0); });
-        for (int k = 0; k < 7; ++k)
-            anweisung([&] { u[k] = static_cast<float>(klammerWert(k + 1)); });
-        anweisung([&] { r.AGEinmalKV = static_cast<float>(klammerWert(4)); });
-        {
-            const Currency ohneEinmal = W - CCur(E0);
-            anweisung([&] {
-                r.AGEinmalPV = static_cast<float>(
-                    r.AGAnteilPV -
-                    H(ohneEinmal, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
-            });
-            anweisung([&] {
-                if (!minijob) {
-                    u[7] = static_cast<float>(H(W, jp.BBGRente, r.AGSatzRV) -
-                                              H(ohneEinmal, jp.BBGRente, r.AGSatzRV));
-                    u[8] = rentnerOhneAV ? 0.0f
-                                         : static_cast<float>(H(W, jp.BBGArbeitslos, r.AGSatzAV) -
-                                                              H(ohneEinmal, jp.BBGArbeitslos, r.AGSatzAV));
-                } else {
-                    u[7] = 0;
-                }
-            });
-            anweisung([&] {
-                r.UmlageU2Einmal = 0;
-                r.UmlageU1Einmal = 0;
-                r.UmlageU3Einmal = E0 * static_cast<double>(r.InsolvenzUmlagesatz) / 100;
-                r.BGBeitragEinmal = E0 * e.BGSatz / 100;
-                r.KammerbeitragEinmal = static_cast<float>(E0 * static_cast<double>(e.KammerProzent) / 100);
-            });
-        }
-    }
-
-    // 14.
-    r.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats();
-
-    // 15. levies U1, U2, U3 on the RV ceiling
     anweisung([&] {
-        auto umlagen = [&](Currency B) {
+        const bool ohne = e.Einmalzahlung == 0;
+        u[0] = ohne ? 0.0f : r.EinmalLohnsteuer;
+        u[1] = ohne ? 0.0f : r.EinmalSoli;
+        u[2] = ohne ? 0.0f : r.EinmalKirchensteuer;
+    });
+    for (int j = 0; j < 4; ++j)
+        anweisung([&] { u[3 + j] = static_cast<float>(platform::toDouble(EinmalCaption(4 + j))); });
+    anweisung([&] { u[7] = r.AGEinmalRV; });
+    anweisung([&] { u[8] = k.rentnerOhneAV ? 0.0f : r.AGEinmalAV; });
+    anweisung([&] {
+        if (e.Einmalzahlung > 0) {
+            const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
+            r.UmlageU3Einmal = E(e.Einmalzahlung - A, k.W, 2 * static_cast<double>(r.InsolvenzUmlagesatz),
+                                 jp.BBGRente, rules::grundwerte().Rechenmonat, e.RVBruttoBisher);
+        } else {
+            r.UmlageU3Einmal = 0;
+        }
+        r.UmlageU1Einmal = 0;
+        r.UmlageU2Einmal = 0;
+    });
+    anweisung([&] {
+        r.BGBeitragEinmal = static_cast<double>(e.Einmalzahlung) * e.BGSatz / 100;
+        r.KammerbeitragEinmal = e.KammerProzent * e.Einmalzahlung / 100;
+    });
+    if (e.Einmalzahlung == 0) {
+        r.AGEinmalPV = 0;
+        r.AGEinmalKV = 0;
+    }
+}
+
+// 13. Bracketed view: the panels hold the overview's values.
+void einmalteileAusKlammern(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    const auto& bw = rules::beitragswerte();
+    auto& u = r.EinmalUebersicht;
+    double E0 = 0;
+    anweisung([&] { E0 = klammerWert(0); });
+    for (int j = 0; j < 7; ++j)
+        anweisung([&] { u[j] = static_cast<float>(klammerWert(j + 1)); });
+    anweisung([&] { r.AGEinmalKV = static_cast<float>(klammerWert(4)); });
+    const Currency W = k.W;
+    const Currency ohneEinmal = W - CCur(E0);
+    anweisung([&] {
+        r.AGEinmalPV = static_cast<float>(
+            r.AGAnteilPV - H(ohneEinmal, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
+    });
+    anweisung([&] {
+        if (!k.minijob) {
+            u[7] = static_cast<float>(H(W, jp.BBGRente, r.AGSatzRV) - H(ohneEinmal, jp.BBGRente, r.AGSatzRV));
+            u[8] = k.rentnerOhneAV ? 0.0f
+                                   : static_cast<float>(H(W, jp.BBGArbeitslos, r.AGSatzAV) -
+                                                        H(ohneEinmal, jp.BBGArbeitslos, r.AGSatzAV));
+        } else {
+            u[7] = 0;
+        }
+    });
+    anweisung([&] {
+        r.UmlageU2Einmal = 0;
+        r.UmlageU1Einmal = 0;
+        r.UmlageU3Einmal = E0 * static_cast<double>(r.InsolvenzUmlagesatz) / 100;
+        r.BGBeitragEinmal = E0 * e.BGSatz / 100;
+        r.KammerbeitragEinmal = static_cast<float>(E0 * static_cast<double>(e.KammerProzent) / 100);
+    });
+}
+
+// 14 and 15. The levies U1, U2, U3 on the RV ceiling; in the transition zone
+// on its reduced base.
+void umlagen(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
+    r.GleitzoneObergrenze = GleitzoneObergrenzeDesMonats();
+    anweisung([&] {
+        auto berechnen = [&](Currency B) {
             r.UmlageU1 = H(B, jp.BBGRente, 2 * e.U1Satz);
             r.UmlageU2 = H(B, jp.BBGRente, 2 * e.U2Satz);
             r.UmlageU3 = H(B, jp.BBGRente, 2 * static_cast<double>(r.InsolvenzUmlagesatz));
         };
-        Currency B = W;
-        if (L < w && w < static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
+        Currency B = k.W;
+        if (k.L < k.w && k.w < static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
             rules::abMonat(103, 4))
-            B = (e.RVAufstocken != 0 && e.MiniJobRegel != 0 && y < 120) ? W : r.GleitzoneBemessung;
-        umlagen(B);
-        if (e.KurzfristAn == 1) umlagen(W);
+            B = (e.RVAufstocken != 0 && e.MiniJobRegel != 0 && k.y < 120) ? k.W : r.GleitzoneBemessung;
+        berechnen(B);
+        if (e.KurzfristAn == 1) berechnen(k.W);
     });
+}
 
-    // 16. accident insurance
+// 16. Accident insurance.
+void unfallversicherung(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
     anweisung([&] {
         const double grenze = static_cast<double>(e.BGGrenze) / 12;
         double basis;
-        if (w + static_cast<double>(r.SteuerfreiSumme) > grenze) {
+        if (k.w + static_cast<double>(r.SteuerfreiSumme) > grenze) {
             basis = grenze;
         } else {
-            basis = w + static_cast<double>(e.SteuerfreiBetrag) +
+            basis = k.w + static_cast<double>(e.SteuerfreiBetrag) +
                     (1 - e.PKPFNurSteuerfrei) * static_cast<double>(e.SteuerfreiBAV) +
                     (1 - e.BAVNurSteuerfrei) * static_cast<double>(e.SteuerfreiDV);
             if (e.DVZahlart == 0 && e.DVBegrenzt == 1) basis += static_cast<double>(e.DirektVersBetrag);
         }
         r.BGBeitrag = platform::Int(basis * e.BGSatz) / 100;
     });
+}
 
-    // 17. employer flat-rate taxes
+// 17 and 18. The employer's flat-rate taxes, with the 2 % flat tax of a mini job.
+void pauschsteuernDesArbeitgebers(const Lauf& k) {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    const auto& jp = rules::jahresparameter();
     anweisung([&] {
         const double Q =
             1 + static_cast<double>(e.PauschKiStSatz) / 100 + static_cast<double>(jp.SoliSatz) / 100;
-        if ((minijob && e.MiniJobSteuerArt == 2) || jp.Pauschsteuersatz == 25) {
+        if ((k.minijob && e.MiniJobSteuerArt == 2) || jp.Pauschsteuersatz == 25) {
             r.AGPauschalsteuer = static_cast<float>((r.SteuerbruttoMonat.toDouble() - e.Einmalzahlung) *
                                                     jp.Pauschsteuersatz * Q / 100);
             r.AGPauschalsteuerEinmal = static_cast<float>(e.Einmalzahlung * jp.Pauschsteuersatz * Q / 100);
@@ -431,15 +484,17 @@ void Arbeitgeberkosten() {
             r.AGPauschalsteuerEinmal = 0;
         }
     });
-
-    // 18. the 2 % flat tax of a mini job
     anweisung([&] {
-        if (minijob && rules::abMonat(103, 4) && e.MiniJobSteuerArt == 0)
+        if (k.minijob && rules::abMonat(103, 4) && e.MiniJobSteuerArt == 0)
             r.AGPauschalsteuer = static_cast<float>(r.AGPauschalsteuer +
                                                     rules::Runden(r.SteuerbruttoMonat.toDouble() * 0.02, 2));
     });
+}
 
-    // 19.
+// 19. The employee's flat taxes by the way the direct insurance is paid.
+void pauschsteuerANAufteilen() {
+    const auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
     if (e.DVZahlart == 1) {
         r.PauschsteuerANLaufend = r.PauschsteuerANBetrag;
         r.PauschsteuerANEinmal = 0;
@@ -447,6 +502,30 @@ void Arbeitgeberkosten() {
         r.PauschsteuerANEinmal = r.PauschsteuerANBetrag;
         r.PauschsteuerANLaufend = 0;
     }
+}
+
+} // namespace
+
+void Arbeitgeberkosten() {
+    Lauf k = laufVorbereiten();
+    insolvenzUmlagesatz(k);
+    arbeitgebersaetze(k);
+    einmalPanelVorbelegen();
+    anteileDesArbeitnehmers();
+    kvpvDesMonats(k);
+    kvpvAufEinmalzahlung(k);
+    rvavAufEinmalzahlung(k);
+    rvavDesMonats(k);
+    minijobAnteile(k);
+    summen();
+    if (lohneingaben().EinmalKlammerAnsicht != -1)
+        einmalteileBerechnet(k);
+    else
+        einmalteileAusKlammern(k);
+    umlagen(k);
+    unfallversicherung(k);
+    pauschsteuernDesArbeitgebers(k);
+    pauschsteuerANAufteilen();
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 //
 // Lohnrechnen runs it after EinmalAnzeigen (it reads the one-off panels
 // back); the printouts and the personnel-cost message run it again.
+#include "rules/Umlagen.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -17,6 +19,8 @@ void Arbeitgeberkosten();
 
 // The insolvency levy rate (U3) of a calculation year in per cent, before the
 // employer's exemption is applied; 0 up to 2008.
-float InsolvenzUmlagesatzDesJahres(std::int16_t jahr);
+inline float InsolvenzUmlagesatzDesJahres(std::int16_t jahr) {
+    return rules::InsolvenzgeldumlageDesJahres(jahr);
+}
 
 } // namespace engine

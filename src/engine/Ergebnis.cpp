@@ -70,12 +70,13 @@ double personalkostenMinijob(double bisher) {
         pk = gb + double(r.AGAnteilSumme);
         break;
     case 3:
-        // the low earner: the employer pays every contribution
-        if (rules::abMonat(105, 7))
-            pk = (s + CCur(gb * double(jp.PVSatz + jp.RVSatz + bw.KVSatz + 0.9f + jp.AVSatz) / 100.0))
-                     .toDouble();
-        else
-            pk = (s + CCur(double(jp.PVSatz + jp.RVSatz + bw.KVSatz + jp.AVSatz) * gb / 100.0)).toDouble();
+        // the low earner: the employer pays every contribution, from 2015 with
+        // the average additional health rate, and the childless care surcharge
+        pk = (s + CCur(gb *
+                       double(rules::GeringverdienerPVSatz() + jp.RVSatz +
+                              rules::GeringverdienerKVSatz(bw.KVSatz) + jp.AVSatz) /
+                       100.0))
+                 .toDouble();
         break;
     case 4:
         pk = s.toDouble();

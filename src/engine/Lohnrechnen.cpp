@@ -56,6 +56,8 @@ void Jahresvorbereitung() {
     rules::Rechenjahrsetzen(g.Rechenjahr);
     auto& jp = rules::jahresparameter();
     const int y = g.Rechenjahr;
+    // The year's flat rate must not undo a short-term employment set in Op.
+    if (e.KurzfristAn == 1) jp.Pauschsteuersatz = rules::PauschsteuersatzKurzfristig;
 
     if (e.BesondereLStTabelle == 1) {
         jp.RVSatz = 0;

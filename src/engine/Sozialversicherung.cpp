@@ -99,9 +99,7 @@ Gleitzonenwerte gleitzonenwerteDesMonats() {
 float steuerfreiAberSVpflichtig() {
     auto& e = lohneingaben();
     const auto& je = rules::jahreseingaben();
-    const auto& t = rules::jahrestabellen();
     const int y = rules::grundwerte().Rechenjahr;
-    const int i = y - 91;
     const bool pkpf = e.BAVWeg == 3 || e.BAVWeg == 4;
 
     if (pkpf && y < 105) {
@@ -110,7 +108,9 @@ float steuerfreiAberSVpflichtig() {
     }
     if (y < 102) return 0;
 
-    const float grenze4 = static_cast<float>(0.04 * static_cast<double>(t.BBGRentenTabelle(i, 0, 0)));
+    // 4 % of the general west pension ceiling, for every employee (§ 1 Abs. 1
+    // Nr. 9 SvEV), Knappschaft members and the east included
+    const float grenze4 = static_cast<float>(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
     const float nb1 = std::fabs(e.NettoBeAbzuege[1]);
     float T = 0;
     if (pkpf) {
@@ -129,9 +129,7 @@ float steuerfreiAberSVpflichtig() {
         float D = 0;
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;
-            if (e.DVBegrenzt == 1)
-                D = std::min(D, static_cast<float>(
-                                    0.04 * static_cast<double>(t.BBGRentenTabelle(i, 0, je.Knappschaft))));
+            if (e.DVBegrenzt == 1) D = std::min(D, grenze4);
         }
         T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - C - D, 0.0f);
     } else if (e.BAVWeg == 0 && je.DV363 == 1 && e.BAVNurSteuerfrei == 0 && e.DVZahlart == 1) {

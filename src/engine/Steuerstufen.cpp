@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
@@ -219,8 +220,12 @@ void einmalSteuern() {
     r.EinmalJahressteuer =
         float(rules::Jahreslohnsteuer(w1OhneKinder, st.LStKlasse, e.BesondereLStTabelle, g.Rechenjahr));
     const double soli = Int(double(jp.SoliSatz * r.EinmalLohnsteuer)) / 100.0;
-    if (y >= 121)
-        r.EinmalSoli = r.EinmalJahressteuer > 16956.0f ? float(soli) : 0.0f;
+    // From 2021 the surcharge on a one-off payment is due only when the
+    // year's tax with it exceeds the exemption limit (doubled in class III).
+    if (y >= rules::jahr2021)
+        r.EinmalSoli = double(r.EinmalJahressteuer) > rules::SoliFreigrenze(g.Rechenjahr, kl == 3 ? 2 : 1)
+                           ? float(soli)
+                           : 0.0f;
     else
         r.EinmalSoli = float(soli);
     r.EinmalKirchensteuer = float(Int(double(e.Kirchensteuersatz * r.EinmalLohnsteuer)) / 100.0);

@@ -3,8 +3,12 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
 #include "rules/Rechenjahr.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace rules {
 
@@ -13,16 +17,34 @@ Beitragswerte& beitragswerte() {
     return b;
 }
 
+namespace {
+
+// A rate as meant: rates are given to at most four decimals of a point, and a
+// single carries binary noise around them (3.05 is held as 3.0499999...).
+std::int64_t zehntausendstel(float satz) {
+    return std::llround(static_cast<double>(satz) * 10000.0);
+}
+
+// Floor of a / b for b > 0.
+__int128 abgerundet(__int128 a, __int128 b) {
+    const __int128 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+} // namespace
+
 double SVBeitragsanteil(platform::Currency lohn, float grenze, float satz) {
-    const double basis =
-        lohn.toDouble() < static_cast<double>(grenze) ? lohn.toDouble() : static_cast<double>(grenze);
-    // Held as an amount of four decimals first (ties to even), then rounded
-    // half up to cents; a negative rate gives the magnitude of its share.
-    const platform::Currency anteil = platform::CCur(basis * static_cast<double>(satz) / 200.0);
-    const double gerundet = Runden(anteil, 2);
-    if (satz > 0) return gerundet;
-    if (satz < 0) return -gerundet;
-    return 0.0;
+    const std::int64_t s = zehntausendstel(satz);
+    if (s == 0) return 0.0;
+    const platform::Currency basis = lohn.toDouble() < static_cast<double>(grenze)
+                                         ? lohn
+                                         : platform::CCur(static_cast<double>(grenze));
+    // basis x satz / 200 exactly, in cents: raw / 10^4 x s / 10^4 / 200 x 100,
+    // rounded once, half up. A negative rate gives the magnitude of its share.
+    constexpr __int128 nenner = 200'000'000;
+    const __int128 cent = abgerundet(__int128(basis.raw()) * s + nenner / 2, nenner);
+    const double gerundet = static_cast<double>(cent) / 100.0;
+    return s > 0 ? gerundet : -gerundet;
 }
 
 double ProzentVonGrenze(platform::Currency betrag, float grenze, float satz) {
@@ -104,6 +126,48 @@ void PflegeBeitragRechnen(std::int16_t modus) {
     const double anTeil = SVBeitragsanteil(bbg, p.BBGPflege, anSatz);
     b.FreiPVBeitrag = static_cast<float>(static_cast<double>(b.PVErstattung) + anTeil);
     if (p.PVSatz == 0) b.FreiPVBeitrag = 0;
+}
+
+namespace {
+
+struct Zusatzbeitrag {
+    std::int16_t jahr;
+    float satz;
+};
+
+// The average additional rates announced by the Federal Ministry of Health.
+constexpr Zusatzbeitrag kDurchschnittlicheZusatzbeitraege[] = {
+    {jahr2015, 0.9f}, {jahr2016, 1.1f}, {jahr2017, 1.1f}, {jahr2018, 1.0f},
+    {jahr2019, 0.9f}, {jahr2020, 1.1f}, {jahr2021, 1.3f}, {jahr2022, 1.3f},
+    {jahr2023, 1.6f}, {jahr2024, 1.7f}, {jahr2025, 2.5f}, {jahr2026, 2.9f},
+};
+
+} // namespace
+
+float DurchschnittlicherZusatzbeitragssatz(std::int16_t jahr) {
+    for (const auto& z : kDurchschnittlicheZusatzbeitraege)
+        if (z.jahr == jahr) return z.satz;
+    return 0.0f;
+}
+
+float GeringverdienerKVSatz(float kvSatz) {
+    if (kvSatz == 0) return 0.0f;
+    const std::int16_t jahr = grundwerte().Rechenjahr;
+    if (jahr >= jahr2015) return kvSatz + DurchschnittlicherZusatzbeitragssatz(jahr);
+    if (abMonat(jahr2005, 7)) return kvSatz + 0.9f;
+    return kvSatz;
+}
+
+float PVKinderlosenzuschlag() {
+    const auto& b = beitragswerte();
+    if (b.Ab2005 == 0 || b.PVZuschlagAn == 0 || b.PVZuschlag <= 0) return 0.0f;
+    return b.PVZuschlag;
+}
+
+float GeringverdienerPVSatz() {
+    const float pvSatz = jahresparameter().PVSatz;
+    if (pvSatz == 0) return 0.0f;
+    return pvSatz + PVKinderlosenzuschlag();
 }
 
 float BAVBezugsgrenze(std::int16_t rechenjahr) {

@@ -31,9 +31,30 @@ struct Beitragswerte {
 
 Beitragswerte& beitragswerte();
 
-// One half of a contribution: min(wage, ceiling) x rate / 200 as a currency
-// value, rounded half up to cents, times the sign of the total rate `satz`.
+// One half of a contribution: min(wage, ceiling) x rate / 200, computed
+// exactly and rounded once, half up, to cents, times the sign of the total
+// rate `satz` (taken to four decimals, as rates are given).
 double SVBeitragsanteil(platform::Currency lohn, float grenze, float satz);
+
+// The average additional health rate of a year in per cent as announced
+// under § 242a SGB V (2015 ... 2026; 0 before 2015 and for unknown years).
+float DurchschnittlicherZusatzbeitragssatz(std::int16_t jahr);
+
+// The health rate of a low earner (Geringverdiener, § 20 Abs. 3 SGB IV), whose
+// whole contribution the employer bears: the general rate `kvSatz`, from July
+// 2005 plus the special 0.9 points, from 2015 plus the year's average
+// additional rate (§ 242 Abs. 3 SGB V) instead; 0 when `kvSatz` is 0. Reads
+// Rechenjahr and Rechenmonat.
+float GeringverdienerKVSatz(float kvSatz);
+
+// The childless care surcharge in points that the employee would bear on top
+// of half the care rate (0 for parents and before 2005).
+float PVKinderlosenzuschlag();
+
+// The total care rate of a low earner, whose whole contribution the employer
+// bears: the care rate in use plus the childless surcharge; 0 when care
+// insurance is switched off.
+float GeringverdienerPVSatz();
 
 // The ceiling the BAV limits of § 3 Nr. 63 EStG and § 1 Abs. 1 Nr. 9 SvEV are
 // measured on: the general pension insurance, west, for every employee, also

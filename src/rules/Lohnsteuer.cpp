@@ -1,12 +1,15 @@
 #include "rules/Lohnsteuer.h"
 
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
 #include "rules/Tarif.h"
 #include "rules/Vorsorgepauschale.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace rules {
 
@@ -53,64 +56,66 @@ double grundtarif(double x, int jahr) {
     return Grundtarif(x, static_cast<std::int16_t>(jahr), s.OhneZusatztabelle, s.FaktorKlasse4);
 }
 
-// The class V/VI thresholds: the step W1 and W2 of the rate r, the top step W3
-// (0 = none) and the minimum rate m. The rates are single precision.
+// The class V/VI thresholds: the step W1 and W2 of the rate r (in
+// thousandths, exact), the top step W3 (0 = none) and the minimum rate m
+// (single precision).
 struct Schwellen {
     double W1, W2, W3;
-    float r, m;
+    int r;
+    float m;
 };
 
 Schwellen schwellen(int jahr) {
     switch (jahr) {
     case 100:
-        return {17118, 57348, 0, 0.51f, 0.229f};
+        return {17118, 57348, 0, 510, 0.229f};
     case 101:
-        return {17442, 53784, 0, 0.485f, 0.199f};
+        return {17442, 53784, 0, 485, 0.199f};
     case 102:
     case 103:
-        return {8946, 27306, 0, 0.485f, 0.199f};
+        return {8946, 27306, 0, 485, 0.199f};
     case 104:
-        return {9228, 26072, 0, 0.45f, 0.16f};
+        return {9228, 26072, 0, 450, 0.16f};
     case 105:
     case 106:
-        return {9144, 25812, 0, 0.42f, 0.15f};
+        return {9144, 25812, 0, 420, 0.15f};
     case 107:
     case 108:
-        return {9144, 25812, 200000, 0.42f, 0.15f};
+        return {9144, 25812, 200000, 420, 0.15f};
     case 109:
-        return {9225, 26276, 200320, 0.42f, 0.14f};
+        return {9225, 26276, 200320, 420, 0.14f};
     case 110:
     case 111:
     case 112:
-        return {9429, 26441, 200584, 0.42f, 0.14f};
+        return {9429, 26441, 200584, 420, 0.14f};
     case 113:
-        return {9550, 26441, 200584, 0.42f, 0.14f};
+        return {9550, 26441, 200584, 420, 0.14f};
     case 114:
-        return {9763, 26441, 200584, 0.42f, 0.14f};
+        return {9763, 26441, 200584, 420, 0.14f};
     case 115:
-        return {9873, 26441, 200584, 0.42f, 0.14f};
+        return {9873, 26441, 200584, 420, 0.14f};
     case 116:
-        return {10070, 26832, 203557, 0.42f, 0.14f};
+        return {10070, 26832, 203557, 420, 0.14f};
     case 117:
-        return {10240, 27029, 205043, 0.42f, 0.14f};
+        return {10240, 27029, 205043, 420, 0.14f};
     case 118:
-        return {10440, 27475, 208426, 0.42f, 0.14f};
+        return {10440, 27475, 208426, 420, 0.14f};
     case 119:
-        return {10635, 27980, 212261, 0.42f, 0.14f};
+        return {10635, 27980, 212261, 420, 0.14f};
     case 120:
-        return {10898, 28526, 216400, 0.42f, 0.14f};
+        return {10898, 28526, 216400, 420, 0.14f};
     case 121:
-        return {11237, 28959, 219690, 0.42f, 0.14f};
+        return {11237, 28959, 219690, 420, 0.14f};
     case 122:
-        return {grundwerte().Rechenmonat < 6 ? 11480.0 : 11793.0, 29298, 222260, 0.42f, 0.14f};
+        return {grundwerte().Rechenmonat < 6 ? 11480.0 : 11793.0, 29298, 222260, 420, 0.14f};
     case 123:
-        return {12485, 31404, 222260, 0.42f, 0.14f};
+        return {12485, 31404, 222260, 420, 0.14f};
     case 124:
-        return {13279, 33380, 222260, 0.42f, 0.14f};
+        return {13279, 33380, 222260, 420, 0.14f};
     case 125:
-        return {13785, 34240, 222260, 0.42f, 0.14f};
+        return {13785, 34240, 222260, 420, 0.14f};
     case 126:
-        return {14071, 34939, 222260, 0.42f, 0.14f};
+        return {14071, 34939, 222260, 420, 0.14f};
     default:
         return {0, 0, 0, 0, 0};
     }
@@ -129,22 +134,26 @@ template <class Tarif> double klasse56Basis(double x, float m, Tarif tarif) {
     return M > D ? M : D;
 }
 
+// s plus the amounts d at their rates (thousandths), cut to a whole amount.
+// Counted in thousandths, a whole product cannot slip a unit low as it would
+// with 0.42 in binary (0.41999...).
+double mitSaetzen(double s, std::initializer_list<std::pair<double, int>> teile) {
+    double summe = s * 1000;
+    for (const auto& [d, satz] : teile)
+        summe += d * satz;
+    return std::floor(summe / 1000);
+}
+
 // Steps 3 and 4 of the class V/VI rule with the base tax K.
 template <class Basis> double klasse56Stufen(double x, const Schwellen& w, Basis K) {
     if (x > w.W2) {
         const double s = K(w.W2);
-        if (w.W3 > 0 && x > w.W3) {
-            // 0.42 and 0.45 are meant exactly here; in whole hundredths a whole
-            // result cannot slip a unit low.
-            if (x == std::floor(x) && x < 1e12)
-                return std::floor((s * 100 + (w.W3 - w.W2) * 42 + (x - w.W3) * 45) / 100);
-            return std::floor(s + (w.W3 - w.W2) * 0.42 + (x - w.W3) * 0.45);
-        }
-        return std::floor(s + (x - w.W2) * double(w.r));
+        if (w.W3 > 0 && x > w.W3) return mitSaetzen(s, {{w.W3 - w.W2, 420}, {x - w.W3, 450}});
+        return mitSaetzen(s, {{x - w.W2, w.r}});
     }
     const double s = K(x);
     if (x > w.W1) {
-        const double stufe = std::floor(K(w.W1) + (x - w.W1) * double(w.r));
+        const double stufe = mitSaetzen(K(w.W1), {{x - w.W1, w.r}});
         return std::min(stufe, double(static_cast<float>(s)));
     }
     return s;
@@ -287,6 +296,13 @@ double Tarif1993Milderung(double einkommen, std::int16_t flag, std::int16_t klas
     return std::floor(std::max(double(t), 0.0));
 }
 
+double SoliFreigrenze(std::int16_t jahr, std::int16_t faktor) {
+    // § 3 Abs. 3 SolZG: the exemption limit per single assessment
+    static const double einzeln[] = {16956, 16956, 17543, 18130, 19950, 20350};
+    if (jahr < jahr2021 || jahr > jahr2026) return 0;
+    return einzeln[jahr - jahr2021] * (faktor == 1 ? 1 : 2);
+}
+
 double Solizuschlag(double steuer, std::int16_t faktor, float satz, std::int16_t jahr) {
     const double p = satz;
     if (jahr == 92) return p * steuer;
@@ -300,9 +316,8 @@ double Solizuschlag(double steuer, std::int16_t faktor, float satz, std::int16_t
         const double z = std::max(std::min(steuer * p / 100, 0.2 * (steuer - grenze)), 0.0);
         return 100 * z;
     }
-    if (jahr >= 121 && jahr <= 126) {
-        static const double einzeln[] = {16956, 16956, 17543, 18130, 19950, 20350};
-        const double F = einzeln[jahr - 121] * (faktor == 1 ? 1 : 2);
+    if (jahr >= jahr2021 && jahr <= jahr2026) {
+        const double F = SoliFreigrenze(jahr, faktor);
         if (steuer <= F) return 0;
         return 100 * std::min(steuer * p / 100, 0.119 * (steuer - F));
     }

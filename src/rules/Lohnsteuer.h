@@ -22,6 +22,10 @@ struct Steuerwerte {
 
 Steuerwerte& steuerwerte();
 
+// The flat wage-tax rate of a short-term employment in per cent (§ 40a Abs. 1
+// EStG); the recalculation knows such a job by this rate.
+inline constexpr std::int16_t PauschsteuersatzKurzfristig = 25;
+
 // The annual wage tax of class `klasse` for the annual wage `lohn`, which is
 // replaced by the wage of its table step. Writes
 // jahresparameter().SonderausgabenPausch and steuerwerte().EntlastungsbetragKl2;
@@ -45,6 +49,10 @@ double Klasse56Tarif2024neu(double x);
 // The 1993 tax with the relief for low incomes by class; class 3 counts the
 // income as one half of a joint assessment.
 double Tarif1993Milderung(double einkommen, std::int16_t flag, std::int16_t klasse);
+
+// The exemption limit of the surcharge from 2021 (2021 ... 2026, else 0): the
+// year's limit per single assessment, doubled for `faktor` 2 (class III).
+double SoliFreigrenze(std::int16_t jahr, std::int16_t faktor);
 
 // 100 times the annual surcharge on `steuer`, not rounded; `faktor` 1 single,
 // 2 class III; `satz` the rate in per cent.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace rules {
 
@@ -112,79 +113,100 @@ double krankenGrenze(int jahr) {
     return G[jahr - 110];
 }
 
-// 2010-2026: what the employee pays for health and care insurance.
-double kvpvTeilbetrag(double W, int jahr) {
+// Exact decimal arithmetic for the partial amounts: amounts in cents, rates
+// in units of 10^-7, products in units of 10^-9 euro.
+constexpr std::int64_t kEinheitenJeCent = 10'000'000;
+
+std::int64_t inCent(double betrag) {
+    return std::llround(betrag * 100);
+}
+
+// A rate of the settings (a single such as 1.1) in units of 10^-7, taken to
+// four decimals as rates are given: satz / teiler.
+std::int64_t satzAnteil(float satz, int teiler) {
+    return std::llround(double(satz) * 10000) * (1000 / teiler);
+}
+
+// Floor of a / b for b > 0.
+std::int64_t abgerundet(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// 2010-2026: what the employee pays for health and care insurance, in units
+// of 10^-9 euro.
+std::int64_t kvpvTeilbetragEinheiten(double W, int jahr) {
     const auto& b = beitragswerte();
     const auto& s = steuerwerte();
     const int monat = grundwerte().Rechenmonat;
     const bool sachsen = b.PVAufteilung == 2;
     const bool ab2023Juli = jahr > 123 || (jahr == 123 && monat >= 7);
-    const double Wc = std::min(W, krankenGrenze(jahr));
-    const double zusatz = b.KVZusatzsatz;
+    const std::int64_t Wc = inCent(std::min(W, krankenGrenze(jahr)));
+    const float zusatz = b.KVZusatzsatz;
 
     if (s.PrivatKV == 0) {
-        double k;
+        std::int64_t k;
         if (jahr == 110)
-            k = 0.076;
+            k = 760000;
         else if (jahr <= 114)
-            k = 0.079;
+            k = 790000;
         else if (jahr <= 118)
-            k = 0.07 + zusatz / 100;
+            k = 700000 + satzAnteil(zusatz, 100);
         else
-            k = 0.07 + zusatz / 200;
+            k = 700000 + satzAnteil(zusatz, 200);
 
-        double e;
+        std::int64_t e;
         if (jahr <= 112)
-            e = sachsen ? 0.01475 : 0.00975;
+            e = sachsen ? 147500 : 97500;
         else if (jahr <= 114)
-            e = sachsen ? 0.01525 : 0.01025;
+            e = sachsen ? 152500 : 102500;
         else if (jahr <= 116)
-            e = sachsen ? 0.01675 : 0.01175;
+            e = sachsen ? 167500 : 117500;
         else if (jahr <= 118)
-            e = sachsen ? 0.01775 : 0.01275;
+            e = sachsen ? 177500 : 127500;
         else if (!ab2023Juli)
-            e = sachsen ? 0.02025 : 0.01525;
+            e = sachsen ? 202500 : 152500;
         else if (jahr <= 124)
-            e = sachsen ? 0.022 : 0.017;
+            e = sachsen ? 220000 : 170000;
         else
-            e = sachsen ? 0.023 : 0.018;
+            e = sachsen ? 230000 : 180000;
 
-        double z = 0;
+        std::int64_t z = 0;
         if (s.PVKinderlos == 1)
-            z = jahr <= 121 ? 0.0025 : ab2023Juli ? 0.006 : 0.0035;
+            z = jahr <= 121 ? 25000 : ab2023Juli ? 60000 : 35000;
         else if (jahr > 124 || (jahr == 124 && monat >= 4))
-            z = double(b.PVZuschlag) / 100;
+            z = satzAnteil(b.PVZuschlag, 100);
         return Wc * (k + e + z);
     }
 
     if (s.LStKlasse == 6) return 0;
-    const double P = 12 * s.PrivatKVPVBeitrag;
+    const std::int64_t P = inCent(12 * s.PrivatKVPVBeitrag) * kEinheitenJeCent;
     if (double(b.PVErstattung) + double(b.KVErstattung) <= 0) return P;
-    double a;
+    std::int64_t a;
     if (jahr == 110)
-        a = 0.067;
+        a = 670000;
     else if (jahr <= 118)
-        a = 0.07;
+        a = 700000;
     else if (jahr <= 122)
-        a = 0.07 + zusatz / 200;
+        a = 700000 + satzAnteil(zusatz, 200);
     else if (jahr == 123)
-        a = 0.078;
+        a = 780000;
     else
-        a = 0.0785;
+        a = 785000;
 
-    double d;
+    std::int64_t d;
     if (jahr <= 112)
-        d = sachsen ? 0.00475 : 0.00975;
+        d = sachsen ? 47500 : 97500;
     else if (jahr <= 114)
-        d = sachsen ? 0.00525 : 0.01025;
+        d = sachsen ? 52500 : 102500;
     else if (jahr <= 116)
-        d = sachsen ? 0.00675 : 0.01175;
+        d = sachsen ? 67500 : 117500;
     else if (jahr <= 118)
-        d = sachsen ? 0.00775 : 0.01275;
+        d = sachsen ? 77500 : 127500;
     else if (!ab2023Juli)
-        d = sachsen ? 0.01025 : 0.01525;
+        d = sachsen ? 102500 : 152500;
     else
-        d = sachsen ? 0.012 : 0.017;
+        d = sachsen ? 120000 : 170000;
     return P - Wc * (a + d);
 }
 
@@ -211,33 +233,34 @@ double vorsorge2005Bis2009(double f, double& W, int tabelle, int jahr) {
 }
 
 // 2010-2025 (and code 127): partial amounts for pension and for health and
-// care, at least the minimum amount.
+// care, at least the minimum amount. Each part is cut to cents, then the sum
+// is rounded up to whole euros, as the official program flow does.
 double vorsorgeTeilbetraege(double f, double& W, int tabelle, int jahr) {
-    const double K = Vorsorgepauschale2005(
-        static_cast<std::int16_t>(f), W, static_cast<std::int16_t>(tabelle), static_cast<std::int16_t>(jahr));
-    double p, r;
-    double c = 0.999;
+    // health and care, the premium less the employer's share cut toward zero
+    const std::int64_t kEinheiten = kvpvTeilbetragEinheiten(W, jahr);
+    const std::int64_t K = kEinheiten / kEinheitenJeCent;
+    // share of the pension contribution counted (hundredths) and the
+    // employee's pension rate (ten-thousandths)
+    std::int64_t p, r;
     if (jahr <= 122) {
-        static const double anteil[] = {0.40, 0.44, 0.48, 0.52, 0.56, 0.60, 0.64,
-                                        0.68, 0.72, 0.76, 0.80, 0.84, 0.88};
-        static const double satz[] = {0.0995, 0.0995, 0.098, 0.0945, 0.0945, 0.0935, 0.0935,
-                                      0.0935, 0.093,  0.093, 0.093,  0.093,  0.093};
+        static const std::int64_t anteil[] = {40, 44, 48, 52, 56, 60, 64, 68, 72, 76, 80, 84, 88};
+        static const std::int64_t satz[] = {995, 995, 980, 945, 945, 935, 935, 935, 930, 930, 930, 930, 930};
         p = anteil[jahr - 110];
         r = satz[jahr - 110];
-        if (jahr <= 114) c = 0.99;
     } else {
-        p = 1;
-        r = 0.093;
+        p = 100;
+        r = 930;
     }
-    double RV = 0;
+    std::int64_t RV = 0;
     if (tabelle == 0) {
         W = std::min(W, 12 * double(jahresparameter().BBGRente));
-        RV = W * p * r;
+        RV = abgerundet(abgerundet(inCent(W) * p, 100) * r, 10000);
     }
     const bool hoch = steuerwerte().LStKlasse == 3 || (jahr == 110 && f == 2);
-    const double M = std::min(0.12 * W, hoch ? 3000.0 : 1900.0);
+    const std::int64_t M = std::min(abgerundet(inCent(W) * 12, 100), std::int64_t(hoch ? 300000 : 190000));
     if (W == 0) return 0;
-    return std::max(std::floor(M + RV + c), std::floor(RV + K + c));
+    const auto aufEuro = [](std::int64_t cent) { return double(-abgerundet(-cent, 100)); };
+    return std::max(aufEuro(M + RV), aufEuro(RV + K));
 }
 
 // 2026: computed directly from the rates in use, without rounding.
@@ -281,7 +304,7 @@ double VorsorgepauschaleBerechnen(std::int16_t faktor, double& lohn, std::int16_
 
 double Vorsorgepauschale2005(std::int16_t faktor, double lohn, std::int16_t tabelle, std::int16_t jahr) {
     if (jahr >= 105 && jahr <= 109) return altesRecht(faktor, lohn, tabelle, jahr);
-    if (jahr >= 110 && jahr <= 126) return kvpvTeilbetrag(lohn, jahr);
+    if (jahr >= 110 && jahr <= 126) return double(kvpvTeilbetragEinheiten(lohn, jahr)) / 1e9;
     return 0;
 }
 

@@ -211,9 +211,48 @@ INSTANTIATE_TEST_SUITE_P(Arten, MiniAG,
                                                     0},
                                            MiniFall{"kind 1", 2025, 5, 1, 500, 0, 75.00, 0, 0},
                                            MiniFall{"kind 2", 2025, 5, 2, 500, 42.75, 46.50, 0, 9.00},
-                                           MiniFall{"kind 3", 2025, 5, 3, 500, 77.50, 93.00, 13.00, 18.00},
+                                           // KV 14.6 + the average additional rate 2.5
+                                           MiniFall{"kind 3", 2025, 5, 3, 500, 85.50, 93.00, 13.00, 18.00},
                                            MiniFall{"kind 4", 2025, 5, 4, 500, 0, 0, 0, 0},
                                            MiniFall{"kind 5", 2025, 5, 5, 500, 25.00, 25.00, 0, 0}));
+
+// The low earner (§ 20 Abs. 3 SGB IV): the employer bears the whole
+// contributions, health at the general rate plus 0.9 up to 2014 and plus the
+// year's average additional rate from 2015, care with the childless surcharge.
+TEST_F(AGTest, LowEarnerCostsTheEmployerTheWholeContributions) {
+    struct Fall {
+        int jahr;
+        bool kinderlos;
+        double kv, pv;
+    } faelle[] = {
+        {2014, false, 46.50, 6.16}, // 15.5; care 2.05
+        {2014, true, 46.50, 6.90},  // care 2.05 + 0.25
+        {2015, false, 46.50, 7.06}, // 14.6 + 0.9; care 2.35
+        {2015, true, 46.50, 7.80},
+        {2024, false, 48.90, 10.20}, // 14.6 + 1.7; care 3.4
+        {2024, true, 48.90, 12.00},  // care 3.4 + 0.6
+        {2026, false, 52.50, 10.80}, // 14.6 + 2.9; care 3.6
+        {2026, true, 52.50, 12.60},
+    };
+    for (const auto& f : faelle) {
+        svtest::frischerZustand();
+        // the health insurer's own additional rate plays no part here
+        monat(f.jahr, 5, 3.0f);
+        auto& bw = rules::beitragswerte();
+        if (f.jahr < 2023) {
+            bw.PVZuschlag = 0.25f;
+            bw.PVZuschlagAn = f.kinderlos ? 1 : 0;
+        } else {
+            bw.PVZuschlag = rules::PVKinderFaktor(f.kinderlos ? 0 : 2);
+        }
+        lohneingaben().MiniJobSVArt = 3;
+        stufe(300);
+        const auto& r = lohnergebnisse();
+        EXPECT_NEAR(r.AGAnteilKV, f.kv, 1e-4) << f.jahr << " kinderlos " << f.kinderlos;
+        EXPECT_NEAR(r.AGAnteilPV, f.pv, 1e-4) << f.jahr << " kinderlos " << f.kinderlos;
+        EXPECT_EQ(r.ANAnteilKV + r.ANAnteilPV + r.ANAnteilRV + r.ANAnteilAV, 0) << f.jahr;
+    }
+}
 
 TEST_F(AGTest, MiniJobOfKindFourOwesNothingAlsoOnAOneOffPayment) {
     monat(2025, 12, 2.5f);

@@ -315,6 +315,66 @@ TEST_F(Steuerstufe, KurzfristigeBeschaeftigungOhneLohnsteuer) {
     EXPECT_EQ(lohnergebnisse().SoliBetrag, 0.0);
 }
 
+// Short-term employment: the year's flat rate of every recalculation must not
+// take the 25 % away that Op set.
+TEST_F(Lohnrechnen, KurzfristigeBeschaeftigungBleibtBeiJederNeuberechnung) {
+    Fall f;
+    f.jahr = 2024;
+    f.brutto = 1500;
+    setze(f);
+    lohneingaben().KurzfristAn = 1;
+    rules::jahresparameter().Pauschsteuersatz = 25;
+    engine::Lohnrechnen();
+    EXPECT_EQ(rules::jahresparameter().Pauschsteuersatz, 25);
+    EXPECT_EQ(lohnergebnisse().LohnsteuerWert, 0.0);
+    EXPECT_EQ(lohnergebnisse().SoliBetrag, 0.0);
+    // 25 % plus the surcharge of 5.5 % of it, borne by the employer
+    EXPECT_NEAR(lohnergebnisse().AGPauschalsteuer, 1500 * 0.25 * 1.055, 1e-3);
+    // without the flag the year's rate comes back
+    lohneingaben().KurzfristAn = 0;
+    engine::Lohnrechnen();
+    EXPECT_EQ(rules::jahresparameter().Pauschsteuersatz, 20);
+    EXPECT_GT(lohnergebnisse().LohnsteuerWert, 0.0);
+}
+
+// From 2021 the surcharge on a one-off payment is due only above the year's
+// exemption limit, doubled in class III.
+TEST_F(Steuerstufe, SoliAufEinmalzahlungNachFreigrenzeDesJahresUndDerKlasse) {
+    struct Z {
+        int jahr, klasse;
+        double brutto;
+        bool soli;
+    } zeilen[] = {
+        // 2024 class III: the year's tax with the payment lies below 36 260
+        {2024, 3, 10000, false},
+        {2024, 1, 10000, true},
+        // 2023 class I: between 16 956 and 17 543
+        {2023, 1, 6190, false},
+        {2023, 1, 6300, true},
+        // 2021: the same pay lies above 16 956
+        {2021, 1, 5900, true},
+    };
+    for (const auto& z : zeilen) {
+        Fall f;
+        f.jahr = z.jahr;
+        f.klasse = z.klasse;
+        f.brutto = z.brutto;
+        setze(f);
+        lohneingaben().Einmalzahlung = 5000;
+        engine::Lohnrechnen();
+        const auto& r = lohnergebnisse();
+        const double grenze = rules::SoliFreigrenze(std::int16_t(z.jahr - 1900), z.klasse == 3 ? 2 : 1);
+        ASSERT_GT(r.EinmalLohnsteuer, 0.0f) << z.jahr << " " << z.brutto;
+        EXPECT_EQ(double(r.EinmalJahressteuer) > grenze, z.soli) << z.jahr << " " << r.EinmalJahressteuer;
+        // every row lies above the limit of 2021, which was once taken for every year and class
+        EXPECT_GT(r.EinmalJahressteuer, 16956.0f) << z.jahr << " " << z.brutto;
+        const float erwartet =
+            z.soli ? float(platform::Int(double(rules::jahresparameter().SoliSatz * r.EinmalLohnsteuer)) / 100.0)
+                   : 0.0f;
+        EXPECT_FLOAT_EQ(r.EinmalSoli, erwartet) << z.jahr << " class " << z.klasse << " " << z.brutto;
+    }
+}
+
 TEST_F(Steuerstufe, KirchensteuerKappung) {
     Fall f;
     f.kirche = 20; // high enough for the cap to bind
@@ -388,6 +448,34 @@ TEST_F(Steuerstufe, EinmalzahlungNachJahresbezug) {
 }
 
 // --- net pay -----------------------------------------------------------------------
+
+// The low earner: the employer's whole contributions enter the personnel
+// costs with the year's average additional health rate and, for the
+// childless, the care surcharge.
+TEST_F(Lohnrechnen, PersonalkostenDesGeringverdieners) {
+    struct Z {
+        int jahr;
+        bool kinderlos;
+        double satz; // PV + RV + KV + AV of the employer
+    } zeilen[] = {
+        {2024, true, 4.0 + 18.6 + 16.3 + 2.6},
+        {2024, false, 3.4 + 18.6 + 16.3 + 2.6},
+        {2014, false, 2.05 + 18.9 + 15.8 + 3.0}, // 14.9 + 0.9 up to 2014
+    };
+    for (const auto& z : zeilen) {
+        Fall f;
+        f.jahr = z.jahr;
+        f.kinderlos = z.kinderlos;
+        f.brutto = 300;
+        setze(f);
+        lohneingaben().MiniJobSVArt = 3;
+        engine::Lohnrechnen();
+        const auto& r = lohnergebnisse();
+        const double abgaben = r.BGBeitrag + r.UmlageU1 + r.UmlageU2 + r.UmlageU3 + r.KammerbeitragMonat;
+        EXPECT_NEAR(r.Personalkostenwert - abgaben, 300 + 300 * z.satz / 100, 1e-3)
+            << z.jahr << " kinderlos " << z.kinderlos;
+    }
+}
 
 TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
     struct Fallzeile {

@@ -229,10 +229,9 @@ TEST_F(SVTest, ZoneContributionsUpToSeptember2022) {
     SozialversicherungAN();
     const auto& r = lohnergebnisse();
     // 2 x H(960.44) - H(1000) per branch
-    // The rate 14.6 + 1.3 reaches the share in single precision (15.9000006):
-    // 960.44 x 15.9000006 / 200 = 76.3549827 is held as 76.3550 and rounds up,
-    // so the total is 2 x 76.36 - 79.50 and not 2 x 76.35 - 79.50.
-    EXPECT_NEAR(r.KVBeitragAN, 73.22, 1e-9);
+    // 960.44 x 15.9 / 200 = 76.35498 lies below the half cent and rounds
+    // once, to 76.35: 2 x 76.35 - 79.50
+    EXPECT_NEAR(r.KVBeitragAN, 73.20, 1e-9);
     EXPECT_NEAR(r.PVBeitragAN, 16.45, 1e-9);
     EXPECT_NEAR(r.AVBeitragAN, 11.06, 1e-9);
     EXPECT_NEAR(r.RVBeitragAN, 85.64, 1e-9);
@@ -422,6 +421,28 @@ INSTANTIATE_TEST_SUITE_P(
         BAVFall{"direct insurance above the flat-tax limit", 2025, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 180, 34},
         BAVFall{"direct insurance not limited", 2025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 180, 0},
         BAVFall{"before 2002 no part", 2001, 3, 0, 0, 0, 0, 0, 300, 0, -300, 0, 0, 0}));
+
+// The 4 % limit of a direct insurance beside the U-Kasse is measured on the
+// general west pension ceiling also for a Knappschaft member (§ 1 Abs. 1 Nr. 9
+// SvEV): 4 % of 7 550 = 302 in 2024, not 4 % of the Knappschaft's 9 300.
+TEST_F(SVTest, KnappschaftMembersLimitIsTheGeneralWestCeiling) {
+    for (int knappschaft : {0, 1}) {
+        svtest::frischerZustand();
+        rules::jahreseingaben().Knappschaft = static_cast<std::int16_t>(knappschaft);
+        monat(2024, 5, 1.7f);
+        auto& e = lohneingaben();
+        e.BAVWeg = 1;
+        rules::jahreseingaben().DV363 = 1;
+        e.DVZahlart = 1;
+        e.DVBegrenzt = 1;
+        e.SteuerfreiDV = 500;
+        e.DirektVersBetrag = 500;
+        lohn(3000);
+        SozialversicherungAN();
+        // SV-free 302 of the 500 tax-free: 198 stay liable
+        EXPECT_NEAR(sv() - 3000, 198, 1e-4) << "Knappschaft " << knappschaft;
+    }
+}
 
 TEST_F(SVTest, RoutesThreeAndFourClearTheTaxFreeSwitchesBefore2005) {
     monat(2003, 5);

@@ -24,7 +24,7 @@ TEST_F(BeitraegeTest, HalfShareUpToTheCeiling) {
         {3000, 5000, 0, 0},          {-3000, 5000, 0, 0},
         {1000, 5000, -0.5f, 2.50},                                // a negative rate gives a positive amount
         {2469, 5000, 1, 12.35},                                   // 12.345: a half cent rounds up
-        {1000, 5000, 2.469f, 12.35},                              // rate held in single: 12.3450001
+        {1000, 5000, 2.469f, 12.35},                              // 12.345: the rate as given
         {494, 5000, -5, 12.35},                                   // share -12.35 exactly
         {247, 5000, -10, 12.35},     {1000, 5000, -2.47f, 12.35}, // -12.3500002: cents of the magnitude
     };
@@ -43,11 +43,75 @@ TEST_F(BeitraegeTest, NegativeRateTurnsTheSignAfterHalfUpRounding) {
     EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(9000), 5000, -0.5f), 12.50);
 }
 
-TEST_F(BeitraegeTest, FourDecimalAmountComesBeforeTheCentRounding) {
-    // 12.3449995 becomes the amount 12.3450 and so rounds up to 12.35, where
-    // rounding the product straight to cents would give 12.34
-    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(2468.9999), 5000, 1), 12.35);
-    EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(2468.9899), 5000, 1), 12.34); // 12.3449495 -> 12.3449
+TEST_F(BeitraegeTest, ExactShareIsRoundedOnceToCents) {
+    struct Fall {
+        double lohn;
+        float grenze, satz;
+        double erwartet;
+    } faelle[] = {
+        // 12.3449995 lies below the half cent: 12.34, no detour over 12.3450
+        {2468.9999, 5000, 1, 12.34},
+        {2468.9899, 5000, 1, 12.34},
+        {2469, 5000, 1, 12.35}, // 12.345 exactly: half up
+        // shares of five decimals just below the half cent
+        {1000.89, 5000, 14.6f, 73.06}, // 73.06497
+        {1002.94, 5000, 1.7f, 8.52},   // 8.52499
+        {1005.43, 5000, 18.6f, 93.50}, // 93.50499
+        {1002.95, 5000, 3.05f, 15.29}, // 15.2949875
+        // a half cent with a rate the single holds a little low
+        // (3.05 is 3.0499999523...): 1020 x 3.05 / 200 = 15.555
+        {1020, 5000, 3.05f, 15.56},
+        {1060, 5000, 3.05f, 16.17},
+        // the ceiling as the base
+        {9000, 1020, 3.05f, 15.56},
+    };
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(SVBeitragsanteil(CCur(f.lohn), f.grenze, f.satz), f.erwartet)
+            << f.lohn << " " << f.satz;
+}
+
+TEST_F(BeitraegeTest, AverageAdditionalHealthRateOfTheYear) {
+    const std::pair<int, float> faelle[] = {
+        {114, 0},    {115, 0.9f}, {116, 1.1f}, {117, 1.1f}, {118, 1.0f}, {119, 0.9f}, {120, 1.1f},
+        {121, 1.3f}, {122, 1.3f}, {123, 1.6f}, {124, 1.7f}, {125, 2.5f}, {126, 2.9f}, {127, 0},
+    };
+    for (const auto& [jahr, satz] : faelle)
+        EXPECT_FLOAT_EQ(DurchschnittlicherZusatzbeitragssatz(static_cast<std::int16_t>(jahr)), satz) << jahr;
+}
+
+TEST_F(BeitraegeTest, LowEarnersHealthRate) {
+    struct Fall {
+        int jahr, monat;
+        float kvSatz, erwartet;
+    } faelle[] = {
+        {105, 6, 14.2f, 14.2f}, {105, 7, 13.3f, 14.2f}, {114, 12, 14.6f, 15.5f},
+        {115, 1, 14.6f, 15.5f}, {124, 5, 14.6f, 16.3f}, {126, 1, 14.6f, 17.5f},
+        {124, 5, 0, 0}, // no statutory health insurance
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, f.monat);
+        EXPECT_FLOAT_EQ(GeringverdienerKVSatz(f.kvSatz), f.erwartet) << f.jahr << "/" << f.monat;
+    }
+}
+
+TEST_F(BeitraegeTest, LowEarnersCareRateWithTheChildlessSurcharge) {
+    auto& b = beitragswerte();
+    jahresparameter().PVSatz = 3.4f;
+    b.Ab2005 = 1;
+    b.PVZuschlagAn = 1;
+    b.PVZuschlag = 0.6f;
+    EXPECT_FLOAT_EQ(GeringverdienerPVSatz(), 4.0f);
+    b.PVZuschlag = -0.25f; // a discount is the employee's, not the employer's
+    EXPECT_FLOAT_EQ(GeringverdienerPVSatz(), 3.4f);
+    b.PVZuschlag = 0.25f;
+    b.PVZuschlagAn = 0; // a parent before July 2023
+    EXPECT_FLOAT_EQ(GeringverdienerPVSatz(), 3.4f);
+    b.PVZuschlagAn = 1;
+    b.Ab2005 = 0;
+    EXPECT_FLOAT_EQ(GeringverdienerPVSatz(), 3.4f);
+    jahresparameter().PVSatz = 0;
+    b.Ab2005 = 1;
+    EXPECT_FLOAT_EQ(GeringverdienerPVSatz(), 0.0f);
 }
 
 TEST_F(BeitraegeTest, PercentOfCappedAmountIsCutToCents) {

@@ -185,7 +185,7 @@ TEST_F(LohnsteuerTest, ClassFiveSixRule) {
         zeit(f.jahr, f.monat);
         EXPECT_EQ(k56(f.x, f.jahr), f.erwartet) << f.jahr << "/" << f.monat << " " << f.x;
     }
-    // 2017 above W3: the 45 % step
+    // 2017 above W3: the 45 % step (a step of 50 and of 100 gives whole cents)
     zeit(117, 1);
     EXPECT_EQ(k56(300000, 117),
               std::floor(Klasse56Tarif(27029, 117) + (205043 - 27029) * 0.42 + (300000 - 205043) * 0.45));
@@ -194,6 +194,34 @@ TEST_F(LohnsteuerTest, ClassFiveSixRule) {
     const double mai = k56(11700, 122);
     zeit(122, 6);
     EXPECT_NE(mai, k56(11700, 122));
+}
+
+// The step rates 0.42 and 0.45 are exact in every branch: where the product
+// is whole it must not slip a unit low (0.42 held in binary is 0.41999...).
+TEST_F(LohnsteuerTest, ClassFiveSixStepRatesAreExact) {
+    struct Fall {
+        int jahr;
+        double x, erwartet;
+    } faelle[] = {
+        // between W1 and W2: 1 859 + 6 700 x 0.42 = 4 673 (below K(x))
+        {124, 19979, 4673},
+        // above W2: 9 980 + 6 600 x 0.42 = 12 752
+        {124, 39980, 12752},
+        // above W3: 9 980 + 188 880 x 0.42 + 20 x 0.45 = 89 318
+        {124, 222280, 89318},
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, 5);
+        EXPECT_EQ(k56(f.x, f.jahr), f.erwartet) << f.jahr << " " << f.x;
+    }
+    // Every 50 euros above W2 add exactly 21.
+    for (int jahr : {115, 120, 123, 126}) {
+        zeit(jahr, 5);
+        double w2 = jahr == 115 ? 26441 : jahr == 120 ? 28526 : jahr == 123 ? 31404 : 34939;
+        const double basis = k56(w2, jahr);
+        for (int k = 1; k <= 40; ++k)
+            EXPECT_EQ(k56(w2 + 50 * k, jahr), basis + 21 * k) << jahr << " +" << 50 * k;
+    }
 }
 
 TEST_F(LohnsteuerTest, ClassFiveSixAddsTheStepMidpoint) {
@@ -299,6 +327,20 @@ TEST_F(LohnsteuerTest, SolidaritySurcharge) {
             << f.jahr << " " << f.steuer;
 }
 
+TEST_F(LohnsteuerTest, SurchargeExemptionLimitOfTheYear) {
+    struct Fall {
+        int jahr, faktor;
+        double grenze;
+    } faelle[] = {
+        {121, 1, 16956}, {122, 1, 16956}, {123, 1, 17543}, {124, 1, 18130}, {124, 2, 36260},
+        {125, 1, 19950}, {126, 1, 20350}, {126, 2, 40700}, {120, 1, 0},     {127, 1, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(SoliFreigrenze(static_cast<std::int16_t>(f.jahr), static_cast<std::int16_t>(f.faktor)),
+                  f.grenze)
+            << f.jahr << " " << f.faktor;
+}
+
 // Monthly wage tax and surcharge of the official program flow (2015-2026),
 // reproduced from the annual routines: twelve months' pay, statutory
 // insurance in the west, general table.
@@ -346,21 +388,20 @@ bool gleich(double a, double b) {
 } // namespace
 
 TEST_F(LohnsteuerTest, ReferenceFiguresOfTheOfficialProgramFlow) {
-    // Rows where the program's own rules give another figure, with ours:
-    // - 2020/4: the partial amounts enter the Vorsorgepauschale unrounded
-    //   (RV 6 160.32 + KV/PV 5 104.6875 + 0.999 -> 11 266); the official flow
-    //   cuts each to cents first (11 265.00 -> 11 265).
-    // - 2023/3: the Vorsorgepauschale is taken on the wage cut to whole euros
-    //   (53 675), the official flow on 53 675.88: one euro less allowance.
-    // - 2023/10 class V: 0.42 is a single-precision rate just below 0.42, so
-    //   1 747 + 3 800 x 0.42 = 3 343 comes out as 3 342.
+    // Rows where the annual routine gives another figure, with ours: it takes
+    // the Vorsorgepauschale on the wage of the table step, cut to whole euros,
+    // the official flow (and the engine, which passes the wage with its cents)
+    // on the wage with cents: one euro less allowance.
+    // - 2023/3: 53 675 instead of 53 675.88.
+    // - 2019/8 class V: 34 567 instead of 34 567.32 gives a Vorsorgepauschale
+    //   of 5 632 (2 443.19 + 3 188.80) instead of 5 633, and the class V base
+    //   tax climbs by two euros for that one euro of income.
     struct Bekannt {
         int jahr, monat, klasse;
         double brutto, unsere;
     } bekannt[] = {
-        {2020, 4, 4, 7595.41, 2012.41},
         {2023, 3, 4, 4472.99, 720.08},
-        {2023, 10, 5, 1814.67, 278.5},
+        {2019, 8, 5, 2880.61, 694.5},
     };
     const auto faelle = xvktest::lohnsteuerReferenz();
     ASSERT_EQ(faelle.size(), 240u);

@@ -151,11 +151,12 @@ TEST_F(VorsorgeTest, PartialAmounts2010To2025) {
     lohn = 100000;
     const double hoch = VorsorgepauschaleBerechnen(1, lohn, 0, 120);
     EXPECT_EQ(lohn, 82800);
-    EXPECT_EQ(hoch, std::floor(82800 * 0.8 * 0.093 + 56250 * (0.07 + double(1.1f) / 200 + 0.01525) + 0.999));
-    // special table: no pension part, wage left as it is
+    // RV 66 240 x 0.093 = 6 160.32, KV/PV 56 250 x 0.09075 = 5 104.6875 cut
+    // to 5 104.68: 11 265.00 needs no rounding up
+    EXPECT_EQ(hoch, 11265);
+    // special table: no pension part, wage left as it is; 5 104.68 up to 5 105
     lohn = 100000;
-    EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 1, 120),
-              std::floor(56250 * (0.07 + double(1.1f) / 200 + 0.01525) + 0.999));
+    EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 1, 120), 5105);
     EXPECT_EQ(lohn, 100000);
 
     // privately insured: the premium less the employer's statutory share; a
@@ -175,6 +176,39 @@ TEST_F(VorsorgeTest, PartialAmounts2010To2025) {
     // class 6 privately insured: no health part at all
     s.LStKlasse = 6;
     EXPECT_EQ(Vorsorgepauschale2005(1, 50000, 0, 120), 0);
+}
+
+// Each partial amount is cut to cents before the sum is rounded up to whole
+// euros, as the official program flow does; a fraction left after the cut
+// rounds up, however small.
+TEST_F(VorsorgeTest, PartsAreCutToCentsBeforeRoundingUp) {
+    auto& jp = jahresparameter();
+    auto& b = beitragswerte();
+    struct Fall {
+        int jahr, monat;
+        float zusatz;
+        double lohn, bbgRente, erwartet;
+    } faelle[] = {
+        // 2020: RV 6 160.32 + KV/PV 5 104.6875 -> 5 104.68: 11 265
+        {120, 4, 1.1f, 91144.92, 6900, 11265},
+        // 2017: RV 30 007 x 0.68 x 0.0935 = 1 907.845... -> 1 907.84; KV/PV
+        // 30 007 x 0.09375 = 2 813.156... -> 2 813.15: 4 720.99 -> 4 721
+        // (uncut 4 721.0016 would give 4 722)
+        {117, 3, 1.1f, 30007, 6350, 4721},
+        // 2017: the cut parts sum to 4 732.00 exactly: nothing to round up
+        {117, 3, 1.1f, 30077, 6350, 4732},
+        // the minimum amount cut too: RV 930.00837 -> 930.00, 12 % of
+        // 10 000.09 = 1 200.0108 -> 1 200.01: 2 130.01 -> 2 131
+        {124, 5, 1.7f, 10000.09, 7550, 2131},
+    };
+    for (const auto& f : faelle) {
+        zeit(f.jahr, f.monat);
+        jp.BBGRente = static_cast<float>(f.bbgRente);
+        b.KVZusatzsatz = f.zusatz;
+        double lohn = f.lohn;
+        EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, static_cast<std::int16_t>(f.jahr)), f.erwartet)
+            << f.jahr << " " << f.lohn;
+    }
 }
 
 TEST_F(VorsorgeTest, MinimumAmountCap) {

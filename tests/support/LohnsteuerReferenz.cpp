@@ -60,10 +60,6 @@ Abweichung bekannteAbweichung(int zeile) {
     case 188:
     case 207:
         return Abweichung::Jahr2022VorJuni;
-    case 57:
-        return Abweichung::VorsorgeAufrundung;
-    case 50:
-        return Abweichung::Klasse5Jahr2023;
     default:
         return Abweichung::Keine;
     }
@@ -104,12 +100,6 @@ void referenzPruefen(const LohnsteuerReferenz& r, const LohnsteuerErgebnis& e,
         // The same case in June, with the raised values, agrees to the cent.
         EXPECT_FALSE(centgenau(e, r)) << "no longer differs: " << text;
         EXPECT_TRUE(centgenau(imMonat(6), r)) << "June 2022: " << text;
-        break;
-    case Abweichung::VorsorgeAufrundung:
-    case Abweichung::Klasse5Jahr2023:
-        // One euro of annual tax, that is 8 or 9 cents a month.
-        EXPECT_NEAR(e.lohnsteuer, r.lohnsteuer, 0.09) << text;
-        EXPECT_FALSE(centgenau(e, r)) << "no longer differs: " << text;
         break;
     }
 }

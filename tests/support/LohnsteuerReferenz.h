@@ -36,15 +36,6 @@ enum class Abweichung {
     // allowance 9984, employee allowance 1000); the official flow applies
     // the raised values to the whole year.
     Jahr2022VorJuni,
-    // 4/2020 class IV: the Vorsorgepauschale is rounded up to whole euros as
-    // soon as the fraction reaches 0.001 (adding 0.999 and cutting); the
-    // official flow cuts the health and care part to cents first. One euro a
-    // year.
-    VorsorgeAufrundung,
-    // 10/2023 class V: one euro a year less than the official flow. The class
-    // V/VI rate 0.42 is a single-precision value (0.41999998...), so the step
-    // 1 747 + 3 800 x 0.42 is cut to 3 342 instead of 3 343.
-    Klasse5Jahr2023,
 };
 Abweichung bekannteAbweichung(int zeile);
 
