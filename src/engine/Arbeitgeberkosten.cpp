@@ -49,15 +49,15 @@ namespace {
 struct Lauf {
     Currency W;
     double w = 0;
-    double L = 0;   // low-earner limit
+    double L = 0; // low-earner limit
     bool minijob = false;
     bool maerz = false;
-    double Z = 0;   // additional health rate the employer shares (from 2019)
+    double Z = 0; // additional health rate the employer shares (from 2019)
     bool rentnerOhneAV = false;
     bool zone2022 = false;
     int y = 0;
-    int i = 0;      // slot of the calculation year
-    float P = 0;    // the one-off payment less a direct insurance paid out of it
+    int i = 0;   // slot of the calculation year
+    float P = 0; // the one-off payment less a direct insurance paid out of it
 };
 
 Lauf laufVorbereiten() {
@@ -90,7 +90,8 @@ Lauf laufVorbereiten() {
 // The half contribution on the paid part p of a one-off payment.
 double E(float p, Currency brutto, double satz, float grenze, std::int16_t monate, float bisher) {
     const auto& e = lohneingaben();
-    return EinmalSVBeitrag(p, brutto, static_cast<float>(satz), grenze, monate, e.EZVariante, e.SVTage, bisher);
+    return EinmalSVBeitrag(p, brutto, static_cast<float>(satz), grenze, monate, e.EZVariante, e.SVTage,
+                           bisher);
 }
 
 // 1. The insolvency levy rate of the year.
@@ -173,8 +174,8 @@ void kvpvDesMonats(const Lauf& k) {
             r.AGAnteilKV = bw.KVErstattung;
         } else {
             r.AGAnteilKV = static_cast<float>(H(k.W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + k.Z));
-            r.AGAnteilPV =
-                static_cast<float>(H(k.W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
+            r.AGAnteilPV = static_cast<float>(
+                H(k.W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
             if (k.zone2022) {
                 r.AGAnteilKV = static_cast<float>(r.GleitzoneAGAnteilKV.toDouble());
                 r.AGAnteilPV = static_cast<float>(r.GleitzoneAGAnteilPV.toDouble());
@@ -204,14 +205,15 @@ void kvpvAufEinmalzahlung(Lauf& k) {
                 F * E(P, Currency{}, sgn(jp.PVSatz) * static_cast<double>(t.PVSatzTabelle(i - 1)),
                       t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
         else
-            r.AGEinmalPV = static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
-                                                    jp.BBGPflege, monat, e.SVBruttoBisher));
+            r.AGEinmalPV =
+                static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
+                                         jp.BBGPflege, monat, e.SVBruttoBisher));
     });
     anweisung([&] {
         if (k.maerz)
-            r.AGEinmalKV = static_cast<float>(F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
-                                                    t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12,
-                                                    e.SVBruttoBisher));
+            r.AGEinmalKV =
+                static_cast<float>(F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
+                                         t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
         else
             r.AGEinmalKV = static_cast<float>(
                 F * E(P, k.W, static_cast<double>(bw.KVSatz) + k.Z, jp.BBGKranken, monat, e.SVBruttoBisher));
@@ -241,9 +243,9 @@ void rvavAufEinmalzahlung(const Lauf& k) {
     });
     anweisung([&] {
         if (k.maerz)
-            r.AGEinmalAV = static_cast<float>(E(k.P, Currency{}, r.AGSatzAVVorjahr,
-                                                t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12,
-                                                e.AVBruttoBisher));
+            r.AGEinmalAV =
+                static_cast<float>(E(k.P, Currency{}, r.AGSatzAVVorjahr,
+                                     t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12, e.AVBruttoBisher));
         else
             r.AGEinmalAV =
                 static_cast<float>(E(k.P, k.W, r.AGSatzAV, jp.BBGArbeitslos, monat, e.AVBruttoBisher));
@@ -282,7 +284,9 @@ void minijobAnteile(const Lauf& k) {
     const Currency W = k.W;
     anweisung([&] {
         const bool ab072006 = rules::abMonat(106, 7);
-        auto aufstockung = [&] { return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true)); };
+        auto aufstockung = [&] {
+            return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true));
+        };
         auto ohneANBeitraege = [&] { r.ANAnteilAV = r.ANAnteilKV = r.ANAnteilPV = 0; };
         switch (e.MiniJobSVArt) {
         case 0:
@@ -308,11 +312,13 @@ void minijobAnteile(const Lauf& k) {
             // the childless care surcharge included
             ohneANBeitraege();
             r.ANAnteilRV = 0;
-            r.AGAnteilRV = static_cast<float>(
-                2 * H(W, jp.BBGRente,
-                      static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag)));
+            r.AGAnteilRV =
+                static_cast<float>(2 * H(W, jp.BBGRente,
+                                         static_cast<double>(jp.RVSatz) +
+                                             je.Knappschaft * static_cast<double>(jp.KnappZuschlag)));
             r.AGAnteilAV = static_cast<float>(2 * H(W, jp.BBGArbeitslos, jp.AVSatz));
-            r.AGAnteilKV = static_cast<float>(2 * H(W, jp.BBGKranken, rules::GeringverdienerKVSatz(bw.KVSatz)));
+            r.AGAnteilKV =
+                static_cast<float>(2 * H(W, jp.BBGKranken, rules::GeringverdienerKVSatz(bw.KVSatz)));
             r.AGAnteilPV = static_cast<float>(2 * H(W, jp.BBGPflege, rules::GeringverdienerPVSatz()));
             break;
         case 4:

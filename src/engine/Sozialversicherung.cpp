@@ -110,7 +110,8 @@ float steuerfreiAberSVpflichtig() {
 
     // 4 % of the general west pension ceiling, for every employee (§ 1 Abs. 1
     // Nr. 9 SvEV), Knappschaft members and the east included
-    const float grenze4 = static_cast<float>(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
+    const float grenze4 =
+        static_cast<float>(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
     const float nb1 = std::fabs(e.NettoBeAbzuege[1]);
     float T = 0;
     if (pkpf) {

@@ -36,9 +36,8 @@ __int128 abgerundet(__int128 a, __int128 b) {
 double SVBeitragsanteil(platform::Currency lohn, float grenze, float satz) {
     const std::int64_t s = zehntausendstel(satz);
     if (s == 0) return 0.0;
-    const platform::Currency basis = lohn.toDouble() < static_cast<double>(grenze)
-                                         ? lohn
-                                         : platform::CCur(static_cast<double>(grenze));
+    const platform::Currency basis =
+        lohn.toDouble() < static_cast<double>(grenze) ? lohn : platform::CCur(static_cast<double>(grenze));
     // basis x satz / 200 exactly, in cents: raw / 10^4 x s / 10^4 / 200 x 100,
     // rounded once, half up. A negative rate gives the magnitude of its share.
     constexpr __int128 nenner = 200'000'000;

@@ -225,13 +225,12 @@ TEST_F(AGTest, LowEarnerCostsTheEmployerTheWholeContributions) {
         bool kinderlos;
         double kv, pv;
     } faelle[] = {
-        {2014, false, 46.50, 6.16}, // 15.5; care 2.05
-        {2014, true, 46.50, 6.90},  // care 2.05 + 0.25
-        {2015, false, 46.50, 7.06}, // 14.6 + 0.9; care 2.35
-        {2015, true, 46.50, 7.80},
-        {2024, false, 48.90, 10.20}, // 14.6 + 1.7; care 3.4
-        {2024, true, 48.90, 12.00},  // care 3.4 + 0.6
-        {2026, false, 52.50, 10.80}, // 14.6 + 2.9; care 3.6
+        {2014, false, 46.50, 6.16},                               // 15.5; care 2.05
+        {2014, true, 46.50, 6.90},                                // care 2.05 + 0.25
+        {2015, false, 46.50, 7.06},                               // 14.6 + 0.9; care 2.35
+        {2015, true, 46.50, 7.80},   {2024, false, 48.90, 10.20}, // 14.6 + 1.7; care 3.4
+        {2024, true, 48.90, 12.00},                               // care 3.4 + 0.6
+        {2026, false, 52.50, 10.80},                              // 14.6 + 2.9; care 3.6
         {2026, true, 52.50, 12.60},
     };
     for (const auto& f : faelle) {

@@ -369,8 +369,9 @@ TEST_F(Steuerstufe, SoliAufEinmalzahlungNachFreigrenzeDesJahresUndDerKlasse) {
         // every row lies above the limit of 2021, which was once taken for every year and class
         EXPECT_GT(r.EinmalJahressteuer, 16956.0f) << z.jahr << " " << z.brutto;
         const float erwartet =
-            z.soli ? float(platform::Int(double(rules::jahresparameter().SoliSatz * r.EinmalLohnsteuer)) / 100.0)
-                   : 0.0f;
+            z.soli
+                ? float(platform::Int(double(rules::jahresparameter().SoliSatz * r.EinmalLohnsteuer)) / 100.0)
+                : 0.0f;
         EXPECT_FLOAT_EQ(r.EinmalSoli, erwartet) << z.jahr << " class " << z.klasse << " " << z.brutto;
     }
 }

@@ -84,9 +84,8 @@ TEST_F(BeitraegeTest, LowEarnersHealthRate) {
         int jahr, monat;
         float kvSatz, erwartet;
     } faelle[] = {
-        {105, 6, 14.2f, 14.2f}, {105, 7, 13.3f, 14.2f}, {114, 12, 14.6f, 15.5f},
-        {115, 1, 14.6f, 15.5f}, {124, 5, 14.6f, 16.3f}, {126, 1, 14.6f, 17.5f},
-        {124, 5, 0, 0}, // no statutory health insurance
+        {105, 6, 14.2f, 14.2f}, {105, 7, 13.3f, 14.2f}, {114, 12, 14.6f, 15.5f}, {115, 1, 14.6f, 15.5f},
+        {124, 5, 14.6f, 16.3f}, {126, 1, 14.6f, 17.5f}, {124, 5, 0, 0}, // no statutory health insurance
     };
     for (const auto& f : faelle) {
         zeit(f.jahr, f.monat);
