@@ -156,6 +156,20 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
     // Coordinates relative to the control, also for events of a viewport.
     auto local = [&](QPointF p) { return c.mousePosition(w->mapTo(c.widget(), p)); };
     switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu:
+        // What was set while the widget could not be seen goes in first.
+        c.catchUp();
+        break;
+    default:
+        break;
+    }
+    switch (event->type()) {
     case QEvent::Enter: {
         auto* e = static_cast<QEnterEvent*>(event);
         showHint(c);
@@ -380,33 +394,55 @@ QPointF Control::mousePosition(QPointF pixels) const {
 void Control::setBackColor(OleColor color) {
     if (color == backColor_) return;
     backColor_ = color;
-    applyStyle();
+    restyle();
 }
 
 void Control::setForeColor(OleColor color) {
     if (color == foreColor_) return;
     foreColor_ = color;
+    restyle();
+}
+
+void Control::restyle() {
+    if (widget_ && !widget_->isVisible()) {
+        styleStale_ = true;
+        return;
+    }
+    styleStale_ = false;
     applyStyle();
 }
 
+void Control::catchUp() {
+    if (!styleStale_) return;
+    styleStale_ = false;
+    applyStyle();
+}
+
+// Setting the font a control already has changes nothing; the engine sets
+// some on every recalculation.
 void Control::setFontName(const QString& name) {
+    if (name == fontName_) return;
     fontName_ = name;
     applyFont();
 }
 void Control::setFontSize(double points) {
     if (points <= 0) raiseError(380);
+    if (points == fontSize_) return;
     fontSize_ = points;
     applyFont();
 }
 void Control::setFontBold(bool on) {
+    if (on == fontBold_) return;
     fontBold_ = on;
     applyFont();
 }
 void Control::setFontItalic(bool on) {
+    if (on == fontItalic_) return;
     fontItalic_ = on;
     applyFont();
 }
 void Control::setFontUnderline(bool on) {
+    if (on == fontUnderline_) return;
     fontUnderline_ = on;
     applyFont();
 }
@@ -426,6 +462,7 @@ void Control::applyFont() {
 
 void Control::applyStyle() {
     if (!widget_) return;
+    styleStale_ = false;
     QPalette pal = widget_->palette();
     const QColor back = toQColor(backColor_), fore = toQColor(foreColor_);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})

@@ -191,6 +191,13 @@ protected:
     virtual QPointF mousePosition(QPointF pixels) const;
     // Keeps the widget's geometry in step with the twips (lines override).
     virtual void applyGeometry();
+    // Brings the widget up to date with what was set while it could not be
+    // seen (see restyle); runs before the widget is shown, painted or used.
+    virtual void catchUp();
+    // Applies the colours now, or, while the widget cannot be seen, when it
+    // is next shown or painted: a hidden window driven many times a second
+    // would spend most of its time in palettes nobody sees.
+    void restyle();
 
 private:
     friend class ControlEventFilter;
@@ -210,6 +217,7 @@ private:
     double fontSize_ = 8.25;
     bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
     bool pressed_ = false;
+    bool styleStale_ = false;
     QPointer<QObject> filter_;
 };
 
@@ -356,13 +364,19 @@ public:
 
 protected:
     void applyStyle() override;
+    void catchUp() override;
 
 private:
     void build();
     void userEdited();
+    void flushText();
     QLineEdit* line() const;
     QPlainTextEdit* plain() const;
+    // While the box cannot be seen, a text set from code is kept here and
+    // handed to the editor only when the box is shown or used: laying out
+    // text nobody sees costs more than a whole recalculation.
     QString text_;
+    bool textPending_ = false;
     int maxLength_ = 0, alignment_ = AlignLeft, borderStyle_ = 1;
     bool locked_ = false, multiLine_ = false;
     QString passwordChar_;

@@ -75,6 +75,7 @@ void TextBox::userEdited() {
 }
 
 QString TextBox::text() const {
+    if (textPending_) return text_;
     if (auto* l = line()) return l->text();
     if (auto* p = plain()) return p->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     return {};
@@ -90,6 +91,14 @@ void TextBox::setText(const QString& value) {
     }
     if (maxLength_ > 0 && t.size() > maxLength_) t.truncate(maxLength_);
     if (t == text()) return;
+    if (line() && !widget()->isVisible()) {
+        text_ = t;
+        textPending_ = true;
+        fire(onChange);
+        return;
+    }
+    textPending_ = false;
+    text_.clear();
     settingText_ = true;
     if (auto* l = line()) {
         l->setText(t);
@@ -101,13 +110,32 @@ void TextBox::setText(const QString& value) {
     fire(onChange);
 }
 
+void TextBox::flushText() {
+    if (!textPending_) return;
+    textPending_ = false;
+    settingText_ = true;
+    if (auto* l = line()) {
+        l->setText(text_);
+        l->setCursorPosition(0);
+    }
+    settingText_ = false;
+    text_.clear();
+}
+
+void TextBox::catchUp() {
+    flushText();
+    Control::catchUp();
+}
+
 int TextBox::selStart() const {
+    const_cast<TextBox*>(this)->catchUp();
     if (auto* l = line()) return l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
     if (auto* p = plain()) return p->textCursor().selectionStart();
     return 0;
 }
 
 void TextBox::setSelStart(int start) {
+    catchUp();
     const int n = int(text().size());
     if (start < 0) raiseError(380);
     start = std::min(start, n);
@@ -120,12 +148,14 @@ void TextBox::setSelStart(int start) {
 }
 
 int TextBox::selLength() const {
+    const_cast<TextBox*>(this)->catchUp();
     if (auto* l = line()) return int(l->selectedText().size());
     if (auto* p = plain()) return p->textCursor().selectionEnd() - p->textCursor().selectionStart();
     return 0;
 }
 
 void TextBox::setSelLength(int length) {
+    catchUp();
     if (length < 0) raiseError(380);
     const int start = selStart();
     const int n = int(text().size());
@@ -140,12 +170,14 @@ void TextBox::setSelLength(int length) {
 }
 
 QString TextBox::selText() const {
+    const_cast<TextBox*>(this)->catchUp();
     if (auto* l = line()) return l->selectedText();
     if (auto* p = plain()) return p->textCursor().selectedText().replace(QChar::ParagraphSeparator, "\r\n");
     return {};
 }
 
 void TextBox::setSelText(const QString& t) {
+    catchUp();
     // As typing: the editor reports the change itself.
     if (auto* l = line()) l->insert(t);
     if (auto* p = plain())
@@ -166,6 +198,8 @@ void TextBox::setLocked(bool on) {
 void TextBox::setMultiLine(bool on) {
     if (on == multiLine_) return;
     const QString t = text();
+    textPending_ = false;
+    text_.clear();
     multiLine_ = on;
     if (on)
         replaceWidget(new QPlainTextEdit);
@@ -194,6 +228,8 @@ void TextBox::setPasswordChar(const QString& c) {
 }
 
 void TextBox::applyStyle() {
+    // A shorter length limit cuts the editor's text: it must be the current one.
+    flushText();
     Control::applyStyle();
     if (auto* l = line()) {
         l->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);

@@ -3,13 +3,24 @@
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace platform {
 
 namespace {
 bool yielding = false;
+
+// A full pass over the window system's queue and the timers costs more than a
+// whole recalculation, and a recalculation yields twice; input and repaints
+// still get their turn within a few milliseconds.
+constexpr qint64 FullPassEveryNs = 4'000'000;
+
+QElapsedTimer& sinceFullPass() {
+    static QElapsedTimer t;
+    return t;
 }
+} // namespace
 
 bool doEvents() {
     if (yielding) return false;
@@ -17,7 +28,15 @@ bool doEvents() {
     struct Reset {
         ~Reset() { yielding = false; }
     } reset;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QElapsedTimer& clock = sinceFullPass();
+    if (!clock.isValid() || clock.nsecsElapsed() >= FullPassEveryNs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        clock.start();
+    } else {
+        // What the program itself has posted (queued calls, deferred work)
+        // runs at every yield; it costs next to nothing when there is none.
+        QCoreApplication::sendPostedEvents();
+    }
     return true;
 }
 

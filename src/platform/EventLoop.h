@@ -8,9 +8,12 @@ class QTimer;
 
 namespace platform {
 
-// Lets waiting window events run. A call made while an earlier call is still
-// running (a handler that yields, reached from a yield) returns at once, so
-// the event queue is never entered twice. Returns false in that case.
+// Lets waiting window events run. Events the program posted run at every
+// call; the window system's events and the timers are taken at most every few
+// milliseconds, so a loop that yields often stays fast and still repaints and
+// can be interrupted. A call made while an earlier call is still running (a
+// handler that yields, reached from a yield) returns at once, so the event
+// queue is never entered twice. Returns false in that case.
 bool doEvents();
 // True while doEvents is running.
 bool inDoEvents();

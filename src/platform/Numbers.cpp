@@ -2,9 +2,11 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -22,9 +24,17 @@ QLocale chooseLocale() {
     return QLocale(QLocale::German, QLocale::Germany);
 }
 
-QLocale& cachedLocale() {
-    static QLocale l = chooseLocale();
-    return l;
+// The locale and its two separators, read once: every number text asks for them.
+struct NumberStyle {
+    QLocale locale;
+    QChar decimal, group;
+    explicit NumberStyle(const QLocale& l)
+        : locale(l), decimal(l.decimalPoint().at(0)), group(l.groupSeparator().at(0)) {}
+};
+
+NumberStyle& cachedStyle() {
+    static NumberStyle s{chooseLocale()};
+    return s;
 }
 
 QString errorText(int number) {
@@ -48,26 +58,145 @@ QString errorText(int number) {
     }
 }
 
-// Rounds a decimal digit string (digits of a number without sign, with the
-// decimal point after `intDigits` digits) half away from zero to `decimals`.
-struct Decimal {
-    std::string digits; // most significant first
-    int intDigits = 0;  // digits before the point (may be <= 0 or > size)
+// The leading significant digits of a positive finite value, correctly
+// rounded (ties to even), as the C library prints them: the value is
+// 0.d1d2...dn * 10^intDigits.
+struct Significant {
+    char digits[24]; // n digits, most significant first
+    int count = 0;
+    int intDigits = 0;
 };
 
-Decimal toDecimal15(double a) {
-    // 15 significant digits first: what the runtime shows is what it rounds.
+constexpr std::uint64_t pow10u(int n) {
+    std::uint64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+void fromChars(Significant& s, const char* first, const char* last) {
+    // d.ddde±XX from to_chars
+    const char* e = std::find(first, last, 'e');
+    int exp = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), last, exp);
+    s.count = 0;
+    for (const char* c = first; c < e; ++c)
+        if (*c >= '0' && *c <= '9') s.digits[s.count++] = *c;
+    s.intDigits = exp + 1;
+}
+
+// `n` significant digits (1 to 17). Values of everyday size are scaled by a
+// power of ten in exact integer arithmetic; the rest goes through to_chars.
+Significant significant(double a, int n) {
+    Significant s;
+    if (a >= 1e-5 && a < 1e15) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &a, sizeof bits);
+        const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+        const int shift = 1075 - int(bits >> 52); // a = m / 2^shift, shift in 3..70
+        const std::uint64_t low = pow10u(n - 1), high = pow10u(n);
+        int exp10 = int(std::floor(std::log10(a)));
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const int p = n - 1 - exp10; // a * 10^p lies in [10^(n-1), 10^n)
+            if (p < 0 || p > 19) break;
+            const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * pow10u(p);
+            const std::uint64_t whole = std::uint64_t(scaled >> shift);
+            if (whole >= high) {
+                ++exp10;
+                continue;
+            }
+            if (whole < low) {
+                --exp10;
+                continue;
+            }
+            const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            std::uint64_t d = whole;
+            if (rest > half || (rest == half && (d & 1))) ++d;
+            if (d == high) {
+                d = low;
+                ++exp10;
+            }
+            s.count = n;
+            for (int i = n - 1; i >= 0; --i) {
+                s.digits[i] = char('0' + d % 10);
+                d /= 10;
+            }
+            s.intDigits = exp10 + 1;
+            return s;
+        }
+    }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", a);
-    // buf: d.dddddddddddddde±XX
-    Decimal d;
-    std::string s(buf);
-    const auto e = s.find('e');
-    const int exp = std::atoi(s.c_str() + e + 1);
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] >= '0' && s[i] <= '9') d.digits.push_back(s[i]);
-    d.intDigits = exp + 1;
-    return d;
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1);
+    fromChars(s, buf, r.ptr);
+    return s;
+}
+
+// Writes Latin-1 characters into a QString without a detour through a
+// byte array.
+class TextBuilder {
+public:
+    void put(char c) { buf_[n_++] = char16_t(static_cast<unsigned char>(c)); }
+    void put(QChar c) { buf_[n_++] = c.unicode(); }
+    void zeros(int count) {
+        while (count-- > 0)
+            put('0');
+    }
+    bool fits(int more) const { return n_ + more <= Capacity; }
+    QString text() const { return QString(reinterpret_cast<const QChar*>(buf_), n_); }
+
+private:
+    static constexpr int Capacity = 480;
+    char16_t buf_[Capacity];
+    int n_ = 0;
+};
+
+// Digits 0.d1...dn * 10^intDigits written out positionally: no exponent at
+// any magnitude, trailing zeros of the fraction dropped.
+QString positional(bool negative, const Significant& s) {
+    int count = s.count;
+    while (count > 1 && s.digits[count - 1] == '0')
+        --count;
+    const QChar point = decimalSeparator();
+    TextBuilder b;
+    if (!b.fits(s.intDigits + count + 4) || !b.fits(-s.intDigits + count + 4)) {
+        // Beyond any amount: whole digits all the same, through a string.
+        std::string t;
+        if (negative) t += '-';
+        if (s.intDigits <= 0) {
+            t += "0.";
+            t.append(std::size_t(-s.intDigits), '0');
+            t.append(s.digits, std::size_t(count));
+        } else {
+            for (int i = 0; i < std::max(s.intDigits, count); ++i) {
+                if (i == s.intDigits) t += '.';
+                t += i < count ? s.digits[i] : '0';
+            }
+        }
+        return QString::fromLatin1(t.c_str()).replace(QLatin1Char('.'), point);
+    }
+    if (negative) b.put('-');
+    if (s.intDigits <= 0) {
+        b.put('0');
+        b.put(point);
+        b.zeros(-s.intDigits);
+        for (int i = 0; i < count; ++i)
+            b.put(s.digits[i]);
+    } else {
+        for (int i = 0; i < s.intDigits; ++i)
+            b.put(i < count ? s.digits[i] : '0');
+        if (count > s.intDigits) {
+            b.put(point);
+            for (int i = s.intDigits; i < count; ++i)
+                b.put(s.digits[i]);
+        }
+    }
+    return b.text();
+}
+
+QString specialText(double value) {
+    if (std::isnan(value)) return QStringLiteral("nan");
+    return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
 }
 } // namespace
 
@@ -76,77 +205,79 @@ Decimal toDecimal15(double a) {
 }
 
 const QLocale& numberLocale() {
-    return cachedLocale();
+    return cachedStyle().locale;
 }
 
 void setNumberLocale(const std::optional<QLocale>& locale) {
     overrideLocale() = locale;
-    cachedLocale() = chooseLocale();
+    cachedStyle() = NumberStyle(chooseLocale());
 }
 
 QChar decimalSeparator() {
-    return numberLocale().decimalPoint().at(0);
+    return cachedStyle().decimal;
 }
 QChar groupSeparator() {
-    return numberLocale().groupSeparator().at(0);
+    return cachedStyle().group;
 }
 
 QString formatFixed(double value, int decimals, bool grouping) {
     if (std::isnan(value)) value = 0;
+    if (decimals < 0) decimals = 0;
     const bool negative = value < 0;
     const double a = std::fabs(value);
-    std::string intPart = "0";
-    std::string fracPart(static_cast<std::size_t>(decimals), '0');
+    // The kept digits, rounded: the whole number kept * 10^-decimals.
+    char keptBuf[400];
+    std::string keptBig;
+    char* kept = keptBuf;
+    int keptCount = 0;
     if (a != 0 && std::isfinite(a)) {
-        Decimal d = toDecimal15(a);
-        // Digits kept: everything up to `decimals` places after the point.
-        const int keep = d.intDigits + decimals;
-        std::string all;
-        if (keep < 0) {
-            all = "0";
-        } else {
-            std::string kept;
-            bool roundUp = false;
-            for (int i = 0; i < keep; ++i)
-                kept.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)]
-                                                                     : '0');
-            if (keep < static_cast<int>(d.digits.size()))
-                roundUp = d.digits[static_cast<std::size_t>(keep)] >= '5';
-            if (roundUp) {
-                int i = static_cast<int>(kept.size()) - 1;
-                while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
-                    kept[static_cast<std::size_t>(i--)] = '0';
-                if (i >= 0)
-                    ++kept[static_cast<std::size_t>(i)];
-                else
-                    kept.insert(kept.begin(), '1');
+        const Significant s = significant(a, 15);
+        const int keep = s.intDigits + decimals; // digits up to `decimals` places after the point
+        if (keep >= 0) {
+            if (keep + 2 > int(sizeof keptBuf)) {
+                keptBig.resize(std::size_t(keep) + 2);
+                kept = keptBig.data();
             }
-            all = kept.empty() ? "0" : kept;
+            kept[0] = '0'; // room for a carry out of the first digit
+            for (int i = 0; i < keep; ++i)
+                kept[i + 1] = i < s.count ? s.digits[i] : '0';
+            keptCount = keep + 1;
+            if (keep < s.count && s.digits[keep] >= '5') {
+                int i = keptCount - 1;
+                while (kept[i] == '9')
+                    kept[i--] = '0';
+                ++kept[i];
+            }
         }
-        // Split into whole and fraction digits.
-        if (static_cast<int>(all.size()) < decimals + 1)
-            all.insert(0, static_cast<std::size_t>(decimals + 1) - all.size(), '0');
-        intPart = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
-        fracPart = all.substr(all.size() - static_cast<std::size_t>(decimals));
-        const auto nz = intPart.find_first_not_of('0');
-        intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
     }
-    const bool isZero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
-    QString out;
-    if (negative && !isZero) out += QLatin1Char('-');
-    if (grouping) {
-        const QChar g = groupSeparator();
-        for (std::size_t i = 0; i < intPart.size(); ++i) {
-            if (i > 0 && (intPart.size() - i) % 3 == 0) out += g;
-            out += QLatin1Char(intPart[i]);
-        }
-    } else {
-        out += QString::fromLatin1(intPart.c_str());
+    // Leading zeros off; at least one digit before the point.
+    int first = 0;
+    while (first < keptCount - decimals - 1 && kept[first] == '0')
+        ++first;
+    const int intCount = std::max(1, keptCount - decimals - first);
+    bool isZero = true;
+    for (int i = first; i < keptCount; ++i)
+        if (kept[i] != '0') isZero = false;
+    auto digitAt = [&](int i) {                      // i-th digit of the whole part followed by the fraction
+        const int fromEnd = intCount + decimals - i; // 1 = last digit
+        const int at = keptCount - fromEnd;
+        return at >= first && at < keptCount ? kept[at] : '0';
+    };
+    const int length = 1 + intCount + (grouping ? intCount / 3 : 0) + 1 + decimals;
+    QString out(length, Qt::Uninitialized);
+    QChar* o = out.data();
+    if (negative && !isZero) *o++ = QLatin1Char('-');
+    const QChar g = groupSeparator();
+    for (int i = 0; i < intCount; ++i) {
+        if (grouping && i > 0 && (intCount - i) % 3 == 0) *o++ = g;
+        *o++ = QLatin1Char(digitAt(i));
     }
     if (decimals > 0) {
-        out += decimalSeparator();
-        out += QString::fromLatin1(fracPart.c_str());
+        *o++ = decimalSeparator();
+        for (int i = 0; i < decimals; ++i)
+            *o++ = QLatin1Char(digitAt(intCount + i));
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -235,19 +366,23 @@ std::int32_t CLng(const QString& text) {
     return CLng(toDouble(text));
 }
 
-namespace {
-QString strMitStellen(double value, int stellen) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", stellen, value);
-    return QString::fromLatin1(buf).replace(QLatin1Char('.'), decimalSeparator());
-}
-} // namespace
-
 QString str(double value) {
-    return strMitStellen(value, 15);
+    if (!std::isfinite(value)) return specialText(value);
+    if (value == 0) return QStringLiteral("0");
+    return positional(value < 0, significant(std::fabs(value), 15));
 }
 QString str(float value) {
-    return strMitStellen(static_cast<double>(value), 7);
+    if (!std::isfinite(value)) return specialText(double(value));
+    if (value == 0) return QStringLiteral("0");
+    const float a = std::fabs(value);
+    if (a < 1e7f) return positional(value < 0, significant(double(a), 7));
+    // Past seven whole digits a single is a whole number; its shortest digits
+    // that read back as the same single keep it whole.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    Significant s;
+    fromChars(s, buf, r.ptr);
+    return positional(value < 0, s);
 }
 
 } // namespace platform

@@ -55,10 +55,12 @@ std::int16_t CInt(const QString& text);
 std::int32_t CLng(const QString& text);
 
 // Renders a number the way the runtime turns it into text without a format:
-// up to 15 significant digits, locale decimal separator, no grouping.
+// up to 15 significant digits, locale decimal separator, no grouping. Never
+// an exponent ("10000000", "0,000001"): the number boxes read no exponent.
 QString str(double value);
 // The same for a single: up to 7 significant digits, so 1.7f reads "1,7"
-// and not its binary noise.
+// and not its binary noise. From 10 000 000 on a single is a whole number and
+// is written with all its whole digits, so it reads back as the same single.
 QString str(float value);
 
 } // namespace platform

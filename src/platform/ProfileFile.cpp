@@ -3,8 +3,15 @@
 #include "platform/Folders.h"
 #include "platform/TextCodec.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace platform {
 
@@ -82,13 +89,112 @@ struct Profile {
     }
 };
 
-// Reads the file for a change; a missing file is an empty one. False when it
-// exists and cannot be read.
-bool loadForChange(const QString& file, Profile& p) {
-    if (!QFileInfo::exists(fileSystemPath(file))) return true;
-    const auto text = readTextFile(file);
-    if (!text) return false;
-    p.load(*text);
+// What identifies one state of a file on disk. Every write replaces the file
+// through a rename, so even two writes within one clock tick differ.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path) {
+    FileStamp st;
+    struct stat sb;
+    if (::stat(QFile::encodeName(path).constData(), &sb) != 0 || !S_ISREG(sb.st_mode)) return st;
+    st.exists = true;
+    st.size = qint64(sb.st_size);
+    st.inode = qint64(sb.st_ino);
+    st.modifiedNs = qint64(sb.st_mtim.tv_sec) * 1000000000 + sb.st_mtim.tv_nsec;
+    st.changedNs = qint64(sb.st_ctim.tv_sec) * 1000000000 + sb.st_ctim.tv_nsec;
+    return st;
+}
+
+// The program reads and writes dozens of keys at start: the parsed file is
+// kept and taken again while the file on disk is the one it was parsed from.
+struct CachedProfile {
+    FileStamp stamp;
+    QByteArray bytes; // as on disk
+    Profile profile;
+};
+
+std::map<QString, CachedProfile>& cache() {
+    static std::map<QString, CachedProfile> c;
+    return c;
+}
+
+// File times tick in steps of a few milliseconds, so a change of the same
+// size within the same step leaves the stamp as it was: a file changed that
+// recently is compared byte for byte.
+bool recentlyChanged(const FileStamp& stamp) {
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return nowNs - std::max(stamp.modifiedNs, stamp.changedNs) < 2000000000;
+}
+
+CachedProfile& remember(const QString& path, const FileStamp& stamp, const QByteArray& bytes) {
+    auto& c = cache();
+    if (c.size() >= 16 && !c.count(path)) c.clear(); // a handful of files at most
+    CachedProfile& entry = c[path];
+    entry.stamp = stamp;
+    entry.bytes = bytes;
+    return entry;
+}
+
+// The parsed file, read afresh when it changed on disk. Nullptr when it is
+// missing or cannot be read.
+Profile* parsed(const QString& file) {
+    const QString path = fileSystemPath(file);
+    const FileStamp stamp = stampOf(path);
+    auto& c = cache();
+    const auto it = c.find(path);
+    if (!stamp.exists) {
+        if (it != c.end()) c.erase(it);
+        return nullptr;
+    }
+    if (it != c.end() && it->second.stamp == stamp && !recentlyChanged(stamp)) return &it->second.profile;
+    const auto bytes = readFileBytes(file);
+    if (!bytes) {
+        if (it != c.end()) c.erase(it);
+        return nullptr;
+    }
+    if (it != c.end() && it->second.bytes == *bytes) {
+        it->second.stamp = stamp;
+        return &it->second.profile;
+    }
+    CachedProfile& entry = remember(path, stamp, *bytes);
+    entry.profile.load(decodeWindows1252OrUtf8(*bytes));
+    return &entry.profile;
+}
+
+// Runs a change on the parsed file and writes it to disk before returning.
+// A missing file is an empty one. False when the file exists and cannot be
+// read, or when it cannot be written (then the kept copy is dropped, so the
+// next call reads the disk again).
+template <class Change> bool changeProfile(const QString& file, Change change) {
+    const QString path = fileSystemPath(file);
+    Profile* p = parsed(file);
+    Profile empty;
+    if (!p) {
+        if (QFileInfo::exists(path)) return false;
+        p = &empty;
+    }
+    if (!change(*p)) return true; // nothing to change
+    QString text;
+    for (const QString& l : p->raw) {
+        text += l;
+        text += QLatin1String("\r\n");
+    }
+    const QByteArray bytes = encodeWindows1252OrUtf8(text);
+    if (!writeFileBytes(file, bytes)) {
+        cache().erase(path);
+        return false;
+    }
+    Profile changed = std::move(*p);
+    remember(path, stampOf(path), bytes).profile = std::move(changed);
     return true;
 }
 
@@ -107,15 +213,13 @@ QString withoutTrailingBlanks(QString s) {
 
 // The trimmed value of the key; empty optional when file, section or key is missing.
 std::optional<QString> findValue(const QString& file, const QString& section, const QString& key) {
-    const auto text = readTextFile(file);
-    if (!text) return std::nullopt;
-    Profile p;
-    p.load(*text);
-    const qsizetype header = p.findSection(section);
+    const Profile* p = parsed(file);
+    if (!p) return std::nullopt;
+    const qsizetype header = p->findSection(section);
     if (header < 0) return std::nullopt;
-    const qsizetype at = p.findKey(header, key);
+    const qsizetype at = p->findKey(header, key);
     if (at < 0) return std::nullopt;
-    return p.lines[at].value;
+    return p->lines[at].value;
 }
 
 } // namespace
@@ -136,45 +240,45 @@ bool profileKeyExists(const QString& file, const QString& section, const QString
 
 bool writeProfileString(const QString& file, const QString& section, const QString& key,
                         const QString& value) {
-    Profile p;
-    if (!loadForChange(file, p)) return false;
-    const qsizetype header = p.findSection(section);
-    if (header < 0) {
-        p.insert(p.raw.size(), QLatin1Char('[') + section + QLatin1Char(']'));
-        p.insert(p.raw.size(), key + QLatin1Char('=') + value);
-    } else if (const qsizetype at = p.findKey(header, key); at >= 0) {
-        // The key keeps the spelling it has in the file.
-        p.raw[at] = p.lines[at].name + QLatin1Char('=') + value;
-        p.lines[at].value = value.trimmed();
-    } else {
-        // After the section's last entry or comment, before blank lines that
-        // separate it from the next section.
-        qsizetype after = p.sectionEnd(header);
-        while (after > header + 1 && p.lines[after - 1].kind == LineKind::Blank)
-            --after;
-        p.insert(after, key + QLatin1Char('=') + value);
-    }
-    return writeLines(file, p.raw);
+    return changeProfile(file, [&](Profile& p) {
+        const qsizetype header = p.findSection(section);
+        if (header < 0) {
+            p.insert(p.raw.size(), QLatin1Char('[') + section + QLatin1Char(']'));
+            p.insert(p.raw.size(), key + QLatin1Char('=') + value);
+        } else if (const qsizetype at = p.findKey(header, key); at >= 0) {
+            // The key keeps the spelling it has in the file.
+            p.raw[at] = p.lines[at].name + QLatin1Char('=') + value;
+            p.lines[at].value = value.trimmed();
+        } else {
+            // After the section's last entry or comment, before blank lines
+            // that separate it from the next section.
+            qsizetype after = p.sectionEnd(header);
+            while (after > header + 1 && p.lines[after - 1].kind == LineKind::Blank)
+                --after;
+            p.insert(after, key + QLatin1Char('=') + value);
+        }
+        return true;
+    });
 }
 
 bool deleteProfileKey(const QString& file, const QString& section, const QString& key) {
-    Profile p;
-    if (!loadForChange(file, p)) return false;
-    const qsizetype header = p.findSection(section);
-    if (header < 0) return true;
-    const qsizetype at = p.findKey(header, key);
-    if (at < 0) return true;
-    p.remove(at, at + 1);
-    return writeLines(file, p.raw);
+    return changeProfile(file, [&](Profile& p) {
+        const qsizetype header = p.findSection(section);
+        if (header < 0) return false;
+        const qsizetype at = p.findKey(header, key);
+        if (at < 0) return false;
+        p.remove(at, at + 1);
+        return true;
+    });
 }
 
 bool deleteProfileSection(const QString& file, const QString& section) {
-    Profile p;
-    if (!loadForChange(file, p)) return false;
-    const qsizetype header = p.findSection(section);
-    if (header < 0) return true;
-    p.remove(header, p.sectionEnd(header));
-    return writeLines(file, p.raw);
+    return changeProfile(file, [&](Profile& p) {
+        const qsizetype header = p.findSection(section);
+        if (header < 0) return false;
+        p.remove(header, p.sectionEnd(header));
+        return true;
+    });
 }
 
 } // namespace platform

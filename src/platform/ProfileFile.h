@@ -11,9 +11,13 @@
 // - a write replaces the value in place, appends a new key after the last
 //   entry of its section, or appends a new section at the end of the file;
 //   comments, blank lines and the order of everything else stay;
-// - the file is Windows-1252 text with CR LF line ends; a missing file is
-//   created by the first write (its folder must exist).
-// Every call reads or writes the file afresh; nothing is cached.
+// - the file is Windows-1252 text with CR LF line ends; a file that holds a
+//   character the code page lacks (a path with "Ł") is written as UTF-8
+//   with a byte-order mark instead; a file an editor saved as UTF-8, with or
+//   without the mark, is read as UTF-8;
+// - a missing file is created by the first write (its folder must exist).
+// The parsed file is kept between calls and read again as soon as the file on
+// disk changes; every write has reached the disk when the call returns.
 #include <QString>
 #include <QStringList>
 

@@ -116,9 +116,12 @@ void RecordWriter::beginField() {
 void RecordWriter::write(const QString& text) {
     beginField();
     // A quote inside would end the field early and shift every later field
-    // when the file is read back; an apostrophe keeps the file readable.
+    // when the file is read back; an apostrophe keeps the file readable. A
+    // Ctrl-Z would end the whole file for the reader, leaving the quote open;
+    // a blank takes its place.
     QString t = text;
     t.replace(QLatin1Char('"'), QLatin1Char('\''));
+    t.replace(QChar(0x1A), QLatin1Char(' '));
     text_ += QLatin1Char('"') + t + QLatin1Char('"');
 }
 

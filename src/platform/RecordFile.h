@@ -2,7 +2,8 @@
 // The sequential record format of the old runtime's Write # and Input #, used
 // by the analysis profiles, the data files and the fine-print files:
 // - fields separated by commas, each record ended by CR LF;
-// - texts in double quotes (a quote inside a text cannot be written);
+// - texts in double quotes (a quote inside a text is written as an
+//   apostrophe, a Ctrl-Z, which ends the file for the reader, as a blank);
 // - numbers unquoted with "." as decimal point, no grouping, without the
 //   leading zero before the point (".5"), large or tiny ones as "1E+15";
 // - booleans as #TRUE# / #FALSE#; an empty value as nothing between commas;

@@ -14,9 +14,9 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-QByteArray encodeWindows1252(const QString& text) {
-    // The upper half of the code page, taken from the codec itself; anything
-    // the page lacks becomes '?' rather than vanishing from the file.
+namespace {
+// The upper half of the code page, taken from the codec itself.
+const QHash<char16_t, char>& upperHalf() {
     static const QHash<char16_t, char> upper = [] {
         QHash<char16_t, char> h;
         for (int b = 0x80; b <= 0xFF; ++b) {
@@ -25,6 +25,15 @@ QByteArray encodeWindows1252(const QString& text) {
         }
         return h;
     }();
+    return upper;
+}
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+} // namespace
+
+QByteArray encodeWindows1252(const QString& text) {
+    // Anything the page lacks becomes '?' rather than vanishing from the file.
+    const auto& upper = upperHalf();
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -39,6 +48,34 @@ QByteArray encodeWindows1252(const QString& text) {
     return out;
 }
 
+bool fitsWindows1252(const QString& text) {
+    const auto& upper = upperHalf();
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !upper.contains(c.unicode())) return false;
+    return true;
+}
+
+QString decodeWindows1252OrUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith(Utf8Bom)) return QString::fromUtf8(bytes.mid(3));
+    bool ascii = true;
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    return decodeWindows1252(bytes);
+}
+
+QByteArray encodeWindows1252OrUtf8(const QString& text) {
+    if (fitsWindows1252(text)) return encodeWindows1252(text);
+    return QByteArray(Utf8Bom) + text.toUtf8();
+}
+
 std::optional<QByteArray> readFileBytes(const QString& path) {
     QFile f(fileSystemPath(path));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -48,20 +85,23 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
 std::optional<QString> readTextFile(const QString& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
-    if (bytes->startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes->mid(3));
+    if (bytes->startsWith(Utf8Bom)) return QString::fromUtf8(bytes->mid(3));
     return decodeWindows1252(*bytes);
 }
 
-bool writeTextFile(const QString& path, const QString& text) {
+bool writeFileBytes(const QString& path, const QByteArray& bytes) {
     // Written aside and renamed, so a failure never leaves half a file.
     QSaveFile f(fileSystemPath(path));
     if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = encodeWindows1252(text);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
+}
+
+bool writeTextFile(const QString& path, const QString& text) {
+    return writeFileBytes(path, encodeWindows1252(text));
 }
 
 bool writeLines(const QString& path, const QStringList& lines) {

@@ -12,6 +12,17 @@ namespace platform {
 QString decodeWindows1252(const QByteArray& bytes);
 // Characters the code page cannot hold become '?'.
 QByteArray encodeWindows1252(const QString& text);
+// True when every character has a place in the code page.
+bool fitsWindows1252(const QString& text);
+
+// Text that editors may have saved either way: UTF-8 after a byte-order mark,
+// UTF-8 when the bytes are valid UTF-8 and not all ASCII (a Windows-1252 text
+// with umlauts never is), Windows-1252 otherwise.
+QString decodeWindows1252OrUtf8(const QByteArray& bytes);
+// Windows-1252 when the text fits the code page; otherwise UTF-8 after a
+// byte-order mark, so names such as "Łódź" stay whole and the file still
+// reads back through decodeWindows1252OrUtf8.
+QByteArray encodeWindows1252OrUtf8(const QString& text);
 
 // The whole file's bytes; empty optional when it cannot be opened.
 std::optional<QByteArray> readFileBytes(const QString& path);
@@ -20,6 +31,9 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 // UTF-8, so its first line is not spoilt.
 std::optional<QString> readTextFile(const QString& path);
 
+// Replaces (or creates) the file with the bytes. The old file stays
+// untouched when writing fails. False on failure.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // Replaces (or creates) the file with the encoded text, written as given.
 // The old file stays untouched when writing fails. False on failure.
 bool writeTextFile(const QString& path, const QString& text);

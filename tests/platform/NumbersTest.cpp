@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 TEST(Currency, ConversionRoundsTiesToEven) {
@@ -88,4 +96,193 @@ TEST(Numbers, ParseAndWholeNumberConversions) {
     EXPECT_EQ(str(0.35f), QStringLiteral("0,35"));
     EXPECT_EQ(str(static_cast<double>(0.35f)), QStringLiteral("0,349999994039536"));
     EXPECT_EQ(str(-1.7f), QStringLiteral("-1,7"));
+}
+
+namespace {
+
+// The former rendering through the C library, kept as the reference the fast
+// one must match digit for digit.
+QString referenceFormatFixed(double value, int decimals, bool grouping) {
+    if (std::isnan(value)) value = 0;
+    const bool negative = value < 0;
+    const double a = std::fabs(value);
+    std::string intPart = "0";
+    std::string fracPart(static_cast<std::size_t>(decimals), '0');
+    if (a != 0 && std::isfinite(a)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14e", a);
+        std::string s(buf), digits;
+        const auto e = s.find('e');
+        const int intDigits = std::atoi(s.c_str() + e + 1) + 1;
+        for (std::size_t i = 0; i < e; ++i)
+            if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+        const int keep = intDigits + decimals;
+        std::string all = "0";
+        if (keep >= 0) {
+            std::string kept;
+            for (int i = 0; i < keep; ++i)
+                kept.push_back(i < int(digits.size()) ? digits[std::size_t(i)] : '0');
+            if (keep < int(digits.size()) && digits[std::size_t(keep)] >= '5') {
+                int i = int(kept.size()) - 1;
+                while (i >= 0 && kept[std::size_t(i)] == '9')
+                    kept[std::size_t(i--)] = '0';
+                if (i >= 0)
+                    ++kept[std::size_t(i)];
+                else
+                    kept.insert(kept.begin(), '1');
+            }
+            if (!kept.empty()) all = kept;
+        }
+        if (int(all.size()) < decimals + 1) all.insert(0, std::size_t(decimals + 1) - all.size(), '0');
+        intPart = all.substr(0, all.size() - std::size_t(decimals));
+        fracPart = all.substr(all.size() - std::size_t(decimals));
+        const auto nz = intPart.find_first_not_of('0');
+        intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+    }
+    const bool isZero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    QString out;
+    if (negative && !isZero) out += QLatin1Char('-');
+    for (std::size_t i = 0; i < intPart.size(); ++i) {
+        if (grouping && i > 0 && (intPart.size() - i) % 3 == 0) out += QLatin1Char('.');
+        out += QLatin1Char(intPart[i]);
+    }
+    if (decimals > 0) out += QLatin1Char(',') + QString::fromLatin1(fracPart.c_str());
+    return out;
+}
+
+// The former "%.*g" text where it has no exponent.
+QString referenceStr(double value, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    return QString::fromLatin1(buf).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::vector<double> formattingSamples() {
+    std::vector<double> v;
+    // Halves at every decimal count, and their neighbours one step away.
+    for (int places = 0; places <= 8; ++places) {
+        const double unit = std::pow(10.0, -places);
+        for (long long k : {0LL, 1LL, 2LL, 4LL, 9LL, 99LL, 12344LL, 999999LL, 1234567LL}) {
+            const double half = (double(k) + 0.5) * unit;
+            v.push_back(half);
+            v.push_back(std::nextafter(half, 0.0));
+            v.push_back(std::nextafter(half, 1e300));
+        }
+    }
+    // Edges of fifteen digits: where the sixteenth digit decides, and where
+    // rounding carries into a new leading digit.
+    for (double x : {999999999999999.0,
+                     99999999999999.95,
+                     9999999999999.995,
+                     0.999999999999999,
+                     0.9999999999999995,
+                     9.999999999999995,
+                     1.000000000000005,
+                     123456789012345.5,
+                     12345678901234.55,
+                     1234567890123.455,
+                     4503599627370495.5,
+                     1e15,
+                     1e15 - 1,
+                     1e-5,
+                     9.99999999999999e-6,
+                     0.00001234567890123456,
+                     1e22,
+                     1.7976931348623157e308,
+                     4.9e-324,
+                     2.2250738585072014e-308})
+        v.push_back(x);
+    for (int e = -7; e <= 18; ++e)
+        v.push_back(std::pow(10.0, e));
+    // Amounts as the program has them: cents, singles widened, sums.
+    for (int i = 0; i < 1000; ++i)
+        v.push_back(double(i * 37) / 100.0 + 0.005);
+    for (float f : {0.35f, 1.7f, 4.6f, 1234.56f, 7.3f, 0.1f})
+        v.push_back(double(f));
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 17);
+    std::uniform_int_distribution<std::uint64_t> anyBits;
+    for (int i = 0; i < 4000; ++i)
+        v.push_back(unit(rng) * std::pow(10.0, exponent(rng)));
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint64_t bits = anyBits(rng);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) v.push_back(d);
+    }
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i)
+        v.push_back(-v[i]);
+    v.push_back(0.0);
+    v.push_back(-0.0);
+    return v;
+}
+
+} // namespace
+
+TEST(Numbers, FormatFixedMatchesTheCLibraryRendering) {
+    for (double x : formattingSamples())
+        for (int decimals : {0, 1, 2, 4, 9})
+            for (bool grouping : {false, true})
+                ASSERT_EQ(formatFixed(x, decimals, grouping), referenceFormatFixed(x, decimals, grouping))
+                    << std::setprecision(17) << x << " decimals " << decimals;
+}
+
+TEST(Numbers, StrMatchesTheCLibraryRenderingBelowItsExponents) {
+    for (double x : formattingSamples()) {
+        const double a = std::fabs(x);
+        if (a >= 1e-4 && a < 1e15) {
+            ASSERT_EQ(str(x), referenceStr(x, 15)) << std::setprecision(17) << x;
+        }
+        const float f = float(x);
+        const float af = std::fabs(f);
+        if (af >= 1e-4f && af < 1e7f) {
+            ASSERT_EQ(str(f), referenceStr(double(f), 7)) << std::setprecision(9) << f;
+        }
+    }
+}
+
+TEST(Numbers, StrWritesNoExponentAndReadsBack) {
+    // The settings window writes its amounts through str and reads them back
+    // through parseNumber, which takes no exponent.
+    struct Case {
+        double in;
+        const char* out;
+    } doubles[] = {
+        {10000000, "10000000"},
+        {922337203685477.5, "922337203685478"},
+        {123456789012.34, "123456789012,34"},
+        {1e15, "1000000000000000"},
+        {1.5e20, "150000000000000000000"},
+        {0.00001, "0,00001"},
+        {-0.0000012345, "-0,0000012345"},
+        {-0.0, "0"},
+    };
+    for (const auto& c : doubles) {
+        EXPECT_EQ(str(c.in), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(toDouble(str(c.in)), toDouble(QString::fromLatin1(c.out))) << c.in;
+    }
+    struct FloatCase {
+        float in;
+        const char* out;
+    } singles[] = {
+        {10000000.0f, "10000000"},   {12345678.0f, "12345678"},        {16777216.0f, "16777216"},
+        {-99999990.0f, "-99999990"}, {1e20f, "100000000000000000000"}, {0.00001f, "0,00001"},
+        {9999999.0f, "9999999"},
+    };
+    for (const auto& c : singles) {
+        EXPECT_EQ(str(c.in), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(float(toDouble(str(c.in))), c.in) << c.in;
+    }
+    // Every magnitude a money amount can have, as double and as single.
+    for (double amount = 0.01; amount < 9e14; amount *= 7.3) {
+        ASSERT_FALSE(str(amount).contains(QLatin1Char('e'), Qt::CaseInsensitive)) << amount;
+        ASSERT_FALSE(str(float(amount)).contains(QLatin1Char('e'), Qt::CaseInsensitive)) << amount;
+        ASSERT_EQ(toDouble(str(amount)), std::stod(referenceStr(amount, 15).replace(',', '.').toStdString()))
+            << amount;
+        if (amount >= 1e7) {
+            ASSERT_EQ(float(toDouble(str(float(amount)))), float(amount)) << amount;
+        }
+    }
 }

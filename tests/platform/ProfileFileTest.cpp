@@ -191,3 +191,96 @@ TEST_F(ProfileFileTest, Utf8FileWithByteOrderMark) {
 }
 
 } // namespace
+
+namespace {
+
+// A data folder or recent file under a name the code page lacks stays whole:
+// the file turns to UTF-8 with its mark, and every other line keeps its text.
+TEST_F(ProfileFileTest, ValuesOutsideTheCodePageKeepTheirCharacters) {
+    putBytes("[XVK]\r\n\xDC"
+             "berschrift=K\xF6ln\r\n[Dateien]\r\n1=a.ein\r\n");
+    const QString folder = QStringLiteral("/home/Łukasz/Łódź/Daten");
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), folder));
+    EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF[XVK]\r\n") + QStringLiteral("Überschrift=Köln\r\n").toUtf8() +
+                           QByteArray("[Dateien]\r\n1=a.ein\r\nOrdner=") + folder.toUtf8() +
+                           QByteArray("\r\n"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), QString(), 260),
+              folder);
+    EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("Überschrift"), QString(), 260),
+              QStringLiteral("Köln"));
+    // Once the name is gone, Windows-1252 comes back.
+    ASSERT_TRUE(deleteProfileKey(file, QStringLiteral("Dateien"), QStringLiteral("Ordner")));
+    EXPECT_EQ(bytes(), QByteArray("[XVK]\r\n\xDC"
+                                  "berschrift=K\xF6ln\r\n[Dateien]\r\n1=a.ein\r\n"));
+}
+
+// An editor on Linux saves the file as UTF-8 without a mark; its umlaut keys
+// must still be found, and a write must keep every other line readable.
+TEST_F(ProfileFileTest, Utf8FileWithoutByteOrderMark) {
+    const QByteArray utf8 = QStringLiteral("; geändert\r\n[Steuer]\r\nKinderfreibeträge=1,5\r\n"
+                                           "Straße=Hauptstraße 1\r\n[XVK]\r\nLogo=ja\r\n")
+                                .toUtf8();
+    putBytes(utf8);
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Steuer"), QStringLiteral("Kinderfreibeträge"),
+                                QStringLiteral("0"), 10),
+              QStringLiteral("1,5"));
+    ASSERT_TRUE(
+        writeProfileString(file, QStringLiteral("XVK"), QStringLiteral("Logo"), QStringLiteral("nein")));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Steuer"), QStringLiteral("KINDERFREIBETRÄGE"),
+                                QStringLiteral("0"), 10),
+              QStringLiteral("1,5"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Steuer"), QStringLiteral("Straße"), QString(), 64),
+              QStringLiteral("Hauptstraße 1"));
+    EXPECT_EQ(bytes(), QByteArray("; ge\xE4ndert\r\n[Steuer]\r\nKinderfreibetr\xE4ge=1,5\r\n"
+                                  "Stra\xDF"
+                                  "e=Hauptstra\xDF"
+                                  "e 1\r\n[XVK]\r\nLogo=nein\r\n"));
+    // A Windows-1252 file whose umlauts happen to be followed by ASCII is no
+    // valid UTF-8 and stays Windows-1252.
+    putBytes("[A]\r\nSch\xFCler=K\xF6ln\r\n");
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("Schüler"), QString(), 64),
+              QStringLiteral("Köln"));
+}
+
+// The parsed file is kept between calls; a change made outside, even of the
+// same size right after a write, is seen by the next read.
+TEST_F(ProfileFileTest, OutsideChangesAreSeenByTheNextRead) {
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1")));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QString(), 10),
+              QStringLiteral("1"));
+    {
+        // Rewritten in place, same length, within the same clock step.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(7));
+        f.write("2");
+    }
+    EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=2\r\n"));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QString(), 10),
+              QStringLiteral("2"));
+    putBytes("[A]\r\nx=333\r\n");
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QString(), 10),
+              QStringLiteral("333"));
+    // A write starts from what is on disk now.
+    putBytes("[B]\r\ny=4\r\n");
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("5")));
+    EXPECT_EQ(bytes(), QByteArray("[B]\r\ny=4\r\n[A]\r\nx=5\r\n"));
+    QFile::remove(file);
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("weg"), 10),
+              QStringLiteral("weg"));
+    EXPECT_FALSE(profileKeyExists(file, QStringLiteral("B"), QStringLiteral("y")));
+}
+
+// Every write is on disk when the call returns, also when many follow each
+// other (the start writes dozens of keys).
+TEST_F(ProfileFileTest, EveryWriteReachesTheDiskAtOnce) {
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(
+            writeProfileString(file, QStringLiteral("Zahlen"), QString::number(i % 7), QString::number(i)));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains(QStringLiteral("%1=%2\r\n").arg(i % 7).arg(i).toLatin1())) << i;
+    }
+}
+
+} // namespace

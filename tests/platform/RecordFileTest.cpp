@@ -3,8 +3,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 using namespace platform;
 
@@ -270,6 +275,133 @@ TEST(RecordWriter, WholeNumbersOfEveryWidth) {
     w.write(static_cast<long>(-2147483649L));
     w.write(static_cast<long long>(9007199254740993LL));
     EXPECT_EQ(w.bytes(), QByteArray("-7,2147483647,-2147483649,9007199254740993\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+// Writer then reader over random records of every kind the files hold. Texts
+// draw from the characters that trouble the format: quotes, commas, line
+// ends, Ctrl-Z, blanks, umlauts and the euro sign.
+TEST(RecordFiles, RandomRecordsReadBackAsWritten) {
+    const QString pool = QStringLiteral("aZ09 ,\",\r\n\t;'#-.EäöüÄÖÜß€§µ") + QChar(0x1A);
+    enum Kind { Text, Double, Single, Int16, Int32, Long, Money, Boolean, Empty, KindCount };
+    struct Field {
+        Kind kind;
+        QString text;
+        double number = 0;
+        float single = 0;
+        long long whole = 0;
+        Currency money;
+        bool flag = false;
+    };
+    std::mt19937_64 rng(19920101);
+    auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+
+    std::vector<std::vector<Field>> records;
+    RecordWriter w;
+    for (int r = 0; r < 1500; ++r) {
+        std::vector<Field> record;
+        const int count = 1 + pick(8);
+        for (int i = 0; i < count; ++i) {
+            Field f{Kind(pick(KindCount))};
+            switch (f.kind) {
+            case Text:
+                for (int n = pick(12); n > 0; --n)
+                    f.text += pool[pick(int(pool.size()))];
+                w.write(f.text);
+                break;
+            case Double:
+                f.number = pick(10) == 0 ? 0.0 : unit(rng) * std::pow(10.0, pick(40) - 20);
+                w.write(f.number);
+                break;
+            case Single:
+                f.single = float(unit(rng) * std::pow(10.0, pick(20) - 8));
+                w.write(f.single);
+                break;
+            case Int16:
+                f.whole = pick(65536) - 32768;
+                w.write(int(f.whole));
+                break;
+            case Int32:
+                f.whole = std::uniform_int_distribution<std::int32_t>()(rng);
+                w.write(int(f.whole));
+                break;
+            case Long:
+                f.whole = std::uniform_int_distribution<long long>(-(1LL << 52), 1LL << 52)(rng);
+                w.write(f.whole);
+                break;
+            case Money:
+                f.money = Currency::fromRaw(
+                    std::uniform_int_distribution<std::int64_t>(-(1LL << 50), 1LL << 50)(rng) /
+                    (pick(2) ? 1 : 10000 * (1 + pick(1000))));
+                w.write(f.money);
+                break;
+            case Boolean:
+                f.flag = pick(2) == 1;
+                w.writeBoolean(f.flag);
+                break;
+            case Empty:
+            case KindCount:
+                f.kind = Empty;
+                w.writeEmpty();
+                break;
+            }
+            record.push_back(f);
+        }
+        w.endRecord();
+        records.push_back(record);
+    }
+
+    // What the format keeps: 15 significant digits of a double, 7 of a
+    // single; a quote turns into an apostrophe, a Ctrl-Z into a blank.
+    auto digits = [](double v, int n) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*e", n - 1, v);
+        return std::strtod(buf, nullptr);
+    };
+    RecordReader in(w.bytes());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        for (std::size_t i = 0; i < records[r].size(); ++i) {
+            const Field& f = records[r][i];
+            const auto where = ::testing::Message() << "record " << r << " field " << i;
+            switch (f.kind) {
+            case Text: {
+                QString expected = f.text;
+                expected.replace(QLatin1Char('"'), QLatin1Char('\'')).replace(QChar(0x1A), QLatin1Char(' '));
+                ASSERT_EQ(in.readText(), expected) << where;
+                break;
+            }
+            case Double:
+                ASSERT_EQ(in.readNumber(), digits(f.number, 15)) << where;
+                break;
+            case Single:
+                ASSERT_EQ(in.readSingle(), float(digits(double(f.single), 7))) << where;
+                break;
+            case Int16:
+                ASSERT_EQ(in.readInt16(), f.whole) << where;
+                break;
+            case Int32:
+                ASSERT_EQ(in.readInt32(), f.whole) << where;
+                break;
+            case Long:
+                ASSERT_EQ(in.readNumber(), double(f.whole)) << where;
+                break;
+            case Money:
+                ASSERT_EQ(in.readCurrency(), f.money) << where;
+                break;
+            case Boolean:
+                ASSERT_EQ(in.readBoolean(), f.flag) << where;
+                break;
+            default:
+                ASSERT_TRUE(in.readField().isEmpty()) << where;
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(in.atEnd());
 }
 
 } // namespace

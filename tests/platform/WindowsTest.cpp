@@ -341,6 +341,48 @@ TEST(DoEvents, NeverEntersTheEventQueueTwice) {
     EXPECT_FALSE(inDoEvents());
 }
 
+// Recalculations yield twice each; yields in quick succession must still run
+// what is waiting, and a posted event that yields must not enter the queue again.
+TEST(DoEvents, PostedEventsRunAtEveryYield) {
+    struct Receiver : QObject {
+        std::vector<bool> innerResults;
+        int handled = 0;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            ++handled;
+            innerResults.push_back(doEvents());
+            return true;
+        }
+    } receiver;
+    ASSERT_TRUE(doEvents()); // a full pass first, so the next ones follow at once
+    for (int i = 1; i <= 50; ++i) {
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        ASSERT_TRUE(doEvents());
+        ASSERT_EQ(receiver.handled, i);
+    }
+    EXPECT_EQ(receiver.innerResults, std::vector<bool>(50, false));
+    EXPECT_FALSE(inDoEvents());
+
+    // Queued calls are posted events too.
+    bool called = false;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { called = true; }, Qt::QueuedConnection);
+    doEvents();
+    EXPECT_TRUE(called);
+}
+
+TEST(DoEvents, TimersStillRunWhenYieldsComeFast) {
+    QObject ctx;
+    bool fired = false;
+    QTimer::singleShot(1, &ctx, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!fired && t.elapsed() < 2000)
+        doEvents();
+    EXPECT_TRUE(fired);
+    EXPECT_LT(t.elapsed(), 100);
+}
+
 TEST(Timer, RunsWhileEnabledAndNotReentered) {
     Timer clock(5);
     int ticks = 0, nested = 0;
