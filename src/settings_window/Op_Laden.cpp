@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Jahrescodes.h"
 #include "settings_window/OpHilfen.h"
 
 #include <QGuiApplication>
@@ -122,7 +123,7 @@ void Op::formLoad() {
             KVP->setCaption(QStringLiteral("+") + zahlText(bw.KVZusatzsatz) + QStringLiteral("%AN"));
         Bezeichnung1->setCaption(QStringLiteral("Krankenvers."));
         const QString frei =
-            QStringLiteral("nur steuerfrei (max. ") + zahlText(e.Aufstockung63Monat) + QStringLiteral("€)");
+            QStringLiteral("nur steuerfrei (max. ") + zahlText(aufstockung63()) + QStringLiteral("€)");
         FreiCheck[0].setCaption(frei);
         FreiCheck[1].setCaption(frei);
         for (Control* c : std::initializer_list<Control*>{Shape1, Shape2, &FreiCheck[0], &FreiCheck[1],
@@ -165,7 +166,6 @@ void Op::formLoad() {
     } else {
         Label20->setVisible(true);
         Label21->setVisible(true);
-        Label21->setCaption(rules::BetragFormat(zahlText(jp.JAEGMonat)));
     }
 
     // 17 - 19
@@ -347,6 +347,9 @@ void Op::formLoad() {
     SatzPflege->setCaption(zahlText(jp.PVSatz));
     SatzKrank->setCaption(zahlText(bw.KVSatz));
     GerSV->setCaption(zahlText(jp.Geringfuegigkeitsgrenze));
+    // Only now: the year switch of the net-pay window shows Op before it sets
+    // the new year's limit, Rechenjahrsetzen above has set it.
+    if (g.Rechenjahr >= rules::jahr2003) Label21->setCaption(rules::BetragFormat(zahlText(jp.JAEGMonat)));
 
     // 37, 38
     FreiPflege->setText(zahlText(freiPVAlt));
