@@ -2,6 +2,7 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "rules/BAVGrenzen.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
 #include "settings_window/Op.h"
@@ -128,7 +129,7 @@ void BAV::uebernehmen() {
         } else if (route == 2) {
             double E = 0;
             if (Y > 104)
-                E = double(e.Aufstockung63Monat);
+                E = double(aufstockung63());
             else
                 e.PKPFNurSteuerfrei = 0;
             double K;
@@ -168,8 +169,7 @@ void BAV::uebernehmen() {
 void BAVBetragOeffnen(Op& op, int index) {
     (void)op;
     BAV& d = platform::form<BAV>();
-    const int Y = rules::grundwerte().Rechenjahr;
-    const auto& e = engine::lohneingaben();
+    const auto Y = rules::grundwerte().Rechenjahr;
     bool teilA = false;
     if (index == 0) {
         teilA = Y > 101;
@@ -187,7 +187,7 @@ void BAVBetragOeffnen(Op& op, int index) {
         if (index == 2) {
             d.Bezeichnung1[1].setCaption(
                 Y > 104 ? QStringLiteral("Das Programm setzt diesen Beitrag bis 4% der BBG (+") +
-                              rules::BetragGanzFormat(double(e.Aufstockung63Jahr)) +
+                              rules::BetragGanzFormat(double(rules::Aufstockung63Jahr(Y))) +
                               QStringLiteral(
                                   ") als steuerfreien Bestandteil des Bruttolohnes an und zieht ihn als "
                                   "Nettoabzug 2 ab. Bitte beachten und Werte und Texte ggf. abwandeln.")

@@ -738,7 +738,7 @@ void Op::hinweiseSetzen() {
                 "BAV nach §3 Nr. 63 EStG");
     Neu05->onMouseMove = [this](int, int, float, float) {
         showStatus(QStringLiteral("Versorgungszusage wurde nach dem 31.12.2004 erteilt (dann ") +
-                   rules::BetragGanzFormat(double(engine::lohneingaben().Aufstockung63Monat)) +
+                   rules::BetragGanzFormat(double(aufstockung63())) +
                    QStringLiteral(" zusätzlich steuerfrei)!"));
     };
     hinweis(KirchFrei,

@@ -3,6 +3,7 @@
 #include "netpay_window/Lohn.h"
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
+#include "rules/BAVGrenzen.h"
 
 namespace settings_window {
 
@@ -74,14 +75,15 @@ QString waehrungswort() {
 }
 
 double vierProzent() {
-    const auto& g = rules::grundwerte();
-    const float grenze =
-        rules::jahrestabellen().BBGRentenTabelle(g.Rechenjahr - 91, 0, rules::jahreseingaben().Knappschaft);
-    return 0.04 * double(grenze);
+    return rules::BAVVierProzent(rules::grundwerte().Rechenjahr);
 }
 
 double vierProzentGanz() {
-    return platform::Int(vierProzent());
+    return rules::BAVVierProzentGanz(rules::grundwerte().Rechenjahr);
+}
+
+float aufstockung63() {
+    return rules::Aufstockung63Monat(rules::grundwerte().Rechenjahr);
 }
 
 void rotWennAn(platform::CheckBox& box) {

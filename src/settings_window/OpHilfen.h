@@ -51,11 +51,13 @@ void nurZahltasten(int& keyAscii, bool minus = false);
 // "DM" before 2002, else "EUR" or "€" by EuroAlsText.
 QString waehrungswort();
 
-// 0.04 x the monthly west pension ceiling of the year for the current
-// Knappschaft value, also in the east.
+// 0.04 x the ceiling the BAV limits are measured on (general pension
+// insurance, west, for everyone) in the calculation year.
 double vierProzent();
 // Its whole-number part.
 double vierProzentGanz();
+// The monthly amount tax-free on top of it under § 3 Nr. 63 EStG.
+float aufstockung63();
 
 // -1 while a 3-D box is ticked, 0 otherwise.
 inline std::int16_t wert3D(const platform::CheckBox& box) {

@@ -4,12 +4,15 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "rules/BAVGrenzen.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Kindergeld.h"
 #include "settings_window/BAVBetragDialog.h"
 #include "settings_window/OpHilfen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace settings_window {
@@ -73,7 +76,7 @@ void Op::verdrahtenBAV() {
 
 void Op::GrenzeUndMaxAnzeigen() {
     auto& e = engine::lohneingaben();
-    const double g = (1 - e.BAVNurSteuerfrei) * vierProzent() + double(e.Aufstockung63Monat);
+    const double g = (1 - e.BAVNurSteuerfrei) * vierProzent() + double(aufstockung63());
     e.Pauschal40bGrenze = std::int16_t(std::nearbyint(g));
 }
 
@@ -198,7 +201,7 @@ void Op::SteuerFrei2_Change() {
     if (rules::grundwerte().Rechenjahr > 104 && rules::jahreseingaben().DV363 == 1 &&
         (e.BAVWeg == 3 || e.BAVWeg == 4)) {
         const float s = zahlF(SteuerFrei2->text()) + zahlF(Steuerfrei3->text());
-        if (double(s) > vierProzentGanz() + double(e.Aufstockung63Monat)) summeZuHoch();
+        if (double(s) > vierProzentGanz() + double(aufstockung63())) summeZuHoch();
     }
 }
 
@@ -249,39 +252,24 @@ void Op::DVanpasser() {
     if (Geladen == 0) return;
     auto& e = engine::lohneingaben();
     auto& je = rules::jahreseingaben();
-    const int Y = rules::grundwerte().Rechenjahr;
-    const double vier = vierProzent();
+    const auto Y = rules::grundwerte().Rechenjahr;
     const double vierGanz = vierProzentGanz();
-    const double aufstockung = double(e.Aufstockung63Monat);
 
-    if (Y < 104 && je.DV363 == 1) je.DV363 = 0;
+    if (Y < rules::jahr2004 && je.DV363 == 1) je.DV363 = 0;
 
-    double T = 0, S = 0;
-    if (je.DV363 == 1 && e.DVZahlart == 1) {
-        T = zahl(DirektVers->text());
-        if (e.BAVNurSteuerfrei == 1) {
-            if (e.DVBegrenzt == 1 && T > aufstockung) T = aufstockung;
-            S = 0;
-        } else if (e.DVBegrenzt == 1) {
-            if (T > vier + aufstockung) T = vier + aufstockung;
-            S = T > vier ? vier : T;
-        } else {
-            S = T;
-        }
-    }
-    Steuerfrei3->setText(betragText(T));
-    SVFrei3->setText(betragText(S));
+    rules::DVFreibetraege dv;
+    if (je.DV363 == 1 && e.DVZahlart == 1)
+        dv =
+            rules::DV363Freibetraege(Y, zahl(DirektVers->text()), e.BAVNurSteuerfrei == 1, e.DVBegrenzt == 1);
+    Steuerfrei3->setText(betragText(dv.steuerfrei));
+    SVFrei3->setText(betragText(dv.svfrei));
 
     if (e.BAVWeg == 3 || e.BAVWeg == 4) {
         const double A = std::fabs(zahl(SonstAbzug[1].text()));
-        double E = 0;
-        if (Y <= 104) {
-            e.PKPFNurSteuerfrei = 0;
-        } else {
-            E = e.ZusageNach2004 * aufstockung;
-            // A §40b direct insurance excludes the extra amount.
-            if (zahl(DirektVers->text()) > 0 && je.DV363 == 0) E = 0;
-        }
+        if (Y < rules::jahr2005) e.PKPFNurSteuerfrei = 0;
+        // A direct insurance under § 40b is flat-taxed and counts against the extra amount.
+        const double pauschal40b = je.DV363 == 0 ? std::max(0.0, zahl(DirektVers->text())) : 0.0;
+        const double E = rules::BAVZusatzbetrag(Y, e.ZusageNach2004 != 0, pauschal40b);
         double T2;
         if (e.PKPFNurSteuerfrei != 0) {
             T2 = A > E ? E : A;
@@ -289,14 +277,14 @@ void Op::DVanpasser() {
             const double L = vierGanz + E;
             T2 = A > L ? L : A;
         }
-        SteuerFrei2->setText(betragText(Y < 105 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
-        e.PKPauschalteil = Y > 104 ? 0.0f : float(A - T2);
+        SteuerFrei2->setText(betragText(Y < rules::jahr2005 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
+        e.PKPauschalteil = Y >= rules::jahr2005 ? 0.0f : float(A - T2);
         if (e.BAVWeg == 4) e.PKPauschalteil = 0;
         const float W = float(A > vierGanz ? vierGanz : A);
         SVFrei2->setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : betragText(std::fabs(double(W))));
 
         const float s = zahlF(Steuerfrei3->text()) + zahlF(SteuerFrei2->text());
-        if (Y > 104 && double(s) > vierGanz + aufstockung) summeZuHoch();
+        if (Y >= rules::jahr2005 && double(s) > vierGanz + double(aufstockung63())) summeZuHoch();
     }
 
     if (e.BAVWeg == 1) {
@@ -323,11 +311,10 @@ QString Op::Befehl3Hinweis(int index) const {
     }
     if (Y > 104) {
         if (e.PKPFNurSteuerfrei != 0)
-            return QStringLiteral("steuerfrei bis ") + F(double(e.Aufstockung63Monat)) +
+            return QStringLiteral("steuerfrei bis ") + F(double(aufstockung63())) +
                    QStringLiteral(", darüber regelbesteuert, SV-pflichtig");
         return QStringLiteral("steuerfrei bis ") + F(C) + QStringLiteral(" + ggf. ") +
-               F(double(e.Aufstockung63Monat)) + QStringLiteral(", darüber regelbesteuert, SV-frei bis ") +
-               F(C);
+               F(double(aufstockung63())) + QStringLiteral(", darüber regelbesteuert, SV-frei bis ") + F(C);
     }
     if (index == 2)
         return QStringLiteral("steuerfrei bis ") + F(C) +

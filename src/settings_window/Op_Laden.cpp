@@ -6,14 +6,16 @@
 #include "settings_window/Op.h"
 
 #include "netpay_window/Lohn.h"
+#include "netpay_window/Lohnstart.h"
 #include "platform/EventLoop.h"
+#include "platform/Geometry.h"
 #include "platform/Numbers.h"
+#include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Jahrescodes.h"
 #include "settings_window/OpHilfen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 namespace settings_window {
@@ -122,7 +124,7 @@ void Op::formLoad() {
             KVP->setCaption(QStringLiteral("+") + zahlText(bw.KVZusatzsatz) + QStringLiteral("%AN"));
         Bezeichnung1->setCaption(QStringLiteral("Krankenvers."));
         const QString frei =
-            QStringLiteral("nur steuerfrei (max. ") + zahlText(e.Aufstockung63Monat) + QStringLiteral("€)");
+            QStringLiteral("nur steuerfrei (max. ") + zahlText(aufstockung63()) + QStringLiteral("€)");
         FreiCheck[0].setCaption(frei);
         FreiCheck[1].setCaption(frei);
         for (Control* c : std::initializer_list<Control*>{Shape1, Shape2, &FreiCheck[0], &FreiCheck[1],
@@ -165,7 +167,6 @@ void Op::formLoad() {
     } else {
         Label20->setVisible(true);
         Label21->setVisible(true);
-        Label21->setCaption(rules::BetragFormat(zahlText(jp.JAEGMonat)));
     }
 
     // 17 - 19
@@ -347,6 +348,9 @@ void Op::formLoad() {
     SatzPflege->setCaption(zahlText(jp.PVSatz));
     SatzKrank->setCaption(zahlText(bw.KVSatz));
     GerSV->setCaption(zahlText(jp.Geringfuegigkeitsgrenze));
+    // Only now: the year switch of the net-pay window shows Op before it sets
+    // the new year's limit, Rechenjahrsetzen above has set it.
+    if (g.Rechenjahr >= rules::jahr2003) Label21->setCaption(rules::BetragFormat(zahlText(jp.JAEGMonat)));
 
     // 37, 38
     FreiPflege->setText(zahlText(freiPVAlt));
@@ -437,12 +441,20 @@ void Op::formLoad() {
 
     // 46, 47
     FördergrenzenCmd->setVisible(g.Rechenjahr > 110);
-    const double h = (height() - scaleHeight()) + 1.5 * scaleHeight();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double bildschirm = screen ? screen->geometry().height() * 15.0 : 0;
-    // Without the enlarged layout of the net-pay window the window keeps its
-    // size and is centred.
-    if (h < bildschirm) rules::FormZentrieren(*this);
+    const float h = float((height() - scaleHeight()) + 1.5 * scaleHeight());
+    const auto& a = netpay_window::lohnanbindung();
+    const int bildschirm = a.Bildschirmhoehe ? a.Bildschirmhoehe() : screenHeightTwips();
+    // A window that would not fit the screen enlarged is neither enlarged nor centred.
+    if (h < float(bildschirm)) {
+        if (windows().isLoaded<netpay_window::Lohn>() && lohn().mnuFenstergroß.isChecked()) {
+            setBorderStyle(2);
+            if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
+            ActiveResize1->setEnabled(true);
+            setWidth(int(width() - scaleWidth() + 1.5 * scaleWidth()));
+            setHeight(int(height() - scaleHeight() + 1.5 * scaleHeight()));
+        }
+        rules::FormZentrieren(*this);
+    }
 }
 
 } // namespace settings_window

@@ -3,9 +3,9 @@
 #include "settings_window/Op.h"
 
 #include "platform/Numbers.h"
-#include "rules/Kammerbeitrag.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Kammerbeitrag.h"
 #include "settings_window/MiniJobOptionen.h"
 #include "settings_window/OpHilfen.h"
 

@@ -251,3 +251,66 @@ TEST_F(OpFall, DialogHatSeineVolleGroesse) {
     EXPECT_EQ(groesse.width(), 6510 / 15);
     EXPECT_GT(groesse.height(), 240);
 }
+
+// --- the limits of 2018 on --------------------------------------------------------
+
+// The 4 % of § 3 Nr. 63 EStG and § 1 Abs. 1 Nr. 9 SvEV are taken from the
+// general pension ceiling, west, also for Knappschaft members: 2024 gives
+// 4 % of 90 600 / 12 = 302, not 4 % of the Knappschaft ceiling (372).
+TEST_F(OpFall, KnappschaftMisstDieBAVGrenzenAnDerAllgemeinenBBG) {
+    jahr(124, 1);
+    rules::jahreseingaben().Knappschaft = 1;
+    ASSERT_FLOAT_EQ(rules::jahrestabellen().BBGRentenTabelle(124 - 91, 0, 1), 9300);
+    Op& op = laden();
+    dialogAntwort(QStringLiteral("500"));
+    op.Befehl3_Click(0);
+    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("500"));
+    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("302"));
+    EXPECT_EQ(op.FreiCheck[0].caption(), QStringLiteral("nur steuerfrei (max. 302€)"));
+
+    // A direct insurance by salary conversion: 8 % tax-free, 4 % SV-free.
+    op.DVBegrenzung->setValue(1);
+    op.AltNeu[1].setValue(true);
+    op.DirektArt[1].setValue(true);
+    op.DirektVers->setText(QStringLiteral("700"));
+    EXPECT_EQ(op.Steuerfrei3->text(), QStringLiteral("604"));
+    EXPECT_EQ(op.SVFrei3->text(), QStringLiteral("302"));
+}
+
+struct Zusage2018 {
+    const char* name;
+    int jahr;
+    int nach2004; // ZusageNach2004
+    int dv40b;    // monthly direct insurance under § 40b, 0 none
+    const char* frei2;
+};
+
+class OpZusageVor2005 : public OpFall, public ::testing::WithParamInterface<Zusage2018> {};
+
+// From 2018 § 3 Nr. 63 EStG grants 8 % for every promise, less what is
+// flat-taxed under § 40b (old version); up to 2017 the top-up of 1 800 a year
+// was for promises after 2004 without a § 40b contract only.
+TEST_P(OpZusageVor2005, PensionskasseSteuerfrei) {
+    const auto& p = GetParam();
+    jahr(p.jahr, 1);
+    Op& op = laden();
+    ScriptedDialogs d;
+    d.allowUnqueued();
+    op.Neu05->setValue(p.nach2004);
+    if (p.dv40b > 0) {
+        op.AltNeu[0].setValue(true);
+        op.DirektVers->setText(QString::number(p.dv40b));
+    }
+    route(op, 3, "-1000");
+    op.DVanpasser();
+    EXPECT_EQ(op.SteuerFrei2->text(), QString::fromUtf8(p.frei2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, OpZusageVor2005,
+                         ::testing::Values(Zusage2018{"vor2005Im2024", 124, 0, 0, "604"},
+                                           Zusage2018{"nach2004Im2024", 124, 1, 0, "604"},
+                                           Zusage2018{"vor2005Mit40bIm2024", 124, 0, 100, "504"},
+                                           Zusage2018{"vor2005Im2017", 117, 0, 0, "254"},
+                                           Zusage2018{"nach2004Im2017", 117, 1, 0, "404"},
+                                           Zusage2018{"nach2004Mit40bIm2017", 117, 1, 100, "254"}),
+                         [](const auto& i) { return std::string(i.param.name); });

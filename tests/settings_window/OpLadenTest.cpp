@@ -272,3 +272,27 @@ TEST_F(OpFall, JedeLadungStelltDenKrankenkassenbalken) {
     EXPECT_EQ(settings_window::lohn().HBildlauf1.value(), 155);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 15.5f);
 }
+
+// The year switch of the net-pay window shows Op (its BAV check) before it
+// sets the new year's values; Op still shows the new year's compulsory-
+// insurance limit (2026: 77 400 / 12 = 6 450).
+TEST_F(OpFall, JahreswechselZeigtDieVersicherungspflichtgrenzeDesNeuenJahres) {
+    netpay_window::Lohn& l = platform::form<netpay_window::Lohn>();
+    ScriptedDialogs d;
+    d.allowUnqueued();
+    l.Option3D1[125 - 92].setValue(true);
+    auto& e = engine::lohneingaben();
+    e.BAVWeg = 1;
+    e.OhneWarnungen = 0;
+    QString grenze;
+    bool gezeigt = false;
+    platform::setModalHook([&](platform::Form& f) {
+        auto* op = dynamic_cast<Op*>(&f);
+        ASSERT_NE(op, nullptr);
+        gezeigt = true;
+        grenze = op->Label21->caption();
+    });
+    l.Option3D1[126 - 92].setValue(true);
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(grenze, QStringLiteral("6.450,00  €"));
+}
