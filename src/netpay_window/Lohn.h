@@ -14,6 +14,8 @@
 #include <memory>
 
 class QChartView;
+class QFont;
+class QPieSeries;
 class QMenu;
 
 namespace storage {
@@ -187,6 +189,10 @@ public:
     platform::OleColor Grenzfarbe = platform::ColorRed; // Farbtabelle(11)
     int Rechenlaeufe = 0;                               // recalculations run by the handlers
     int Chartzeichnungen = 0;                           // pie charts drawn
+    // The load recalculates and draws the chart once, after its last input;
+    // tests switch this off to compare with a load that recalculates at
+    // every input.
+    static inline bool LadenAufschieben = true;
 
     // gross, health rate, month
     void GeldEingabe_Change();
@@ -318,6 +324,24 @@ private:
     // the load's own helpers
     void ladeSteuerelementeAufbauen();
     void bruttoUebernehmen(const QString& g);
+    // the year switch's steps, in their order
+    void waehrungUmstellen(int index);
+    void jahrMarkieren(int index, int value);
+    void jahresbeginnPruefen();
+    void pflegeZuschlagSetzen();
+    void umlagenDesJahresSetzen();
+    void betriebsrenteAb2005(std::int16_t vorjahr);
+    void betriebsrentePruefen();
+    void euroUndBetriebsrenteAnzeigen();
+    void direktversicherungBegrenzen();
+    void minijobUndSoliSetzen();
+    void jahresbeschriftungenSetzen();
+    void jahreswerteLaden();
+    void kirchensteuerUndMinijobsSetzen();
+    void kvUndPvSaetzeSetzen();
+    void kvZeilenSetzen();
+    void kvZeilenLegen();
+    void abschliessen();
     void leistenHoehen(bool status, bool leiste);
     bool ladeSteuerelementeFertig_ = false;
     void aufbauen();
@@ -327,6 +351,14 @@ private:
     void anzeigenAufbauen();
     void Lohnrechnen();
     void kvSatzFestlegen(bool vomRegler);
+    void satzKrankKZeigen(double satz);
+    void pvKinderSetzen(bool kinderlos, int kinderzahl);
+    // recalculation and chart put off while the load sets its inputs
+    int aufschub_ = 0;
+    bool rechnenAusstehend_ = false;
+    bool chartAusstehend_ = false;
+    QPieSeries* torte_ = nullptr;
+    void torteFuellen(const QFont& wertschrift);
     void faktorAblehnen(bool zuGross);
     double faktorVorher_ = 1.0; // the class IV factor last accepted
     void pvZuschlagZeigen();

@@ -46,63 +46,102 @@ void Lohn::Chart_Zeigen() {
     w.Diagrammgroesse = {breite, hoehe};
     // A series of recalculations would redraw it for nothing.
     if (engine::lohneingaben().Serienlauf == 1) return;
+    // The load draws it once, when its last input is set.
+    if (aufschub_ > 0) {
+        chartAusstehend_ = true;
+        return;
+    }
 
     QChart* chart = RMChartX1->chart();
-    chart->removeAllSeries();
     // The enlarged size asks for a tenth more than the picture box holds: the
     // chart is shown no larger than its box, so the legend stays in view.
-    RMChartX1->setFixedSize(std::min(breite, Picture2.widget()->width()),
-                            std::min(hoehe, Picture2.widget()->height()));
-    chart->setBackgroundBrush(QColor::fromRgba(Tortenhintergrund));
+    const QSize groesse(std::min(breite, Picture2.widget()->width()),
+                        std::min(hoehe, Picture2.widget()->height()));
+    if (RMChartX1->size() != groesse || RMChartX1->minimumSize() != groesse) RMChartX1->setFixedSize(groesse);
+    const QBrush hintergrund(QColor::fromRgba(Tortenhintergrund));
+    if (chart->backgroundBrush() != hintergrund) chart->setBackgroundBrush(hintergrund);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(schrift);
-    chart->setFont(font);
-    chart->legend()->setFont(font);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    // Fonts, texts and values are set only when they change: each change lays
+    // the legend out anew.
+    if (chart->font() != font) chart->setFont(font);
+    if (chart->legend()->font() != font) chart->legend()->setFont(font);
+    if (chart->legend()->alignment() != Qt::AlignRight) chart->legend()->setAlignment(Qt::AlignRight);
+    if (chart->margins() != QMargins(2, 2, 2, 2)) chart->setMargins(QMargins(2, 2, 2, 2));
 
     // The values beside the slices grow with the window only: in the legend's
     // larger size they would be cut short.
     QFont wertschrift(font);
     wertschrift.setPointSizeF(mnuFenstergroß.isChecked() ? 7 * 1.5 : 7);
     if (ProzentAnzeige == 0 || ProzentAnzeige == 1) {
-        auto* serie = new QPieSeries(chart);
-        const QStringList namen = QString::fromLatin1(Tortenbeschriftung).split(QLatin1Char('*'));
-        const auto& werte = engine::lohnergebnisse().Tortenwerte;
-        const QString daten = QStringList(werte.begin(), werte.end()).join(QStringLiteral(" * "));
-        const QStringList teile = daten.split(QStringLiteral(" * "));
-        double summe = 0;
-        for (const QString& t : teile)
-            summe += platform::val(t);
-        for (int i = 0; i < 11; ++i) {
-            const double wert = i < teile.size() ? platform::val(teile[i]) : 0.0;
-            auto* stueck = serie->append(namen.value(i), wert);
-            stueck->setColor(QColor::fromRgba(Tortenfarben[i]));
-            stueck->setBorderColor(Qt::white);
-            stueck->setLabelFont(wertschrift);
-            stueck->setLabel(ProzentAnzeige == 1 && summe > 0
-                                 ? platform::formatFixed(wert * 100.0 / summe, 1, false) + QStringLiteral("%")
-                                 : platform::formatFixed(wert, 2, true));
-            stueck->setLabelVisible(wert > 0);
-        }
-        // Four styles: pie, ring, and both with the slices drawn apart.
-        const int stil = w.Grafikstil;
-        serie->setHoleSize(stil == 1 || stil == 3 ? 0.35 : 0.0);
-        serie->setPieSize(0.55); // room for the value labels beside the slices
-        if (stil >= 2)
-            for (QPieSlice* s : serie->slices())
-                s->setExploded(true);
-        chart->addSeries(serie);
-        const auto marker = chart->legend()->markers(serie);
-        for (int i = 0; i < marker.size() && i < namen.size(); ++i)
-            marker[i]->setLabel(namen[i]);
+        torteFuellen(wertschrift);
+    } else if (torte_ && chart->series().contains(torte_)) {
+        chart->removeSeries(torte_);
+        torte_->setParent(chart);
     }
-    chart->legend()->setVisible(true);
+    if (!chart->legend()->isVisible()) chart->legend()->setVisible(true);
     // Lay the chart out now: a change of size would otherwise show the legend
     // only after the event queue has run, and a picture taken before lacks it.
     for (QObject* o : {static_cast<QObject*>(chart), static_cast<QObject*>(chart->legend())})
         QCoreApplication::sendPostedEvents(o, QEvent::LayoutRequest);
     ++Chartzeichnungen;
+}
+
+// The one pie series of the chart, built once; later calls bring its values,
+// texts and style up to date.
+void Lohn::torteFuellen(const QFont& wertschrift) {
+    QChart* chart = RMChartX1->chart();
+    const QStringList namen = QString::fromLatin1(Tortenbeschriftung).split(QLatin1Char('*'));
+    bool neu = false;
+    if (!torte_) {
+        torte_ = new QPieSeries(chart);
+        for (int i = 0; i < 11; ++i) {
+            auto* stueck = torte_->append(namen.value(i), 0.0);
+            stueck->setColor(QColor::fromRgba(Tortenfarben[i]));
+            stueck->setBorderColor(Qt::white);
+            stueck->setLabelVisible(false);
+        }
+        torte_->setPieSize(0.55); // room for the value labels beside the slices
+    }
+    if (!chart->series().contains(torte_)) {
+        chart->addSeries(torte_);
+        neu = true;
+    }
+
+    const auto& werte = engine::lohnergebnisse().Tortenwerte;
+    const QString daten = QStringList(werte.begin(), werte.end()).join(QStringLiteral(" * "));
+    const QStringList teile = daten.split(QStringLiteral(" * "));
+    double summe = 0;
+    for (const QString& t : teile)
+        summe += platform::val(t);
+    bool texteGeaendert = false;
+    const auto stuecke = torte_->slices();
+    for (int i = 0; i < 11 && i < stuecke.size(); ++i) {
+        QPieSlice* stueck = stuecke[i];
+        const double wert = i < teile.size() ? platform::val(teile[i]) : 0.0;
+        if (stueck->value() != wert) stueck->setValue(wert);
+        if (stueck->labelFont() != wertschrift) stueck->setLabelFont(wertschrift);
+        const QString text = ProzentAnzeige == 1 && summe > 0
+                                 ? platform::formatFixed(wert * 100.0 / summe, 1, false) + QStringLiteral("%")
+                                 : platform::formatFixed(wert, 2, true);
+        if (stueck->label() != text) {
+            stueck->setLabel(text);
+            texteGeaendert = true;
+        }
+        if (stueck->isLabelVisible() != (wert > 0)) stueck->setLabelVisible(wert > 0);
+    }
+    // Four styles: pie, ring, and both with the slices drawn apart.
+    const int stil = lohnfensterwerte().Grafikstil;
+    const double loch = stil == 1 || stil == 3 ? 0.35 : 0.0;
+    if (torte_->holeSize() != loch) torte_->setHoleSize(loch);
+    for (QPieSlice* s : stuecke)
+        if (s->isExploded() != (stil >= 2)) s->setExploded(stil >= 2);
+    // The legend names the parts, not the values the slices show.
+    if (neu || texteGeaendert) {
+        const auto marker = chart->legend()->markers(torte_);
+        for (int i = 0; i < marker.size() && i < namen.size(); ++i)
+            if (marker[i]->label() != namen[i]) marker[i]->setLabel(namen[i]);
+    }
 }
 
 void Lohn::LAZausblendentun() {

@@ -11,7 +11,9 @@
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Jahreswechsel.h"
 #include "rules/Kindergeld.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
@@ -48,18 +50,20 @@ bool rentnerBeschaeftigt() {
     return e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
 }
 
-// The general health rate fixed by law from 2009, by year and half-year.
 float festerKVSatz() {
-    const bool rentner = rentnerBeschaeftigt();
-    const int y = jahr();
-    if (y == 109 && monat() <= 6) return rentner ? 14.0f : 14.6f;
-    if (y == 109 || y == 110) return rentner ? 13.4f : 14.0f;
-    return rentner ? 14.0f : 14.6f;
+    return rules::FesterKVSatz(jahr(), monat(), rentnerBeschaeftigt());
 }
 
 } // namespace
 
 void Lohn::Lohnrechnen() {
+    // While the load sets its inputs one after another, a recalculation of
+    // each half-set state would be thrown away by the next: it runs once at
+    // the end instead.
+    if (aufschub_ > 0) {
+        rechnenAusstehend_ = true;
+        return;
+    }
     ++Rechenlaeufe;
     engine::Lohnrechnen();
 }
@@ -91,23 +95,28 @@ void Lohn::PfgEingabe_Scroll() {
 
 // --- health rate ------------------------------------------------------------------
 
+// The rate caption names the employee's 0.9 points while they existed.
+void Lohn::satzKrankKZeigen(double satz) {
+    const bool sonderbeitrag = rules::KVSonderbeitragImSatz(jahr(), monat());
+    SatzKrankK.setCaption(platform::formatFixed(satz, 1, false) +
+                          (sonderbeitrag ? QStringLiteral("%+0,9%") : QStringLiteral("%")));
+}
+
 // Before 2009 the rate comes from the scroll bar (or stays, from the month
 // input); from 2009 it is fixed and the scroll bar follows it.
 void Lohn::kvSatzFestlegen(bool vomRegler) {
     auto& bw = rules::beitragswerte();
-    const int y = jahr();
-    if (y < 109) {
+    if (!rules::KVSatzGesetzlich(jahr())) {
         HBildlauf1.setEnabled(true);
         if (vomRegler) bw.KVSatz = float(HBildlauf1.value()) / 10.0f;
-        const QString zusatz = rules::abMonat(105, 7) ? QStringLiteral("%+0,9%") : QStringLiteral("%");
-        SatzKrankK.setCaption(platform::formatFixed(bw.KVSatz, 1, false) + zusatz);
+        satzKrankKZeigen(bw.KVSatz);
         return;
     }
     if (bw.KVSatz > 0) {
         bw.KVSatz = festerKVSatz();
         HBildlauf1.setValue(platform::CInt(double(bw.KVSatz * 10.0f)));
         HBildlauf1.setEnabled(false);
-        SatzKrankK.setCaption(platform::formatFixed(bw.KVSatz, 1, false) + QStringLiteral("%+0,9%"));
+        satzKrankKZeigen(bw.KVSatz);
     } else {
         bw.KVSatz = 0;
         HBildlauf1.setValue(0);
@@ -145,10 +154,10 @@ void Lohn::Monatsgeber_Change() {
     const int y = jahr();
     const int m = monat();
     Monat.setCaption(QString::number(m) + QStringLiteral("-") + QString::number(y + 1900));
-    bw.KVSonderbeitrag = rules::abMonat(105, 7) ? 1 : 0;
+    bw.KVSonderbeitrag = rules::abMonat(rules::jahr2005, 7) ? 1 : 0;
 
     // Care insurance: children under 25 count from July 2023.
-    if (rules::abMonat(123, 7)) {
+    if (rules::PVKinderAbschlag(y, m)) {
         PflegeKinderCmb.setText(QString::number(w.PVKinderVorgabe));
         PflegeKinderCmb_Change();
         PflegeKinderCmb.setVisible(true);
@@ -159,34 +168,25 @@ void Lohn::Monatsgeber_Change() {
         bw.PVZuschlag = rules::PVKinderFaktor(bw.PVKinderCode);
         pvZuschlagZeigen();
     } else {
-        bw.PVKinderCode = st.PVKinderlos == 0 ? 1 : 0;
+        pvKinderSetzen(st.PVKinderlos == 1, w.PVKinderzahl);
         PflegeKinderCmb.setVisible(false);
-        bw.PVZuschlag = 0.35f;
+        bw.PVZuschlag = rules::PVZuschlagKinderlos(rules::jahr2023);
         PVP.setCaption(QStringLiteral("+0.35%"));
     }
-    auto zuschlagBisJuni2023 = [&](float zuschlag, const QString& text) {
-        bw.PVZuschlag = zuschlag;
-        PVP.setCaption(text);
+    if (y < rules::jahr2023) {
+        bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
-        PVP.setCaption(platform::str(bw.PVZuschlag) + QStringLiteral("%"));
-    };
-    if (y < 105) {
-        bw.PVZuschlag = 0;
-        PflegeKinderCmb.setText(QStringLiteral("0"));
-        PflegeKinderCmb.setVisible(false);
-    } else if (y <= 121) {
-        zuschlagBisJuni2023(0.25f, QStringLiteral("+0.25%"));
-    } else if (y == 122) {
-        zuschlagBisJuni2023(0.35f, QStringLiteral("+0.35%"));
+        if (y >= rules::jahr2005) PVP.setCaption(platform::str(bw.PVZuschlag) + QStringLiteral("%"));
     }
 
     // Tables of the new month (some cells follow the month).
     rules::SVWerteLaden();
     jp.Geringfuegigkeitsgrenze = tab.GeringGrenzeTabelle(y - 91, je.Rechtskreis, je.Knappschaft);
-    e.AlteMinijobRegeln = (y < 99 || (y == 99 && m <= 3)) ? 1 : 0;
+    e.AlteMinijobRegeln = rules::AlteMinijobRegeln(y, m) ? 1 : 0;
 
-    if (y == 115 && m == 12 && e.OhneWarnungen == 0 && (w.Dez2015Hinweis == 0 || w.Startfertig == 1)) {
+    if (y == rules::jahr2015 && m == 12 && e.OhneWarnungen == 0 &&
+        (w.Dez2015Hinweis == 0 || w.Startfertig == 1)) {
         platform::MsgBox(
             QStringLiteral("Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten "
                            "Änderungen der rückwirkenden Steuersenkungen ab 1.1.2015! "
@@ -200,48 +200,43 @@ void Lohn::Monatsgeber_Change() {
 
     // Rules that changed within a year.
     switch (y) {
-    case 92:
-        jp.SoliSatz = m <= 6 ? 7.5f : 0.0f;
+    case rules::jahr1992:
+        jp.SoliSatz = rules::SoliSatz1992(m);
         break;
-    case 96:
-        je.PVSatz1996 = m <= 6 ? 1.0f : 1.7f;
+    case rules::jahr1996:
+        je.PVSatz1996 = rules::PVSatz1996(m);
         if (je.SVPflicht == 1) jp.PVSatz = je.PVSatz1996;
         break;
-    case 99:
+    case rules::jahr1999:
         if (jp.RVSatz > 0) {
-            const bool fruehjahr = m <= 3;
-            jp.RVSatz = fruehjahr ? 20.3f : 19.5f;
+            jp.RVSatz = rules::RVSatz1999(m);
             w.RVSatzMonat = jp.RVSatz;
-            tab.RVSatzTabelle(99 - 91) = jp.RVSatz;
-            tab.GeringGrenzeTabelle(99 - 91, 1, 0) = fruehjahr ? 530.0f : 630.0f;
-            tab.GeringGrenzeTabelle(99 - 91, 1, 1) = fruehjahr ? 640.0f : 750.0f;
+            tab.RVSatzTabelle(rules::jahr1999 - 91) = jp.RVSatz;
+            tab.GeringGrenzeTabelle(rules::jahr1999 - 91, 1, 0) = rules::GeringGrenzeOst1999(m, false);
+            tab.GeringGrenzeTabelle(rules::jahr1999 - 91, 1, 1) = rules::GeringGrenzeOst1999(m, true);
         }
         break;
-    case 103:
-        if (m <= 3) {
-            jp.Geringfuegigkeitsgrenze = 325;
-            if (e.MiniJobSVArt == 5) e.MiniJobSVArt = 0;
-        } else {
-            jp.Geringfuegigkeitsgrenze = 400;
-        }
+    case rules::jahr2003:
+        jp.Geringfuegigkeitsgrenze = rules::Geringfuegigkeitsgrenze2003(m);
+        if (!rules::MinijobreformAb(y, m) && e.MiniJobSVArt == 5) e.MiniJobSVArt = 0;
         break;
-    case 108:
+    case rules::jahr2008:
         if (jp.PVSatz > 0) {
-            jp.PVSatz = m <= 6 ? 1.7f : 1.95f;
-            tab.PVSatzTabelle(108 - 91) = jp.PVSatz;
+            jp.PVSatz = rules::PVSatz2008(m);
+            tab.PVSatzTabelle(rules::jahr2008 - 91) = jp.PVSatz;
         }
         break;
     default:
         break;
     }
-    if (y >= 122) {
-        if (y == 122 && m >= 10) rules::SVWerteLaden();
+    if (y >= rules::jahr2022) {
+        if (y == rules::jahr2022 && m >= 10) rules::SVWerteLaden();
         jp.Geringfuegigkeitsgrenze = tab.GeringGrenzeTabelle(y - 91, je.Rechtskreis, je.Knappschaft);
     }
 
     kvSatzFestlegen(false);
-    if (y > 113) mnuGKVWechsel.setVisible(true);
-    Dez24.setVisible(y == 124 && m == 12);
+    if (y >= rules::jahr2014) mnuGKVWechsel.setVisible(true);
+    Dez24.setVisible(y == rules::jahr2024 && m == 12);
 
     Lohnrechnen();
     e.ProfilGeaendert = 1;
@@ -254,33 +249,40 @@ void Lohn::pvZuschlagZeigen() {
     PVP.setCaption((z > 0 ? QStringLiteral("+") : QString()) + platform::str(z) + QStringLiteral("%"));
 }
 
+// The childless flag and the children code say the same thing twice: every
+// input that changes one of them comes through here. Before July 2023
+// children under 25 do not count, only whether there is a child.
+void Lohn::pvKinderSetzen(bool kinderlos, int kinderzahl) {
+    auto& w = lohnfensterwerte();
+    rules::steuerwerte().PVKinderlos = kinderlos ? 1 : 0;
+    w.PVElternflag = kinderlos ? 0 : 1;
+    w.PVKinderzahl = std::int16_t(kinderlos ? 0 : kinderzahl);
+    const int gezaehlt = rules::PVKinderAbschlag(jahr(), monat()) ? w.PVKinderzahl : 0;
+    rules::beitragswerte().PVKinderCode = std::int16_t(gezaehlt + w.PVElternflag);
+}
+
 void Lohn::PVP_Click() {
     auto& st = rules::steuerwerte();
     auto& bw = rules::beitragswerte();
     auto& w = lohnfensterwerte();
-    st.PVKinderlos = PVP.value() != 0 ? 1 : 0;
-    w.PVElternflag = st.PVKinderlos == 0 ? 1 : 0;
+    const bool kinderlos = PVP.value() != 0;
     const int y = jahr();
-    if (y < 123) {
-        w.PVKinderzahl = 0;
-        PflegeKinderCmb.setText(QStringLiteral("0"));
-        PflegeKinderCmb.setVisible(false);
-    } else if (!rules::abMonat(123, 7)) {
-        bw.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("+0.35%"));
-        w.PVKinderzahl = 0;
-        bw.PVKinderCode = w.PVElternflag;
+    if (!rules::PVKinderAbschlag(y, monat())) {
+        pvKinderSetzen(kinderlos, 0);
+        if (y == rules::jahr2023) {
+            bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
+            PVP.setCaption(QStringLiteral("+0.35%"));
+        }
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
     } else {
+        pvKinderSetzen(kinderlos, w.PVKinderzahl);
         if (st.PVKinderlos == 1) {
-            w.PVKinderzahl = 0;
             PflegeKinderCmb.setText(QStringLiteral("0"));
             PflegeKinderCmb.setVisible(false);
         } else {
             PflegeKinderCmb.setVisible(true);
         }
-        bw.PVKinderCode = std::int16_t(w.PVKinderzahl + w.PVElternflag);
         bw.PVZuschlag = rules::PVKinderFaktor(bw.PVKinderCode);
         pvZuschlagZeigen();
     }
@@ -292,26 +294,26 @@ void Lohn::PflegeKinderCmb_Change() {
     auto& bw = rules::beitragswerte();
     auto& w = lohnfensterwerte();
     const auto n = zahl(PflegeKinderCmb.text());
+    int kinderzahl = 0;
     // A negative count would turn a parent into a childless employee.
     if (n && *n >= 0) {
         if (*n > 5) PflegeKinderCmb.setText(QStringLiteral("5"));
         platform::skipOnError([&] {
-            w.PVKinderzahl = platform::CInt(PflegeKinderCmb.text());
-            w.PVKinderVorgabe = w.PVKinderzahl;
+            kinderzahl = platform::CInt(PflegeKinderCmb.text());
+            w.PVKinderVorgabe = std::int16_t(kinderzahl);
         });
     } else {
         // The "0" put in its place is no count entered: the last one stays.
         const std::int16_t vorgabe = w.PVKinderVorgabe;
         PflegeKinderCmb.setText(QStringLiteral("0"));
-        w.PVKinderzahl = 0;
         w.PVKinderVorgabe = vorgabe;
     }
-    bw.PVKinderCode = std::int16_t(w.PVKinderzahl + w.PVElternflag);
+    pvKinderSetzen(rules::steuerwerte().PVKinderlos == 1, kinderzahl);
     const int y = jahr();
-    if (y == 123 && monat() <= 6) {
-        bw.PVZuschlag = 0.35f;
+    if (y == rules::jahr2023 && monat() <= 6) {
+        bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
         PVP.setCaption(QStringLiteral("+0.35%"));
-    } else if (y >= 123) {
+    } else if (y >= rules::jahr2023) {
         bw.PVZuschlag = rules::PVKinderFaktor(bw.PVKinderCode);
         pvZuschlagZeigen();
     }
@@ -322,14 +324,15 @@ void Lohn::PflegeKinderCmb_Change() {
 QString Lohn::PVStatustext() const {
     const int y = jahr();
     const auto& w = lohnfensterwerte();
-    if (y <= 121) return QStringLiteral("Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!");
-    if (!rules::abMonat(123, 7))
+    if (y < rules::jahr2022)
+        return QStringLiteral("Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!");
+    if (!rules::PVKinderAbschlag(y, monat()))
         return QStringLiteral("Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!");
     if (w.PVElternflag == 0)
         return QStringLiteral("Häkchen = PV-Zuschlag von 0,6% für Kinderlose im Alter über 23!");
     const QString text = QStringLiteral("PV-Abschlag nach Elterneigenschaft und ") +
                          QString::number(w.PVKinderzahl) + QStringLiteral(" Kindern unter 25 Jahren!");
-    return y == 123 ? text + QStringLiteral(" -- Häkchen = kinderlos!") : text;
+    return y == rules::jahr2023 ? text + QStringLiteral(" -- Häkchen = kinderlos!") : text;
 }
 
 // --- additional health rate -------------------------------------------------------------
@@ -408,18 +411,6 @@ void Lohn::Faktorverf_LostFocus() {
 
 namespace {
 
-// The constant rate a new constant-rate mode starts with, by year.
-float konstSteuersatzVorgabe(int y) {
-    if (y < 96) return 0.19f;
-    if (y <= 98) return 0.259f;
-    if (y == 99) return 0.239f;
-    if (y == 100) return 0.229f;
-    if (y <= 103) return 0.199f;
-    if (y == 104) return 0.16f;
-    if (y <= 108) return 0.15f;
-    return 0.14f;
-}
-
 bool konstanterSatz() {
     return engine::lohneingaben().KonstSteuersatzAn != 0;
 }
@@ -434,12 +425,12 @@ void Lohn::SteuersatzmodusSetzen() {
     OhnSol.setVisible(an);
     Kinderfreibeträgewahl.setVisible(!an);
     ZTAB.setVisible(!an);
-    Faktorverf.setVisible(!an && jahr() >= 110);
+    Faktorverf.setVisible(!an && jahr() >= rules::jahr2010);
     mnuAnfSteu.setChecked(an);
     if (an) {
         Steuerklassenwahl.setCaption(QStringLiteral("Steuersatz"));
         OhnSol.setValue(0);
-        e.KonstSteuersatz = konstSteuersatzVorgabe(jahr());
+        e.KonstSteuersatz = rules::KonstSteuersatzVorgabe(jahr());
         Anfangsfeld.setCaption(platform::str(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
         w.JahresfreibetragGemerkt = e.Jahresfreibetrag;
         e.Jahresfreibetrag = 0;
@@ -473,7 +464,7 @@ void Lohn::Klassenfreibetraegesetzen() {
     const int y = jahr();
     const int kl = st.LStKlasse;
     r.KinderFBFaktor = kl <= 3 ? 2 : (kl == 4 ? 1 : 0);
-    if (y >= 110)
+    if (y >= rules::jahr2010)
         r.SonderausgabenFaktor = kl <= 5 ? 1 : 0;
     else
         r.SonderausgabenFaktor = (kl == 1 || kl == 2 || kl == 4) ? 1 : (kl == 3 ? 2 : 0);
@@ -491,7 +482,7 @@ void Lohn::Klassenfreibetraegesetzen() {
     const float faktor = kl == 3 ? 2.0f : ((kl >= 5 || an) ? 0.0f : 1.0f);
     e.KlassenGrundfreibetrag = jp.GrundfreibetragWert * faktor;
     // December 2015 shows the allowances of the retroactive change.
-    if (y == 115 && monat() == 12) {
+    if (y == rules::jahr2015 && monat() == 12) {
         Haushaltsfreibetrag.setCaption(rules::BetragGanzFormat(kl == 2 ? 1908.0 : 0.0));
         Grundfreibetrag.setCaption(rules::BetragGanzFormat(8472.0));
     } else {
@@ -506,7 +497,8 @@ void Lohn::Klassenfreibetraegesetzen() {
 void Lohn::Kinderfreibeträgewahl_Click() {
     auto& e = engine::lohneingaben();
     e.ProfilGeaendert = 1;
-    const int halb = rules::jahresparameter().KinderFBHalb + ((jahr() == 115 && monat() == 12) ? 72 : 0);
+    const int halb =
+        rules::jahresparameter().KinderFBHalb + ((jahr() == rules::jahr2015 && monat() == 12) ? 72 : 0);
     Kinderfreibeträge.setCaption(rules::BetragGanzFormat(
         double(float(engine::lohnergebnisse().KinderFBFaktor) * e.Kinderzahl * float(halb))));
     Kindgeldwahlsetzen();
@@ -520,18 +512,18 @@ void Lohn::Kindgeldwahlsetzen() {
     if (konstanterSatz()) {
         Kindgeldwahl.setVisible(false);
         ZTAB.setVisible(false);
-    } else if (y == 92) {
+    } else if (y == rules::jahr1992) {
         Kindgeldwahl.setValue(1);
         e.KinderFBAbzug = 1;
         Kindgeldwahl.setVisible(false);
         ZTAB.setVisible(false);
-    } else if (y >= 93 && y <= 95) {
+    } else if (y >= rules::jahr1993 && y <= rules::jahr1995) {
         Kindgeldwahl.setValue(1);
         e.KinderFBAbzug = 1;
         Kindgeldwahl.setVisible(false);
         ZTAB.setVisible(kl <= 4);
         ZTAB.setValue(kl <= 4 ? 1 : 0);
-    } else if (y >= 96) {
+    } else if (y >= rules::jahr1996) {
         ZTAB.setVisible(false);
         ZTAB.setValue(0);
         e.KinderFBAbzug = 0;
@@ -556,7 +548,7 @@ void Lohn::Kindgeldwahl_Click() {
         e.KindergeldAlsAbzug = 0;
         e.NettoBeAbzuege[2] = 0;
         const int kl = rules::steuerwerte().LStKlasse;
-        if (e.Kinderzahl > 0 && jahr() >= 96 && kl <= 4 && e.OhneWarnungen == 0)
+        if (e.Kinderzahl > 0 && jahr() >= rules::jahr1996 && kl <= 4 && e.OhneWarnungen == 0)
             platform::MsgBox(
                 QStringLiteral("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen berechnet.\n"
                                "Es ist dies NICHT die Lohnsteuer, sondern die Maßstabsteuer\n"
@@ -576,8 +568,8 @@ void Lohn::Kindgeldwahl_Click() {
 
 void Lohn::Massstabsteuerhinweis() {
     const auto& e = engine::lohneingaben();
-    if (e.Kinderzahl > 0 && jahr() >= 96 && rules::steuerwerte().LStKlasse < 5 && e.KinderFBAbzug == 1 &&
-        e.OhneWarnungen == 0)
+    if (e.Kinderzahl > 0 && jahr() >= rules::jahr1996 && rules::steuerwerte().LStKlasse < 5 &&
+        e.KinderFBAbzug == 1 && e.OhneWarnungen == 0)
         platform::MsgBox(
             QStringLiteral("Die Lohnsteuer wird gerade unter Berücksichtigung der Kinderfreibeträge "
                            "berechnet.\nDas Ergebnis ist die Maßstabsteuer für den Solizuschlag und die "
@@ -633,7 +625,7 @@ void Lohn::Kinder_Click(int index) {
     });
     skipOnError([&] {
         if (e.Kinderzahl > 0) {
-            rules::steuerwerte().PVKinderlos = 0;
+            pvKinderSetzen(false, lohnfensterwerte().PVKinderzahl);
             PVP.setValue(0);
             PVP.setEnabled(false);
         } else {
@@ -707,12 +699,12 @@ void Lohn::VorPausch_MouseDown(int index, int button) {
         w.AltKVSatzGemerkt = e.AltKVSatz;
         e.AltKVSatz = 0;
         KVPLUSCmb.setVisible(false);
-        if (y >= 110) PVP.setVisible(false);
-        if (rules::abMonat(123, 7)) PflegeKinderCmb.setVisible(false);
+        if (y >= rules::jahr2010) PVP.setVisible(false);
+        if (rules::PVKinderAbschlag(y, monat())) PflegeKinderCmb.setVisible(false);
     } else {
-        if (y >= 110) PVP.setVisible(true);
-        if (y >= 115) KVPLUSCmb.setVisible(true);
-        if (rules::abMonat(123, 7) && st.PVKinderlos == 0) PflegeKinderCmb.setVisible(true);
+        if (y >= rules::jahr2010) PVP.setVisible(true);
+        if (rules::KVZusatzbeitragEinzeln(y)) KVPLUSCmb.setVisible(true);
+        if (rules::PVKinderAbschlag(y, monat()) && st.PVKinderlos == 0) PflegeKinderCmb.setVisible(true);
         e.SVFreiModus = 0;
         st.PrivatKV = 0;
         e.KVArt = 3;
@@ -723,12 +715,12 @@ void Lohn::VorPausch_MouseDown(int index, int button) {
         je.RVFaktor = faktor;
         je.KnappFaktor = faktor;
         rules::Rechenjahrsetzen(std::int16_t(y));
-        jp.PVSatz = y == 96 ? je.PVSatz1996 : rules::jahrestabellen().PVSatzTabelle(y - 91);
-        bw.KVSatz = y < 109 ? e.KVSatzGemerkt : festerKVSatz();
+        jp.PVSatz = y == rules::jahr1996 ? je.PVSatz1996 : rules::jahrestabellen().PVSatzTabelle(y - 91);
+        bw.KVSatz = !rules::KVSatzGesetzlich(y) ? e.KVSatzGemerkt : festerKVSatz();
         HBildlauf1.setValue(platform::CInt(double(bw.KVSatz * 10.0f)));
         e.AltKVSatz = w.AltKVSatzGemerkt;
     }
-    if (y >= 109) HBildlauf1.setValue(platform::CInt(double(bw.KVSatz * 10.0f)));
+    if (rules::KVSatzGesetzlich(y)) HBildlauf1.setValue(platform::CInt(double(bw.KVSatz * 10.0f)));
     Lohnrechnen();
     e.ProfilGeaendert = 1;
 }
@@ -741,15 +733,16 @@ void Lohn::SonstFreiBetrag_Click() {
     const int y = jahr();
     QString prompt;
     QString titel;
-    if (y < 100) {
+    if (y < rules::jahr2000) {
         prompt = QStringLiteral(
             "Bitte geben Sie den zusätzlichen und auf Ihrer Lohnsteuerkarte eingetragenen und auf den "
             "Monat bezogenen Freibetrag in DM ein.");
         titel = QStringLiteral("Eingabe Monats-Freibetrag");
     } else {
         const QString waehrung =
-            y < 102 ? QStringLiteral("DM")
-                    : (rules::grundwerte().EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€"));
+            !rules::Eurojahr(y)
+                ? QStringLiteral("DM")
+                : (rules::grundwerte().EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€"));
         prompt =
             QStringLiteral(
                 "Bitte geben Sie den zusätzlichen und auf Ihrer Lohnsteuerkarte eingetragenen und auf den "
@@ -801,7 +794,7 @@ void Lohn::Bruttoabfrage(int modus) {
     };
     const QString beispielEnde = QStringLiteral("\n(OHNE Sonderzahlungen!)\n\n");
     if (modus == 1) {
-        const bool dm = y < 102;
+        const bool dm = !rules::Eurojahr(y);
         const QString prompt =
             QStringLiteral("Bitte geben Sie Ihr Brutto-Monatseinkommen\n") +
             (dm ? QStringLiteral("in DM und Pfg ein.") : QStringLiteral("in EUR und Cent ein.")) +
@@ -815,13 +808,13 @@ void Lohn::Bruttoabfrage(int modus) {
                        QStringLiteral(" möglich!!"),
                    1.0);
         e.Bruttowert = betrag ? *betrag : reglerBrutto;
-    } else if (modus == 2 && y < 102) {
+    } else if (modus == 2 && !rules::Eurojahr(y)) {
         const QString prompt = QStringLiteral("Bitte geben Sie Ihr Brutto-Monatseinkommen\nin Euro ein.") +
                                beispielEnde + QStringLiteral("Beispiel: EEEE,CC\n(maximal 51.129,18 EUR!)");
         const auto betrag =
             fragen(prompt, QStringLiteral("Euro-Eingabe!!!"),
-                   platform::formatFixed(reglerBrutto / 1.95583, 2, false),
-                   QStringLiteral("Maximal ist Eingabe von 51.129,18 EUR möglich!!"), 1.95583);
+                   platform::formatFixed(reglerBrutto / rules::DMKurs, 2, false),
+                   QStringLiteral("Maximal ist Eingabe von 51.129,18 EUR möglich!!"), rules::DMKurs);
         e.Bruttowert = betrag ? *betrag : reglerBrutto;
     }
     BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
@@ -896,9 +889,10 @@ void Lohn::eingabenVerbinden() {
             "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte"};
         if (i < 1 || i > 6) return;
         if (i == 2)
-            lblStatus.setCaption(jahr() < 104 ? QStringLiteral("Alleinerziehende mit Kindern")
-                                              : QStringLiteral("echte Alleinerziehende mit Kindern (nur ein "
-                                                               "Erwachsener im Haushalt)"));
+            lblStatus.setCaption(jahr() < rules::jahr2004
+                                     ? QStringLiteral("Alleinerziehende mit Kindern")
+                                     : QStringLiteral("echte Alleinerziehende mit Kindern (nur ein "
+                                                      "Erwachsener im Haushalt)"));
         else
             lblStatus.setCaption(QString::fromUtf8(texte[i - 1]));
     };
@@ -973,15 +967,17 @@ void Lohn::eingabenVerbinden() {
     }
     SonstFreiBetrag.onClick = [this] { SonstFreiBetrag_Click(); };
     status(SonstFreiBetrag, [] {
-        return jahr() < 100 ? QStringLiteral("Klicken für Eingabe des Freibetrages!")
-                            : QStringLiteral(
-                                  "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
+        return jahr() < rules::jahr2000
+                   ? QStringLiteral("Klicken für Eingabe des Freibetrages!")
+                   : QStringLiteral(
+                         "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
     });
     status(SummeFreibeträge, [] {
-        return jahr() < 96 ? QStringLiteral("Dies Einkommen ist steuerfrei!")
-                           : QStringLiteral(
-                                 "Dies Einkommen ist steuerfrei! Bei Kindern das Brutto so einstellen, daß "
-                                 "Steuern dem Kindergeld entsprechen!");
+        return jahr() < rules::jahr1996
+                   ? QStringLiteral("Dies Einkommen ist steuerfrei!")
+                   : QStringLiteral(
+                         "Dies Einkommen ist steuerfrei! Bei Kindern das Brutto so einstellen, daß "
+                         "Steuern dem Kindergeld entsprechen!");
     });
     BruttoEinkommen.onMouseDown = [this](int button, int, float, float) { Bruttoabfrage(button); };
     ID.setVisible(false);

@@ -10,7 +10,9 @@
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Jahreswechsel.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
 
@@ -18,13 +20,17 @@
 
 namespace netpay_window {
 
-namespace {
+using namespace rules; // the year codes jahr1992 ... jahr2026 and the year rules
 
-constexpr double DMKurs = 1.95583;
+namespace {
 
 // An amount converted and rounded to cents as the "Standard" text shows it.
 template <class T> void umrechnen(T& betrag, double faktor) {
     betrag = static_cast<T>(platform::toDouble(platform::formatStandard(betrag * faktor)));
+}
+
+void umrechnen(platform::Currency& betrag, double faktor) {
+    betrag = platform::CCur(platform::toDouble(platform::formatStandard(betrag.toDouble() * faktor)));
 }
 
 // The amounts of the case that follow the currency, in their fixed order.
@@ -51,6 +57,16 @@ void betraegeUmrechnen(double faktor) {
     umrechnen(b.FreiPVBeitrag, faktor);
     umrechnen(b.PVErstattung, faktor);
     umrechnen(e.Jahresfreibetrag, faktor);
+    // The tax-free parts, the chamber levy's limits and the pension payments
+    // are amounts of the case as well: left alone they would change currency
+    // unconverted (100 € tax-free becoming 100 DM).
+    umrechnen(e.SteuerfreiBetrag, faktor);
+    umrechnen(e.SteuerfreiBAV, faktor);
+    umrechnen(e.SteuerfreiDV, faktor);
+    umrechnen(e.KammerAb, faktor);
+    umrechnen(e.KammerMax, faktor);
+    umrechnen(e.JanuarVersorgung, faktor);
+    umrechnen(e.SonderVersorgung, faktor);
 }
 
 void nettoBeAbzuegeUmrechnen(double faktor) {
@@ -64,23 +80,12 @@ std::int16_t jahrAusBeschriftung(const QString& caption) {
     return static_cast<std::int16_t>(zahl <= 26 ? zahl + 100 : zahl);
 }
 
-float rentenBBG(int jahr) {
-    return rules::jahrestabellen().BBGRentenTabelle(jahr - 91, 0, rules::jahreseingaben().Knappschaft);
-}
-
 } // namespace
 
 void Lohn::Aufstockung63Setzen() {
     auto& e = engine::lohneingaben();
-    const auto y = rules::grundwerte().Rechenjahr;
-    if (y >= 118) {
-        e.Aufstockung63Jahr =
-            static_cast<float>(platform::toDouble(platform::formatWhole(12 * 0.04 * rentenBBG(y))));
-        e.Aufstockung63Monat = e.Aufstockung63Jahr / 12;
-    } else {
-        e.Aufstockung63Jahr = 1800;
-        e.Aufstockung63Monat = 150;
-    }
+    e.Aufstockung63Jahr = rules::Aufstockung63Jahr(rules::grundwerte().Rechenjahr);
+    e.Aufstockung63Monat = e.Aufstockung63Jahr / 12;
 }
 
 // The gross scroll bars take a converted gross; the panel shows it again.
@@ -91,16 +96,37 @@ void Lohn::bruttoUebernehmen(const QString& g) {
 
 void Lohn::Option3D1_Click(int index, int value) {
     auto& g = rules::grundwerte();
-    auto& e = engine::lohneingaben();
-    auto& r = engine::lohnergebnisse();
-    auto& b = rules::beitragswerte();
-    auto& je = rules::jahreseingaben();
-    auto& jp = rules::jahresparameter();
-    auto& s = lohnstartwerte();
-    const auto& m = g.Rechenmonat;
+    waehrungUmstellen(index);
+    jahrMarkieren(index, value);
 
-    // DM to euro and back, when the year crosses the currency border.
-    if (index >= 10 && g.Rechenjahr < 102 && s.WechselAnpassen != 0) {
+    const std::int16_t vorjahr = g.Rechenjahr;
+    if (value == -1) {
+        g.Rechenjahr = jahrAusBeschriftung(Option3D1[index].caption());
+        Aufstockung63Setzen();
+    }
+
+    jahresbeginnPruefen();
+    pflegeZuschlagSetzen();
+    umlagenDesJahresSetzen();
+    betriebsrenteAb2005(vorjahr);
+    betriebsrentePruefen();
+    euroUndBetriebsrenteAnzeigen();
+    direktversicherungBegrenzen();
+    minijobUndSoliSetzen();
+    jahresbeschriftungenSetzen();
+    jahreswerteLaden();
+    kirchensteuerUndMinijobsSetzen();
+    kvUndPvSaetzeSetzen();
+    abschliessen();
+}
+
+// Steps 1 and 2: DM to euro and back, when the year crosses the currency border.
+void Lohn::waehrungUmstellen(int index) {
+    auto& g = rules::grundwerte();
+    auto& e = engine::lohneingaben();
+    const bool nachEuro = index >= ersterEuroJahr - 92;
+    if (lohnstartwerte().WechselAnpassen == 0 || nachEuro == rules::Eurojahr(g.Rechenjahr)) return;
+    if (nachEuro) {
         const QString brutto = platform::formatStandard(e.Bruttowert / DMKurs);
         nettoBeAbzuegeUmrechnen(1 / DMKurs);
         bruttoUebernehmen(brutto);
@@ -109,43 +135,45 @@ void Lohn::Option3D1_Click(int index, int value) {
         Lohnrechnen();
         e.Bruttowert = PfgEingabe.value() / 100.0 + GeldEingabe.value();
         BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
-    } else if (index <= 9 && g.Rechenjahr > 101 && s.WechselAnpassen != 0) {
-        const QString brutto = platform::formatStandard(e.Bruttowert * DMKurs);
-        betraegeUmrechnen(DMKurs);
-        SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag)));
-        nettoBeAbzuegeUmrechnen(DMKurs);
-        if (platform::toDouble(brutto) > 30000.99) {
-            platform::MsgBox(QStringLiteral("Werteumrechnung nicht möglich, weil der DM-Wert größer als "
-                                            "30.000,99 DM wird!"),
-                             platform::vbCritical + platform::vbOKOnly, QStringLiteral("Abbruch"));
-        } else {
-            bruttoUebernehmen(brutto);
-            Lohnrechnen();
-            e.Bruttowert = PfgEingabe.value() / 100.0 + GeldEingabe.value();
-            BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
-        }
+        return;
     }
+    const QString brutto = platform::formatStandard(e.Bruttowert * DMKurs);
+    betraegeUmrechnen(DMKurs);
+    SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag)));
+    nettoBeAbzuegeUmrechnen(DMKurs);
+    if (platform::toDouble(brutto) > 30000.99) {
+        platform::MsgBox(QStringLiteral("Werteumrechnung nicht möglich, weil der DM-Wert größer als "
+                                        "30.000,99 DM wird!"),
+                         platform::vbCritical + platform::vbOKOnly, QStringLiteral("Abbruch"));
+    } else {
+        bruttoUebernehmen(brutto);
+        Lohnrechnen();
+        e.Bruttowert = PfgEingabe.value() / 100.0 + GeldEingabe.value();
+        BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
+    }
+}
 
-    // Exactly the selected year is marked.
+// Step 3: exactly the selected year is marked.
+void Lohn::jahrMarkieren(int index, int value) {
     Option3D1.forEach([&](int i, platform::OptionButton& o) {
         const bool markiert = i == index && value == -1;
         o.setForeColor(markiert ? platform::ColorRed : platform::ColorBlack);
         o.setFontBold(markiert);
     });
+}
 
-    const std::int16_t vorjahr = g.Rechenjahr;
-    if (value == -1) {
-        g.Rechenjahr = jahrAusBeschriftung(Option3D1[index].caption());
-        Aufstockung63Setzen();
-    }
-    const auto y = g.Rechenjahr;
-
-    PVP.setVisible(y >= 105 && e.SVFreiModus != 2);
-    // From 2003 the year routine below sets the limit of the year itself.
-    if (y < 103) jp.JAEGMonat = jp.BBGKranken;
+// Steps 5 to 7: care box, compulsory-insurance limit, the December 2015 notice.
+void Lohn::jahresbeginnPruefen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& e = engine::lohneingaben();
+    auto& jp = rules::jahresparameter();
+    PVP.setVisible(y >= jahr2005 && e.SVFreiModus != 2);
+    // From 2003 the year routine sets the limit of the year itself.
+    if (y < jahr2003) jp.JAEGMonat = jp.BBGKranken;
 
     auto& lw = lohnfensterwerte();
-    if (y == 115 && m == 12 && e.OhneWarnungen == 0 && (lw.Dez2015Hinweis == 0 || lw.Startfertig == 1)) {
+    if (y == jahr2015 && m == 12 && e.OhneWarnungen == 0 && (lw.Dez2015Hinweis == 0 || lw.Startfertig == 1)) {
         platform::MsgBox(
             QStringLiteral("Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten "
                            "Änderungen der rückwirkenden Steuersenkungen ab 1.1.2015! "
@@ -156,134 +184,166 @@ void Lohn::Option3D1_Click(int index, int value) {
             QStringLiteral("Hinweis: Kumulierende rückwirkende Lohnsteuerberechnung!"));
         lw.Dez2015Hinweis = 1;
     }
+}
 
-    // Care-insurance surcharge, first pass.
-    const bool abJuli2023 = (y == 123 && m > 6) || y > 123;
+// Steps 8 and 10: the care surcharge of the year. From July 2023 it follows
+// the children code, which is worked out afresh from the childless box and
+// the children count: a code left by another year would charge the wrong
+// surcharge.
+void Lohn::pflegeZuschlagSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& b = rules::beitragswerte();
+    const bool kinderlos = rules::steuerwerte().PVKinderlos == 1;
     auto kinderlosCombo = [&] {
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
     };
-    if (y < 105) {
+    if (y < jahr2005) {
         b.PVZuschlag = 0;
         kinderlosCombo();
-    } else if (y <= 122 || (y == 123 && m <= 6)) {
-        b.PVZuschlag = y <= 121 ? 0.25f : 0.35f;
-        PVP.setCaption(y <= 121 ? QStringLiteral("+0.25%") : QStringLiteral("+0.35%"));
+    } else if (!rules::PVKinderAbschlag(y, m)) {
+        b.PVZuschlag = rules::PVZuschlagKinderlos(y);
         PVP.setCaption(platform::str(b.PVZuschlag) + QStringLiteral("%"));
         kinderlosCombo();
-        if (y == 123) b.PVKinderCode = rules::steuerwerte().PVKinderlos == 0 ? 1 : 0;
-    } else if (y <= 126) {
-        if (rules::steuerwerte().PVKinderlos == 1) {
-            PVP.setCaption(platform::str(b.PVZuschlag) + QStringLiteral("%"));
+        if (y == jahr2023) pvKinderSetzen(kinderlos, lohnfensterwerte().PVKinderzahl);
+    } else if (y <= jahr2026) {
+        pvKinderSetzen(kinderlos, lohnfensterwerte().PVKinderzahl);
+        if (kinderlos) {
             kinderlosCombo();
         } else {
-            b.PVZuschlag = rules::PVKinderFaktor(b.PVKinderCode);
-            if (b.PVZuschlag > 0)
-                PVP.setCaption(QStringLiteral("+") + platform::str(b.PVZuschlag) + QStringLiteral("%"));
             PflegeKinderCmb.setVisible(true);
         }
     }
 
-    b.VorJahr2015 = y < 115 ? 1 : 0;
-    r.InsolvenzUmlagesatz =
-        engine::InsolvenzUmlagesatzDesJahres(static_cast<std::int16_t>(y)) * (1 - e.InsolvenzFrei);
-
-    // Second pass: from July 2023 the surcharge follows the children.
-    if (abJuli2023) {
+    if (rules::PVKinderAbschlag(y, m)) {
         b.PVZuschlag = rules::PVKinderFaktor(b.PVKinderCode);
-        PVP.setCaption((b.PVZuschlag > 0 ? QStringLiteral("+") : QString()) + platform::str(b.PVZuschlag) +
-                       QStringLiteral("%"));
-    } else if (y == 123) {
-        b.PVZuschlag = 0.35f;
+        pvZuschlagZeigen();
+    } else if (y == jahr2023) {
+        b.PVZuschlag = rules::PVZuschlagKinderlos(y);
         PVP.setCaption(QStringLiteral("+0.35%"));
     }
+}
 
-    // A company pension entering 2005 gets its SV-free part.
-    if ((r.BAVBetrag > 0 || e.BAVWeg > 0) && y == 105 && vorjahr < 105) {
-        if (r.BAVBetrag == 0) {
-            e.ZusageNach2004 = 0;
-            je.DV363 = 1;
-        }
-        if (e.BAVWeg == 1 || e.BAVWeg == 3 || e.BAVWeg == 4) {
-            const float grenze = rules::jahrestabellen().BBGRentenTabelle(14, 0, je.Knappschaft) * 0.04f;
-            e.BAVSVFrei = grenze >= e.SteuerfreiBAV ? e.SteuerfreiBAV : grenze;
-        }
-        if (e.BAVWeg == 2) e.BAVSVFrei = e.SteuerfreiBAV;
-        if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;
+// Step 9.
+void Lohn::umlagenDesJahresSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    rules::beitragswerte().VorJahr2015 = y < jahr2015 ? 1 : 0;
+    engine::lohnergebnisse().InsolvenzUmlagesatz =
+        engine::InsolvenzUmlagesatzDesJahres(y) * (1 - engine::lohneingaben().InsolvenzFrei);
+}
+
+// Step 11: a company pension entering 2005 gets its SV-free part.
+void Lohn::betriebsrenteAb2005(std::int16_t vorjahr) {
+    const auto y = rules::grundwerte().Rechenjahr;
+    auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    if (!((r.BAVBetrag > 0 || e.BAVWeg > 0) && y == jahr2005 && vorjahr < jahr2005)) return;
+    if (r.BAVBetrag == 0) {
+        e.ZusageNach2004 = 0;
+        rules::jahreseingaben().DV363 = 1;
     }
+    if (e.BAVWeg == 1 || e.BAVWeg == 3 || e.BAVWeg == 4) {
+        const float grenze = rules::BAVVierProzent(jahr2005);
+        e.BAVSVFrei = grenze >= e.SteuerfreiBAV ? e.SteuerfreiBAV : grenze;
+    }
+    if (e.BAVWeg == 2) e.BAVSVFrei = e.SteuerfreiBAV;
+    if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;
+}
 
-    if (s.ProfilLadenAktiv == 0 && (e.BAVWeg > 0 || r.BAVBetrag > 0) && y >= 99 && e.OhneWarnungen != -1) {
+// Step 12: a company pension asks for a look at its settings.
+void Lohn::betriebsrentePruefen() {
+    const auto& e = engine::lohneingaben();
+    if (lohnstartwerte().ProfilLadenAktiv == 0 && (e.BAVWeg > 0 || engine::lohnergebnisse().BAVBetrag > 0) &&
+        rules::grundwerte().Rechenjahr >= jahr1999 && e.OhneWarnungen != -1) {
         platform::MsgBox(
             QStringLiteral("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!"),
             platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Achtung!"));
         if (lohnanbindung().OpBAVSeiteZeigen) lohnanbindung().OpBAVSeiteZeigen();
     }
+}
 
-    if (y >= 105) e.PKPauschalteil = 0;
-    b.Ab2005 = y >= 105 ? 1 : 0;
-    b.KVSonderbeitrag = (y == 105 && m > 6) || y > 105 ? 1 : 0;
+// Steps 13 to 15 and 17: euro and company-pension features of the year.
+void Lohn::euroUndBetriebsrenteAnzeigen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
+    if (y >= jahr2005) e.PKPauschalteil = 0;
+    b.Ab2005 = y >= jahr2005 ? 1 : 0;
+    b.KVSonderbeitrag = (y == jahr2005 && m > 6) || y > jahr2005 ? 1 : 0;
 
-    // Euro and company-pension features of the year.
-    mnuUmwid[3].setVisible(y >= 105);
-    mnuUmwidmung.setEnabled(y >= 102);
-    Bezeichnung28.setCaption(y >= 102 ? QStringLiteral("Summe Kinder+Betreuungs-FB")
-                                      : QStringLiteral("Summe der Kinderfreibeträge"));
-    EURO_Knopf.setVisible(y < 102);
-    mnuneteur.setVisible(y < 102);
-    mnuVorweg.setText(y >= 102 ? QStringLiteral("Direkteingabe &Netto")
-                               : QStringLiteral("Direkteingabe &Netto (DM)"));
-    Bezeichnung25.setCaption(y >= 102 ? (g.EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€"))
-                                      : QStringLiteral("DM"));
-    Bezeichnung24.setCaption(y >= 102 ? QStringLiteral("c") : QStringLiteral("Pfg"));
+    const bool euro = rules::Eurojahr(y);
+    mnuUmwid[3].setVisible(y >= jahr2005);
+    mnuUmwidmung.setEnabled(euro);
+    Bezeichnung28.setCaption(euro ? QStringLiteral("Summe Kinder+Betreuungs-FB")
+                                  : QStringLiteral("Summe der Kinderfreibeträge"));
+    EURO_Knopf.setVisible(!euro);
+    mnuneteur.setVisible(!euro);
+    mnuVorweg.setText(euro ? QStringLiteral("Direkteingabe &Netto")
+                           : QStringLiteral("Direkteingabe &Netto (DM)"));
+    Bezeichnung25.setCaption(
+        euro ? (rules::grundwerte().EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€"))
+             : QStringLiteral("DM"));
+    Bezeichnung24.setCaption(euro ? QStringLiteral("c") : QStringLiteral("Pfg"));
 
-    e.Pauschal40bGrenze = y < 96 ? 250 : (y <= 101 ? 284 : 146);
-    e.BGGrenze = y >= 102 ? s.BGGrenzeEinstellung : 144000;
-
-    // Tax-free direct insurance under §3 Nr. 63.
-    {
-        float a = 0, sv = 0;
-        if (je.DV363 == 1 && e.DVZahlart == 1) {
-            a = e.DirektVersBetrag;
-            const float l = rentenBBG(y) * 0.04f;
-            if (e.BAVNurSteuerfrei == 1) {
-                if (e.DVBegrenzt == 1 && a > e.Aufstockung63Monat) a = e.Aufstockung63Monat;
-                sv = 0;
-            } else if (e.DVBegrenzt == 1) {
-                if (a > l + e.Aufstockung63Monat) a = l + e.Aufstockung63Monat;
-                sv = a > l ? l : a;
-            } else {
-                sv = a;
-            }
-        }
-        e.SteuerfreiDV = a;
-        e.SVFreiBetrag3 = sv;
-        if (y < 105 && je.DV363 == 1) {
-            je.DV363 = 0;
-            e.SteuerfreiDV = 0;
-            e.SVFreiBetrag3 = 0;
-        }
-    }
+    e.Pauschal40bGrenze = rules::Pauschal40bGrenze(y);
+    e.BGGrenze = rules::BGGrenze(y, lohnstartwerte().BGGrenzeEinstellung);
 
     // Pension comparisons exist from 1999.
     for (QAction* a :
          {&mnualterver, &mnugenion, &mnuukasse[0], &mnuukasse[1], &mnuLebensAZ, &mnuLAZnetto, &mnuvornach})
-        a->setEnabled(y >= 99);
+        a->setEnabled(y >= jahr1999);
     for (int i : {18, 22, 23, 25})
-        if (Button.exists(i)) Button[i].setEnabled(y >= 99);
+        if (Button.exists(i)) Button[i].setEnabled(y >= jahr1999);
+}
 
-    // Mini-job and solidarity rules.
-    if (y < 99) {
-        e.AlteMinijobRegeln = 1;
-        if (y == 92) jp.SoliSatz = m <= 6 ? 7.5f : 0;
-    } else if (y == 99) {
-        e.AlteMinijobRegeln = m < 4 ? 1 : 0;
-    } else {
-        e.AlteMinijobRegeln = 0;
-        if (y == 103) jp.Geringfuegigkeitsgrenze = m < 4 ? 325 : 400;
+// Step 16: tax-free direct insurance under § 3 Nr. 63 EStG, measured on the
+// general pension ceiling for every employee.
+void Lohn::direktversicherungBegrenzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    auto& e = engine::lohneingaben();
+    auto& je = rules::jahreseingaben();
+    float a = 0, sv = 0;
+    if (je.DV363 == 1 && e.DVZahlart == 1) {
+        a = e.DirektVersBetrag;
+        const float l = rules::BAVVierProzent(y);
+        if (e.BAVNurSteuerfrei == 1) {
+            if (e.DVBegrenzt == 1 && a > e.Aufstockung63Monat) a = e.Aufstockung63Monat;
+            sv = 0;
+        } else if (e.DVBegrenzt == 1) {
+            if (a > l + e.Aufstockung63Monat) a = l + e.Aufstockung63Monat;
+            sv = a > l ? l : a;
+        } else {
+            sv = a;
+        }
     }
+    e.SteuerfreiDV = a;
+    e.SVFreiBetrag3 = sv;
+    if (y < jahr2005 && je.DV363 == 1) {
+        je.DV363 = 0;
+        e.SteuerfreiDV = 0;
+        e.SVFreiBetrag3 = 0;
+    }
+}
 
-    Bezeichnung12.setCaption(y <= 103 ? QStringLiteral("Haushaltsfreibetrag")
-                                      : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
+// Step 18: mini-job and solidarity rules.
+void Lohn::minijobUndSoliSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& jp = rules::jahresparameter();
+    engine::lohneingaben().AlteMinijobRegeln = rules::AlteMinijobRegeln(y, m) ? 1 : 0;
+    if (y == jahr1992) jp.SoliSatz = rules::SoliSatz1992(m);
+    if (y == jahr2003) jp.Geringfuegigkeitsgrenze = rules::Geringfuegigkeitsgrenze2003(m);
+}
+
+// Step 19: captions that carry the year or its currency.
+void Lohn::jahresbeschriftungenSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto& e = engine::lohneingaben();
+    const auto& s = lohnstartwerte();
+    Bezeichnung12.setCaption(y < jahr2004 ? QStringLiteral("Haushaltsfreibetrag")
+                                          : QStringLiteral("Entlastungsbetr. f. Alleinerziehende"));
     VermLeistu.setCaption(rules::BetragFormat(static_cast<double>(e.VLUeberweisung)));
     VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     {
@@ -294,107 +354,137 @@ void Lohn::Option3D1_Click(int index, int value) {
     }
     setCaption(s.Titelzusatz + QString::number(1900 + y) + QStringLiteral(" [") + s.Dateiname +
                QStringLiteral("]"));
+}
 
+// Steps 20 to 23: the year's parameters, the child benefit, the month caption.
+void Lohn::jahreswerteLaden() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    auto& jp = rules::jahresparameter();
     rules::Rechenjahrsetzen(y);
-    if (je.SVPflicht == 0) {
+    if (rules::jahreseingaben().SVPflicht == 0) {
         jp.RVSatz = 0;
         jp.AVSatz = 0;
-        b.KVSatz = 0;
+        rules::beitragswerte().KVSatz = 0;
         jp.PVSatz = 0;
     }
-
     platform::doEvents();
     Kindgeldwahlsetzen();
+    Monat.setCaption(QString::number(rules::grundwerte().Rechenmonat) + QStringLiteral("-") +
+                     QString::number(1900 + y));
+}
 
-    Monat.setCaption(QString::number(m) + QStringLiteral("-") + QString::number(1900 + y));
-
+// Steps 24 to 27: church tax, the children combo, flat church tax, mini-job kinds.
+void Lohn::kirchensteuerUndMinijobsSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& e = engine::lohneingaben();
+    const auto& je = rules::jahreseingaben();
     if (e.Kirchensteuersatz > 0 && je.Rechtskreis == 0 && (je.Landnummer == 3 || je.Landnummer == 4))
-        e.Kirchensteuersatz = y > 100 ? 9 : 8;
+        e.Kirchensteuersatz = rules::KirchensteuersatzBremenHamburg(y);
 
-    if (abJuli2023) PflegeKinderCmb.setVisible(rules::steuerwerte().PVKinderlos == 0);
+    if (rules::PVKinderAbschlag(y, m)) PflegeKinderCmb.setVisible(rules::steuerwerte().PVKinderlos == 0);
 
-    if (je.Rechtskreis == 0) {
-        if (je.Landnummer == 4)
-            e.PauschKiStSatz = y > 100 ? 4.0f : 4.5f;
-        else if (je.Landnummer == 10)
-            e.PauschKiStSatz = y > 100 ? 6.0f : 7.0f;
-        else if (je.Landnummer == 0)
-            e.PauschKiStSatz = y <= 104 ? 7.0f : (y <= 110 ? 6.5f : (y <= 117 ? 6.0f : 5.5f));
-    }
+    if (je.Rechtskreis == 0) e.PauschKiStSatz = rules::PauschKiStSatzWest(je.Landnummer, y, e.PauschKiStSatz);
 
-    if ((y == 103 && m > 3) || y > 103) {
+    if (rules::MinijobreformAb(y, m)) {
         if (e.MiniJobSVArt == 4) e.MiniJobSVArt = 0;
     } else if (e.MiniJobSVArt == 5 || e.MiniJobSVArt == 4) {
         e.MiniJobSVArt = 0;
     }
     if (e.MiniJobSteuerArt == 2) e.MiniJobSteuerArt = 0;
-    if (y < 99) {
+    if (y < jahr1999) {
         if (e.MiniJobSteuerArt == 0) e.MiniJobSteuerArt = 2;
         if (e.MiniJobSVArt != 3) e.MiniJobSVArt = 4;
     }
+}
+
+// Steps 28 to 31: care and health rates of the year, the low-earner limit and
+// the health-rate rows.
+void Lohn::kvUndPvSaetzeSetzen() {
+    const auto y = rules::grundwerte().Rechenjahr;
+    const auto m = rules::grundwerte().Rechenmonat;
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
+    auto& jp = rules::jahresparameter();
+    const auto& je = rules::jahreseingaben();
 
     if (jp.PVSatz > 0)
-        jp.PVSatz = y == 108 ? (m < 7 ? 1.7f : 1.95f) : rules::jahrestabellen().PVSatzTabelle(y - 91);
+        jp.PVSatz = y == jahr2008 ? rules::PVSatz2008(m) : rules::jahrestabellen().PVSatzTabelle(y - 91);
 
-    // Health-insurance rate: fixed by law from 2009.
-    if (y > 108) {
+    if (rules::KVSatzGesetzlich(y)) {
         if (b.KVSatz > 0) {
-            const bool rentner = e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
-            if (y == 109 && m <= 6)
-                b.KVSatz = rentner ? 14.0f : 14.6f;
-            else if (y == 109 || y == 110)
-                b.KVSatz = rentner ? 13.4f : 14.0f;
-            else
-                b.KVSatz = rentner ? 14.0f : 14.6f;
+            b.KVSatz = rules::FesterKVSatz(y, m, e.Ueber64 == 1 && e.AltersrentenBezieher == 1);
             HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0));
             HBildlauf1.setEnabled(false);
-            SatzKrankK.setCaption(platform::formatFixed(b.KVSatz, 1, false) + QStringLiteral("%+0,9%"));
+            satzKrankKZeigen(b.KVSatz);
         } else {
             HBildlauf1.setValue(0);
             HBildlauf1.setEnabled(false);
             SatzKrankK.setCaption(QStringLiteral("0%"));
         }
-        mnuGKVWechsel.setVisible(y > 113);
+        mnuGKVWechsel.setVisible(y >= jahr2014);
     } else {
         HBildlauf1.setEnabled(true);
         b.KVSatz = HBildlauf1.value() / 10.0f;
-        if (rules::abMonat(105, 7))
-            SatzKrankK.setCaption(platform::formatFixed(b.KVSatz + 0.001, 1, false) +
-                                  QStringLiteral("%+0,9%"));
-        else
-            SatzKrankK.setCaption(platform::formatFixed(b.KVSatz, 1, false) + QStringLiteral("%"));
+        // A hair above the tenth, so that the rate never shows a tenth too low.
+        satzKrankKZeigen(rules::abMonat(jahr2005, 7) ? b.KVSatz + 0.001 : b.KVSatz);
         mnuGKVWechsel.setVisible(true);
     }
 
-    if (y >= 113 && y <= 120) {
+    if (y >= jahr2013 && y <= jahr2020) {
         jp.Geringfuegigkeitsgrenze =
             rules::jahrestabellen().GeringGrenzeTabelle(y - 91, je.Rechtskreis, je.Knappschaft);
-    } else if (y == 122) {
+    } else if (y == jahr2022) {
         if (m > 9) rules::SVWerteLaden();
         jp.Geringfuegigkeitsgrenze =
-            rules::jahrestabellen().GeringGrenzeTabelle(31, je.Rechtskreis, je.Knappschaft) -
+            rules::jahrestabellen().GeringGrenzeTabelle(jahr2022 - 91, je.Rechtskreis, je.Knappschaft) -
             (m > 9 ? 70.0f * e.GleitzoneAlt : 0.0f);
     }
 
-    // The additional rate replaces the rate scroll bar from 2015. The rows
-    // keep their places in this window's layout, only scaled.
-    if (y < 115) {
+    kvZeilenSetzen();
+}
+
+// The additional rate replaces the rate scroll bar from 2015.
+void Lohn::kvZeilenSetzen() {
+    const int svFreiModus = engine::lohneingaben().SVFreiModus;
+    if (!rules::KVZusatzbeitragEinzeln(rules::grundwerte().Rechenjahr)) {
         KVPLUSCmb.setVisible(false);
         HBildlauf1.setVisible(true);
     } else {
         HBildlauf1.setVisible(false);
-        KVPLUSCmb.setVisible(e.SVFreiModus != 2);
-        PVP.setVisible(e.SVFreiModus != 2);
+        KVPLUSCmb.setVisible(svFreiModus != 2);
+        PVP.setVisible(svFreiModus != 2);
     }
+    // The caption goes with its box.
+    KVPlusText.setVisible(KVPLUSCmb.visible());
+    kvZeilenLegen();
+}
 
+// From 2015 the rate's row moves down into the hidden bar's place, right
+// above the additional rate, so that no empty row parts the two. Placed from
+// the bar and the additional rate, which keep their places, so it holds at
+// every scale of the window (and is placed again after each resize).
+void Lohn::kvZeilenLegen() {
+    const int textAbstand = KrankText.top() - SatzKrankK.top();
+    int oben = HBildlauf1.top();
+    // Before 2015 its designed place: 300 twips above the bar, whose row
+    // pitch below is 330.
+    if (!rules::KVZusatzbeitragEinzeln(rules::grundwerte().Rechenjahr))
+        oben -= (KVPLUSCmb.top() - HBildlauf1.top()) * 10 / 11;
+    SatzKrankK.setTop(oben);
+    KrankText.setTop(oben + textAbstand);
+}
+
+// Steps 32 to 34.
+void Lohn::abschliessen() {
+    const auto y = rules::grundwerte().Rechenjahr;
     Aufstockung63Setzen();
-    Dez24.setVisible(y == 124 && m == 12);
-
+    Dez24.setVisible(y == jahr2024 && rules::grundwerte().Rechenmonat == 12);
     Steuerklassenrahmensetzen();
     SteuersatzmodusSetzen();
     rules::Kirchenminipassung();
     Lohnrechnen();
-    e.ProfilGeaendert = 1;
+    engine::lohneingaben().ProfilGeaendert = 1;
 }
 
 void Lohn::Option3D1_MouseMove(int index) {

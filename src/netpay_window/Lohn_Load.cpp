@@ -14,7 +14,9 @@
 #include "rules/Drucken.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Jahreswechsel.h"
 #include "rules/Kennwort.h"
 #include "rules/Lohnsteuer.h"
 #include "storage/Einstellungsdatei.h"
@@ -74,6 +76,25 @@ std::int16_t jahrAusUhr(const QDate& heute) {
     const int j = heute.year() - 1900;
     return static_cast<std::int16_t>(j > 126 ? 126 : j);
 }
+
+// Puts the window's recalculation and chart off for as long as it lives.
+class Aufschub {
+public:
+    Aufschub(int& zaehler, bool an) : zaehler_(zaehler), an_(an) {
+        if (an_) ++zaehler_;
+    }
+    ~Aufschub() { aufheben(); }
+    void aufheben() {
+        if (an_) --zaehler_;
+        an_ = false;
+    }
+    Aufschub(const Aufschub&) = delete;
+    Aufschub& operator=(const Aufschub&) = delete;
+
+private:
+    int& zaehler_;
+    bool an_;
+};
 
 QString mitKuerzel(const QString& text, const char* kuerzel) {
     return text.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + QString::fromUtf8(kuerzel);
@@ -167,7 +188,11 @@ void Lohn::ladeSteuerelementeAufbauen() {
     Linie1.setPoints(60, lblStatus.top() - 75, 9540, lblStatus.top() - 75);
 
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
-    onResize = [this] { Form_Resize(); };
+    onResize = [this] {
+        // The enlargement scales the rows from where they were when it began.
+        kvZeilenLegen();
+        Form_Resize();
+    };
     Option3D1.onClick = [this](int i) { Option3D1_Click(i, Option3D1[i].value() ? -1 : 0); };
     Option3D1.onMouseMove = [this](int i, int, int, float, float) { Option3D1_MouseMove(i); };
     QObject::connect(&mnuFenstergroß, &QAction::triggered, this, [this] {
@@ -188,6 +213,11 @@ void Lohn::formLoad() {
     auto& je = rules::jahreseingaben();
     auto& lw = lohnfensterwerte();
     ladeSteuerelementeAufbauen();
+    // Every step sets inputs whose handlers would recalculate (and redraw the
+    // chart); the last step recalculates once with all of them in place.
+    Aufschub aufschub(aufschub_, LadenAufschieben);
+    rechnenAusstehend_ = false;
+    chartAusstehend_ = false;
 
     // 1: decimal and thousands separators must differ.
     const QString dezimal = rules::NullAbschneiden(QString(platform::decimalSeparator()));
@@ -222,15 +252,13 @@ void Lohn::formLoad() {
         PflegeKinderCmb.addItem(QString::number(k));
     PflegeKinderCmb.setText(QStringLiteral("0"));
     PflegeKinderCmb.setVisible(false);
-    lw.PVElternflag = 1;
-    lw.PVKinderzahl = 0;
-    b.PVKinderCode = 1;
+    pvKinderSetzen(false, 0);
     r.Personalkostenwert = 0;
 
     // 3, 4: year from the clock, capped at the last year with rules.
     const QDate heute = QDate::currentDate();
     g.Rechenjahr = jahrAusUhr(heute);
-    if ((g.Rechenjahr == 123 && g.Rechenmonat > 6) || g.Rechenjahr > 123) PflegeKinderCmb.setVisible(true);
+    if (rules::PVKinderAbschlag(g.Rechenjahr, g.Rechenmonat)) PflegeKinderCmb.setVisible(true);
     Aufstockung63Setzen();
 
     // 5: version, print date suffix, clock.
@@ -369,15 +397,9 @@ void Lohn::formLoad() {
     platform::doEvents();
 
     // 31
-    if (g.Rechenjahr < 105) {
-        b.PVZuschlag = 0;
-    } else if (g.Rechenjahr <= 121) {
-        b.PVZuschlag = 0.25f;
-        PVP.setCaption(QStringLiteral("+0.25%"));
-    } else {
-        b.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("+0.35%"));
-    }
+    b.PVZuschlag = rules::PVZuschlagKinderlos(g.Rechenjahr);
+    if (g.Rechenjahr >= rules::jahr2005)
+        PVP.setCaption(g.Rechenjahr < rules::jahr2022 ? QStringLiteral("+0.25%") : QStringLiteral("+0.35%"));
 
     // 32
     s.ZuschussAbfrage = datei.ganzzahl(ini::Zuschuss);
@@ -447,8 +469,15 @@ void Lohn::formLoad() {
     schritt([] {
         if (lohnanbindung().OpVerstecktLaden) lohnanbindung().OpVerstecktLaden();
     });
-    Dez24.setVisible(g.Rechenjahr == 124 && g.Rechenmonat == 12);
+    Dez24.setVisible(g.Rechenjahr == rules::jahr2024 && g.Rechenmonat == 12);
+    aufschub.aufheben();
+    const int zeichnungen = Chartzeichnungen;
     schritt([this] { Lohnrechnen(); });
+    // The recalculation draws the chart while it is shown; a hidden one is
+    // drawn all the same, as the load asked for it.
+    if (chartAusstehend_ && Chartzeichnungen == zeichnungen) schritt([this] { Chart_Zeigen(); });
+    rechnenAusstehend_ = false;
+    chartAusstehend_ = false;
     e.ProfilGeaendert = 0;
     lw.Dez2015Hinweis = 0;
     lw.Startfertig = 1;

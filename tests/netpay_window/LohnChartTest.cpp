@@ -50,6 +50,38 @@ TEST_F(LohnFenster, TorteNichtWaehrendSerienlauf) {
     EXPECT_EQ(lohn->Chartzeichnungen, vorher + 2);
 }
 
+// The slices' texts are set only when they change, and not at all during a
+// series run; the legend keeps the names of the parts throughout.
+TEST_F(LohnFenster, TortentexteNurWennSieSichAendern) {
+    auto& e = engine::lohneingaben();
+    lohn->GeldEingabe.setValue(3100);
+    QPieSeries* s = torte(*lohn);
+    ASSERT_NE(s, nullptr);
+    int textwechsel = 0;
+    for (QPieSlice* p : s->slices())
+        QObject::connect(p, &QPieSlice::labelChanged, [&] { ++textwechsel; });
+
+    lohn->Chart_Zeigen(); // the same values again
+    EXPECT_EQ(textwechsel, 0);
+
+    e.Serienlauf = 1;
+    lohn->GeldEingabe.setValue(4200);
+    lohn->Chart_Zeigen();
+    EXPECT_EQ(textwechsel, 0);
+    e.Serienlauf = 0;
+
+    lohn->GeldEingabe.setValue(4300);
+    EXPECT_GT(textwechsel, 0);
+    ASSERT_EQ(torte(*lohn), s); // one series, brought up to date
+    const auto& werte = engine::lohnergebnisse().Tortenwerte;
+    EXPECT_EQ(s->slices()[10]->label(), platform::formatFixed(platform::val(werte[10]), 2, true));
+    EXPECT_DOUBLE_EQ(s->slices()[0]->value(), platform::val(werte[0]));
+    const auto marker = lohn->RMChartX1->chart()->legend()->markers(s);
+    ASSERT_EQ(marker.size(), 11);
+    EXPECT_EQ(marker[0]->label(), QStringLiteral("LSt"));
+    EXPECT_EQ(marker[10]->label(), QStringLiteral("Auszahlung"));
+}
+
 TEST_F(LohnFenster, TorteMitFestenFarbenUndBeschriftung) {
     lohn->GeldEingabe.setValue(3500);
     QPieSeries* s = torte(*lohn);

@@ -4,14 +4,18 @@
 
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohnstart.h"
+#include "platform/Currency.h"
 #include "platform/Dialoge.h"
 #include "platform/Windows.h"
 #include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
 #include <QDir>
+
+#include <vector>
 
 using netpay_window::Lohn;
 
@@ -99,8 +103,12 @@ TEST_F(LohnJahr, CompanyPensionEntering2005GetsItsSVFreePart) {
         std::int16_t knappschaft;
         float svFrei;
     };
-    const Fall faelle[] = {
-        {3, 300, 0, 208}, {3, 150, 0, 150}, {2, 300, 0, 300}, {4, 300, 1, 256}, {1, 0, 0, 0}};
+    const Fall faelle[] = {// Knappschaft members too: the limit is 4 % of the general ceiling (west).
+                           {3, 300, 0, 208},
+                           {3, 150, 0, 150},
+                           {2, 300, 0, 300},
+                           {4, 300, 1, 208},
+                           {1, 0, 0, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.weg);
         jahr(2004);
@@ -164,11 +172,30 @@ TEST_F(LohnJahr, TopUpUnderParagraph63FollowsThePensionCeiling) {
     jahr(2018);
     EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 3120);
     EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 260);
+    // The same for Knappschaft members: § 3 Nr. 63 EStG measures on the
+    // general pension ceiling (west) for everyone.
     rules::jahreseingaben().Knappschaft = 1;
     jahr(2017);
     jahr(2018);
-    EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 3840);
-    EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 320);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Jahr, 3120);
+    EXPECT_FLOAT_EQ(e.Aufstockung63Monat, 260);
+}
+
+TEST_F(LohnJahr, TaxFreeDirectInsuranceOfKnappschaftMembersUsesTheGeneralCeiling) {
+    auto& e = engine::lohneingaben();
+    auto& je = rules::jahreseingaben();
+    jahr(2024);
+    je.Knappschaft = 1;
+    je.DV363 = 1;
+    e.DVZahlart = 1;
+    e.DVBegrenzt = 1;
+    e.BAVNurSteuerfrei = 0;
+    e.DirektVersBetrag = 2000;
+    jahr(2025);
+    // 2025: general ceiling 8050 a month, 4 % = 322 free of contributions,
+    // 8 % = 644 free of tax; the Knappschaft ceiling (9900) plays no part.
+    EXPECT_FLOAT_EQ(e.SVFreiBetrag3, 322);
+    EXPECT_FLOAT_EQ(e.SteuerfreiDV, 644);
 }
 
 TEST_F(LohnJahr, HealthRateOfPensionersIn2009) {
@@ -181,6 +208,151 @@ TEST_F(LohnJahr, HealthRateOfPensionersIn2009) {
     EXPECT_EQ(lohn->HBildlauf1.value(), 134);
     EXPECT_FALSE(lohn->HBildlauf1.enabled());
     EXPECT_EQ(lohn->SatzKrankK.caption(), QStringLiteral("13,4%+0,9%"));
+}
+
+TEST_F(LohnJahr, ConvertsEveryAmountOfTheCaseAtTheCurrencyBorder) {
+    auto& e = engine::lohneingaben();
+    jahr(2002);
+    brutto(3000);
+    e.SteuerfreiBetrag = 100;
+    e.SteuerfreiBAV = 200;
+    e.KammerAb = 300;
+    e.KammerMax = 10;
+    e.JanuarVersorgung = platform::CCur(1000);
+    e.SonderVersorgung = platform::CCur(2000);
+    jahr(2001);
+    EXPECT_FLOAT_EQ(e.SteuerfreiBetrag, 195.58f);
+    EXPECT_FLOAT_EQ(e.SteuerfreiBAV, 391.17f);
+    EXPECT_FLOAT_EQ(e.KammerAb, 586.75f);
+    EXPECT_FLOAT_EQ(e.KammerMax, 19.56f);
+    EXPECT_EQ(e.JanuarVersorgung, platform::CCur(1955.83));
+    EXPECT_EQ(e.SonderVersorgung, platform::CCur(3911.66));
+    jahr(2002);
+    EXPECT_FLOAT_EQ(e.SteuerfreiBetrag, 100);
+    EXPECT_FLOAT_EQ(e.SteuerfreiBAV, 200);
+    EXPECT_FLOAT_EQ(e.KammerAb, 300);
+    EXPECT_FLOAT_EQ(e.KammerMax, 10);
+    EXPECT_EQ(e.JanuarVersorgung, platform::CCur(1000));
+    EXPECT_EQ(e.SonderVersorgung, platform::CCur(2000));
+}
+
+// The 0.9 points of the employee (July 2005 to 2014) are named in the rate
+// caption only while they existed.
+TEST_F(LohnJahr, HealthRateCaptionNamesTheSpecialContributionOnlyWhileItExisted) {
+    const struct {
+        int jahr, monat;
+        const char* text;
+    } faelle[] = {{2005, 6, "14,0%"},       {2005, 7, "14,0%+0,9%"}, {2008, 12, "14,0%+0,9%"},
+                  {2014, 12, "14,6%+0,9%"}, {2015, 1, "14,6%"},      {2026, 5, "14,6%"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.jahr * 100 + f.monat);
+        lohn->Monatsgeber.setValue(f.monat);
+        jahr(f.jahr);
+        if (f.jahr < 2009) lohn->HBildlauf1.setValue(140);
+        EXPECT_EQ(lohn->SatzKrankK.caption(), QString::fromUtf8(f.text));
+        // The month input shows the same.
+        lohn->Monatsgeber.setValue(f.monat == 1 ? 2 : f.monat - 1);
+        lohn->Monatsgeber.setValue(f.monat);
+        EXPECT_EQ(lohn->SatzKrankK.caption(), QString::fromUtf8(f.text));
+    }
+}
+
+// The childless box, its flag and the children code always agree, whatever
+// order year, month and box are set in; the care contribution follows.
+TEST_F(LohnJahr, ChildlessSurchargeFollowsTheBoxThroughYearsAndMonths) {
+    enum Schritt { Jahr, Monat, Haken, KeinHaken, Kinder };
+    struct Aktion {
+        Schritt was;
+        int wert;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Aktion> aktionen;
+        bool kinderlos;
+        std::int16_t code;
+        float zuschlag;
+        double pflege; // employee's care contribution of 3000 a month
+    };
+    // 2025: 3.6 % care rate, half 1.8 %, + 0.6 childless, - 0.25 per child from the second.
+    // 2023 from July: 3.4 %, half 1.7 %.
+    const Fall faelle[] = {
+        {"tick 2016, switch to 2025",
+         {{Monat, 3}, {Jahr, 2016}, {Haken, 0}, {Jahr, 2025}},
+         true,
+         0,
+         0.6f,
+         72.00},
+        {"tick 2025, untick 2016, back to 2025",
+         {{Monat, 3}, {Jahr, 2025}, {Haken, 0}, {Jahr, 2016}, {KeinHaken, 0}, {Jahr, 2025}},
+         false,
+         1,
+         0.0f,
+         54.00},
+        {"untick 2025, 2016, 2025",
+         {{Monat, 3}, {Jahr, 2025}, {Haken, 0}, {KeinHaken, 0}, {Jahr, 2016}, {Jahr, 2025}},
+         false,
+         1,
+         0.0f,
+         54.00},
+        {"tick June 2023, July 2023",
+         {{Monat, 6}, {Jahr, 2023}, {Haken, 0}, {Monat, 7}},
+         true,
+         0,
+         0.6f,
+         69.00},
+        {"tick 2016, June 2023, July 2023",
+         {{Monat, 6}, {Jahr, 2016}, {Haken, 0}, {Jahr, 2023}, {Monat, 7}},
+         true,
+         0,
+         0.6f,
+         69.00},
+        {"tick 2016, July 2023 by year",
+         {{Monat, 7}, {Jahr, 2016}, {Haken, 0}, {Jahr, 2023}},
+         true,
+         0,
+         0.6f,
+         69.00},
+        {"two children 2025, 2016 keeps none to count, 2025",
+         {{Monat, 3}, {Jahr, 2025}, {Kinder, 2}, {Jahr, 2016}, {Jahr, 2025}, {Kinder, 2}},
+         false,
+         3,
+         -0.25f,
+         46.50},
+        {"children, then ticked", {{Monat, 3}, {Jahr, 2025}, {Kinder, 3}, {Haken, 0}}, true, 0, 0.6f, 72.00},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lohn->PVP.setValue(0);
+        lohn->PflegeKinderCmb.setText(QStringLiteral("0"));
+        jahr(2024);
+        brutto(3000);
+        for (const auto& a : f.aktionen) {
+            switch (a.was) {
+            case Jahr:
+                jahr(a.wert);
+                break;
+            case Monat:
+                lohn->Monatsgeber.setValue(a.wert);
+                break;
+            case Haken:
+                lohn->PVP.setValue(1);
+                break;
+            case KeinHaken:
+                lohn->PVP.setValue(0);
+                break;
+            case Kinder:
+                lohn->PflegeKinderCmb.setText(QString::number(a.wert));
+                break;
+            }
+        }
+        const auto& b = rules::beitragswerte();
+        EXPECT_EQ(lohn->PVP.value() != 0, f.kinderlos);
+        EXPECT_EQ(rules::steuerwerte().PVKinderlos, f.kinderlos ? 1 : 0);
+        EXPECT_EQ(netpay_window::lohnfensterwerte().PVElternflag, f.kinderlos ? 0 : 1);
+        EXPECT_EQ(b.PVKinderCode, f.code);
+        EXPECT_FLOAT_EQ(b.PVZuschlag, f.zuschlag);
+        EXPECT_EQ(lohn->PflegeBei.caption(), rules::BetragFormat(f.pflege));
+    }
 }
 
 // Every year from 1992 to 2026 through its option: the year, its captions
@@ -248,6 +420,34 @@ TEST_F(LohnJahr, HoverNamesTheYear) {
         lohn->Option3D1_MouseMove(f.index);
         EXPECT_EQ(lohn->lblStatus.caption(), QString::fromUtf8(f.text));
     }
+}
+
+// From 2015 the rate's row sits right above the additional rate, in the
+// place of the hidden rate scroll bar; before, above the bar. At both sizes.
+TEST_F(LohnJahr, HealthRateRowsFollowTheYear) {
+    lohn->showForm();
+    for (bool gross : {false, true}) {
+        SCOPED_TRACE(gross);
+        if (gross) lohn->mnuFenstergroß_Click();
+        const int zeile = lohn->KVPLUSCmb.top() - lohn->HBildlauf1.top();
+        for (int j : {2010, 2025, 2014, 2015}) {
+            SCOPED_TRACE(j);
+            jahr(j);
+            if (j < 2015) {
+                EXPECT_TRUE(lohn->HBildlauf1.visible());
+                EXPECT_EQ(lohn->HBildlauf1.top() - lohn->SatzKrankK.top(), zeile * 10 / 11);
+            } else {
+                EXPECT_FALSE(lohn->HBildlauf1.visible());
+                EXPECT_EQ(lohn->KVPLUSCmb.top() - lohn->SatzKrankK.top(), zeile);
+            }
+            // The caption stays level with its value.
+            EXPECT_EQ(lohn->KrankText.top() - lohn->SatzKrankK.top(), gross ? 45 : 30);
+            const QString bild =
+                QDir::temp().filePath(QStringLiteral("lohn-kv-%1%2.png").arg(j).arg(gross ? "-gross" : ""));
+            ASSERT_TRUE(lohn->grabToPng(bild));
+        }
+    }
+    lohn->hideForm();
 }
 
 // Pictures of the shown window at both sizes, for looking at.
