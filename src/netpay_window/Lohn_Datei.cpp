@@ -273,8 +273,10 @@ void Lohn::dateiBefehleVerbinden() {
                                     QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_U)};
     for (int i = 0; i < int(mnuDat.size()); ++i) {
         if (i < 12) {
-            mnuDat[i].setText(QString::fromUtf8(texte[i]));
-            mnuDat[i].setSeparator(texte[i][0] == '-');
+            // A separator with a text would show that text beside its line.
+            const bool trenner = texte[i][0] == '-';
+            mnuDat[i].setText(trenner ? QString() : QString::fromUtf8(texte[i]));
+            mnuDat[i].setSeparator(trenner);
         }
         if (i < 4) mnuDat[i].setShortcut(kuerzel[i]);
         if (i >= 11) mnuDat[i].setVisible(false);

@@ -9,6 +9,7 @@
 #include "platform/Windows.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 
 namespace lohntest {
@@ -29,9 +30,20 @@ protected:
 };
 
 // Nobody changed the case: "&Beenden" ends the program without a question
-// (an unexpected dialog fails the test).
+// (an unexpected dialog fails the test). The focus starts in the additional
+// rate's box and leaves it when the file menu opens; leaving a box changes
+// nothing.
 TEST_F(LohnBeenden, ExitRightAfterTheStartAsksNothing) {
     Lohn& lohn = gezeigt();
+    QApplication::setActiveWindow(&lohn);
+    lohn.KVPLUSCmb.widget()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(lohn.KVPLUSCmb.widget()->hasFocus());
+    lohn.MnuDatei->popup(lohn.mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    lohn.MnuDatei->close();
+    lohn.Faktorverf.widget()->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
     lohn.mnuDat[10].trigger();
     EXPECT_EQ(programmEnden, 1);

@@ -88,7 +88,8 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
     const auto sichtbar = [](const QList<QAction*>& aktionen) {
         QStringList r;
         for (const QAction* a : aktionen)
-            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            // A separator shows its text beside its line: it must have none.
+            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         return r;
     };
     EXPECT_EQ(sichtbar(bar->actions()), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht")}));
@@ -602,6 +603,21 @@ TEST_F(LohnDatei, MissingRecentFileLeavesTheList) {
     engine::lohneingaben().ProfilGeaendert = 0;
     lohn->mnuDat_Click(Zuletzt2);
     EXPECT_EQ(lohndateiwerte().Dateipfad, a);
+}
+
+} // namespace
+
+namespace {
+
+// The colour schemes under their own names.
+TEST_F(LohnDatei, ColourSchemeItemsCarryTheSchemeNames) {
+    const QStringList namen{QStringLiteral("St&andard"), QStringLiteral("&Frühling"),
+                            QStringLiteral("&Sommer"),   QStringLiteral("&Herbst"),
+                            QStringLiteral("&Winter"),   QStringLiteral("&eigene (siehe Starteinst.)")};
+    QStringList texte;
+    for (const QAction& a : lohn->mnuFarben)
+        texte << a.text();
+    EXPECT_EQ(texte, namen);
 }
 
 } // namespace
