@@ -14,6 +14,7 @@
 #include <memory>
 
 class QChartView;
+class QDate;
 class QFont;
 class QPieSeries;
 class QMenu;
@@ -294,6 +295,8 @@ public:
     void mnuDat_Click(int index);
     void ProfilSpeichernFragen();
     void DateilisteAktualisieren();
+    // The recent files of Dateiliste as the file menu's items.
+    void dateilisteZeigen();
     void SteuerklasseSetzen();
     void AltformatHinweis();
     void ProfilLaden();
@@ -303,6 +306,7 @@ public:
     void menueleisteAufbauen();
     void Form_QueryUnload(int& cancel, int unloadMode);
     void mnuFenstergroß_Click();
+    void fenstergroesseMerken();
     void Steuerklassenrahmensetzen();
     void Leistensetzen();
     void Leistenanpassen();
@@ -319,6 +323,10 @@ public:
     // rules::LohnRegelAnzeige
     void Bezeichnung21Schwarz() override;
     void WerbungskostenZeigen(const QString& caption) override;
+
+protected:
+    // The close box ends the program when this is its last window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // the load's own helpers
@@ -367,8 +375,27 @@ private:
     // the file commands' own steps
     bool dateiNameWaehlen(bool ordnerMerken);
     bool aenderungenSichern(bool ordnerMerken);
-    bool dateiOeffnen(const QString& ordner, const QString& name);
-    void dateiFuellen(const storage::Einkommensprofil& p, bool start);
+    bool dateiOeffnen(const QString& ordner, const QString& name, bool nurAktuell = false);
+    void dateiFuellen(const storage::Einkommensprofil& p);
+    void dateilisteSichern();
+    bool dateilisteEintragPruefen(int nr);
+    // the new-file reset's steps (Lohn_Reset)
+    void ruecksetzenMonatZeigen();
+    void ruecksetzenEingaben();
+    void ruecksetzenVergleicheFreigeben();
+    void ruecksetzenPflegeUndBAV();
+    void ruecksetzenProfilwerte();
+    void ruecksetzenSozialversicherung(const QDate& heute);
+    void ruecksetzenErgebnisanzeige();
+    void ruecksetzenJahr(const QDate& heute);
+    void ruecksetzenDruckUndMonat(const QDate& heute);
+    void ruecksetzenNeueDatei();
+    void ruecksetzenRegionUndKirche();
+    void ruecksetzenSteuerkarte();
+    void ruecksetzenAnzeigenUndTitel();
+    void ruecksetzenTexteUndPflege();
+    void ruecksetzenSondertabelle();
+    void ruecksetzenAbschluss();
     void dateiTitelSetzen();
 };
 

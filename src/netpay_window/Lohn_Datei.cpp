@@ -23,6 +23,7 @@
 #include "storage/Einkommensdatei.h"
 #include "storage/Einstellungsdatei.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <cmath>
 
@@ -31,6 +32,14 @@ namespace netpay_window {
 namespace {
 
 using storage::Einkommensprofil;
+
+// A rate that a file carries as the typed text ("2,9"): read as the number
+// boxes read it; files that wrote it with "." (or whole) still open.
+double satzAusText(const QString& text) {
+    if (text.contains(platform::decimalSeparator()))
+        if (const auto wert = platform::parseNumber(text)) return *wert;
+    return platform::val(text);
+}
 
 // Copies between a field of the profile and its program-wide variable.
 struct InProfil {
@@ -46,7 +55,7 @@ struct AusProfil {
             feld.kind == platform::RecordField::Kind::Boolean)
             wert = feld.number;
         else if (feld.kind == platform::RecordField::Kind::Text)
-            wert = platform::val(feld.text);
+            wert = satzAusText(feld.text);
         else
             wert = 0;
     }
@@ -192,7 +201,11 @@ int letzterTrenner(const QString& pfad) {
     return std::max(pfad.lastIndexOf(QLatin1Char('\\')), pfad.lastIndexOf(QLatin1Char('/')));
 }
 
-constexpr int Aendern = 1;
+// Clears the "file is being loaded" flag however the command ends.
+struct Ende {
+    std::int16_t& aktiv;
+    ~Ende() { aktiv = 0; }
+};
 
 const QString& speichernFrage() {
     static const QString t = QStringLiteral("Geändertes Einkommens-Profil speichern?");
@@ -260,8 +273,10 @@ void Lohn::dateiBefehleVerbinden() {
                                     QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_U)};
     for (int i = 0; i < int(mnuDat.size()); ++i) {
         if (i < 12) {
-            mnuDat[i].setText(QString::fromUtf8(texte[i]));
-            mnuDat[i].setSeparator(texte[i][0] == '-');
+            // A separator with a text would show that text beside its line.
+            const bool trenner = texte[i][0] == '-';
+            mnuDat[i].setText(trenner ? QString() : QString::fromUtf8(texte[i]));
+            mnuDat[i].setSeparator(trenner);
         }
         if (i < 4) mnuDat[i].setShortcut(kuerzel[i]);
         if (i >= 11) mnuDat[i].setVisible(false);
@@ -271,10 +286,11 @@ void Lohn::dateiBefehleVerbinden() {
     onQueryUnload = [this](int& cancel, int modus) { Form_QueryUnload(cancel, modus); };
 }
 
+// One form of the caption for every command: title, year, then the file.
 void Lohn::dateiTitelSetzen() {
     const auto& st = lohnstartwerte();
-    setCaption(st.Dateiname + QStringLiteral(" [") + QString::number(rules::grundwerte().Rechenjahr + 1900) +
-               st.Titelzusatz + QStringLiteral("]"));
+    setCaption(st.Titelzusatz + QString::number(rules::grundwerte().Rechenjahr + 1900) +
+               QStringLiteral(" [") + st.Dateiname + QStringLiteral("]"));
 }
 
 void Lohn::AltformatHinweis() {
@@ -294,14 +310,44 @@ void Lohn::DateilisteAktualisieren() {
     for (int i = 5; i >= 2; --i)
         liste[i] = liste[i - 1];
     liste[1] = pfad;
-    // Paths keep their case and their full length: the list must reopen them.
-    const storage::Einstellungsdatei datei;
+    dateilisteSichern();
+}
+
+// The recent files in the menu, numbered "&1" to "&5". Paths keep their case
+// and their full length: the list must reopen them; an "&" of a path is
+// shown, not taken as the item's key.
+void Lohn::dateilisteZeigen() {
+    const auto& liste = lohnstartwerte().Dateiliste;
+    mnuDat[11].setVisible(!liste[1].isEmpty());
     for (int i = 1; i <= 5; ++i) {
-        mnuDat[11].setVisible(!liste[1].isEmpty());
-        mnuDat[11 + i].setText(liste[i]);
+        QString text = liste[i];
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        mnuDat[11 + i].setText(QStringLiteral("&%1 ").arg(i) + text);
         mnuDat[11 + i].setVisible(!liste[i].isEmpty());
-        datei.schreibenText(storage::ini::Datei[i - 1], liste[i]);
     }
+}
+
+void Lohn::dateilisteSichern() {
+    dateilisteZeigen();
+    const storage::Einstellungsdatei datei;
+    for (int i = 1; i <= 5; ++i)
+        datei.schreibenText(storage::ini::Datei[i - 1], lohnstartwerte().Dateiliste[i]);
+}
+
+// A recent file that is gone is said so and taken off the list.
+bool Lohn::dateilisteEintragPruefen(int nr) {
+    auto& liste = lohnstartwerte().Dateiliste;
+    const QString pfad = liste[nr];
+    if (QFileInfo(pfad).isFile()) return true;
+    platform::MsgBox(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.\n"
+                                    "Sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.")
+                         .arg(pfad),
+                     platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Datei nicht gefunden"));
+    for (int i = nr; i < 5; ++i)
+        liste[i] = liste[i + 1];
+    liste[5].clear();
+    dateilisteSichern();
+    return false;
 }
 
 QString Lohn::EinkommensprofilSpeichern() {
@@ -364,15 +410,30 @@ void Lohn::Form_QueryUnload(int& cancel, int unloadMode) {
     if (!aenderungenSichern(false)) cancel = 1;
 }
 
+namespace {
+
+// Another window of the program that the user can still see.
+bool anderesFensterOffen(const QWidget* ausser) {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == ausser || !w->isVisible()) continue;
+        const Qt::WindowType art = w->windowType();
+        if (art == Qt::Window || art == Qt::Dialog) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Lohn::closeEvent(QCloseEvent* event) {
+    platform::Form::closeEvent(event);
+    if (!unloaded() || anderesFensterOffen(this)) return;
+    if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+}
+
 void Lohn::mnuDat_Click(int index) {
     auto& st = lohnstartwerte();
     auto& dw = lohndateiwerte();
     auto& e = engine::lohneingaben();
-    struct Ende {
-        std::int16_t& aktiv;
-        ~Ende() { aktiv = 0; }
-    };
-
     switch (index) {
     case 0: {
         ProfilSpeichernFragen();
@@ -415,6 +476,7 @@ void Lohn::mnuDat_Click(int index) {
     case 14:
     case 15:
     case 16: {
+        if (!dateilisteEintragPruefen(index - 11)) return;
         ProfilSpeichernFragen();
         if (dw.SpeichernAbgebrochen == 1) return;
         const Ende ende{st.ProfilLadenAktiv};
@@ -435,13 +497,14 @@ void Lohn::mnuDat_Click(int index) {
     }
 }
 
-bool Lohn::dateiOeffnen(const QString& ordner, const QString& name) {
+bool Lohn::dateiOeffnen(const QString& ordner, const QString& name, bool nurAktuell) {
     auto& st = lohnstartwerte();
     auto& dw = lohndateiwerte();
     const QString pfad = ordner + name;
 
     // Read and check first: the current case stays when the file is refused.
-    auto ergebnis = storage::einkommensdateiLesen(pfad, profilAusWerten());
+    auto ergebnis = nurAktuell ? storage::einkommensdateiLesenAktuell(pfad, profilAusWerten())
+                               : storage::einkommensdateiLesen(pfad, profilAusWerten());
     const bool alt = ergebnis.ok() ? ergebnis.layout != storage::Einkommenslayout::Aktuell
                                    : ergebnis.fehler == storage::Einlesefehler::Veraltet;
     if (alt) {
@@ -510,14 +573,12 @@ bool Lohn::dateiOeffnen(const QString& ordner, const QString& name) {
                                             "Bitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!"),
                              platform::vbInformation + platform::vbOKOnly, QStringLiteral("Achtung!"));
     }
-    dateiFuellen(p, false);
+    dateiFuellen(p);
     return true;
 }
 
-// Filling the window from the values just taken over. The load at start
-// leaves out what it never did: the all-rates-zero mode, the insurance
-// switches and the second pass over the rates.
-void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
+// Filling the window from the values just taken over.
+void Lohn::dateiFuellen(const Einkommensprofil& p) {
     auto& g = rules::grundwerte();
     auto& e = engine::lohneingaben();
     auto& b = rules::beitragswerte();
@@ -558,7 +619,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
         if (e.VWLEnthalten > 1) e.VWLEnthalten = 1;
         const auto immerDa = e.ImmerDaAn;
         if (g.Rechenjahr == 96) je.PVSatz1996 = jp.PVSatz;
-        if (!start && e.SVFreiModus == 2) alleSaetzeNull();
+        if (e.SVFreiModus == 2) alleSaetzeNull();
         const float kv = b.KVSatz, kvErst = b.KVErstattung, freiKV = b.FreiKVBeitrag, pvErst = b.PVErstattung,
                     freiPV = b.FreiPVBeitrag;
         if (je.Rechtskreis == -1) je.Rechtskreis = 1;
@@ -595,7 +656,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
 
         KVPLUSCmb.setText(platform::str(p.KVZusatzsatz));
         b.KVSatz = kv;
-        if (!start) HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0));
+        HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0));
         ratenNullHalten(rv, av, pv, true);
         b.KVErstattung = kvErst;
         b.FreiKVBeitrag = freiKV;
@@ -610,10 +671,10 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
             e.KammerAb = fz.KammerAbVorgabe;
             e.KammerMax = fz.KammerMaxVorgabe;
         }
-        if (!start) opVerstecktLaden();
+        opVerstecktLaden();
         e.ImmerDaAn = immerDa;
         e.NettoBeAbzuege[2] = p.NettoBeAbzuege[2];
-        if (!start) rules::PflegeBeitragRechnen(e.KVArt);
+        rules::PflegeBeitragRechnen(e.KVArt);
 
         e.KonstSteuersatzAn = p.KonstSteuersatzAn;
         SteuersatzmodusSetzen();
@@ -624,19 +685,12 @@ void Lohn::dateiFuellen(const Einkommensprofil& p, bool start) {
         jp.Pauschsteuersatz = p.Pauschsteuersatz;
         Monatsgeber.setValue(g.Rechenmonat);
 
-        if (start) {
-            rules::Kirchenminipassung();
-            HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0));
-            Monatsgeber.setValue(g.Rechenmonat);
-            rules::PflegeBeitragRechnen(e.KVArt);
-        } else {
-            ratenNullHalten(rv, av, pv, true);
-            if (e.SVFreiModus == 2) alleSaetzeNull();
-            rules::Kirchenminipassung();
-            if (jp.AVSatz == 0) je.AVFaktor = 0;
-            if (jp.PVSatz == 0) je.PVFaktor = 0;
-            if (jp.RVSatz == 0) je.RVFaktor = 0;
-        }
+        ratenNullHalten(rv, av, pv, true);
+        if (e.SVFreiModus == 2) alleSaetzeNull();
+        rules::Kirchenminipassung();
+        if (jp.AVSatz == 0) je.AVFaktor = 0;
+        if (jp.PVSatz == 0) je.PVFaktor = 0;
+        if (jp.RVSatz == 0) je.RVFaktor = 0;
         Lohnrechnen();
         Kommentar.setText(lw.Kommentartext);
     } catch (const platform::RuntimeError&) {
@@ -655,10 +709,11 @@ void Lohn::SteuerklasseSetzen() {
     Klassenfreibetraegesetzen();
 }
 
+// The file named at start is loaded as "Ö&ffnen" loads a file, in the
+// current layout only; what cannot be taken is reported and the window
+// keeps its new case.
 void Lohn::ProfilLaden() {
     auto& st = lohnstartwerte();
-    auto& dw = lohndateiwerte();
-    auto& e = engine::lohneingaben();
     const QString start = st.Startdatei;
     const int p = EinEndungSuchen(start);
     // Not an income profile (the file of external values, say): nothing to load.
@@ -671,52 +726,10 @@ void Lohn::ProfilLaden() {
     // "/n" is left alone.
     if (pfad.startsWith(QStringLiteral("/N "), Qt::CaseInsensitive)) pfad = pfad.mid(3).trimmed();
 
-    auto ergebnis = storage::einkommensdateiLesenAktuell(pfad, profilAusWerten());
-    if (!ergebnis.ok()) {
-        QString text = ergebnis.meldung;
-        if (ergebnis.fehler == storage::Einlesefehler::Korrupt ||
-            ergebnis.fehler == storage::Einlesefehler::Veraltet)
-            text += QStringLiteral("\nBitte Daten im aktuellen Format neu speichern!");
-        platform::MsgBox(text, platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Abbruch"));
-        return;
-    }
-
-    // The "&Neu" step, then the file.
-    st.Dateiname.clear();
-    e.ProfilGeaendert = 0;
-    mnuDat_Click(0);
-    mnuDat[2].setEnabled(true);
-    dw.Dateipfad = pfad;
-    st.Dateiname = name;
-    st.Dateiordner = pfad.left(pfad.size() - name.size());
+    engine::lohneingaben().ProfilGeaendert = 0;
+    const Ende ende{st.ProfilLadenAktiv};
     st.ProfilLadenAktiv = 1;
-
-    const Einkommensprofil& prof = *ergebnis.profil;
-    profilInWerte(prof);
-    dateiTitelSetzen();
-    auto& g = rules::grundwerte();
-    auto& b = rules::beitragswerte();
-    const auto y = g.Rechenjahr;
-    platform::skipOnError([&] {
-        if (y < 123 || (y == 123 && g.Rechenmonat < 7)) {
-            PVP.setValue(storage::pvKinderlosAusCode(prof.PVKinderCode) ? 1 : 0);
-        } else if (storage::pvKinderlosAusCode(prof.PVKinderCode)) {
-            PVP.setValue(1);
-        } else {
-            PVP.setValue(0);
-            PflegeKinderCmb.setText(QString::number(storage::pflegeKinderAusCode(prof.PVKinderCode)));
-        }
-        if (y == 123 && g.Rechenmonat < 7) {
-            b.PVZuschlag = 0.35f;
-            PVP.setCaption(QStringLiteral("+0.35%"));
-        } else if (y >= 123) {
-            b.PVZuschlag = rules::PVKinderFaktor(prof.PVKinderCode);
-            PVP.setCaption((b.PVZuschlag > 0 ? QStringLiteral("+") : QString()) +
-                           platform::str(b.PVZuschlag) + QStringLiteral("%"));
-        }
-    });
-    platform::skipOnError([] { opVerstecktLaden(); });
-    dateiFuellen(prof, true);
+    dateiOeffnen(pfad.left(pfad.size() - name.size()), name, true);
 }
 
 } // namespace netpay_window

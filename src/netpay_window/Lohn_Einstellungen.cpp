@@ -138,12 +138,9 @@ bool Lohn::Voreinstellungenladen() {
         (void)datei.ganzzahl(Feldtrenner);
 
         s.Fortschrittstext = QStringLiteral(" Lesen der Fixwerte 15 ");
-        for (int i = 1; i <= 5; ++i) {
+        for (int i = 1; i <= 5; ++i)
             s.Dateiliste[i] = datei.text(ini::Datei[i - 1]);
-            mnuDat[11].setVisible(!s.Dateiliste[1].isEmpty());
-            mnuDat[11 + i].setText(s.Dateiliste[i]);
-            mnuDat[11 + i].setVisible(!s.Dateiliste[i].isEmpty());
-        }
+        dateilisteZeigen();
         s.Fortschrittstext = QStringLiteral(" Lesen der Fixwerte 16 ");
         s.Dateiordner = datei.text(ini::OrdnerDaten, storage::datenordnerIn(g.Einstellungsordner));
         s.Grafikordner = datei.text(ini::OrdnerGrafiken, g.Einstellungsordner + QStringLiteral("/Grafiken"));

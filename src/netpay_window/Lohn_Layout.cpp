@@ -60,20 +60,28 @@ void Lohn::menueleisteAufbauen() {
     setHeight(height() - scaleHeight() + innen);
 }
 
+// The size the window has now is what the next start takes: 0 enlarged,
+// -1 normal. A refused enlargement is not remembered, so the next start
+// does not try and refuse it again.
+void Lohn::fenstergroesseMerken() {
+    auto& s = lohnstartwerte();
+    s.Lohnfenstergross = mnuFenstergroß.isChecked() ? 0 : -1;
+    storage::Einstellungsdatei().schreibenZahl(storage::ini::ProgrammGross, s.Lohnfenstergross);
+}
+
 void Lohn::mnuFenstergroß_Click() {
     auto& s = lohnstartwerte();
-    s.Lohnfenstergross = mnuFenstergroß.isChecked() ? -1 : 0;
-    storage::Einstellungsdatei().schreibenZahl(storage::ini::ProgrammGross, s.Lohnfenstergross);
     mnuFenstergroß.setChecked(!mnuFenstergroß.isChecked());
 
     if (!ActiveResize1) ActiveResize1 = std::make_shared<platform::ResizeScaler>(*this);
     if (mnuFenstergroß.isChecked()) {
         if (height() * 1.5 > bildschirmhoehe()) {
+            mnuFenstergroß.setChecked(false);
+            fenstergroesseMerken();
             platform::MsgBox(
                 QStringLiteral("Die Höhe des Fensters würde die Monitorhöhe überschreiten, daher ist "
                                "die Vergrößerung nicht sinnvoll und wird nicht ausgeführt!"),
                 platform::vbOKOnly);
-            mnuFenstergroß.setChecked(false);
             return;
         }
         setBorderStyle(2);
@@ -96,6 +104,7 @@ void Lohn::mnuFenstergroß_Click() {
         platform::doEvents();
         Leistenanpassen();
     }
+    fenstergroesseMerken();
     rules::FormZentrieren(*this);
     Steuerklassenrahmensetzen();
     Chart_Zeigen();

@@ -113,7 +113,8 @@ void Lohn::ladeSteuerelementeAufbauen() {
                                   "VWL in DV §3 Nr. 63"};
     for (int i = 0; i < 4; ++i)
         mnuUmwid[i].setText(QString::fromUtf8(umwid[i]));
-    static const char* farben[] = {"&Standard", "&Blau", "&Grün", "G&rau", "&Kontrast", "&Eigene"};
+    static const char* farben[] = {"St&andard", "&Frühling", "&Sommer",
+                                   "&Herbst",   "&Winter",   "&eigene (siehe Starteinst.)"};
     for (int i = 0; i < 6; ++i) {
         mnuFarben[i].setText(QString::fromUtf8(farben[i]));
         mnuFarben[i].setCheckable(true);

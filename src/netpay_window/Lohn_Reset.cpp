@@ -9,10 +9,10 @@
 #include "netpay_window/Lohnstart.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
-#include "rules/Kammerbeitrag.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Kammerbeitrag.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
 #include "storage/Einstellungsdatei.h"
@@ -68,26 +68,37 @@ float pauschKiStWest(std::int16_t land, std::int16_t jahr) {
 
 } // namespace
 
+// The steps in their order; each group is a function of its own below.
 void Lohn::WerteZuruecksetzen() {
-    auto& st = lohnstartwerte();
-    auto& dw = lohndateiwerte();
-    auto& g = rules::grundwerte();
-    auto& e = engine::lohneingaben();
-    auto& r = engine::lohnergebnisse();
-    auto& b = rules::beitragswerte();
-    auto& je = rules::jahreseingaben();
-    auto& jp = rules::jahresparameter();
-    auto& sw = rules::steuerwerte();
-    auto& fz = rules::folgezeitraum();
-    auto& lw = lohnfensterwerte();
-    const auto& iw = st.IniWerte;
     const QDate heute = QDate::currentDate();
-    auto monatZeigen = [&] {
-        Monat.setCaption(QString::number(g.Rechenmonat) + QStringLiteral("-") +
-                         QString::number(g.Rechenjahr + 1900));
-    };
+    ruecksetzenEingaben();
+    ruecksetzenVergleicheFreigeben();
+    ruecksetzenPflegeUndBAV();
+    ruecksetzenProfilwerte();
+    ruecksetzenSozialversicherung(heute);
+    ruecksetzenErgebnisanzeige();
+    ruecksetzenJahr(heute);
+    ruecksetzenDruckUndMonat(heute);
+    ruecksetzenNeueDatei();
+    ruecksetzenRegionUndKirche();
+    ruecksetzenSteuerkarte();
+    ruecksetzenAnzeigenUndTitel();
+    ruecksetzenTexteUndPflege();
+    ruecksetzenSondertabelle();
+    ruecksetzenAbschluss();
+}
 
-    // 1, 2
+void Lohn::ruecksetzenMonatZeigen() {
+    const auto& g = rules::grundwerte();
+    Monat.setCaption(QString::number(g.Rechenmonat) + QStringLiteral("-") +
+                     QString::number(g.Rechenjahr + 1900));
+}
+
+// 1, 2: pension payments, private insurance, gross, factor and the BAV route.
+void Lohn::ruecksetzenEingaben() {
+    auto& dw = lohndateiwerte();
+    auto& e = engine::lohneingaben();
+    auto& sw = rules::steuerwerte();
     e.AltersrentenBezieher = 0;
     e.SVFreiModus = 0;
     sw.PrivatKV = 0;
@@ -104,8 +115,10 @@ void Lohn::WerteZuruecksetzen() {
     e.ImmerDaAn = 0;
     dw.Zeile43Zusatz.clear();
     e.BAVWeg = 0;
+}
 
-    // 3: the pension comparisons, which the year switch may have disabled.
+// 3: the pension comparisons, which the year switch may have disabled.
+void Lohn::ruecksetzenVergleicheFreigeben() {
     mnualterver.setEnabled(true);
     if (Button.exists(22)) Button[22].setEnabled(true);
     mnuukasse[0].setEnabled(true);
@@ -113,8 +126,18 @@ void Lohn::WerteZuruecksetzen() {
     mnugenion.setEnabled(true);
     if (Button.exists(23)) Button[23].setEnabled(true);
     mnuLebensAZ.setEnabled(true);
+}
 
-    // 4
+// 4 - 6: care insurance, BAV switches, tax-free amounts, pension dates.
+void Lohn::ruecksetzenPflegeUndBAV() {
+    auto& dw = lohndateiwerte();
+    const auto& g = rules::grundwerte();
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
+    auto& je = rules::jahreseingaben();
+    auto& sw = rules::steuerwerte();
+    auto& lw = lohnfensterwerte();
+
     e.DVBegrenzt = 1;
     b.Ab2005 = 1;
     sw.PVKinderlos = 0;
@@ -128,35 +151,47 @@ void Lohn::WerteZuruecksetzen() {
     dw.VergleichName.clear();
     dw.VergleichKopfMerken = 0;
 
-    // 5
     if (g.Rechenjahr > 109) PVP.setVisible(true);
     b.VorJahr2015 = g.Rechenjahr < 115 ? 1 : 0;
     schritt([&] { PVP.setValue(0); });
 
-    // 6
     e.ZusageNach2004 = 1;
     e.SteuerfreiBetrag = e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
     e.VersorgungsbeginnIndex = 0;
     e.GeburtsjahrIndex = 0;
     e.SonderVersorgung = {};
     e.JanuarVersorgung = {};
-    e.KammerMax = fz.KammerMaxVorgabe;
+    e.KammerMax = rules::folgezeitraum().KammerMaxVorgabe;
     b.KVZusatzsatz = 0;
     schritt([&] { KVPLUSCmb.setText(QStringLiteral("0")); });
+}
 
-    // 7 - 9
+// 7 - 9: carried amounts of the file, the one-off panels, kept amounts.
+void Lohn::ruecksetzenProfilwerte() {
+    auto& dw = lohndateiwerte();
     for (int i = 0; i <= 2; ++i) {
         dw.ProfilBetraegeA[i] = {};
         dw.ProfilBetraegeB[i] = {};
     }
     dw.ProfilReserveB12 = 0;
-    st.Profilformat = 5;
+    lohnstartwerte().Profilformat = 5;
     Einmal.forEach([](int, platform::Panel3D& p) { p.setCaption(QStringLiteral("0")); });
     dw.EinmalUebersichtAn = 0;
     dw.Zwischenwerte = {};
-    e.Ueber64 = 0;
+    engine::lohneingaben().Ueber64 = 0;
+}
 
-    // 10 - 13
+// 10 - 17: Knappschaft, month, health insurance from the start settings,
+// amounts so far and the employer levies.
+void Lohn::ruecksetzenSozialversicherung(const QDate& heute) {
+    auto& st = lohnstartwerte();
+    auto& g = rules::grundwerte();
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
+    auto& je = rules::jahreseingaben();
+    const auto& fz = rules::folgezeitraum();
+    const auto& iw = st.IniWerte;
+
     schritt([&] { je.Knappschaft = static_cast<std::int16_t>(std::abs(platform::CInt(iw[10]))); });
     rules::steuerpauschalen().MiniKirWert = 0;
     g.Rechenmonat = static_cast<std::int16_t>(heute.addDays(-heute.day()).month());
@@ -177,7 +212,6 @@ void Lohn::WerteZuruecksetzen() {
         je.KnappFaktor = 0;
     }
 
-    // 15 - 17
     schritt([&] { HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0)); });
     e.SVTage = 0;
     e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = 0;
@@ -190,16 +224,26 @@ void Lohn::WerteZuruecksetzen() {
     schritt([&] { e.BGSatz = platform::toDouble(st.BGSatz); });
     schritt([&] { e.U1Satz = platform::toDouble(st.U1Satz); });
     schritt([&] { e.U2Satz = platform::toDouble(st.U2Satz); });
+}
 
-    // 18, 19
+// 18, 19: the employee's view of the result panels.
+void Lohn::ruecksetzenErgebnisanzeige() {
     schritt([&] { SteuersatzmodusSetzen(); });
     Command1.setCaption(QStringLiteral("Arbeitgeber"));
     Bezeichnung16.setCaption(QStringLiteral("Auszahlung:"));
     NettoP.setVisible(false);
     NettoE.setVisible(true);
-    schritt([&] { e.KVArt = platform::CInt(iw[8]); });
+    auto& e = engine::lohneingaben();
+    schritt([&] { e.KVArt = platform::CInt(lohnstartwerte().IniWerte[8]); });
+}
 
-    // 20 - 22
+// 20 - 26: the year of the clock, its health rate, the year switch and the
+// following-period values of the voluntary insurance.
+void Lohn::ruecksetzenJahr(const QDate& heute) {
+    auto& g = rules::grundwerte();
+    auto& b = rules::beitragswerte();
+    auto& je = rules::jahreseingaben();
+    const auto& fz = rules::folgezeitraum();
     {
         const int j = heute.year() - 1900;
         g.Rechenjahr = static_cast<std::int16_t>(j > 126 ? 126 : j);
@@ -215,8 +259,7 @@ void Lohn::WerteZuruecksetzen() {
         });
     }
 
-    // 23 - 26
-    monatZeigen();
+    ruecksetzenMonatZeigen();
     schritt([&] { Option3D1[y - 92].setValue(true); });
     schritt([&] { b.FreiKVBeitrag = einzel(fz.FolgeFreiwKVBeitrag); });
     schritt([&] { b.KVErstattung = einzel(fz.FolgeAGErstattungKV); });
@@ -226,8 +269,12 @@ void Lohn::WerteZuruecksetzen() {
     je.PVFaktor = 1.0f;
     schritt([&] { rules::Rechenjahrsetzen(g.Rechenjahr); });
     schritt([&] { Kindgeldwahlsetzen(); });
+}
 
-    // 27 - 30
+// 27 - 30: report rows, the month of the clock, zero panels.
+void Lohn::ruecksetzenDruckUndMonat(const QDate& heute) {
+    auto& st = lohnstartwerte();
+    auto& dw = lohndateiwerte();
     for (auto& z : dw.Druckzeilen)
         z.clear();
     for (auto& z : dw.Schiebezeilen)
@@ -235,11 +282,17 @@ void Lohn::WerteZuruecksetzen() {
     schritt([&] { ID.setText(QStringLiteral("1")); });
     st.Druckschriftgroesse = st.Druckschriftgroesse0;
     schritt([&] { Monatsgeber.setValue(heute.month()); });
-    g.Rechenmonat = static_cast<std::int16_t>(heute.month());
+    rules::grundwerte().Rechenmonat = static_cast<std::int16_t>(heute.month());
     for (platform::Panel3D* p : {&SonstigZügli, &VorteilsGeld, &PauschAnz})
         p->setCaption(rules::BetragFormat(0.0));
+}
 
-    // 31, 32
+// 31, 32: direct insurance, net additions, and the new file's name and texts.
+void Lohn::ruecksetzenNeueDatei() {
+    auto& st = lohnstartwerte();
+    auto& dw = lohndateiwerte();
+    auto& e = engine::lohneingaben();
+    auto& r = engine::lohnergebnisse();
     e.DVZahlart = 1;
     e.PauschsteuerAN = 1; // the employer does not take over the flat taxes
     r.BAVBetrag = 0;
@@ -254,13 +307,19 @@ void Lohn::WerteZuruecksetzen() {
     dw.Kopfzeile1.clear();
     dw.Kopfzeile2.clear();
     dw.Zeile43Zusatz.clear();
-    sw.Versorgungsbezug = 0;
+    rules::steuerwerte().Versorgungsbezug = 0;
     st.Profilmarke = 1;
     dw.Druckvariante = 1;
     e.VWLEnthalten = 0;
     dw.ProfilReserve27 = 2;
+}
 
-    // 33, 34: region and church tax from the start settings.
+// 33, 34: region and church tax from the start settings.
+void Lohn::ruecksetzenRegionUndKirche() {
+    const auto& iw = lohnstartwerte().IniWerte;
+    auto& e = engine::lohneingaben();
+    auto& je = rules::jahreseingaben();
+    const auto y = rules::grundwerte().Rechenjahr;
     schritt([&] { e.Kirchensteuersatz = einzel(iw[2]); });
     schritt([&] { je.Rechtskreis = platform::CInt(iw[3]); });
     schritt([&] { je.Landnummer = platform::CInt(iw[4]); });
@@ -284,10 +343,15 @@ void Lohn::WerteZuruecksetzen() {
     schritt([] { rules::Kirchenminipassung(); });
     if (je.Rechtskreis == 0 && e.Kirchensteuersatz > 0 && (land == 3 || land == 4))
         e.Kirchensteuersatz = y > 100 ? 9 : 8;
+}
 
-    // 35 - 38
+// 35 - 38: table, tax class, children and the gross from the start settings.
+void Lohn::ruecksetzenSteuerkarte() {
+    const auto& iw = lohnstartwerte().IniWerte;
+    auto& e = engine::lohneingaben();
+    auto& sw = rules::steuerwerte();
     e.PauschKiStPflicht = 1;
-    r.SteuerbruttoMonat = {};
+    engine::lohnergebnisse().SteuerbruttoMonat = {};
     e.BesondereLStTabelle = 0;
     schritt([&] { VorPausch[0].setValue(true); });
     schritt([&] {
@@ -306,51 +370,66 @@ void Lohn::WerteZuruecksetzen() {
     BruttoEinkommen.setCaption(rules::BetragFormat(0.0));
     schritt([&] { PfgEingabe.setValue(0); });
     schritt([&] { GeldEingabe.setValue(0); });
+}
 
-    // 39 - 43
-    dw.ProfilReserve6 = 1.0f;
-    b.PVAufteilung = 1;
+// 39 - 43: zero panels, the caption, the comment and the allowance.
+void Lohn::ruecksetzenAnzeigenUndTitel() {
+    auto& e = engine::lohneingaben();
+    lohndateiwerte().ProfilReserve6 = 1.0f;
+    rules::beitragswerte().PVAufteilung = 1;
     for (platform::Panel3D* p : {&KrankBei, &RentBei, &KirchSteuer, &PflegeBei, &ArbeitslosBei, &SoliBei})
         p->setCaption(rules::BetragFormat(0.0));
     e.VLUeberweisung = 0;
     e.VLArbeitgeberanteil = 0;
-    setCaption(st.Titelzusatz + QString::number(y + 1900) + QStringLiteral(" [") + st.Dateiname +
-               QStringLiteral("]"));
+    dateiTitelSetzen();
     schritt([&] { Kommentar.setText(QString()); });
-    lw.Kommentartext.clear();
+    lohnfensterwerte().Kommentartext.clear();
     e.Jahresfreibetrag = 0;
     SonstFreiBetrag.setCaption(rules::BetragGanzFormat(0.0));
     VermLeistu.setCaption(rules::BetragFormat(0.0));
     VL.setVisible(false);
     VL.setCaption(QString());
+}
 
-    // 44 - 46
-    schritt([&] { dw.Lohnvorgabe1 = platform::CInt(iw[7]); });
+// 44 - 46: hint setting, labels of the net additions, care contribution.
+void Lohn::ruecksetzenTexteUndPflege() {
+    auto& e = engine::lohneingaben();
+    schritt([&] { lohndateiwerte().Lohnvorgabe1 = platform::CInt(lohnstartwerte().IniWerte[7]); });
     e.SteuerfreiText = QStringLiteral("davon steuerfrei im Monat:");
     e.NettoAbzug1Text = QStringLiteral("Netto-Be-/Abzug 1:");
     e.NettoAbzug2Text = QStringLiteral("Netto-Be-/Abzug 2:");
     e.NettoAbzug3Text = QStringLiteral("Netto-Be-/Abzug 3:");
-    e.AltKVSatz = b.KVSatz;
+    e.AltKVSatz = rules::beitragswerte().KVSatz;
     schritt([&] { rules::PflegeBeitragRechnen(e.KVArt); });
+}
 
-    // 47: the special table has no statutory insurance.
+// 47: the special table has no statutory insurance.
+void Lohn::ruecksetzenSondertabelle() {
+    auto& e = engine::lohneingaben();
     schritt([&] {
-        e.BesondereLStTabelle = platform::CInt(iw[9]);
+        e.BesondereLStTabelle = platform::CInt(lohnstartwerte().IniWerte[9]);
         VorPausch[e.BesondereLStTabelle].setValue(true);
     });
     if (e.BesondereLStTabelle == 1) {
+        auto& jp = rules::jahresparameter();
+        auto& je = rules::jahreseingaben();
+        rules::beitragswerte().KVSatz = 0;
         je.SVPflicht = 0;
-        b.KVSatz = 0;
         jp.PVSatz = jp.AVSatz = jp.RVSatz = jp.KnappZuschlag = 0;
         je.KnappFaktor = 0;
-        lw.AltKVSatzGemerkt = e.AltKVSatz;
+        lohnfensterwerte().AltKVSatzGemerkt = e.AltKVSatz;
         e.AltKVSatz = 0;
-        sw.PrivatKV = 1;
+        rules::steuerwerte().PrivatKV = 1;
     }
+}
 
-    // 48 - 51
+// 48 - 51: allowances, month caption, transition rules, the additional
+// health rate of the start settings and the month handler.
+void Lohn::ruecksetzenAbschluss() {
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
     schritt([&] { Klassenfreibetraegesetzen(); });
-    monatZeigen();
+    ruecksetzenMonatZeigen();
     e.MiniJobRegel = -1;
     e.GleitzoneRegel = -1;
     e.SteuerfreiBetrag = e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;

@@ -393,6 +393,11 @@ void ComboBox::setText(const QString& t) {
         return;
     }
     if (t == text()) return;
+    // The list's current item follows a text it holds: otherwise the box
+    // would take that item when the focus leaves it, as if the user had
+    // chosen it.
+    const int i = b->findText(t, Qt::MatchExactly);
+    if (i >= 0 && i != b->currentIndex()) b->setCurrentIndex(i);
     b->setEditText(t);
     fire(onChange);
 }

@@ -209,6 +209,17 @@ QString fehlerGrund(const Versuch& v, int benoetigt) {
     return QStringLiteral("%1 enthält keine gültige Zahl.").arg(feldStelle(nr));
 }
 
+// Control characters other than line ends, tabs and the old end-of-file mark
+// do not occur in a data file; a file holding them is of some other kind and
+// its bytes mean nothing to the user.
+bool binaer(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\r' && b != '\n' && b != '\t' && b != 0x1A) return true;
+    }
+    return false;
+}
+
 Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bool nurAktuell) {
     Einleseergebnis e;
     const QString name = dateiname(pfad);
@@ -216,6 +227,10 @@ Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bo
     if (!bytes || QFileInfo(pfad).isDir())
         return fehlschlag(e, Einlesefehler::NichtLesbar, platform::ErrFileNotFound,
                           QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden!").arg(name));
+
+    if (binaer(*bytes))
+        return fehlschlag(e, Einlesefehler::KeineDatendatei, 0,
+                          QStringLiteral("Die Datei „%1“ ist keine Bruvanta-Datendatei.").arg(name));
 
     // The whole file must split into fields before anything else is looked at.
     int anzahl = 0;

@@ -160,11 +160,12 @@ enum class Einkommenslayout { Aktuell = 99, Felder89 = 89, Felder80 = 80, Felder
 
 enum class Einlesefehler {
     Keiner,
-    NichtLesbar,    // missing, no access, or a text that never ends
-    Korrupt,        // field 1 longer than 12 characters
-    Unvollstaendig, // the file ends before the fields of its layout
-    Ungueltig,      // a field that does not hold the kind of value its place needs
-    Veraltet,       // year 0 and none of the older layouts fits
+    NichtLesbar,     // missing, no access, or a text that never ends
+    Korrupt,         // field 1 longer than 12 characters
+    Unvollstaendig,  // the file ends before the fields of its layout
+    Ungueltig,       // a field that does not hold the kind of value its place needs
+    Veraltet,        // year 0 and none of the older layouts fits
+    KeineDatendatei, // binary content: some other kind of file
 };
 
 struct Einleseergebnis {

@@ -9,6 +9,7 @@
 #include "netpay_window/Lohnstart.h"
 #include "platform/TextCodec.h"
 #include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
@@ -87,7 +88,8 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
     const auto sichtbar = [](const QList<QAction*>& aktionen) {
         QStringList r;
         for (const QAction* a : aktionen)
-            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            // A separator shows its text beside its line: it must have none.
+            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         return r;
     };
     EXPECT_EQ(sichtbar(bar->actions()), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht")}));
@@ -115,7 +117,7 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
     dialoge->answerText(datei);
     aktion(QStringLiteral("Speichern &unter"))->trigger();
     EXPECT_TRUE(QFile::exists(datei));
-    const QStringList mitDatei = befehle + QStringList{QStringLiteral("-"), datei};
+    const QStringList mitDatei = befehle + QStringList{QStringLiteral("-"), QStringLiteral("&1 ") + datei};
     EXPECT_EQ(sichtbar(lohn->MnuDatei->actions()), mitDatei);
 
     fallEingeben();
@@ -125,7 +127,7 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
     EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
     EXPECT_FALSE(lohn->mnuDat[Speichern].isEnabled());
 
-    aktion(datei)->trigger();
+    aktion(QStringLiteral("&1 ") + datei)->trigger();
     EXPECT_EQ(lohndateiwerte().Dateipfad, datei);
     EXPECT_EQ(lohn->GeldEingabe.value(), 3456);
     EXPECT_TRUE(lohn->mnuDat[Speichern].isEnabled());
@@ -143,7 +145,7 @@ TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
     const QByteArray vorher = bild();
     const QString brutto = lohn->BruttoEinkommen.caption();
     const QString netto = lohn->NettoE.caption();
-    EXPECT_EQ(lohn->caption(), QStringLiteral("Fall.ein [2024TQ  Bruvanta ]"));
+    EXPECT_EQ(lohn->caption(), QStringLiteral("TQ  Bruvanta 2024 [Fall.ein]"));
 
     lohn->mnuDat_Click(Neu);
     ASSERT_EQ(lohnstartwerte().Dateiname, QStringLiteral("Neue Datei"));
@@ -154,7 +156,6 @@ TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
     EXPECT_EQ(QString::fromLatin1(bild()), QString::fromLatin1(vorher));
     EXPECT_EQ(lohn->BruttoEinkommen.caption(), brutto);
     EXPECT_EQ(lohn->NettoE.caption(), netto);
-    // The year switch of the filling writes its own form of the caption.
     EXPECT_EQ(lohn->caption(), QStringLiteral("TQ  Bruvanta 2024 [Fall.ein]"));
     EXPECT_EQ(lohn->Kommentar.text(), QStringLiteral("Kundin Ärger"));
     EXPECT_EQ(lohn->KVPLUSCmb.text(), QStringLiteral("1,7"));
@@ -254,7 +255,8 @@ TEST_F(LohnDatei, RecentFilesKeepCaseAndLengthAndReopen) {
     const auto& liste = lohnstartwerte().Dateiliste;
     EXPECT_EQ(liste[1], zweite);
     EXPECT_EQ(liste[2], erste);
-    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), zweite);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), QStringLiteral("&1 ") + zweite);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt2].text(), QStringLiteral("&2 ") + erste);
     EXPECT_TRUE(lohn->mnuDat[Zuletzt2].isVisible());
     EXPECT_TRUE(lohn->mnuDat[11].isVisible());
     const QString ini =
@@ -278,7 +280,8 @@ TEST_F(LohnDatei, RecentFilesKeepCaseAndLengthAndReopen) {
     ASSERT_TRUE(lohn->Voreinstellungenladen());
     EXPECT_EQ(liste[1], erste);
     EXPECT_EQ(liste[2], zweite);
-    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), erste);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt1].text(), QStringLiteral("&1 ") + erste);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt2].text(), QStringLiteral("&2 ") + zweite);
 }
 
 TEST_F(LohnDatei, SavePromptOfNew) {
@@ -458,6 +461,163 @@ TEST_F(LohnDatei, CareInsuranceChildrenSurviveSaveAndOpen) {
         if (!f.kinderlos) EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
         EXPECT_EQ(lohn->PflegeBei.caption(), pflege) << was;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Levy and accident rates that a file carries as typed texts are read as the
+// number boxes read them; files that wrote them with "." open as well, and a
+// save and a second open keep them.
+TEST_F(LohnDatei, LevyRatesTypedInTheFileSurviveOpenAndSave) {
+    struct Fall {
+        const char* bg;
+        const char* u1;
+        const char* u2;
+    };
+    const Fall faelle[] = {{"1,3", "2,9", "0,65"}, {"1.3", "2.9", "0.65"}, {"1,30", "2", " 0,65 "}};
+    const double bg = 1.3, u1[] = {2.9, 2.9, 2.0}, u2 = 0.65;
+    int n = 0;
+    for (const auto& f : faelle) {
+        fallEingeben();
+        auto profil = netpay_window::profilAusWerten();
+        profil.BGSatz = platform::RecordField::fromText(QString::fromUtf8(f.bg));
+        profil.U1Satz = platform::RecordField::fromText(QString::fromUtf8(f.u1));
+        profil.U2Satz = platform::RecordField::fromText(QString::fromUtf8(f.u2));
+        const QString datei = pfad(QStringLiteral("umlage%1.ein").arg(n));
+        ASSERT_TRUE(storage::einkommensdateiSchreiben(datei, profil).isEmpty());
+        engine::lohneingaben().ProfilGeaendert = 0;
+        lohn->mnuDat_Click(Neu);
+        for (int runde = 0; runde < 2; ++runde) {
+            oeffnen(datei);
+            const auto& e = engine::lohneingaben();
+            EXPECT_DOUBLE_EQ(e.BGSatz, bg) << f.bg << " " << runde;
+            EXPECT_DOUBLE_EQ(e.U1Satz, u1[n]) << f.u1 << " " << runde;
+            EXPECT_DOUBLE_EQ(e.U2Satz, u2) << f.u2 << " " << runde;
+            lohn->mnuDat_Click(Speichern);
+            lohn->mnuDat_Click(Neu);
+        }
+        ++n;
+    }
+}
+
+// A file named at start fills the window exactly as "Ö&ffnen" does, also the
+// flat-taxed part of a Pensionskasse contribution before 2005.
+TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
+    lohn->Option3D1[104 - 92].setValue(true);
+    lohn->GeldEingabe.setValue(3000);
+    auto& e = engine::lohneingaben();
+    e.BAVWeg = 3;
+    e.NettoBeAbzuege[1] = -400;
+    e.ProfilGeaendert = 1;
+    const QString datei = pfad(QStringLiteral("Pensionskasse 2004.ein"));
+    speichernUnter(datei);
+
+    const auto zustand = [this] {
+        QStringList z{QString::fromLatin1(bild()), lohn->caption()};
+        for (platform::Control* c : lohn->controls())
+            if (auto* p = dynamic_cast<platform::Panel3D*>(c)) z << p->caption();
+        z << QString::number(engine::lohneingaben().PKPauschalteil);
+        return z;
+    };
+    lohn->mnuDat_Click(Neu);
+    oeffnen(datei);
+    const QStringList geoeffnet = zustand();
+    EXPECT_NE(lohn->PauschAnz.caption(), rules::BetragFormat(0.0));
+
+    lohn->mnuDat_Click(Neu);
+    ASSERT_NE(zustand(), geoeffnet);
+    lohnstartwerte().Startdatei = datei;
+    lohn->ProfilLaden();
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(zustand(), geoeffnet);
+    EXPECT_EQ(lohnstartwerte().ProfilLadenAktiv, 0);
+}
+
+template <std::size_t N> QByteArray roh(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+// A file of some other kind is named and called what it is; its bytes are
+// not shown.
+TEST_F(LohnDatei, BinaryFileIsCalledNoDataFile) {
+    const QByteArray faelle[] = {
+        roh("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06"),
+        roh("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Length 5 /Filter /FlateDecode >>\nstream\n"
+            "\x78\x9c\x03\x00\x00\x00\x00\x01\nendstream"),
+        roh("MZ\x90\0\x03\0\0\0\x04\0\0\0\xff\xff\0\0\xb8\0\0\0\0\0\0\0@"),
+    };
+    int n = 0;
+    for (const QByteArray& inhalt : faelle) {
+        const QString name = QStringLiteral("Bild %1.ein").arg(++n);
+        QFile out(pfad(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(inhalt);
+        out.close();
+        xvktest::ScriptedDialogs antworten;
+        antworten.answerText(pfad(name)).answer(platform::vbOK);
+        lohn->mnuDat_Click(Oeffnen);
+        const auto meldungen = antworten.messages();
+        ASSERT_EQ(meldungen.size(), 1u) << n;
+        EXPECT_EQ(meldungen[0].title, QStringLiteral("Abbruch"));
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Die Datei „%1“ ist keine Bruvanta-Datendatei.")
+                                         .arg(QDir::toNativeSeparators(pfad(name))));
+    }
+}
+
+// A recent file that is gone is said so and leaves the list, in the menu and
+// in the settings file; the others keep their order.
+TEST_F(LohnDatei, MissingRecentFileLeavesTheList) {
+    const QString a = pfad(QStringLiteral("A.ein")), b = pfad(QStringLiteral("B & C.ein")),
+                  c = pfad(QStringLiteral("C.ein"));
+    fallEingeben();
+    for (const QString& d : {a, b, c})
+        speichernUnter(d);
+    auto& liste = lohnstartwerte().Dateiliste;
+    ASSERT_EQ(liste[1], c);
+    ASSERT_EQ(liste[2], b);
+    EXPECT_EQ(lohn->mnuDat[Zuletzt2].text(), QStringLiteral("&2 ") + pfad(QStringLiteral("B && C.ein")));
+    ASSERT_TRUE(QFile::remove(b));
+    lohn->GeldEingabe.setValue(1234);
+    const QByteArray vorher = bild();
+
+    dialoge->answer(platform::vbOK);
+    lohn->mnuDat_Click(Zuletzt2);
+    const auto meldungen = dialoge->messages();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Die Datei „") + b + QStringLiteral("“")))
+        << meldungen[0].text.toStdString();
+    EXPECT_EQ(bild(), vorher);
+    EXPECT_EQ(liste[1], c);
+    EXPECT_EQ(liste[2], a);
+    EXPECT_TRUE(liste[3].isEmpty());
+    EXPECT_EQ(lohn->mnuDat[Zuletzt2].text(), QStringLiteral("&2 ") + a);
+    EXPECT_FALSE(lohn->mnuDat[Zuletzt1 + 2].isVisible());
+    const QString ini =
+        platform::decodeWindows1252(platform::readFileBytes(rules::grundwerte().IniDatei).value());
+    EXPECT_FALSE(ini.contains(QStringLiteral("B & C.ein"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("2=") + a)) << ini.toStdString();
+
+    // The next entry that is still there opens as before.
+    engine::lohneingaben().ProfilGeaendert = 0;
+    lohn->mnuDat_Click(Zuletzt2);
+    EXPECT_EQ(lohndateiwerte().Dateipfad, a);
+}
+
+} // namespace
+
+namespace {
+
+// The colour schemes under their own names.
+TEST_F(LohnDatei, ColourSchemeItemsCarryTheSchemeNames) {
+    const QStringList namen{QStringLiteral("St&andard"), QStringLiteral("&Frühling"),
+                            QStringLiteral("&Sommer"),   QStringLiteral("&Herbst"),
+                            QStringLiteral("&Winter"),   QStringLiteral("&eigene (siehe Starteinst.)")};
+    QStringList texte;
+    for (const QAction& a : lohn->mnuFarben)
+        texte << a.text();
+    EXPECT_EQ(texte, namen);
 }
 
 } // namespace
