@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -216,7 +217,7 @@ void Lohn::Option3D1_Click(int index, int value) {
         platform::MsgBox(
             QStringLiteral("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!"),
             platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Achtung!"));
-        if (lohnanbindung().OpBAVSeiteZeigen) lohnanbindung().OpBAVSeiteZeigen();
+        platform::aufrufen(lohnanbindung().OpBAVSeiteZeigen, "Lohnanbindung.OpBAVSeiteZeigen");
     }
 
     if (y >= 105) e.PKPauschalteil = 0;

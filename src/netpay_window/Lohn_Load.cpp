@@ -9,6 +9,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Drucken.h"
@@ -30,11 +31,15 @@ namespace netpay_window {
 
 Lohnstartwerte& lohnstartwerte() {
     static Lohnstartwerte w;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohnstartwerte", w);
     return w;
 }
 
 Lohnanbindung& lohnanbindung() {
     static Lohnanbindung a;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohnanbindung", a);
     return a;
 }
 
@@ -56,7 +61,7 @@ QString passwortErfragen() {
 }
 
 void programmBeenden() {
-    if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+    platform::aufrufen(lohnanbindung().ProgrammBeenden, "Lohnanbindung.ProgrammBeenden");
 }
 
 QString wochentag(const QDate& d) {
@@ -445,7 +450,7 @@ void Lohn::formLoad() {
     if (jp.PVSatz == 0) je.PVFaktor = 0;
     if (jp.RVSatz == 0) je.RVFaktor = 0;
     schritt([] {
-        if (lohnanbindung().OpVerstecktLaden) lohnanbindung().OpVerstecktLaden();
+        platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
     });
     Dez24.setVisible(g.Rechenjahr == 124 && g.Rechenmonat == 12);
     schritt([this] { Lohnrechnen(); });
