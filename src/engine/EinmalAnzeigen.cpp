@@ -1,4 +1,5 @@
 #include "engine/EinmalAnzeigen.h"
+#include "platform/Programmzustand.h"
 
 #include "engine/LohnFenster.h"
 #include "engine/Lohnwerte.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 EinmalPanels& einmalPanels() {
     static EinmalPanels p;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("engine::einmalPanels", p);
     return p;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Sozialversicherung.h"
+#include "platform/Programmzustand.h"
 
 #include "engine/LohnFenster.h"
 #include "engine/Lohnrechnen.h"
@@ -20,6 +21,7 @@ using platform::Currency;
 
 SVAnzeige& svAnzeige() {
     static SVAnzeige a;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("engine::svAnzeige", a);
     return a;
 }
 

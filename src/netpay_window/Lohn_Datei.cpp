@@ -12,6 +12,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Dialoghilfen.h"
@@ -213,7 +214,7 @@ const QString& speichernFrage() {
 }
 
 void opVerstecktLaden() {
-    if (lohnanbindung().OpVerstecktLaden) lohnanbindung().OpVerstecktLaden();
+    platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
 }
 
 // The rate is put back to 0 when the file had it switched off; 1996 keeps
@@ -490,7 +491,7 @@ void Lohn::mnuDat_Click(int index) {
         if (!aenderungenSichern(false)) return;
         e.ProfilGeaendert = 0;
         unload();
-        if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+        platform::aufrufen(lohnanbindung().ProgrammBeenden, "Lohnanbindung.ProgrammBeenden");
         return;
     default:
         return;

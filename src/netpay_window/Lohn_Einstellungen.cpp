@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
 #include "rules/Kirchensteuer.h"
@@ -167,7 +168,7 @@ bool Lohn::Voreinstellungenladen() {
         e.ProfilGeaendert = 0;
         // Loading Op puts the contribution settings in force; it unloads at once.
         s.Fortschrittstext = QStringLiteral(" Schreiben von Voreinstellungen 4 ");
-        if (lohnanbindung().OpVerstecktLaden) lohnanbindung().OpVerstecktLaden();
+        platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
         rules::Kirchenminipassung();
     } catch (const platform::RuntimeError& fehler) {
         platform::MsgBox(
@@ -184,7 +185,7 @@ bool Lohn::Voreinstellungenladen() {
         platform::doEvents();
         e.ProfilGeaendert = 0;
         unload();
-        if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+        platform::aufrufen(lohnanbindung().ProgrammBeenden, "Lohnanbindung.ProgrammBeenden");
         return false;
     }
     return true;

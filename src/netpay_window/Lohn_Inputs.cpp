@@ -2,6 +2,7 @@
 // care-insurance inputs, the additional health rate and the class IV factor.
 // Other windows set these controls; every handler ends in a recalculation.
 #include "netpay_window/Lohn.h"
+#include "platform/Programmzustand.h"
 
 #include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
@@ -27,6 +28,8 @@ namespace netpay_window {
 
 Lohnfensterwerte& lohnfensterwerte() {
     static Lohnfensterwerte w;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohnfensterwerte", w);
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -259,7 +260,7 @@ void Lohn::betriebsrentePruefen() {
         platform::MsgBox(
             QStringLiteral("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!"),
             platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Achtung!"));
-        if (lohnanbindung().OpBAVSeiteZeigen) lohnanbindung().OpBAVSeiteZeigen();
+        platform::aufrufen(lohnanbindung().OpBAVSeiteZeigen, "Lohnanbindung.OpBAVSeiteZeigen");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Drucken.h"
@@ -32,11 +33,15 @@ namespace netpay_window {
 
 Lohnstartwerte& lohnstartwerte() {
     static Lohnstartwerte w;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohnstartwerte", w);
     return w;
 }
 
 Lohnanbindung& lohnanbindung() {
     static Lohnanbindung a;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohnanbindung", a);
     return a;
 }
 
@@ -58,7 +63,7 @@ QString passwortErfragen() {
 }
 
 void programmBeenden() {
-    if (lohnanbindung().ProgrammBeenden) lohnanbindung().ProgrammBeenden();
+    platform::aufrufen(lohnanbindung().ProgrammBeenden, "Lohnanbindung.ProgrammBeenden");
 }
 
 QString wochentag(const QDate& d) {
@@ -468,7 +473,7 @@ void Lohn::formLoad() {
     if (jp.PVSatz == 0) je.PVFaktor = 0;
     if (jp.RVSatz == 0) je.RVFaktor = 0;
     schritt([] {
-        if (lohnanbindung().OpVerstecktLaden) lohnanbindung().OpVerstecktLaden();
+        platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
     });
     Dez24.setVisible(g.Rechenjahr == rules::jahr2024 && g.Rechenmonat == 12);
     aufschub.aufheben();

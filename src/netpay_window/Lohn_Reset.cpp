@@ -9,6 +9,7 @@
 #include "netpay_window/Lohnstart.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -24,6 +25,8 @@ namespace netpay_window {
 
 Lohndateiwerte& lohndateiwerte() {
     static Lohndateiwerte w;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("netpay_window::lohndateiwerte", w);
     return w;
 }
 

@@ -65,8 +65,10 @@ struct Lohnstartwerte {
 
 Lohnstartwerte& lohnstartwerte();
 
-// Services above this folder. An empty function does nothing (or, for the
-// password prompt, asks through the program's input box).
+// Services above this folder. The three Op and end-of-program services are
+// needed: a missing one is reported (platform::aufrufen). The others may stay
+// empty: they then do nothing (or, for the password prompt, ask through the
+// program's input box).
 struct Lohnanbindung {
     std::function<void()> OpVerstecktLaden;   // load Op hidden and unload it
     std::function<void()> OpBAVSeiteZeigen;   // Op on its page 6, shown modally

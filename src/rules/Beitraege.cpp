@@ -1,4 +1,5 @@
 #include "rules/Beitraege.h"
+#include "platform/Programmzustand.h"
 
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
@@ -14,6 +15,7 @@ namespace rules {
 
 Beitragswerte& beitragswerte() {
     static Beitragswerte b;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::beitragswerte", b);
     return b;
 }
 

@@ -1,9 +1,11 @@
 #include "rules/Grundwerte.h"
+#include "platform/Programmzustand.h"
 
 namespace rules {
 
 Grundwerte& grundwerte() {
     static Grundwerte g;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::grundwerte", g);
     return g;
 }
 

@@ -1,4 +1,5 @@
 #include "rules/Hilfsroutinen.h"
+#include "platform/Programmzustand.h"
 
 #include "platform/Controls.h"
 #include "platform/Folders.h"
@@ -17,6 +18,8 @@ namespace {
 
 LohnObenSetzer& lohnObenSetzer() {
     static LohnObenSetzer s;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("rules::lohnObenSetzer", s);
     return s;
 }
 
@@ -29,6 +32,7 @@ int nichtNegativ(int position) {
 
 Hilfswerte& hilfswerte() {
     static Hilfswerte h;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::hilfswerte", h);
     return h;
 }
 

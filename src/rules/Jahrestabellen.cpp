@@ -1,4 +1,5 @@
 #include "rules/Jahrestabellen.h"
+#include "platform/Programmzustand.h"
 
 #include "rules/Grundwerte.h"
 
@@ -71,6 +72,8 @@ constexpr int index(int jahr) {
 
 Jahrestabellen& jahrestabellen() {
     static Jahrestabellen t;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("rules::jahrestabellen", t);
     return t;
 }
 

@@ -1,4 +1,5 @@
 #include "rules/Kirchensteuer.h"
+#include "platform/Programmzustand.h"
 
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -32,6 +33,8 @@ constexpr std::int16_t kSchleswigHolstein = 10;
 
 Steuerpauschalen& steuerpauschalen() {
     static Steuerpauschalen s;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("rules::steuerpauschalen", s);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "rules/Lohnsteuer.h"
+#include "platform/Programmzustand.h"
 
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -15,6 +16,7 @@ namespace rules {
 
 Steuerwerte& steuerwerte() {
     static Steuerwerte s;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::steuerwerte", s);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "rules/Rechenjahr.h"
+#include "platform/Programmzustand.h"
 
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
@@ -106,16 +107,21 @@ LohnRegelAnzeige*& registrierteAnzeige() {
 
 Jahreseingaben& jahreseingaben() {
     static Jahreseingaben e;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("rules::jahreseingaben", e);
     return e;
 }
 
 Jahresparameter& jahresparameter() {
     static Jahresparameter p;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("rules::jahresparameter", p);
     return p;
 }
 
 Folgezeitraum& folgezeitraum() {
     static Folgezeitraum f;
+    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::folgezeitraum", f);
     return f;
 }
 

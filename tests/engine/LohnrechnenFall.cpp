@@ -13,13 +13,11 @@
 namespace enginetest {
 
 void LohnFixture::SetUp() {
-    xvktest::rechenwerteZuruecksetzen();
     lohn = std::make_unique<netpay_window::Lohn>();
 }
 
 void LohnFixture::TearDown() {
     lohn.reset();
-    xvktest::rechenwerteZuruecksetzen();
 }
 
 void LohnFixture::setze(const Fall& fall) {

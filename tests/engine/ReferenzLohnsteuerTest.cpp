@@ -30,6 +30,8 @@ class ReferenzLohnsteuer : public LohnFixture {
 protected:
     LohnsteuerErgebnis berechne(const Fall& fall) {
         xvktest::rechenwerteZuruecksetzen();
+        // As in a series of recalculations: the figures, no pie chart.
+        engine::lohneingaben().Serienlauf = 1;
         rechne(fall);
         return {betrag(lohn->Steuern.caption()), betrag(lohn->SoliBei.caption()),
                 betrag(lohn->KirchSteuer.caption()), engine::lohnergebnisse().Massstabsteuer};

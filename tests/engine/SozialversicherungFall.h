@@ -1,6 +1,6 @@
 #pragma once
-// A clean engine state for the contribution stages, with the year rules of a
-// chosen month in force, and no net-pay window registered.
+// The contribution stages on the clean state every test starts from, with the
+// year rules of a chosen month in force, and no net-pay window registered.
 #include "engine/EinmalAnzeigen.h"
 #include "engine/LohnFenster.h"
 #include "engine/Lohnwerte.h"
@@ -18,30 +18,13 @@
 
 namespace svtest {
 
-inline void frischerZustand() {
-    engine::lohneingaben() = {};
-    engine::lohnergebnisse() = {};
-    engine::svAnzeige() = {};
-    engine::einmalPanels() = {};
-    rules::grundwerte() = {};
-    rules::jahrestabellen() = {};
-    rules::jahreseingaben() = {};
-    rules::jahresparameter() = {};
-    rules::beitragswerte() = {};
-    rules::steuerwerte() = {};
-}
-
 class SVTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fenster = engine::lohnFenster();
         engine::setLohnFenster(nullptr);
-        frischerZustand();
     }
-    void TearDown() override {
-        frischerZustand();
-        engine::setLohnFenster(fenster);
-    }
+    void TearDown() override { engine::setLohnFenster(fenster); }
 
     // The year rules of `jahr` (four digits) and `monat` as a recalculation
     // sets them, with a general health rate of 14.6 and the additional rate

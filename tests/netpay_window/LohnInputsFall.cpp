@@ -5,17 +5,10 @@
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
-#include "support/Rechenwerte.h"
 
 namespace lohntest {
 
-void alleWerteZuruecksetzen() {
-    xvktest::rechenwerteZuruecksetzen();
-    netpay_window::lohnfensterwerte() = {};
-}
-
 void LohnFenster::SetUp() {
-    alleWerteZuruecksetzen();
     rules::jahreseingaben().Landnummer = 7;
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
     lohn = std::make_unique<netpay_window::Lohn>();
@@ -27,7 +20,6 @@ void LohnFenster::SetUp() {
 void LohnFenster::TearDown() {
     lohn.reset();
     dialoge.reset();
-    alleWerteZuruecksetzen();
 }
 
 void LohnFenster::jahrMonat(int jahr, int monat) {
@@ -44,14 +36,12 @@ int LohnFenster::neueLaeufe() {
 }
 
 void LohnImOrdner::SetUp() {
-    alleWerteZuruecksetzen();
-    netpay_window::lohnstartwerte() = {};
-    netpay_window::lohndateiwerte() = {};
-    rules::folgezeitraum() = {};
     ASSERT_TRUE(ordner.isValid());
     rules::grundwerte().Einstellungsordner = ordner.path();
     rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    // The window's own tests go without the settings window Op.
+    netpay_window::lohnanbindung().OpVerstecktLaden = [] {};
     lohn = std::make_unique<netpay_window::Lohn>();
     // The window's own load wires its year options and reads its settings.
     lohn->formLoad();
@@ -66,10 +56,6 @@ void LohnImOrdner::SetUp() {
 void LohnImOrdner::TearDown() {
     lohn.reset();
     dialoge.reset();
-    alleWerteZuruecksetzen();
-    netpay_window::lohnstartwerte() = {};
-    netpay_window::lohndateiwerte() = {};
-    rules::folgezeitraum() = {};
 }
 
 } // namespace lohntest

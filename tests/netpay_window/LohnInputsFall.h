@@ -11,9 +11,6 @@
 
 namespace lohntest {
 
-// Every program-wide value of the window, the engine and the rules afresh.
-void alleWerteZuruecksetzen();
-
 class LohnFenster : public ::testing::Test {
 protected:
     void SetUp() override;

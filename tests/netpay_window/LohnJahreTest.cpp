@@ -4,6 +4,7 @@
 #include "LohnLoadFall.h"
 
 #include "engine/Lohnwerte.h"
+#include "netpay_window/LohnSteuerung.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Fonts.h"
 #include "rules/Betragstexte.h"
@@ -21,8 +22,12 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <ostream>
+#include <string>
 
 using netpay_window::Lohn;
+using netpay_window::LohnFeld;
 
 namespace lohntest {
 namespace {
@@ -33,17 +38,27 @@ protected:
         LohnLaden::SetUp();
         netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
         lohn = &laden();
+        steuerung.emplace(*lohn);
     }
     // Whole units less one, the cents, the whole units: the window
     // recalculates even when the whole units stay.
     void brutto(double betrag) {
-        const int ganz = int(std::floor(betrag));
-        lohn->GeldEingabe.setValue(ganz - 1);
-        lohn->PfgEingabe.setValue(int(std::lround((betrag - ganz) * 100)));
-        lohn->GeldEingabe.setValue(ganz);
+        steuerung->bruttoSetzen(platform::CCur(betrag), netpay_window::Bruttolauf::Weiterer);
     }
     Lohn* lohn = nullptr;
+    std::optional<netpay_window::LohnSteuerung> steuerung;
 };
+
+struct Jahre {
+    int von, bis;
+};
+
+void PrintTo(const Jahre& j, std::ostream* os) {
+    *os << j.von << "-" << j.bis;
+}
+
+// The years in ranges, so each test stays short.
+class LohnJahreBereich : public LohnJahre, public ::testing::WithParamInterface<Jahre> {};
 
 TEST_F(LohnJahre, CareChildrenListHoldsEachCountOnce) {
     QStringList eintraege;
@@ -55,43 +70,44 @@ TEST_F(LohnJahre, CareChildrenListHoldsEachCountOnce) {
 // Each year, three tax classes and two grosses (one above every ceiling):
 // all money panels carry the year's currency, the gross shown is the one
 // set, the net pay is the gross less what the panels deduct, and class III
-// pays no more wage tax than class I, class I no more than class V.
-TEST_F(LohnJahre, EveryYearClassAndGrossReadsBack) {
+// pays no more wage tax than class I, class I no more than class V. Driven as
+// the other windows drive the hidden window: a series, without the chart.
+TEST_P(LohnJahreBereich, EveryYearClassAndGrossReadsBack) {
     const double grosse[] = {2500.37, 9000.00};
     const int klassen[] = {3, 1, 5};
-    for (int j = 1992; j <= 2026; ++j) {
-        lohn->Option3D1[j - 1992].setValue(true);
+    steuerung->serieBeginnen();
+    for (int j = GetParam().von; j <= GetParam().bis; ++j) {
+        steuerung->jahrSetzen(j);
         ASSERT_EQ(rules::grundwerte().Rechenjahr, j - 1900);
         const QString suffix = j < 2002 ? QStringLiteral(" DM") : QStringLiteral("  €");
         for (double b : grosse) {
             std::map<int, double> lohnsteuer;
             for (int k : klassen) {
                 SCOPED_TRACE(testing::Message() << j << " Klasse " << k << " Brutto " << b);
-                lohn->Steuerklasse[k].setValue(true);
+                steuerung->steuerklasseWaehlen(k);
                 brutto(b);
                 ASSERT_EQ(rules::steuerwerte().LStKlasse, k);
 
                 std::map<const char*, double> wert;
-                const std::pair<const char*, platform::Panel3D*> panels[] = {
-                    {"Brutto", &lohn->BruttoEinkommen},
-                    {"LSt", &lohn->Steuern},
-                    {"Soli", &lohn->SoliBei},
-                    {"KiSt", &lohn->KirchSteuer},
-                    {"Pausch", &lohn->PauschAnz},
-                    {"KV", &lohn->KrankBei},
-                    {"RV", &lohn->RentBei},
-                    {"AV", &lohn->ArbeitslosBei},
-                    {"PV", &lohn->PflegeBei},
-                    {"Sonst", &lohn->SonstigZügli},
-                    {"Netto", &lohn->NettoE},
-                    {"Personal", &lohn->NettoP}};
-                for (const auto& [name, panel] : panels) {
-                    const QString text = panel->caption();
+                const std::pair<const char*, LohnFeld> panels[] = {{"Brutto", LohnFeld::BruttoEinkommen},
+                                                                   {"LSt", LohnFeld::Steuern},
+                                                                   {"Soli", LohnFeld::SoliBei},
+                                                                   {"KiSt", LohnFeld::KirchSteuer},
+                                                                   {"Pausch", LohnFeld::PauschAnz},
+                                                                   {"KV", LohnFeld::KrankBei},
+                                                                   {"RV", LohnFeld::RentBei},
+                                                                   {"AV", LohnFeld::ArbeitslosBei},
+                                                                   {"PV", LohnFeld::PflegeBei},
+                                                                   {"Sonst", LohnFeld::SonstigZuegli},
+                                                                   {"Netto", LohnFeld::NettoE},
+                                                                   {"Personal", LohnFeld::NettoP}};
+                for (const auto& [name, feld] : panels) {
+                    const QString text = steuerung->text(feld);
                     EXPECT_TRUE(text.endsWith(suffix)) << name << ": " << text.toStdString();
                     bool ok = false;
                     QLocale(QLocale::German).toDouble(text.left(text.size() - 3).trimmed(), &ok);
                     EXPECT_TRUE(ok) << name << ": " << text.toStdString();
-                    wert[name] = rules::BetragLesen(text);
+                    wert[name] = steuerung->betrag(feld);
                 }
                 EXPECT_NEAR(wert["Brutto"], b, 0.001);
                 EXPECT_GT(wert["LSt"] + wert["KV"] + wert["RV"], 0.0);
@@ -107,6 +123,12 @@ TEST_F(LohnJahre, EveryYearClassAndGrossReadsBack) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Jahre, LohnJahreBereich,
+                         ::testing::Values(Jahre{1992, 2003}, Jahre{2004, 2015}, Jahre{2016, 2026}),
+                         [](const ::testing::TestParamInfo<Jahre>& i) {
+                             return "J" + std::to_string(i.param.von) + "bis" + std::to_string(i.param.bis);
+                         });
 
 } // namespace
 } // namespace lohntest

@@ -22,12 +22,7 @@ QString iniPfad(const QTemporaryDir& ordner) {
 
 void LohnLaden::SetUp() {
     ASSERT_TRUE(ordner.isValid());
-    alleWerteZuruecksetzen();
-    rules::folgezeitraum() = {};
-    netpay_window::lohnstartwerte() = {};
-    netpay_window::lohndateiwerte() = {};
     auto& a = netpay_window::lohnanbindung();
-    a = {};
     a.OpVerstecktLaden = [this] {
         ++opLadungen;
         startfertigBeiOp.push_back(netpay_window::lohnfensterwerte().Startfertig);
@@ -46,9 +41,6 @@ void LohnLaden::TearDown() {
     platform::windows().unload<netpay_window::Lohn>();
     platform::windows().flushUnloaded();
     dialoge.reset();
-    netpay_window::lohnanbindung() = {};
-    netpay_window::lohnstartwerte() = {};
-    alleWerteZuruecksetzen();
     qputenv("XDG_CONFIG_HOME", alterXdg);
 }
 

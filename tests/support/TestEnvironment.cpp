@@ -1,11 +1,29 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/Programmzustand.h"
+
 namespace xvktest {
 
-void Environment::SetUp() {}
-void Environment::TearDown() {}
+void Environment::SetUp() {
+    // A registration a path needs and the test did not make fails the test,
+    // naming it, instead of ending the whole program.
+    platform::setFehlendeAnbindungMelder(
+        [](const char* name) { ADD_FAILURE() << "Nicht angebunden: " << name; });
+}
 
-QString fixture(const QString& name) { return QStringLiteral(XVK_FIXTURES "/") + name; }
-QString reference(const QString& name) { return QStringLiteral(XVK_REFERENCE "/") + name; }
+void Environment::TearDown() {
+    platform::setFehlendeAnbindungMelder(nullptr);
+}
+
+void FrischerZustand::OnTestStart(const ::testing::TestInfo&) {
+    platform::programmzustandZuruecksetzen();
+}
+
+QString fixture(const QString& name) {
+    return QStringLiteral(XVK_FIXTURES "/") + name;
+}
+QString reference(const QString& name) {
+    return QStringLiteral(XVK_REFERENCE "/") + name;
+}
 
 } // namespace xvktest

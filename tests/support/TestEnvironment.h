@@ -11,6 +11,13 @@ public:
     void TearDown() override;
 };
 
+// Before every test: the whole program-wide state back to its defaults, so no
+// test sees what an earlier one in the same program left behind.
+class FrischerZustand : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo& test) override;
+};
+
 // Path of a file under tests/fixtures.
 QString fixture(const QString& name);
 // Path of a file of the outside reference figures.

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     platform::printer().setPdfOutput(pdf);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new xvktest::Environment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new xvktest::FrischerZustand);
     const int rc = RUN_ALL_TESTS();
     platform::printer().killDoc();
     QFile::remove(pdf);
