@@ -1,3 +1,4 @@
+#include "platform/Programmzustand.h"
 #include "SozialversicherungFall.h"
 
 #include "engine/Arbeitgeberkosten.h"
@@ -234,7 +235,7 @@ TEST_F(AGTest, LowEarnerCostsTheEmployerTheWholeContributions) {
         {2026, true, 52.50, 12.60},
     };
     for (const auto& f : faelle) {
-        svtest::frischerZustand();
+        platform::programmzustandZuruecksetzen();
         // the health insurer's own additional rate plays no part here
         monat(f.jahr, 5, 3.0f);
         auto& bw = rules::beitragswerte();

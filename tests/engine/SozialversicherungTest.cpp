@@ -1,3 +1,4 @@
+#include "platform/Programmzustand.h"
 #include "SozialversicherungFall.h"
 
 #include "engine/Sozialversicherung.h"
@@ -427,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
 // SvEV): 4 % of 7 550 = 302 in 2024, not 4 % of the Knappschaft's 9 300.
 TEST_F(SVTest, KnappschaftMembersLimitIsTheGeneralWestCeiling) {
     for (int knappschaft : {0, 1}) {
-        svtest::frischerZustand();
+        platform::programmzustandZuruecksetzen();
         rules::jahreseingaben().Knappschaft = static_cast<std::int16_t>(knappschaft);
         monat(2024, 5, 1.7f);
         auto& e = lohneingaben();
