@@ -2,6 +2,7 @@
 
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
@@ -237,7 +238,8 @@ double vorsorge2005Bis2009(double f, double& W, int tabelle, int jahr) {
 // is rounded up to whole euros, as the official program flow does.
 double vorsorgeTeilbetraege(double f, double& W, int tabelle, int jahr) {
     // health and care, the premium less the employer's share cut toward zero
-    const std::int64_t kEinheiten = kvpvTeilbetragEinheiten(W, jahr);
+    // (code 127 has no health part)
+    const std::int64_t kEinheiten = jahr <= jahr2026 ? kvpvTeilbetragEinheiten(W, jahr) : 0;
     const std::int64_t K = kEinheiten / kEinheitenJeCent;
     // share of the pension contribution counted (hundredths) and the
     // employee's pension rate (ten-thousandths)
