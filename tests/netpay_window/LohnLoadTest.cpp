@@ -254,6 +254,10 @@ TEST_F(LohnLaden, UnloadReleasesTheWindowAndTheNextUseLoadsItAnew) {
     opLadungen = 0;
     laden();
     EXPECT_EQ(opLadungen, 3);
+    // The counters live in this body; the fixture's unload comes after it.
+    a.DateiablageSchalten = nullptr;
+    a.TabSchauEntladen = nullptr;
+    a.Vornach2Entladen = nullptr;
 }
 
 TEST(Rechtsbuendig5, PadsToFiveAndKeepsLongerTexts) {
