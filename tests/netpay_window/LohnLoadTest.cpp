@@ -254,6 +254,10 @@ TEST_F(LohnLaden, UnloadReleasesTheWindowAndTheNextUseLoadsItAnew) {
     opLadungen = 0;
     laden();
     EXPECT_EQ(opLadungen, 3);
+    // The unload after the test must not reach this test's locals.
+    a.DateiablageSchalten = {};
+    a.TabSchauEntladen = {};
+    a.Vornach2Entladen = {};
 }
 
 TEST(Rechtsbuendig5, PadsToFiveAndKeepsLongerTexts) {
