@@ -4,8 +4,10 @@
 #include "engine/Arbeitgeberkosten.h"
 #include "engine/EinmalAnzeigen.h"
 #include "engine/Sozialversicherung.h"
+#include "support/Testnamen.h"
 
 #include <QString>
+#include <ostream>
 
 namespace {
 
@@ -63,6 +65,10 @@ struct AGFall {
     double kv, rv, av, pv;
 };
 
+void PrintTo(const AGFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class AGAnteile : public AGTest, public ::testing::WithParamInterface<AGFall> {};
 
 TEST_P(AGAnteile, OfTheMonth) {
@@ -84,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Jahre, AGAnteile,
                                            AGFall{"2018", 2018, 0.9f, 3000, 219.00, 279.00, 45.00, 38.25},
                                            // above the pension ceiling, RV and AV stop there
                                            AGFall{"2025 above RV ceiling", 2025, 2.5f, 9000, 0, 748.65,
-                                                  104.65, 0}));
+                                                  104.65, 0}),
+                         xvktest::NachName());
 
 TEST_F(AGTest, SaxonySplitLowersTheEmployersCareShare) {
     monat(2025, 5, 2.5f);
@@ -190,6 +197,10 @@ struct MiniFall {
     double kv, rv, av, pv;
 };
 
+void PrintTo(const MiniFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class MiniAG : public AGTest, public ::testing::WithParamInterface<MiniFall> {};
 
 TEST_P(MiniAG, EmployerSharesByKind) {
@@ -215,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Arten, MiniAG,
                                            // KV 14.6 + the average additional rate 2.5
                                            MiniFall{"kind 3", 2025, 5, 3, 500, 85.50, 93.00, 13.00, 18.00},
                                            MiniFall{"kind 4", 2025, 5, 4, 500, 0, 0, 0, 0},
-                                           MiniFall{"kind 5", 2025, 5, 5, 500, 25.00, 25.00, 0, 0}));
+                                           MiniFall{"kind 5", 2025, 5, 5, 500, 25.00, 25.00, 0, 0}),
+                         xvktest::NachName());
 
 // The low earner (§ 20 Abs. 3 SGB IV): the employer bears the whole
 // contributions, health at the general rate plus 0.9 up to 2014 and plus the

@@ -2,6 +2,8 @@
 
 #include "engine/Einmalzahlung.h"
 #include "engine/Sozialversicherung.h"
+#include "support/Testnamen.h"
+#include <ostream>
 
 namespace {
 
@@ -180,6 +182,10 @@ struct Maerzfall {
     float pflichtigKV;
 };
 
+void PrintTo(const Maerzfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Maerzklausel : public SVTest, public ::testing::WithParamInterface<Maerzfall> {};
 
 TEST_P(Maerzklausel, PreviousYearsRatesAndCeilingsOverTwelveMonths) {
@@ -212,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                   97.50, 32.50, 4.25, 500},
         Maerzfall{"February 2006", 2006, 2, 14.2f, 0, 0, 0, 71.00, 97.50, 32.50, 8.50, 1000},
         // 2002: measured in DM against 2001 (RV 19.1), converted back to euro
-        Maerzfall{"2002 in DM", 2002, 3, 13.5f, 0, 0, 0, 67.50, 95.50, 32.50, 8.50, 1000}));
+        Maerzfall{"2002 in DM", 2002, 3, 13.5f, 0, 0, 0, 67.50, 95.50, 32.50, 8.50, 1000}),
+    xvktest::NachName());
 
 TEST_F(SVTest, MiniJobWithoutContributionsStillPaysOnAOneOffPayment) {
     monat(2025, 12, 2.5f);

@@ -2,8 +2,10 @@
 #include "SozialversicherungFall.h"
 
 #include "engine/Sozialversicherung.h"
+#include "support/Testnamen.h"
 
 #include <QString>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +23,10 @@ struct Zonenfall {
     double bemessung;
     double anBasis; // 0: not written (before October 2022)
 };
+
+void PrintTo(const Zonenfall& f, std::ostream* os) {
+    *os << f.monat << "/" << f.jahr << " " << f.entgelt;
+}
 
 class GleitzoneBasis : public SVTest, public ::testing::WithParamInterface<Zonenfall> {};
 
@@ -50,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Zeitraeume, GleitzoneBasis,
                                            Zonenfall{2022, 9, 1000, 960.44, 0}, // still 450 / 1300 / 0.7509
                                            Zonenfall{2022, 10, 1000, 913.59, 711.11},
                                            Zonenfall{2023, 1, 1000, 891.85, 648.65}, // worked value
-                                           Zonenfall{2025, 8, 1500, 1436.14, 1307.48}));
+                                           Zonenfall{2025, 8, 1500, 1436.14, 1307.48}),
+                         [](const ::testing::TestParamInfo<Zonenfall>& i) {
+                             return "M" + std::to_string(i.param.monat) + "_" + std::to_string(i.param.jahr) +
+                                    "_" + std::to_string(int(i.param.entgelt));
+                         });
 
 TEST_F(SVTest, OldZoneFormOf2012AppliesIn2013UpTo450WithGleitzoneAlt) {
     monat(2013, 3);
@@ -74,6 +84,10 @@ struct Regimefall {
     bool sichtbar;    // Gleittext shown
     const char* text; // caption of Gleittext
 };
+
+void PrintTo(const Regimefall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Regime : public SVTest, public ::testing::WithParamInterface<Regimefall> {};
 
@@ -114,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         Regimefall{"at the limit 1998, rules off", 1998, 5, 620, 0, 1, false, true,
                    "geringf. Beschäft. nicht angew.!"},
         Regimefall{"no pay", 2025, 5, 0, 1, 1, false, false, "MiniJob"},
-        Regimefall{"normal pay", 2025, 5, 3000, 1, 1, false, false, "Gleitzone!"}));
+        Regimefall{"normal pay", 2025, 5, 3000, 1, 1, false, false, "Gleitzone!"}),
+    xvktest::NachName());
 
 // --- contributions under the normal rules ---------------------------------------
 
@@ -125,6 +140,10 @@ struct Normalfall {
     double brutto;
     double kv, rv, av, pv;
 };
+
+void PrintTo(const Normalfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class NormaleBeitraege : public SVTest, public ::testing::WithParamInterface<Normalfall> {};
 
@@ -155,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Zeitraeume, NormaleBeitraege,
                              Normalfall{"2025", 2025, 5, 2.5f, 3000, 256.50, 279.00, 39.00, 54.00},
                              // RV and AV above their ceiling, KV exactly at its ceiling (not private)
                              Normalfall{"2025 at KV ceiling", 2025, 5, 2.5f, 5512.5, 471.32, 512.66, 71.66,
-                                        99.23}));
+                                        99.23}),
+                         xvktest::NachName());
 
 TEST_F(SVTest, ChildlessSurchargeAndSaxonySplitRaiseTheEmployeesCareShare) {
     monat(2020, 5, 1.1f);
@@ -324,6 +344,10 @@ struct Minijobfall {
     double kv, rv, av, pv;
 };
 
+void PrintTo(const Minijobfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 class Minijob : public SVTest, public ::testing::WithParamInterface<Minijobfall> {};
 
 TEST_P(Minijob, KindsAndTopUp) {
@@ -360,7 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
         // ordinary contributions: KV, PV and RV, no AV
         Minijobfall{"kind 2", 2025, 5, 2, 0, 500, 42.75, 46.50, 0, 9.00},
         Minijobfall{"kind 3", 2025, 5, 3, 1, 500, 0, 0, 0, 0},
-        Minijobfall{"kind 4", 2025, 5, 4, 1, 500, 0, 0, 0, 0}));
+        Minijobfall{"kind 4", 2025, 5, 4, 1, 500, 0, 0, 0, 0}),
+    xvktest::NachName());
 
 TEST_F(SVTest, MiniJobRulesOffGiveNormalContributions) {
     monat(2025, 5, 2.5f);
@@ -380,6 +405,10 @@ struct BAVFall {
     float steuerfreiBAV, steuerfreiDV, nettoBAV, zuschuss, direktVers;
     double zuschlag; // SV gross - taxable pay
 };
+
+void PrintTo(const BAVFall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class BAVTeil : public SVTest, public ::testing::WithParamInterface<BAVFall> {};
 
@@ -421,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
         BAVFall{"no route, DV 3.63 only tax-free", 2025, 0, 1, 1, 0, 1, 0, 0, 100, 0, 0, 200, 100},
         BAVFall{"direct insurance above the flat-tax limit", 2025, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 180, 34},
         BAVFall{"direct insurance not limited", 2025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 180, 0},
-        BAVFall{"before 2002 no part", 2001, 3, 0, 0, 0, 0, 0, 300, 0, -300, 0, 0, 0}));
+        BAVFall{"before 2002 no part", 2001, 3, 0, 0, 0, 0, 0, 300, 0, -300, 0, 0, 0}),
+    xvktest::NachName());
 
 // The 4 % limit of a direct insurance beside the U-Kasse is measured on the
 // general west pension ceiling also for a Knappschaft member (§ 1 Abs. 1 Nr. 9

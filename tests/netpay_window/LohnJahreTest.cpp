@@ -32,21 +32,13 @@ using netpay_window::LohnFeld;
 namespace lohntest {
 namespace {
 
-class LohnJahre : public LohnLaden {
+class LohnJahre : public LohnGesteuert {
 protected:
-    void SetUp() override {
-        LohnLaden::SetUp();
-        netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
-        lohn = &laden();
-        steuerung.emplace(*lohn);
-    }
     // Whole units less one, the cents, the whole units: the window
     // recalculates even when the whole units stay.
     void brutto(double betrag) {
         steuerung->bruttoSetzen(platform::CCur(betrag), netpay_window::Bruttolauf::Weiterer);
     }
-    Lohn* lohn = nullptr;
-    std::optional<netpay_window::LohnSteuerung> steuerung;
 };
 
 struct Jahre {

@@ -53,6 +53,13 @@ void LohnLaden::einstellungen(const QString& inhalt) {
     f.write(platform::encodeWindows1252(text));
 }
 
+void LohnGesteuert::SetUp() {
+    LohnLaden::SetUp();
+    netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
+    lohn = &laden();
+    steuerung.emplace(*lohn);
+}
+
 QString LohnLaden::einstellungsdatei() const {
     QFile f(iniPfad(ordner));
     if (!f.open(QIODevice::ReadOnly)) return {};

@@ -2,6 +2,7 @@
 // The net-pay window created through the window registry, so that its load
 // runs, in a settings folder of its own with a settings file the test writes.
 #include "netpay_window/Lohn.h"
+#include "netpay_window/LohnSteuerung.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace lohntest {
 
@@ -33,6 +35,16 @@ protected:
     int programmEnden = 0;
     int bavSeiten = 0;
     std::vector<int> startfertigBeiOp;
+};
+
+// The window loaded as the analysis loads it (warnings off), driven through
+// its facade.
+class LohnGesteuert : public LohnLaden {
+protected:
+    void SetUp() override;
+
+    netpay_window::Lohn* lohn = nullptr;
+    std::optional<netpay_window::LohnSteuerung> steuerung;
 };
 
 } // namespace lohntest

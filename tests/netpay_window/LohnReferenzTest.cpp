@@ -35,13 +35,10 @@ void PrintTo(const Jahre& j, std::ostream* os) {
 // The ranges the tests below cover; together every year of the file once.
 const Jahre jahresbereiche[] = {{2015, 2018}, {2019, 2022}, {2023, 2026}};
 
-class LohnReferenz : public LohnLaden, public ::testing::WithParamInterface<Jahre> {
+class LohnReferenz : public LohnGesteuert, public ::testing::WithParamInterface<Jahre> {
 protected:
     void SetUp() override {
-        LohnLaden::SetUp();
-        // The analysis program switches the warnings off before the load.
-        netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
-        steuerung.emplace(laden());
+        LohnGesteuert::SetUp();
         steuerung->serieBeginnen();
     }
 
@@ -77,8 +74,6 @@ protected:
         return {steuerung->betrag(LohnFeld::Steuern), steuerung->betrag(LohnFeld::SoliBei),
                 steuerung->betrag(LohnFeld::KirchSteuer), engine::lohnergebnisse().Massstabsteuer};
     }
-
-    std::optional<netpay_window::LohnSteuerung> steuerung;
 
 private:
     bool ersterFall_ = true;

@@ -17,17 +17,12 @@ using netpay_window::LohnFeld;
 namespace lohntest {
 namespace {
 
-class LohnSteuerungTest : public LohnLaden {
+class LohnSteuerungTest : public LohnGesteuert {
 protected:
     void SetUp() override {
-        LohnLaden::SetUp();
-        netpay_window::lohnstartwerte().OhneWarnungenVorgabe = -1;
-        lohn = &laden();
-        steuerung.emplace(*lohn);
+        LohnGesteuert::SetUp();
         steuerung->serieBeginnen();
     }
-    netpay_window::Lohn* lohn = nullptr;
-    std::optional<netpay_window::LohnSteuerung> steuerung;
 };
 
 TEST_F(LohnSteuerungTest, CaseGoesInInTheOrderTheWindowNeeds) {

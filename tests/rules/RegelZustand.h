@@ -1,5 +1,6 @@
 #pragma once
 // A fresh program-wide state of the year rules for every test.
+#include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrestabellen.h"
@@ -11,15 +12,9 @@
 
 namespace xvktest {
 
+// Also between the steps of one test: every struct of the year rules.
 inline void frischerRegelzustand() {
-    rules::grundwerte() = rules::Grundwerte{};
-    rules::jahrestabellen() = rules::Jahrestabellen{};
-    rules::jahreseingaben() = rules::Jahreseingaben{};
-    rules::jahresparameter() = rules::Jahresparameter{};
-    rules::folgezeitraum() = rules::Folgezeitraum{};
-    rules::beitragswerte() = rules::Beitragswerte{};
-    rules::steuerwerte() = rules::Steuerwerte{};
-    rules::steuerpauschalen() = rules::Steuerpauschalen{};
+    platform::programmzustandZuruecksetzen("rules::");
     rules::setLohnRegelAnzeige(nullptr);
 }
 

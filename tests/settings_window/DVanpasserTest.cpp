@@ -2,6 +2,7 @@
 #include "settings_window/OpFall.h"
 
 #include "platform/Dialoge.h"
+#include <ostream>
 
 using namespace xvktest;
 using settings_window::BAV;
@@ -53,6 +54,10 @@ struct Pk2005 {
     const char* frei2; // SteuerFrei2
     const char* frei3; // Steuerfrei3
 };
+
+void PrintTo(const Pk2005& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class OpPensionskasse2005 : public OpFall, public ::testing::WithParamInterface<Pk2005> {};
 

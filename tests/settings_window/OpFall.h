@@ -26,10 +26,7 @@ namespace xvktest {
 
 inline void frischerLohnzustand() {
     frischerRegelzustand();
-    engine::lohneingaben() = engine::Lohneingaben{};
-    engine::lohnergebnisse() = engine::Lohnergebnisse{};
-    rules::steuerwerte() = rules::Steuerwerte{};
-    rules::hilfswerte() = rules::Hilfswerte{};
+    platform::programmzustandZuruecksetzen("engine::lohn");
     rules::BundeslaenderFuellen();
 }
 
@@ -52,10 +49,7 @@ protected:
         // runs Op's hidden load through the registered callbacks. Its reset
         // of the values comes before the test's own state, not in the middle
         // of Op's load.
-        frischerLohnzustand();
-        netpay_window::lohnfensterwerte() = netpay_window::Lohnfensterwerte{};
-        netpay_window::lohnstartwerte() = netpay_window::Lohnstartwerte{};
-        netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
+        rules::BundeslaenderFuellen();
         settings_window::OpAnLohnAnbinden();
         netpay_window::Lohn& l = platform::form<netpay_window::Lohn>();
         ASSERT_FALSE(geladen());
@@ -70,10 +64,6 @@ protected:
         platform::setModalHook(nullptr);
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();
-        netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
-        netpay_window::lohnstartwerte() = netpay_window::Lohnstartwerte{};
-        netpay_window::lohnfensterwerte() = netpay_window::Lohnfensterwerte{};
-        frischerLohnzustand();
         qputenv("XDG_CONFIG_HOME", alterXdg);
     }
     // Sets the calculation year (year - 1900) and month as the year switch does.

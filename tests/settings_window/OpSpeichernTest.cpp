@@ -2,6 +2,7 @@
 #include "settings_window/OpFall.h"
 
 #include "platform/Dialoge.h"
+#include <ostream>
 
 using namespace xvktest;
 using settings_window::Op;
@@ -285,6 +286,10 @@ struct Ablehnung {
     void (*vorbereiten)(Op&);
     const char* meldung; // nullptr: accepted
 };
+
+void PrintTo(const Ablehnung& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class OpAblehnung : public OpFall, public ::testing::WithParamInterface<Ablehnung> {};
 
