@@ -107,7 +107,7 @@ TEST_F(LohnLaden, TakesTheSettingsOfTheFile) {
     EXPECT_FALSE(lohn.mnuDat[11].isVisible());
     EXPECT_FALSE(lohn.mnuDat[12].isVisible());
     EXPECT_TRUE(lohn.mnuDat[13].isVisible());
-    EXPECT_EQ(lohn.mnuDat[13].text(), QStringLiteral("c:\\daten\\a.ein")); // case kept, it must reopen
+    EXPECT_EQ(lohn.mnuDat[13].text(), QStringLiteral("&2 c:\\daten\\a.ein")); // case kept, it must reopen
     EXPECT_EQ(s.ZuschussAbfrage, 0);
     EXPECT_FALSE(lohn.mnuAbfrageZU.isChecked());
     EXPECT_TRUE(lohn.mnuGKVWechsel.isChecked());
@@ -212,8 +212,8 @@ TEST_F(LohnLaden, TooSmallAScreenRefusesTheEnlargement) {
     EXPECT_EQ(m[0].icon, 0);
     EXPECT_FALSE(lohn.mnuFenstergroß.isChecked());
     EXPECT_EQ(lohn.height(), hoehe);
-    // The next start tries again.
-    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("gross=0")));
+    // Only the size that took effect is remembered.
+    EXPECT_FALSE(einstellungsdatei().contains(QStringLiteral("gross=0")));
 }
 
 TEST_F(LohnLaden, StripsFollowTheStartSettings) {
