@@ -7,6 +7,8 @@
 #include "platform/Dialoge.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+#include "rules/Jahreswechsel.h"
 
 namespace netpay_window {
 
@@ -45,7 +47,7 @@ void Lohn::Personalkostenmeldung() {
                    QStringLiteral("Umlage 1:     ") + u1 + QStringLiteral("\n") +
                    QStringLiteral("Umlage 2:     ") + u2 + QStringLiteral("\n") +
                    QStringLiteral("Berufsgen.:   ") + bg + QStringLiteral("\n");
-    if (rules::grundwerte().Rechenjahr >= 109)
+    if (rules::grundwerte().Rechenjahr >= rules::jahr2009)
         text += QStringLiteral("InsolvUml.:   ") + u3 + QStringLiteral("\n");
     platform::MsgBox(text, platform::vbInformation, QStringLiteral("Personalkosten"));
 }
@@ -71,24 +73,24 @@ QString Lohn::SatzKrankKHinweis() const {
     const bool rentner = e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
     const int y = rules::grundwerte().Rechenjahr;
     const int m = rules::grundwerte().Rechenmonat;
-    if (!rules::abMonat(105, 7))
+    if (!rules::abMonat(rules::jahr2005, 7))
         return QStringLiteral(
             "Änderung des Beitragssatzes über den Regler: Pfeil +/- 0,1%, Zwischenraum +/- 1%");
-    if (y < 109)
+    if (!rules::KVSatzGesetzlich(y))
         return QStringLiteral(
             "Änderung des Beitragssatzes (AN+AG hälftig) über den Regler, Sonderbeitrag nur für AN von 0,9%");
-    if (y == 109 && m <= 6)
+    if (y == rules::jahr2009 && m <= 6)
         return rentner ? QStringLiteral("Ab 2009 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei "
                                         "Altersrentnern (alle GKV)!")
                        : QStringLiteral("Ab 2009 fester Beitragssatz von 15,5% (8,2% AN + 7,3% AG) für alle "
                                         "gesetzlichen Krankenversicherungen!");
-    if (y <= 110)
+    if (y <= rules::jahr2010)
         return rentner
                    ? QStringLiteral("Ab 1.7.2009 geminderter Beitragssatz von 14,3% (7,6% AN + 6,7% AG) bei "
                                     "Altersrentnern (alle GKV)!")
                    : QStringLiteral("Ab 1.7.2009 fester Beitragssatz von 14,9% (7,9% AN + 7,0% AG) für alle "
                                     "gesetzlichen Krankenversicherungen!");
-    if (y <= 114)
+    if (y < rules::jahr2015)
         return rentner
                    ? QStringLiteral("Ab 1.1.2011 geminderter Beitragssatz von 14,9% (7,9% AN + 7,0% AG) bei "
                                     "Altersrentnern (alle GKV)!")
@@ -136,7 +138,7 @@ void Lohn::ergebnisseVerbinden() {
           static_cast<platform::Control*>(&RentBei)})
         status(*c, [] { return QString::fromUtf8(UebersichtHinweis); });
     status(SoliBei, [] {
-        return rules::grundwerte().Rechenjahr >= 96
+        return rules::grundwerte().Rechenjahr >= rules::jahr1996
                    ? QStringLiteral(
                          "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!")
                    : QString::fromUtf8(UebersichtHinweis);

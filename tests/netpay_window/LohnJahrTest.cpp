@@ -355,6 +355,16 @@ TEST_F(LohnJahr, ChildlessSurchargeFollowsTheBoxThroughYearsAndMonths) {
     }
 }
 
+TEST_F(LohnJahr, ResetLeavesAParentWithTheBoxUnticked) {
+    jahr(2025);
+    lohn->PVP.setValue(1);
+    ASSERT_EQ(rules::beitragswerte().PVKinderCode, 0);
+    lohn->WerteZuruecksetzen();
+    EXPECT_EQ(rules::steuerwerte().PVKinderlos, 0);
+    EXPECT_EQ(netpay_window::lohnfensterwerte().PVElternflag, 1);
+    EXPECT_EQ(rules::beitragswerte().PVKinderCode, 1);
+}
+
 // Every year from 1992 to 2026 through its option: the year, its captions
 // and the states of the year-dependent controls.
 TEST_F(LohnJahr, ControlStatesForEveryYear) {

@@ -40,6 +40,8 @@ QStringList zustand(Lohn& lohn) {
     const QRegularExpression uhrzeit(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     int i = 0;
     for (QWidget* w : lohn.findChildren<QWidget*>()) {
+        // the clock's hands move on between the two loads
+        if (w->parentWidget() == lohn.HG.widget()) continue;
         QString t =
             QString::number(i++) + QLatin1Char(' ') + QString::fromLatin1(w->metaObject()->className());
         t += w->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown");
