@@ -15,7 +15,7 @@
 #include "rules/Rechenjahr.h"
 #include "settings_window/Op.h"
 #include "storage/Einstellungsdatei.h"
-#include "../tests/support/Rechenwerte.h"
+#include "platform/Programmzustand.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -28,7 +28,7 @@ namespace {
 
 // A new run of the program: its program-wide values as they are at start.
 void programmStand() {
-    xvktest::rechenwerteZuruecksetzen();
+    platform::programmzustandZuruecksetzen();
     rules::folgezeitraum() = {};
     netpay_window::lohnfensterwerte() = {};
     netpay_window::lohnstartwerte() = {};
