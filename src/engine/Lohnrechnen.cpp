@@ -7,11 +7,11 @@
 #include "engine/Sozialversicherung.h"
 #include "engine/Steuerstufen.h"
 #include "platform/Numbers.h"
-#include "rules/Kammerbeitrag.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Kammerbeitrag.h"
 #include "rules/Kindergeld.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
@@ -36,7 +36,7 @@ double zahlAusText(const QString& text) {
 } // namespace
 
 double FormatRunden(double wert, int stellen) {
-    return platform::parseNumber(platform::formatFixed(wert, stellen, false)).value_or(0.0);
+    return platform::roundFixed(wert, stellen);
 }
 
 void Jahresvorbereitung() {
