@@ -296,7 +296,8 @@ QString formatFixed(double value, int decimals, bool grouping) {
         return at >= 0 ? r.digits[at] : '0';
     };
     const int length = 1 + intCount + (grouping ? intCount / 3 : 0) + 1 + decimals;
-    QString out(length, Qt::Uninitialized);
+    // Room for a three-character money suffix, so appending it allocates nothing.
+    QString out(length + 3, Qt::Uninitialized);
     QChar* o = out.data();
     // A result that rounds to zero carries no minus sign.
     if (r.negative && count > 0) *o++ = QLatin1Char('-');
