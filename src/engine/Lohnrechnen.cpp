@@ -36,7 +36,7 @@ double zahlAusText(const QString& text) {
 } // namespace
 
 double FormatRunden(double wert, int stellen) {
-    return platform::parseNumber(platform::formatFixed(wert, stellen, false)).value_or(0.0);
+    return platform::roundFixed(wert, stellen);
 }
 
 void Jahresvorbereitung() {

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,6 +68,9 @@ struct Significant {
     int intDigits = 0;
 };
 
+constexpr double Pow10Table[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 constexpr std::uint64_t pow10u(int n) {
     std::uint64_t p = 1;
     while (n-- > 0)
@@ -95,7 +99,8 @@ Significant significant(double a, int n) {
         const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
         const int shift = 1075 - int(bits >> 52); // a = m / 2^shift, shift in 3..70
         const std::uint64_t low = pow10u(n - 1), high = pow10u(n);
-        int exp10 = int(std::floor(std::log10(a)));
+        // floor(log10(a)) is this or one more: log10(2) ~ 78913 / 2^18.
+        int exp10 = ((int(bits >> 52) - 1023) * 78913) >> 18;
         for (int attempt = 0; attempt < 4; ++attempt) {
             const int p = n - 1 - exp10; // a * 10^p lies in [10^(n-1), 10^n)
             if (p < 0 || p > 19) break;
@@ -198,6 +203,30 @@ QString specialText(double value) {
     if (std::isnan(value)) return QStringLiteral("nan");
     return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
 }
+// A decimal text of digits with an optional sign and point, read as the C
+// library reads it. Up to 15 significant digits and 22 places the value is
+// a whole number divided by a power of ten, both exact, so one correctly
+// rounded division gives the same double without the library's detour.
+double readDecimal(const std::string& ascii) {
+    std::uint64_t n = 0;
+    int significant = 0, places = 0;
+    bool point = false, negative = false;
+    for (const char c : ascii) {
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (n != 0 || c != '0') ++significant;
+            n = n * 10 + std::uint64_t(c - '0');
+            if (point) ++places;
+            if (significant > 15) return std::strtod(ascii.c_str(), nullptr);
+        }
+    }
+    if (places > 22) return std::strtod(ascii.c_str(), nullptr);
+    const double v = double(n) / Pow10Table[places];
+    return negative ? -v : v;
+}
 } // namespace
 
 [[noreturn]] void raiseError(int number) {
@@ -220,53 +249,58 @@ QChar groupSeparator() {
     return cachedStyle().group;
 }
 
-QString formatFixed(double value, int decimals, bool grouping) {
+namespace {
+// The value's digits rounded half away from zero to `decimals` places after
+// its first 15 significant digits: the whole number digits * 10^-decimals,
+// without leading zeros (empty for zero).
+struct RoundedDigits {
+    QVarLengthArray<char, 48> digits;
+    bool negative = false;
+};
+
+RoundedDigits roundedDigits(double value, int decimals) {
+    RoundedDigits r;
     if (std::isnan(value)) value = 0;
-    if (decimals < 0) decimals = 0;
-    const bool negative = value < 0;
+    r.negative = value < 0;
     const double a = std::fabs(value);
-    // The kept digits, rounded: the whole number kept * 10^-decimals.
-    char keptBuf[400];
-    std::string keptBig;
-    char* kept = keptBuf;
-    int keptCount = 0;
-    if (a != 0 && std::isfinite(a)) {
-        const Significant s = significant(a, 15);
-        const int keep = s.intDigits + decimals; // digits up to `decimals` places after the point
-        if (keep >= 0) {
-            if (keep + 2 > int(sizeof keptBuf)) {
-                keptBig.resize(std::size_t(keep) + 2);
-                kept = keptBig.data();
-            }
-            kept[0] = '0'; // room for a carry out of the first digit
-            for (int i = 0; i < keep; ++i)
-                kept[i + 1] = i < s.count ? s.digits[i] : '0';
-            keptCount = keep + 1;
-            if (keep < s.count && s.digits[keep] >= '5') {
-                int i = keptCount - 1;
-                while (kept[i] == '9')
-                    kept[i--] = '0';
-                ++kept[i];
-            }
-        }
+    if (a == 0 || !std::isfinite(a)) return r;
+    const Significant s = significant(a, 15);
+    const int keep = s.intDigits + decimals; // digits up to `decimals` places after the point
+    if (keep < 0) return r;
+    auto& d = r.digits;
+    d.resize(keep + 1);
+    d[0] = '0'; // room for a carry out of the first digit
+    for (int i = 0; i < keep; ++i)
+        d[i + 1] = i < s.count ? s.digits[i] : '0';
+    if (keep < s.count && s.digits[keep] >= '5') {
+        int i = keep;
+        while (d[i] == '9')
+            d[i--] = '0';
+        ++d[i];
     }
-    // Leading zeros off; at least one digit before the point.
     int first = 0;
-    while (first < keptCount - decimals - 1 && kept[first] == '0')
+    while (first < d.size() && d[first] == '0')
         ++first;
-    const int intCount = std::max(1, keptCount - decimals - first);
-    bool isZero = true;
-    for (int i = first; i < keptCount; ++i)
-        if (kept[i] != '0') isZero = false;
-    auto digitAt = [&](int i) {                      // i-th digit of the whole part followed by the fraction
-        const int fromEnd = intCount + decimals - i; // 1 = last digit
-        const int at = keptCount - fromEnd;
-        return at >= first && at < keptCount ? kept[at] : '0';
+    d.remove(0, first);
+    return r;
+}
+} // namespace
+
+QString formatFixed(double value, int decimals, bool grouping) {
+    if (decimals < 0) decimals = 0;
+    const RoundedDigits r = roundedDigits(value, decimals);
+    const int count = int(r.digits.size());
+    const int intCount = std::max(1, count - decimals);
+    auto digitAt = [&](int i) { // i-th digit of the whole part followed by the fraction
+        const int at = count - (intCount + decimals - i);
+        return at >= 0 ? r.digits[at] : '0';
     };
     const int length = 1 + intCount + (grouping ? intCount / 3 : 0) + 1 + decimals;
-    QString out(length, Qt::Uninitialized);
+    // Room for a three-character money suffix, so appending it allocates nothing.
+    QString out(length + 3, Qt::Uninitialized);
     QChar* o = out.data();
-    if (negative && !isZero) *o++ = QLatin1Char('-');
+    // A result that rounds to zero carries no minus sign.
+    if (r.negative && count > 0) *o++ = QLatin1Char('-');
     const QChar g = groupSeparator();
     for (int i = 0; i < intCount; ++i) {
         if (grouping && i > 0 && (intCount - i) % 3 == 0) *o++ = g;
@@ -279,6 +313,27 @@ QString formatFixed(double value, int decimals, bool grouping) {
     }
     out.truncate(o - out.constData());
     return out;
+}
+
+double roundFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    const RoundedDigits r = roundedDigits(value, decimals);
+    const int count = int(r.digits.size());
+    if (count == 0) return 0.0;
+    if (count <= 15 && decimals <= 22) {
+        // Both exact, so the one rounding of the division is the one a
+        // reader of the text makes.
+        std::uint64_t n = 0;
+        for (const char c : r.digits)
+            n = n * 10 + std::uint64_t(c - '0');
+        const double v = double(n) / Pow10Table[decimals];
+        return r.negative ? -v : v;
+    }
+    std::string text(r.digits.constData(), std::size_t(count));
+    text += 'e';
+    text += std::to_string(-decimals);
+    const double v = std::strtod(text.c_str(), nullptr);
+    return r.negative ? -v : v;
 }
 
 std::optional<double> parseNumber(const QString& text) {
@@ -308,7 +363,7 @@ std::optional<double> parseNumber(const QString& text) {
         }
     }
     if (!seenDigit) return std::nullopt;
-    return std::strtod(ascii.c_str(), nullptr);
+    return readDecimal(ascii);
 }
 
 double toDouble(const QString& text) {

@@ -21,6 +21,10 @@ QChar groupSeparator();
 // A result that rounds to zero carries no minus sign.
 QString formatFixed(double value, int decimals, bool grouping);
 
+// The number formatFixed(value, decimals, false) shows, without the detour
+// through text: the rounding the number formats apply.
+double roundFixed(double value, int decimals);
+
 // The "Standard" format: grouping, two decimals (1.234,50).
 inline QString formatStandard(double value) {
     return formatFixed(value, 2, true);

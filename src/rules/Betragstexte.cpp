@@ -48,7 +48,9 @@ QString Waehrungszusatz() {
 }
 
 QString BetragFormat(double value) {
-    return platform::formatStandard(value) + Waehrungszusatz();
+    QString text = platform::formatStandard(value);
+    text += Waehrungszusatz(); // into the room the number text leaves
+    return text;
 }
 QString BetragFormat(platform::Currency value) {
     return BetragFormat(value.toDouble());
@@ -59,7 +61,9 @@ QString BetragFormat(const QString& value) {
 }
 
 QString BetragGanzFormat(double value) {
-    return platform::formatWhole(value) + Waehrungszusatz();
+    QString text = platform::formatWhole(value);
+    text += Waehrungszusatz();
+    return text;
 }
 QString BetragGanzFormat(platform::Currency value) {
     return BetragGanzFormat(value.toDouble());

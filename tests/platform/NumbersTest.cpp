@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -227,6 +228,57 @@ TEST(Numbers, FormatFixedMatchesTheCLibraryRendering) {
             for (bool grouping : {false, true})
                 ASSERT_EQ(formatFixed(x, decimals, grouping), referenceFormatFixed(x, decimals, grouping))
                     << std::setprecision(17) << x << " decimals " << decimals;
+}
+
+// The rounding the engine takes from the number formats: the value the text
+// shows, read back.
+TEST(Numbers, RoundFixedIsTheValueTheTextShows) {
+    for (double x : formattingSamples())
+        for (int decimals : {0, 1, 2, 4, 9, 25}) {
+            const double expected = parseNumber(formatFixed(x, decimals, false)).value_or(0.0);
+            const double got = roundFixed(x, decimals);
+            ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+                << std::setprecision(17) << x << " decimals " << decimals << ": " << got << " vs "
+                << expected;
+        }
+}
+
+// Number boxes are read as the C library reads the same digits.
+TEST(Numbers, ParseNumberReadsAsTheCLibrary) {
+    std::mt19937_64 rng(7);
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "1",
+                                      "0,1",
+                                      "0,3",
+                                      "123,45",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "1234567890,12345",
+                                      "0,0000000000000000000001",
+                                      "0,00000000000000000000001",
+                                      "00000,5",
+                                      "-12,5",
+                                      "4503599627370497"};
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 19), point(0, 20);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        const int n = length(rng), at = point(rng);
+        for (int k = 0; k < n; ++k) {
+            if (k == at && k > 0) t += ',';
+            t += char('0' + digit(rng));
+        }
+        if (i % 3 == 0) t.insert(0, "-");
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        std::string c = t;
+        std::replace(c.begin(), c.end(), ',', '.');
+        const double expected = std::strtod(c.c_str(), nullptr);
+        const auto got = parseNumber(QString::fromStdString(t));
+        ASSERT_TRUE(got.has_value()) << t;
+        ASSERT_EQ(std::memcmp(&*got, &expected, sizeof expected), 0) << t;
+    }
 }
 
 TEST(Numbers, StrMatchesTheCLibraryRenderingBelowItsExponents) {
