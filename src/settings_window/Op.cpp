@@ -36,6 +36,15 @@ Label* anzeigefeld(Label* l, int left, int top, int width) {
     return l;
 }
 
+// A plain container: it keeps option groups apart and draws nothing. A
+// borderless frame would do the same but dresses every control inside it
+// with a style sheet, which makes building the window several times slower.
+Panel3D* ohneRand(Panel3D* p) {
+    p->setBevelOuter(Panel3D::BevelNone);
+    p->setBevelInner(Panel3D::BevelNone);
+    return p;
+}
+
 } // namespace
 
 Op::Op(QWidget* parent) : Form(parent) {
@@ -69,8 +78,7 @@ void Op::aufbauen() {
     const char* reiter[7] = {"SV", "Einmal", "Kirche", "Vermögen", "Versorg.", "Sonst1", "Sonst2/BAV"};
     for (int i = 0; i < 7; ++i) {
         SSTab1.setTabCaption(i, QString::fromUtf8(reiter[i]));
-        Frame& f = Soz.add(i, Parent(SSTab1.page(i)));
-        f.setBorderStyle(0);
+        Panel3D& f = *ohneRand(&Soz.add(i, Parent(SSTab1.page(i))));
         f.move(60, SSTab1.tabHeight() + 120, SeiteBreite, SeiteHoehe);
     }
 
@@ -88,7 +96,7 @@ void Op::aufbauen() {
 
 // --- page 0: social insurance ------------------------------------------------
 void Op::seite0() {
-    Frame& s = Soz[0];
+    Panel3D& s = Soz[0];
     Kombi1 = neu<ComboBox>(Parent(s), ComboBox::DropDownList);
     Kombi1->move(120, 120, 2880, 315);
     Kombi1->setTag(
@@ -214,7 +222,7 @@ void Op::seite0() {
 
 // --- page 1: one-off payments ------------------------------------------------
 void Op::seite1() {
-    Frame& s = Soz[1];
+    Panel3D& s = Soz[1];
     Bezeichnung10 = beschriftung(
         neu<Label>(Parent(s), QStringLiteral("Einmalzahlungen (Urlaubsgeld, Weihnachtsgeld etc.) im Monat")),
         120, 120, 4740);
@@ -228,8 +236,7 @@ void Op::seite1() {
     Monat->setTag(QStringLiteral("DBTTip:Dient der Hochrechnung des Jahreseinkommens im aktuellen Jahr!"));
     Label2 = beschriftung(neu<Label>(Parent(s), QStringLiteral("Berechnungsmethode (Jahrestabelle):")), 2640,
                           540, 2760);
-    VarianteRahmen = neu<Frame>(Parent(s));
-    VarianteRahmen->setBorderStyle(0);
+    VarianteRahmen = ohneRand(neu<Panel3D>(Parent(s)));
     VarianteRahmen->move(5460, 540, 1860, H);
     variante.add(0, Parent(VarianteRahmen), QStringLiteral("auto")).move(0, 0, 780, H);
     variante.add(1, Parent(VarianteRahmen), QStringLiteral("genau")).move(900, 0, 900, H);
@@ -302,7 +309,7 @@ void Op::seite1() {
 
 // --- page 2: church tax ---------------------------------------------------------
 void Op::seite2() {
-    Frame& s = Soz[2];
+    Panel3D& s = Soz[2];
     Kirchensteuerpflichtig = neu<CheckBox>(Parent(s), QStringLiteral("Kirchensteuerpflicht"));
     Kirchensteuerpflichtig->move(120, 120, 3000, H);
 
@@ -357,7 +364,7 @@ void Op::seite2() {
 
 // --- page 3: VWL -----------------------------------------------------------------
 void Op::seite3() {
-    Frame& s = Soz[3];
+    Panel3D& s = Soz[3];
     auto spalte = [&](Frame*& rahmen, const QString& titel, ControlArray<OptionButton>& opts,
                       const char* null, int left) {
         rahmen = neu<Frame>(Parent(s), titel);
@@ -394,7 +401,7 @@ void Op::seite3() {
 
 // --- page 4: pensions and old-age relief ------------------------------------------
 void Op::seite4() {
-    Frame& s = Soz[4];
+    Panel3D& s = Soz[4];
     Command4 = neu<CommandButton>(Parent(s), QStringLiteral("Brutto übernehmen"));
     Command4->move(120, 60, 2280, 375);
     const int lw = 6180, xb = 6420, bw = 1260, xw = 7740;
@@ -454,7 +461,7 @@ void Op::seite4() {
 
 // --- page 5: benefit in kind, differing SV gross, employer -----------------------
 void Op::seite5() {
-    Frame& s = Soz[5];
+    Panel3D& s = Soz[5];
     Bezeichnung22 =
         beschriftung(neu<Label>(Parent(s), QStringLiteral("geldwerter Vorteil pro Monat (voll versteuert):")),
                      120, 120, 3720);
@@ -511,7 +518,7 @@ void Op::seite5() {
 
 // --- page 6: BAV, tax-free items and other net items -------------------------------
 void Op::seite6() {
-    Frame& s = Soz[6];
+    Panel3D& s = Soz[6];
     Frame1 = neu<Frame>(Parent(s), QStringLiteral("Beitrag zu einer Direktversicherung:"));
     Frame1->move(120, 0, 4560, 1020);
     AltNeu.add(0, Parent(Frame1), QStringLiteral("§40b  bis 2004")).move(120, 300, 1920, H);
@@ -528,8 +535,7 @@ void Op::seite6() {
     Bezeichnung35->setWordWrap(true);
     FreiCheck.add(0, Parent(s), QStringLiteral("nur steuerfrei (max. 150) ")).move(4800, 660, 2880, H);
 
-    DirektArtRahmen = neu<Frame>(Parent(s));
-    DirektArtRahmen->setBorderStyle(0);
+    DirektArtRahmen = ohneRand(neu<Panel3D>(Parent(s)));
     DirektArtRahmen->move(120, 1110, 9000, H);
     DirektArt.add(0, Parent(DirektArtRahmen), QStringLiteral("monatl zusätzlich ODER aus Einmalz. (SV-frei)"))
         .move(0, 0, 4440, H);

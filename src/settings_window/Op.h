@@ -48,7 +48,7 @@ public:
         this, QStringLiteral("Nur diese DV? Dann Häkchen bei \"nur steuerfrei...\" entfernen!")};
     platform::TabStrip SSTab1{this, 7};
     platform::CommandButton Befehl1{this, QStringLiteral("&Schließen")};
-    platform::ControlArray<platform::Frame> Soz;
+    platform::ControlArray<platform::Panel3D> Soz;
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
 
     // --- page 0: social insurance --------------------------------------------
@@ -102,7 +102,7 @@ public:
     platform::Label* B37 = nullptr;
     platform::TextBox* Monat = nullptr;
     platform::Label* Label2 = nullptr;
-    platform::Frame* VarianteRahmen = nullptr;
+    platform::Panel3D* VarianteRahmen = nullptr;
     platform::ControlArray<platform::OptionButton> variante;
     platform::CheckBox* Bezeichnung25 = nullptr;
     platform::Label* Bezeichnung10 = nullptr;
@@ -213,7 +213,7 @@ public:
     platform::CheckBox* DVBegrenzung = nullptr;
     platform::Label* Bezeichnung35 = nullptr;
     platform::ControlArray<platform::CheckBox> FreiCheck;
-    platform::Frame* DirektArtRahmen = nullptr;
+    platform::Panel3D* DirektArtRahmen = nullptr;
     platform::ControlArray<platform::OptionButton> DirektArt;
     platform::Label* Bezeichnung24 = nullptr;
     platform::CheckBox* KirchFrei = nullptr;
