@@ -213,7 +213,6 @@ void Op::seite0() {
 
 // --- page 1: one-off payments ------------------------------------------------
 void Op::seite1() {
-    Panel3D& s = Soz[1];
     beschriftung(Bezeichnung10, 120, 120, 4740);
     zahlfeld(EinMalZahl, 4920, 120, 1020);
     EinMalZahl.setForeColor(ColorBlue);
@@ -288,7 +287,6 @@ void Op::seite1() {
 
 // --- page 2: church tax ---------------------------------------------------------
 void Op::seite2() {
-    Panel3D& s = Soz[2];
     Kirchensteuerpflichtig.move(120, 120, 3000, H);
 
     Rahmen1.move(120, 540, 4200, 720);
@@ -329,7 +327,6 @@ void Op::seite2() {
 
 // --- page 3: VWL -----------------------------------------------------------------
 void Op::seite3() {
-    Panel3D& s = Soz[3];
     auto spalte = [&](Frame& rahmen, ControlArray<OptionButton>& opts, const char* null, int left) {
         rahmen.move(left, 60, 4440, 3000);
         const char* texte[8] = {null, "13", "26", "39", "52", "65", "78", "anderer Wert"};
@@ -415,7 +412,6 @@ void Op::seite4() {
 
 // --- page 5: benefit in kind, differing SV gross, employer -----------------------
 void Op::seite5() {
-    Panel3D& s = Soz[5];
     beschriftung(Bezeichnung22, 120, 120, 3720);
     zahlfeld(GeldVorteil, 3900, 120, 1260);
     beschriftung(Label14, 5220, 120, 600);

@@ -345,6 +345,30 @@ public:
     QString Befehl3Hinweis(int index) const;
 
 private:
+    // What the load step puts aside in its early steps and writes back or
+    // uses in its late ones.
+    struct Beiseite {
+        float pvAlt = 0, rvAlt = 0, avAlt = 0;
+        std::int16_t kvKreisAlt = 0, rvKreisAlt = 0;
+        float steuerfreiBetragAlt = 0, steuerfreiBAVAlt = 0, steuerfreiDVAlt = 0, bavSVFreiAlt = 0,
+              svFrei3Alt = 0;
+        std::int16_t dvZahlartAlt = 0;
+        float freiKVAlt = 0, kvErstAlt = 0, freiPVAlt = 0, pvErstAlt = 0;
+        float landAlt = 0;
+        int schritt = 10; // VWL options: 10 EUR from 2002, 13 DM before
+    };
+    // The load step, by its numbered steps.
+    void ladenRentenPrivatVersorgung(Beiseite& b);
+    void ladenBAVNachJahr(Beiseite& b);
+    void ladenBeschriftungenNachJahr(Beiseite& b);
+    void ladenEinmalzahlung();
+    void ladenUmlagenUndNettoposten();
+    void ladenLandUndJahr(Beiseite& b);
+    void ladenGrenzenUndSaetze(Beiseite& b);
+    void ladenAbschluss(Beiseite& b);
+    void ladenVWLUndFreiwillig(Beiseite& b);
+    void ladenGroesse();
+
     void aufbauen();
     void seite0();
     void seite1();

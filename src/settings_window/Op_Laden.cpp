@@ -34,25 +34,37 @@ QString variantText(const QVariant& v) {
 } // namespace
 
 void Op::formLoad() {
+    if (windows().isLoaded<netpay_window::Lohn>()) setStatusPanel(&lohn().lblStatus);
+    Beiseite b;
+    ladenRentenPrivatVersorgung(b);
+    ladenBAVNachJahr(b);
+    ladenBeschriftungenNachJahr(b);
+    ladenEinmalzahlung();
+    ladenUmlagenUndNettoposten();
+    ladenLandUndJahr(b);
+    ladenGrenzenUndSaetze(b);
+    ladenAbschluss(b);
+    ladenVWLUndFreiwillig(b);
+    ladenGroesse();
+}
+
+// Steps 1 to 4: put the rates and regions aside; pensioner, private insurance, pensions page.
+void Op::ladenRentenPrivatVersorgung(Beiseite& b) {
     auto& e = engine::lohneingaben();
-    auto& r = engine::lohnergebnisse();
     auto& g = rules::grundwerte();
     auto& je = rules::jahreseingaben();
     auto& jp = rules::jahresparameter();
-    auto& bw = rules::beitragswerte();
     auto& st = rules::steuerwerte();
-    auto& sp = rules::steuerpauschalen();
-    const auto& tab = rules::jahrestabellen();
-    const QString wort = waehrungswort();
-
-    if (windows().isLoaded<netpay_window::Lohn>()) setStatusPanel(&lohn().lblStatus);
 
     // 1 - 3
-    const float pvAlt = jp.PVSatz, rvAlt = jp.RVSatz, avAlt = jp.AVSatz;
+    b.pvAlt = jp.PVSatz;
+    b.rvAlt = jp.RVSatz;
+    b.avAlt = jp.AVSatz;
     AltersrenteChk.setValue(e.AltersrentenBezieher != 0 ? 1 : 0);
     PrivKVchk.setValue(st.PrivatKV != 0 ? 1 : 0);
     GesamtPKPV.setText(zahlText(st.PrivatKVPVBeitrag));
-    const std::int16_t kvKreisAlt = je.RechtskreisKV, rvKreisAlt = je.RechtskreisRV;
+    b.kvKreisAlt = je.RechtskreisKV;
+    b.rvKreisAlt = je.RechtskreisRV;
 
     // 4: pensions tab
     if (e.VersorgungsbeginnIndex >= 0 && e.VersorgungsbeginnIndex < Combo2.listCount())
@@ -73,6 +85,16 @@ void Op::formLoad() {
             Bezeichnung17[4].setVisible(false);
         }
     }
+}
+
+// Steps 5 to 12: short-term employment, flags and tax-free amounts put aside, the BAV page by year.
+void Op::ladenBAVNachJahr(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    auto& bw = rules::beitragswerte();
+    auto& st = rules::steuerwerte();
 
     // 5, 6
     if (jp.Pauschsteuersatz == 25) Kurzfrist.setValue(1);
@@ -89,9 +111,12 @@ void Op::formLoad() {
     } else {
         SteuerFrei.setText(zahlText(e.SteuerfreiBetrag));
     }
-    const float steuerfreiBetragAlt = e.SteuerfreiBetrag, steuerfreiBAVAlt = e.SteuerfreiBAV,
-                steuerfreiDVAlt = e.SteuerfreiDV, bavSVFreiAlt = e.BAVSVFrei, svFrei3Alt = e.SVFreiBetrag3;
-    const std::int16_t dvZahlartAlt = e.DVZahlart;
+    b.steuerfreiBetragAlt = e.SteuerfreiBetrag;
+    b.steuerfreiBAVAlt = e.SteuerfreiBAV;
+    b.steuerfreiDVAlt = e.SteuerfreiDV;
+    b.bavSVFreiAlt = e.BAVSVFrei;
+    b.svFrei3Alt = e.SVFreiBetrag3;
+    b.dvZahlartAlt = e.DVZahlart;
 
     // 9, 10: BAV tab by year
     Neu05.setValue(e.ZusageNach2004 != 0 ? 1 : 0);
@@ -145,6 +170,13 @@ void Op::formLoad() {
     KVP.setVisible(g.Rechenjahr > 105 || (g.Rechenjahr == 105 && g.Rechenmonat > 6));
     if (AltNeu.exists(je.DV363)) AltNeu[je.DV363].setValue(true);
     KVP.setValue(1);
+}
+
+// Steps 13 to 22: captions and enabled routes by year and currency.
+void Op::ladenBeschriftungenNachJahr(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    const QString wort = waehrungswort();
 
     // 13 - 16
     if (g.Rechenjahr > 103 || (g.Rechenjahr == 103 && g.Rechenmonat > 3)) {
@@ -171,14 +203,14 @@ void Op::formLoad() {
 
     // 17 - 19
     DVBegrenzung.setValue(e.DVBegrenzt != 0 ? 1 : 0);
-    const int schritt = g.Rechenjahr > 101 ? 10 : 13;
+    b.schritt = g.Rechenjahr > 101 ? 10 : 13;
     for (int i : {5, 6}) {
         VermLeist[i].setVisible(g.Rechenjahr <= 101);
         ArbGebTeil[i].setVisible(g.Rechenjahr <= 101);
     }
     for (int i = 1; i <= 4; ++i) {
-        VermLeist[i].setCaption(QString::number(schritt * i));
-        ArbGebTeil[i].setCaption(QString::number(schritt * i));
+        VermLeist[i].setCaption(QString::number(b.schritt * i));
+        ArbGebTeil[i].setCaption(QString::number(b.schritt * i));
     }
     for (Label* l : {&Bezeichnung6, &Bezeichnung14, &Bezeichnung39, &Bezeichnung30, &Bezeichnung31, &Label13,
                      &Label14, &Label18, &Label28, &Label29})
@@ -202,6 +234,13 @@ void Op::formLoad() {
     }
     Bezeichnung35.setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
                              QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
+}
+
+// Steps 23 to 25: one-off payment page.
+void Op::ladenEinmalzahlung() {
+    auto& e = engine::lohneingaben();
+    auto& r = engine::lohnergebnisse();
+    auto& g = rules::grundwerte();
 
     // 23, 24
     EinMalZahl.setText(zahlText(e.Einmalzahlung));
@@ -245,6 +284,16 @@ void Op::formLoad() {
         Bezeichnung25.setVisible(false);
         Label5.setCaption(QStringLiteral("SV-pflichtig bisher"));
     }
+}
+
+// Steps 26 to 30: levies, Knappschaft, child benefit and the net items.
+void Op::ladenUmlagenUndNettoposten() {
+    auto& e = engine::lohneingaben();
+    auto& r = engine::lohnergebnisse();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    auto& st = rules::steuerwerte();
 
     // 26: insolvency levy and the other levies
     InsoChk.setVisible(g.Rechenjahr > 108);
@@ -303,6 +352,16 @@ void Op::formLoad() {
         Check3D2.setValue(0);
         SVbrutto.setText(QStringLiteral("0"));
     }
+}
+
+// Steps 31 and 32: the Land list, the year parameters, values put aside.
+void Op::ladenLandUndJahr(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& bw = rules::beitragswerte();
+    auto& st = rules::steuerwerte();
+    auto& sp = rules::steuerpauschalen();
 
     // 31, 32
     KombiLaenderFuellen();
@@ -313,34 +372,46 @@ void Op::formLoad() {
     KammBeiWert = e.KammerProzent;
     KammabWert = e.KammerAb;
     KammmaxWert = e.KammerMax;
-    const float freiKVAlt = bw.FreiKVBeitrag, kvErstAlt = bw.KVErstattung, freiPVAlt = bw.FreiPVBeitrag,
-                pvErstAlt = bw.PVErstattung;
-    const float landAlt = float(je.Landnummer);
+    b.freiKVAlt = bw.FreiKVBeitrag;
+    b.kvErstAlt = bw.KVErstattung;
+    b.freiPVAlt = bw.FreiPVBeitrag;
+    b.pvErstAlt = bw.PVErstattung;
+    b.landAlt = float(je.Landnummer);
     if (Enthalten.exists(e.VWLEnthalten)) Enthalten[e.VWLEnthalten].setValue(true);
     Versorgung.setText(zahlText(st.Versorgungsbezug));
     if (windows().isLoaded<netpay_window::Lohn>()) {
         const QIcon icon = lohn().windowIcon();
         if (!icon.isNull()) Anzeige1.setPicture(icon.pixmap(32, 32));
     }
+}
+
+// Steps 33 to 38: ceilings and rates from the put-aside regions, the BAV amounts written back.
+void Op::ladenGrenzenUndSaetze(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    auto& bw = rules::beitragswerte();
+    const auto& tab = rules::jahrestabellen();
 
     // 33 - 36
     Feiertagskompensation.setValue(bw.PVAufteilung == 1 ? 1 : 0);
     NeueLänder.setValue(je.Rechtskreis != 0 ? 1 : 0);
     const int j = g.Rechenjahr - 91;
-    jp.BBGKranken = tab.BBGKrankenTabelle(j, kvKreisAlt);
-    jp.BBGPflege = tab.BBGPflegeTabelle(j, kvKreisAlt);
-    jp.BBGArbeitslos = tab.BBGArbeitslosTabelle(j, rvKreisAlt);
-    jp.BBGRente = tab.BBGRentenTabelle(j, rvKreisAlt, je.Knappschaft);
+    jp.BBGKranken = tab.BBGKrankenTabelle(j, b.kvKreisAlt);
+    jp.BBGPflege = tab.BBGPflegeTabelle(j, b.kvKreisAlt);
+    jp.BBGArbeitslos = tab.BBGArbeitslosTabelle(j, b.rvKreisAlt);
+    jp.BBGRente = tab.BBGRentenTabelle(j, b.rvKreisAlt, je.Knappschaft);
     BemRente.setCaption(zahlText(jp.BBGRente));
     BemArbeitslos.setCaption(zahlText(jp.BBGArbeitslos));
     BemPflege.setCaption(zahlText(jp.BBGPflege));
     BemKrank.setCaption(zahlText(jp.BBGKranken));
-    je.RechtskreisKV = kvKreisAlt;
-    je.RechtskreisRV = rvKreisAlt;
+    je.RechtskreisKV = b.kvKreisAlt;
+    je.RechtskreisRV = b.rvKreisAlt;
     Pendelwort.setVisible(je.Rechtskreis != je.RechtskreisKV || je.Rechtskreis != je.RechtskreisRV);
-    jp.PVSatz = pvAlt;
-    jp.RVSatz = rvAlt;
-    jp.AVSatz = avAlt;
+    jp.PVSatz = b.pvAlt;
+    jp.RVSatz = b.rvAlt;
+    jp.AVSatz = b.avAlt;
     SatzReKna.setCaption(zahlText(jp.KnappZuschlag + jp.RVSatz));
     SatzArbeitslos.setCaption(zahlText(jp.AVSatz));
     SatzRente.setCaption(zahlText(jp.RVSatz));
@@ -352,20 +423,28 @@ void Op::formLoad() {
     if (g.Rechenjahr >= rules::jahr2003) Label21.setCaption(rules::BetragFormat(zahlText(jp.JAEGMonat)));
 
     // 37, 38
-    FreiPflege.setText(zahlText(freiPVAlt));
-    ErstPflege.setText(zahlText(pvErstAlt));
+    FreiPflege.setText(zahlText(b.freiPVAlt));
+    ErstPflege.setText(zahlText(b.pvErstAlt));
     Jahr64.setValue(e.Ueber64 == 1 ? 1 : 0);
-    bw.FreiKVBeitrag = freiKVAlt;
-    bw.KVErstattung = kvErstAlt;
-    bw.FreiPVBeitrag = freiPVAlt;
-    bw.PVErstattung = pvErstAlt;
-    SteuerFrei.setText(zahlText(steuerfreiBetragAlt));
-    SteuerFrei2.setText(zahlText(steuerfreiBAVAlt));
-    Steuerfrei3.setText(zahlText(steuerfreiDVAlt));
-    SVFrei2.setText(zahlText(bavSVFreiAlt));
-    SVFrei3.setText(zahlText(svFrei3Alt));
-    e.DVZahlart = dvZahlartAlt;
+    bw.FreiKVBeitrag = b.freiKVAlt;
+    bw.KVErstattung = b.kvErstAlt;
+    bw.FreiPVBeitrag = b.freiPVAlt;
+    bw.PVErstattung = b.pvErstAlt;
+    SteuerFrei.setText(zahlText(b.steuerfreiBetragAlt));
+    SteuerFrei2.setText(zahlText(b.steuerfreiBAVAlt));
+    Steuerfrei3.setText(zahlText(b.steuerfreiDVAlt));
+    SVFrei2.setText(zahlText(b.bavSVFreiAlt));
+    SVFrei3.setText(zahlText(b.svFrei3Alt));
+    e.DVZahlart = b.dvZahlartAlt;
     if (DirektArt.exists(e.DVZahlart)) DirektArt[e.DVZahlart].setValue(true);
+}
+
+// Steps 39 to 43: health rate into the net-pay window, Land, church tax, chamber levy, the load flag.
+void Op::ladenAbschluss(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& bw = rules::beitragswerte();
 
     // 39: the net-pay window takes the rate and recalculates.
     {
@@ -375,7 +454,7 @@ void Op::formLoad() {
     }
 
     // 40, 41
-    je.Landnummer = std::int16_t(std::nearbyint(landAlt));
+    je.Landnummer = std::int16_t(std::nearbyint(b.landAlt));
     FreiwKVAnzeigen();
     if (je.Landnummer >= 0 && je.Landnummer < Kombi1.listCount()) Kombi1.setListIndex(je.Landnummer);
     KirchensteuerAnzeigen();
@@ -396,12 +475,20 @@ void Op::formLoad() {
     SVFrei2.setText(zahlText(e.BAVSVFrei));
     Geladen = 1;
     doEvents();
+}
+
+// Steps 44 and 45: VWL options, private and voluntary insurance.
+void Op::ladenVWLUndFreiwillig(Beiseite& b) {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& bw = rules::beitragswerte();
+    auto& st = rules::steuerwerte();
 
     // 44: VWL options
     {
         const int hoechster = g.Rechenjahr > 101 ? 4 : 6;
         auto index = [&](float betrag) {
-            const float v = betrag / float(schritt);
+            const float v = betrag / float(b.schritt);
             for (int i = 0; i <= hoechster; ++i)
                 if (v == float(i)) return i;
             return 7;
@@ -437,6 +524,11 @@ void Op::formLoad() {
                 t->setEnabled(true);
         }
     }
+}
+
+// Steps 46 and 47: the subsidy button, size and place.
+void Op::ladenGroesse() {
+    auto& g = rules::grundwerte();
 
     // 46, 47
     FördergrenzenCmd.setVisible(g.Rechenjahr > 110);
