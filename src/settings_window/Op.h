@@ -369,6 +369,12 @@ private:
     void ladenVWLUndFreiwillig(Beiseite& b);
     void ladenGroesse();
 
+    // The store of "&Schließen", by its checks and stores.
+    bool eingabenPruefen();
+    bool speichernErsterTeil();
+    bool speichernZweiterTeil();
+    void speichernUndSchliessen();
+
     void aufbauen();
     void seite0();
     void seite1();

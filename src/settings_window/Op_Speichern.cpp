@@ -32,14 +32,19 @@ void healthRateToLohn() {
 } // namespace
 
 void Op::Befehl1_Click() {
+    if (!eingabenPruefen()) return;
+    if (!speichernErsterTeil()) return;
+    if (!speichernZweiterTeil()) return;
+    speichernUndSchliessen();
+}
+
+// Checks before storing; false when one refused (the window stays open).
+bool Op::eingabenPruefen() {
     auto& e = engine::lohneingaben();
-    auto& r = engine::lohnergebnisse();
-    auto& g = rules::grundwerte();
     auto& je = rules::jahreseingaben();
     auto& jp = rules::jahresparameter();
-    auto& bw = rules::beitragswerte();
     const auto& st = rules::steuerwerte();
-    const int Y = g.Rechenjahr;
+    const int Y = rules::grundwerte().Rechenjahr;
     const QString CR = QStringLiteral("\r");
 
     // C1: small one-off payments belong to the gross.
@@ -48,14 +53,14 @@ void Op::Befehl1_Click() {
         ablehnen(
             QStringLiteral("Sonderzahlungen bis ") + rules::BetragFormat(double(grenze)) +
             QStringLiteral(" sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"));
-        return;
+        return false;
     }
     // C2
     if (e.Einmalzahlung == 0 && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral(
             "Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte "
             "korrigieren!"));
-        return;
+        return false;
     }
     // Transition zone: a note, no refusal.
     {
@@ -98,12 +103,12 @@ void Op::Befehl1_Click() {
     if (zahl(DirektVers.text()) > 0 && jp.Pauschsteuersatz == 25) {
         ablehnen(QStringLiteral("Bei kurzfristger Beschäftigung ist Direktversicherung nicht möglich! Bitte "
                                 "korrigieren!"));
-        return;
+        return false;
     }
     // C4
     if (double(st.Versorgungsbezug) > e.Bruttowert) {
         ablehnen(QStringLiteral("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!"));
-        return;
+        return false;
     }
     // C5
     if (st.Versorgungsbezug > 0 && e.JanuarVersorgung.raw() == 0) {
@@ -115,8 +120,15 @@ void Op::Befehl1_Click() {
             JanVBezug.setFocus();
             rules::TextMarkieren(JanVBezug);
         }
-        return;
+        return false;
     }
+    return true;
+}
+
+// Stores the net items, the month and the levies, then checks the SV days.
+bool Op::speichernErsterTeil() {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
 
     // S1
     for (int i = 0; i < 3; ++i)
@@ -140,9 +152,19 @@ void Op::Befehl1_Click() {
             SSTab1.setTab(1);
             SVtage.setFocus();
             rules::TextMarkieren(SVtage);
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+// Stores the year-to-date values, church tax boxes, chamber levy and texts, then checks the one-off payment
+// against the direct insurance.
+bool Op::speichernZweiterTeil() {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& bw = rules::beitragswerte();
 
     // S2
     e.SVBruttoBisher = zahlF(SVBisher.text());
@@ -172,8 +194,19 @@ void Op::Befehl1_Click() {
     if (e.Einmalzahlung < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte "
                                 "korrigieren!"));
-        return;
+        return false;
     }
+    return true;
+}
+
+// Stores the rest, puts the values into the net-pay window and unloads.
+void Op::speichernUndSchliessen() {
+    auto& e = engine::lohneingaben();
+    auto& r = engine::lohnergebnisse();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    auto& bw = rules::beitragswerte();
+    const int Y = rules::grundwerte().Rechenjahr;
 
     // S3
     r.BAVBetrag = e.DirektVersBetrag;
