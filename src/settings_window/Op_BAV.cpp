@@ -9,6 +9,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Kindergeld.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/BAVBetragDialog.h"
 #include "settings_window/OpHilfen.h"
 
@@ -85,9 +86,7 @@ void Op::AltNeu_Click(int i, bool value) {
     const int Y = rules::grundwerte().Rechenjahr;
     if (i == 0 && value) {
         Label27.setVisible(false);
-        e.Pauschal40bGrenze = 146;
-        if (Y < 102) e.Pauschal40bGrenze = 284;
-        if (Y < 96) e.Pauschal40bGrenze = 250;
+        e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(std::int16_t(Y));
         Frame1.setCaption(QStringLiteral("Beitrag zu einer DV §40 b:"));
         KirchFrei.setVisible(true);
         AGÜbernahme.setVisible(true);

@@ -14,6 +14,7 @@
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void Op::ladenRentenPrivatVersorgung(Beiseite& b) {
     SonderVBezug.setText(zahlText(e.SonderVersorgung.toDouble()));
     JanVBezug.setText(zahlText(e.JanuarVersorgung.toDouble()));
     {
-        const bool ab2006 = g.Rechenjahr > 105;
+        const bool ab2006 = g.Rechenjahr >= rules::jahr2006;
         for (int i : {2, 3, 4, 5})
             Bezeichnung17[i].setVisible(ab2006);
         for (Control* c :
@@ -103,7 +104,8 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
     Geladen = 0;
 
     // 7, 8: the general tax-free box
-    if (g.Rechenjahr <= 104 && e.BAVWeg >= 1 && std::fabs(e.NettoBeAbzuege[1]) == e.SteuerfreiBetrag) {
+    if (g.Rechenjahr < rules::jahr2005 && e.BAVWeg >= 1 &&
+        std::fabs(e.NettoBeAbzuege[1]) == e.SteuerfreiBetrag) {
         SteuerFrei.setText(QStringLiteral("0"));
         e.SteuerfreiBAV = e.SteuerfreiBetrag;
         e.SteuerfreiBetrag = 0;
@@ -120,7 +122,7 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
 
     // 9, 10: BAV tab by year
     Neu05.setValue(e.ZusageNach2004 != 0 ? 1 : 0);
-    if (g.Rechenjahr < 105) {
+    if (g.Rechenjahr < rules::jahr2005) {
         Neu05.setVisible(false);
         for (TextBox* t : {&DirektVers, &SteuerFrei2, &SVFrei2})
             t->setBackColor(SysWindowBackground);
@@ -143,9 +145,9 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
     } else {
         Neu05.setVisible(true);
         KVP.setVisible(true);
-        if (g.Rechenjahr > 118)
+        if (g.Rechenjahr >= rules::jahr2019)
             KVP.setCaption(QStringLiteral("+") + zahlText(bw.KVZusatzsatz) + QStringLiteral("%"));
-        else if (g.Rechenjahr > 114)
+        else if (g.Rechenjahr >= rules::jahr2015)
             KVP.setCaption(QStringLiteral("+") + zahlText(bw.KVZusatzsatz) + QStringLiteral("%AN"));
         Bezeichnung1.setCaption(QStringLiteral("Krankenvers."));
         const QString frei =
@@ -167,7 +169,7 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
         Frame1.setEnabled(false);
         DirektVers.setEnabled(false);
     }
-    KVP.setVisible(g.Rechenjahr > 105 || (g.Rechenjahr == 105 && g.Rechenmonat > 6));
+    KVP.setVisible(g.Rechenjahr >= rules::jahr2006 || (g.Rechenjahr == rules::jahr2005 && g.Rechenmonat > 6));
     if (AltNeu.exists(je.DV363)) AltNeu[je.DV363].setValue(true);
     KVP.setValue(1);
 }
@@ -179,7 +181,7 @@ void Op::ladenBeschriftungenNachJahr(Beiseite& b) {
     const QString wort = waehrungswort();
 
     // 13 - 16
-    if (g.Rechenjahr > 103 || (g.Rechenjahr == 103 && g.Rechenmonat > 3)) {
+    if (rules::MiniJobRegeln(g.Rechenjahr, g.Rechenmonat)) {
         Befehl2.setCaption(QStringLiteral("Optionen: Mini-Job && Gleitzone"));
         Bezeichnung13.setCaption(QStringLiteral("Mini-Job bis ") + wort + QStringLiteral(":"));
     } else {
@@ -187,13 +189,13 @@ void Op::ladenBeschriftungenNachJahr(Beiseite& b) {
         Bezeichnung13.setCaption(QStringLiteral("Geringfügige Beschäftigung bis ") + wort +
                                  QStringLiteral(":"));
     }
-    if (g.Rechenjahr < 99) {
+    if (g.Rechenjahr < rules::jahr1999) {
         Combo1.setVisible(false);
         Combo1.setListIndex(0);
         e.BAVWeg = 0;
     }
-    PauKir[0].setCaption(g.Rechenjahr < 101 ? QStringLiteral("4,5%") : QStringLiteral("4%"));
-    if (g.Rechenjahr < 103) {
+    PauKir[0].setCaption(g.Rechenjahr < rules::jahr2001 ? QStringLiteral("4,5%") : QStringLiteral("4%"));
+    if (g.Rechenjahr < rules::jahr2003) {
         Label20.setVisible(false);
         Label21.setVisible(false);
     } else {
@@ -203,10 +205,10 @@ void Op::ladenBeschriftungenNachJahr(Beiseite& b) {
 
     // 17 - 19
     DVBegrenzung.setValue(e.DVBegrenzt != 0 ? 1 : 0);
-    b.schritt = g.Rechenjahr > 101 ? 10 : 13;
+    b.schritt = rules::VWLSchritt(g.Rechenjahr);
     for (int i : {5, 6}) {
-        VermLeist[i].setVisible(g.Rechenjahr <= 101);
-        ArbGebTeil[i].setVisible(g.Rechenjahr <= 101);
+        VermLeist[i].setVisible(g.Rechenjahr < rules::jahr2002);
+        ArbGebTeil[i].setVisible(g.Rechenjahr < rules::jahr2002);
     }
     for (int i = 1; i <= 4; ++i) {
         VermLeist[i].setCaption(QString::number(b.schritt * i));
@@ -223,12 +225,12 @@ void Op::ladenBeschriftungenNachJahr(Beiseite& b) {
 
     // 20 - 22
     if (rules::hilfswerte().LohnImVordergrund != 0) rules::LohnNichtOben();
-    if (g.Rechenjahr > 98) {
+    if (g.Rechenjahr >= rules::jahr1999) {
         VermLeist[7].setVisible(true);
         Befehl3[0].setEnabled(true);
         Befehl3[1].setEnabled(true);
     }
-    if (g.Rechenjahr > 101) {
+    if (g.Rechenjahr >= rules::jahr2002) {
         Befehl3[2].setEnabled(true);
         Befehl3[3].setEnabled(true);
     }
@@ -252,7 +254,7 @@ void Op::ladenEinmalzahlung() {
     Bezeichnung7.setCaption(QString::number(g.Rechenjahr + 1900));
     Monat.setText(QString::number(g.Rechenmonat));
     {
-        const bool ab1995 = g.Rechenjahr > 94;
+        const bool ab1995 = g.Rechenjahr >= rules::jahr1995;
         Bezeichnung9.setVisible(ab1995);
         BemPflege.setVisible(ab1995);
         SatzPflege.setVisible(ab1995);
@@ -296,7 +298,7 @@ void Op::ladenUmlagenUndNettoposten() {
     auto& st = rules::steuerwerte();
 
     // 26: insolvency levy and the other levies
-    InsoChk.setVisible(g.Rechenjahr > 108);
+    InsoChk.setVisible(g.Rechenjahr >= rules::jahr2009);
     InsoChk.setValue(e.InsolvenzFrei == 0 ? 1 : 0);
     InsoChk.setCaption(QStringLiteral("(InsoU) U3 ") + zahlText(r.InsolvenzUmlagesatz) + QStringLiteral("%"));
     U1Text.setText(zahlText(e.U1Satz));
@@ -309,7 +311,7 @@ void Op::ladenUmlagenUndNettoposten() {
 
     // 28: child benefit as net item 3
     [&] {
-        if (g.Rechenjahr > 104) {
+        if (g.Rechenjahr >= rules::jahr2005) {
             Bezeichnung34.setVisible(false);
             Kindstell.setVisible(false);
         } else {
@@ -486,7 +488,7 @@ void Op::ladenVWLUndFreiwillig(Beiseite& b) {
 
     // 44: VWL options
     {
-        const int hoechster = g.Rechenjahr > 101 ? 4 : 6;
+        const int hoechster = g.Rechenjahr >= rules::jahr2002 ? 4 : 6;
         auto index = [&](float betrag) {
             const float v = betrag / float(b.schritt);
             for (int i = 0; i <= hoechster; ++i)
@@ -507,8 +509,8 @@ void Op::ladenVWLUndFreiwillig(Beiseite& b) {
     if (st.PrivatKV == 1) {
         FreiKrank[0].setValue(true);
         immerDa.setVisible(true);
-        GesamtPVtxt.setVisible(g.Rechenjahr > 109);
-        GesamtPKPV.setVisible(g.Rechenjahr > 109);
+        GesamtPVtxt.setVisible(g.Rechenjahr >= rules::jahr2010);
+        GesamtPKPV.setVisible(g.Rechenjahr >= rules::jahr2010);
         FreiBeitrag.setText(zahlText(bw.FreiKVBeitrag));
         FreiPflege.setText(zahlText(bw.FreiPVBeitrag));
         FreiBeitrag.setEnabled(true);
@@ -531,7 +533,7 @@ void Op::ladenGroesse() {
     auto& g = rules::grundwerte();
 
     // 46, 47
-    FördergrenzenCmd.setVisible(g.Rechenjahr > 110);
+    FördergrenzenCmd.setVisible(g.Rechenjahr >= rules::jahr2011);
     const float h = float((height() - scaleHeight()) + 1.5 * scaleHeight());
     const auto& a = netpay_window::lohnanbindung();
     const int bildschirm = a.Bildschirmhoehe ? a.Bildschirmhoehe() : screenHeightTwips();

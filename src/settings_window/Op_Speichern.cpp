@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
 
 #include <cmath>
@@ -216,7 +217,7 @@ void Op::speichernUndSchliessen() {
     e.GeldvorteilWert = zahlF(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
     if (ArbGebTeilIndex < 7)
-        e.VLArbeitgeberanteil = float(ArbGebTeilIndex * (Y > 101 ? 10 : 13));
+        e.VLArbeitgeberanteil = float(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));
     else
         e.VLArbeitgeberanteil = e.VLArbeitgeberanteilAnders;
     l.VermLeistu.setCaption(rules::BetragFormat(double(e.VLUeberweisung)));

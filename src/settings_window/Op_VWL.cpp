@@ -3,6 +3,7 @@
 
 #include "platform/Dialoge.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
 
 namespace settings_window {
@@ -12,7 +13,7 @@ using namespace platform;
 namespace {
 
 int vwlSchritt() {
-    return rules::grundwerte().Rechenjahr > 101 ? 10 : 13;
+    return rules::VWLSchritt(rules::grundwerte().Rechenjahr);
 }
 
 } // namespace
