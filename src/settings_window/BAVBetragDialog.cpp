@@ -104,10 +104,10 @@ void BAV::uebernehmen() {
     if (x <= 0) {
         op.SonstAbzug[1].setText(QStringLiteral("0"));
         op.BenennungAbzug[1].setText(QStringLiteral("Netto-Be-/Abzug 2:"));
-        op.SteuFreiBen->setText(QStringLiteral("davon steuerfrei im Monat:"));
-        op.SteuerFrei2->setText(QStringLiteral("0"));
-        op.SVFrei2->setText(QStringLiteral("0"));
-        op.Combo1->setListIndex(0);
+        op.SteuFreiBen.setText(QStringLiteral("davon steuerfrei im Monat:"));
+        op.SteuerFrei2.setText(QStringLiteral("0"));
+        op.SVFrei2.setText(QStringLiteral("0"));
+        op.Combo1.setListIndex(0);
         e.BAVWeg = 0;
     } else {
         static const char* namen[4] = {"Beitrag U-Kasse:", "Auf Lebensarbeitszeit-Konto:",
@@ -116,14 +116,14 @@ void BAV::uebernehmen() {
         op.SonstAbzug[1].setText(zahlText(-ax));
         if (route >= 0 && route <= 3) op.BenennungAbzug[1].setText(QString::fromUtf8(namen[route]));
         if (route == 0) {
-            op.SteuerFrei2->setText(zahlText(ax));
-            op.SVFrei2->setText(zahlText(ax));
+            op.SteuerFrei2.setText(zahlText(ax));
+            op.SVFrei2.setText(zahlText(ax));
             e.BAVWeg = 1;
             e.PKPauschalteil = 0;
-            op.SVFrei2->setText(zahlText(C >= ax ? ax : C));
+            op.SVFrei2.setText(zahlText(C >= ax ? ax : C));
         } else if (route == 1) {
-            op.SteuerFrei2->setText(zahlText(ax));
-            op.SVFrei2->setText(zahlText(ax));
+            op.SteuerFrei2.setText(zahlText(ax));
+            op.SVFrei2.setText(zahlText(ax));
             e.BAVWeg = 2;
             e.PKPauschalteil = 0;
         } else if (route == 2) {
@@ -137,13 +137,13 @@ void BAV::uebernehmen() {
                 K = ax > E ? E : x;
             else
                 K = C + E >= ax ? x : C + E;
-            op.SteuerFrei2->setText(zahlText(Y > 104 ? std::fabs(K) : ax));
+            op.SteuerFrei2.setText(zahlText(Y > 104 ? std::fabs(K) : ax));
             e.BAVWeg = 3;
             e.PKPauschalteil = Y > 104 ? 0.0f : float(x - K);
-            op.SVFrei2->setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : zahlText(C >= ax ? ax : C));
+            op.SVFrei2.setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : zahlText(C >= ax ? ax : C));
         } else if (route == 3) {
             const double K = C >= ax ? x : C;
-            op.SteuerFrei2->setText(zahlText(std::fabs(K)));
+            op.SteuerFrei2.setText(zahlText(std::fabs(K)));
             e.BAVWeg = 4;
             e.PKPauschalteil = 0;
         }
@@ -163,7 +163,7 @@ void BAV::uebernehmen() {
                        vbExclamation | vbOKOnly, QStringLiteral("Bitte beachten!"));
         }
     }
-    op.Combo1->setListIndex(e.BAVWeg);
+    op.Combo1.setListIndex(e.BAVWeg);
 }
 
 void BAVBetragOeffnen(Op& op, int index) {

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class ResizeScaler;
@@ -48,201 +47,215 @@ public:
         this, QStringLiteral("Nur diese DV? Dann Häkchen bei \"nur steuerfrei...\" entfernen!")};
     platform::TabStrip SSTab1{this, 7};
     platform::CommandButton Befehl1{this, QStringLiteral("&Schließen")};
-    platform::ControlArray<platform::Frame> Soz;
+    platform::ControlArray<platform::Panel3D> Soz;
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
 
     // --- page 0: social insurance --------------------------------------------
-    platform::CheckBox* Knappsch = nullptr;
-    platform::CheckBox* Feiertagskompensation = nullptr;
-    platform::CheckBox* NeueLänder = nullptr;
-    platform::ComboBox* Kombi1 = nullptr;
-    platform::Label* Bezeichnung7 = nullptr;
-    platform::Label* Bezeichnung4 = nullptr;
-    platform::Label* Bezeichnung5 = nullptr;
-    platform::Label* Bezeichnung1 = nullptr;
-    platform::Label* Bezeichnung9 = nullptr;
-    platform::Label* Bezeichnung2 = nullptr;
-    platform::Label* Bezeichnung3 = nullptr;
-    platform::Label* BemKrank = nullptr;
-    platform::Label* BemPflege = nullptr;
-    platform::Label* BemRente = nullptr;
-    platform::Label* BemArbeitslos = nullptr;
-    platform::Label* SatzKrank = nullptr;
-    platform::Label* SatzPflege = nullptr;
-    platform::Label* SatzRente = nullptr;
-    platform::Label* SatzArbeitslos = nullptr;
-    platform::Label* SatzReKna = nullptr;
-    platform::Label* Bezeichnung8 = nullptr;
-    platform::Label* Bezeichnung6 = nullptr;
+    platform::CheckBox Knappsch{seite(0), QStringLiteral("Knappschaftliche Versicherung")};
+    platform::CheckBox Feiertagskompensation{seite(0), QStringLiteral("Feiertagskompensation")};
+    platform::CheckBox NeueLänder{seite(0), QStringLiteral("Neue Bundesländer")};
+    platform::ComboBox Kombi1{seite(0), platform::ComboBox::DropDownList};
+    platform::Label Bezeichnung7{seite(0)};
+    platform::Label Bezeichnung4{seite(0), QStringLiteral("Bemessungsgrenze")};
+    platform::Label Bezeichnung5{seite(0), QStringLiteral("Beitragssatz")};
+    platform::Label Bezeichnung1{seite(0)};
+    platform::Label Bezeichnung9{seite(0)};
+    platform::Label Bezeichnung2{seite(0)};
+    platform::Label Bezeichnung3{seite(0)};
+    platform::Label BemKrank{seite(0)};
+    platform::Label BemPflege{seite(0)};
+    platform::Label BemRente{seite(0)};
+    platform::Label BemArbeitslos{seite(0)};
+    platform::Label SatzKrank{seite(0)};
+    platform::Label SatzPflege{seite(0)};
+    platform::Label SatzRente{seite(0)};
+    platform::Label SatzArbeitslos{seite(0)};
+    platform::Label SatzReKna{seite(0)};
+    platform::Label Bezeichnung8{seite(0), QStringLiteral("%")};
+    platform::Label Bezeichnung6{seite(0), QStringLiteral("DM")};
     platform::ControlArray<platform::CommandButton> Umschulung;
-    platform::Label* Pendelwort = nullptr;
-    platform::CheckBox* KVP = nullptr;
-    platform::Label* GerSV = nullptr;
-    platform::Label* Bezeichnung13 = nullptr;
-    platform::Label* Label20 = nullptr;
-    platform::Label* Label21 = nullptr;
-    platform::CommandButton* Befehl2 = nullptr;
-    platform::Frame* Frame3D1 = nullptr;
-    platform::Label* Bezeichnung33 = nullptr;
+    platform::Label Pendelwort{seite(0), QStringLiteral("Pendler")};
+    platform::CheckBox KVP{seite(0), QStringLiteral("+0,9% AN")};
+    platform::Label GerSV{seite(0)};
+    platform::Label Bezeichnung13{seite(0), QStringLiteral("Geringfügige Beschäftigung bis DM:")};
+    platform::Label Label20{seite(0), QStringLiteral("Versicherungspflichtgrenze in der GKV:")};
+    platform::Label Label21{seite(0)};
+    platform::CommandButton Befehl2{seite(0), QStringLiteral("Geringfügigkeitsoptionen")};
+    platform::Frame Frame3D1{seite(0),
+                             QStringLiteral("freiwillige / private Kranken- und Pflegeversicherung")};
+    platform::Label Bezeichnung33{Frame3D1, QStringLiteral("automatisch:")};
     platform::ControlArray<platform::OptionButton> FreiKrank;
-    platform::CheckBox* immerDa = nullptr;
-    platform::CheckBox* PrivKVchk = nullptr;
-    platform::Label* Bezeichnung15 = nullptr;
-    platform::Label* Bezeichnung16 = nullptr;
-    platform::Label* KVBeitragText = nullptr;
-    platform::Label* PVBeitragText = nullptr;
-    platform::TextBox* FreiBeitrag = nullptr;
-    platform::TextBox* FreiPflege = nullptr;
-    platform::TextBox* Erstatt = nullptr;
-    platform::TextBox* ErstPflege = nullptr;
-    platform::Label* GesamtPVtxt = nullptr;
-    platform::TextBox* GesamtPKPV = nullptr;
+    platform::CheckBox immerDa{Frame3D1, QStringLiteral("immer")};
+    platform::CheckBox PrivKVchk{Frame3D1, QStringLiteral("privat")};
+    platform::Label Bezeichnung15{Frame3D1, QStringLiteral("Beiträge")};
+    platform::Label Bezeichnung16{Frame3D1, QStringLiteral("Arbeitgeber-Erstattung")};
+    platform::Label KVBeitragText{Frame3D1, QStringLiteral("KV")};
+    platform::Label PVBeitragText{Frame3D1, QStringLiteral("PV")};
+    platform::TextBox FreiBeitrag{Frame3D1};
+    platform::TextBox FreiPflege{Frame3D1};
+    platform::TextBox Erstatt{Frame3D1};
+    platform::TextBox ErstPflege{Frame3D1};
+    platform::Label GesamtPVtxt{Frame3D1, QStringLiteral("Gesamtbeitrag zur privaten KV+PV")};
+    platform::TextBox GesamtPKPV{Frame3D1};
 
     // --- page 1: one-off payments --------------------------------------------
-    platform::Label* B37 = nullptr;
-    platform::TextBox* Monat = nullptr;
-    platform::Label* Label2 = nullptr;
-    platform::Frame* VarianteRahmen = nullptr;
+    platform::Label B37{seite(1), QStringLiteral("Monat der Zahlung:")};
+    platform::TextBox Monat{seite(1)};
+    platform::Label Label2{seite(1), QStringLiteral("Berechnungsmethode (Jahrestabelle):")};
+    platform::Panel3D VarianteRahmen{seite(1)};
     platform::ControlArray<platform::OptionButton> variante;
-    platform::CheckBox* Bezeichnung25 = nullptr;
-    platform::Label* Bezeichnung10 = nullptr;
-    platform::TextBox* EinMalZahl = nullptr;
-    platform::Label* B39 = nullptr;
-    platform::Label* B36 = nullptr;
-    platform::Label* Label12 = nullptr;
-    platform::TextBox* EZbisher = nullptr;
-    platform::Label* Label4 = nullptr;
-    platform::TextBox* SteuBisher = nullptr;
-    platform::Label* Label6 = nullptr;
-    platform::TextBox* SVtage = nullptr;
-    platform::Label* Label5 = nullptr;
-    platform::Label* Label15 = nullptr;
-    platform::Label* Label16 = nullptr;
-    platform::Label* Label17 = nullptr;
-    platform::TextBox* SVBisher = nullptr;
-    platform::TextBox* SVbisherAV = nullptr;
-    platform::TextBox* SVbisherRV = nullptr;
-    platform::Label* Label3 = nullptr;
-    platform::Label* svpflichtigKV = nullptr;
-    platform::Label* svpflichtigAV = nullptr;
-    platform::Label* svpflichtigRV = nullptr;
-    platform::Label* Bezeichnung11 = nullptr;
-    platform::TextBox* AltKV = nullptr;
-    platform::Label* Label19 = nullptr;
+    platform::CheckBox Bezeichnung25{seite(1), QStringLiteral("Märzklausel")};
+    platform::Label Bezeichnung10{
+        seite(1), QStringLiteral("Einmalzahlungen (Urlaubsgeld, Weihnachtsgeld etc.) im Monat")};
+    platform::TextBox EinMalZahl{seite(1), QStringLiteral("0")};
+    platform::Label B39{seite(1), QStringLiteral("Einmalbezug, im Brutto NICHT enthalten!")};
+    platform::Label B36{seite(1),
+                        QStringLiteral("ACHTUNG: Die Berechnung von Sonderzahlungen erfolgt unter der "
+                                       "Annahme gleicher monatlicher Einkünfte im Jahr! Frühere "
+                                       "Sonderzahlungen und Märzklausel werden nicht berücksichtigt!")};
+    platform::Label Label12{seite(1), QStringLiteral("Einmahlzahlungen bisher:")};
+    platform::TextBox EZbisher{seite(1), QStringLiteral("0")};
+    platform::Label Label4{seite(1), QStringLiteral("Steuerpflichtig bisher (OHNE Einmalzahlng.)")};
+    platform::TextBox SteuBisher{seite(1), QStringLiteral("0")};
+    platform::Label Label6{seite(1), QStringLiteral("SV-Tage gesamt:")};
+    platform::TextBox SVtage{seite(1), QStringLiteral("0")};
+    platform::Label Label5{seite(1), QStringLiteral("SV-pflichtig bisher (INCL. alter EZ)")};
+    platform::Label Label15{seite(1), QStringLiteral("KV+PV")};
+    platform::Label Label16{seite(1), QStringLiteral("AV")};
+    platform::Label Label17{seite(1), QStringLiteral("RV")};
+    platform::TextBox SVBisher{seite(1), QStringLiteral("0")};
+    platform::TextBox SVbisherAV{seite(1), QStringLiteral("0")};
+    platform::TextBox SVbisherRV{seite(1), QStringLiteral("0")};
+    platform::Label Label3{seite(1), QStringLiteral("SV-pflichtig aus EZ:")};
+    platform::Label svpflichtigKV{seite(1)};
+    platform::Label svpflichtigAV{seite(1)};
+    platform::Label svpflichtigRV{seite(1)};
+    platform::Label Bezeichnung11{seite(1)};
+    platform::TextBox AltKV{seite(1), QStringLiteral("0")};
+    platform::Label Label19{seite(1), QStringLiteral("Angaben 2001 in DM!")};
 
     // --- page 2: church tax ----------------------------------------------------
-    platform::CheckBox* Kirchensteuerpflichtig = nullptr;
-    platform::Frame* Rahmen1 = nullptr;
-    platform::OptionButton* Acht = nullptr;
-    platform::OptionButton* Neun = nullptr;
-    platform::Frame* Rahmen2 = nullptr;
-    platform::OptionButton* Option1 = nullptr;
-    platform::OptionButton* Option2 = nullptr;
-    platform::OptionButton* Option3 = nullptr;
-    platform::OptionButton* Option4 = nullptr;
-    platform::Frame* Frame3D4 = nullptr;
+    platform::CheckBox Kirchensteuerpflichtig{seite(2), QStringLiteral("Kirchensteuerpflicht")};
+    platform::Frame Rahmen1{seite(2), QStringLiteral("Kirchensteuerhebesatz")};
+    platform::OptionButton Acht{Rahmen1, QStringLiteral("8%")};
+    platform::OptionButton Neun{Rahmen1, QStringLiteral("9%")};
+    platform::Frame Rahmen2{seite(2), QStringLiteral("Kappungssatz")};
+    platform::OptionButton Option1{Rahmen2, QStringLiteral("keiner")};
+    platform::OptionButton Option2{Rahmen2, QStringLiteral("3%")};
+    platform::OptionButton Option3{Rahmen2, QStringLiteral("3,5%")};
+    platform::OptionButton Option4{Rahmen2, QStringLiteral("4%")};
+    platform::Frame Frame3D4{seite(2), QStringLiteral("pauschale Kirchensteuer")};
     platform::ControlArray<platform::OptionButton> PauKir;
-    platform::Label* Bezeichnung26 = nullptr;
-    platform::TextBox* MiniBeKir = nullptr;
-    platform::Label* Label1 = nullptr;
-    platform::TextBox* MiniKir = nullptr;
-    platform::Label* Bezeichnung36 = nullptr;
+    platform::Label Bezeichnung26{seite(2), QStringLiteral("Mindestkirchensteuer in DM:")};
+    platform::TextBox MiniBeKir{seite(2)};
+    platform::Label Label1{seite(2), QStringLiteral("Mindestbetrags-Kirchensteuer in DM:")};
+    platform::TextBox MiniKir{seite(2)};
+    platform::Label Bezeichnung36{
+        seite(2), QStringLiteral("Die Werte werden durch die Länderwahl korrekt eingestellt!")};
 
     // --- page 3: VWL -----------------------------------------------------------
-    platform::Frame* VerGes = nullptr;
+    platform::Frame VerGes{seite(3), QStringLiteral("&Vermögenswirksame Leistungen insgesamt")};
     platform::ControlArray<platform::OptionButton> VermLeist;
-    platform::TextBox* AndVerm = nullptr;
-    platform::Label* Bezeichnung39 = nullptr;
-    platform::Frame* Rahmen4 = nullptr;
+    platform::TextBox AndVerm{VerGes, QStringLiteral("0")};
+    platform::Label Bezeichnung39{VerGes, QStringLiteral("DM")};
+    platform::Frame Rahmen4{seite(3), QStringLiteral("davon Anteil des Arbeitgebers")};
     platform::ControlArray<platform::OptionButton> ArbGebTeil;
-    platform::TextBox* Text1 = nullptr;
-    platform::Label* Bezeichnung14 = nullptr;
-    platform::Frame* Frame3D3 = nullptr;
+    platform::TextBox Text1{Rahmen4, QStringLiteral("0")};
+    platform::Label Bezeichnung14{Rahmen4, QStringLiteral("DM")};
+    platform::Frame Frame3D3{seite(3), QStringLiteral("Arbeitgeberanteil im angezeigten Brutto enthalten?")};
     platform::ControlArray<platform::OptionButton> Enthalten;
-    platform::CommandButton* FördergrenzenCmd = nullptr;
+    platform::CommandButton FördergrenzenCmd{seite(3),
+                                             QStringLiteral("Hinweise zu Förderungen und Fördergrenzen")};
 
     // --- page 4: pensions and old-age relief ----------------------------------
-    platform::CommandButton* Command4 = nullptr;
+    platform::CommandButton Command4{seite(4), QStringLiteral("Brutto übernehmen")};
     platform::ControlArray<platform::Label> Bezeichnung17;
-    platform::TextBox* Versorgung = nullptr;
-    platform::Label* Label13 = nullptr;
-    platform::TextBox* JanVBezug = nullptr;
-    platform::Label* Label29 = nullptr;
-    platform::TextBox* SonderVBezug = nullptr;
-    platform::Label* Label28 = nullptr;
-    platform::ComboBox* Combo2 = nullptr;
-    platform::CheckBox* Jahr64 = nullptr;
-    platform::Label* Bezeichnung18 = nullptr;
-    platform::ComboBox* Combo3 = nullptr;
-    platform::CheckBox* AltersrenteChk = nullptr;
+    platform::TextBox Versorgung{seite(4), QStringLiteral("0")};
+    platform::Label Label13{seite(4), QStringLiteral("DM")};
+    platform::TextBox JanVBezug{seite(4), QStringLiteral("0")};
+    platform::Label Label29{seite(4), QStringLiteral("DM")};
+    platform::TextBox SonderVBezug{seite(4), QStringLiteral("0")};
+    platform::Label Label28{seite(4), QStringLiteral("DM")};
+    platform::ComboBox Combo2{seite(4), platform::ComboBox::DropDownList};
+    platform::CheckBox Jahr64{seite(4), QStringLiteral("Das 64. Lebensjahr wurde im vorangegangenen")};
+    platform::Label Bezeichnung18{seite(4), QStringLiteral("Kalenderjahr oder früher vollendet!")};
+    platform::ComboBox Combo3{seite(4), platform::ComboBox::DropDownList};
+    platform::CheckBox AltersrenteChk{seite(4), QStringLiteral("Bezieher gesetzlicher Altersrente")};
 
     // --- page 5: benefit in kind, differing SV gross, employer ---------------
-    platform::Label* Bezeichnung22 = nullptr;
-    platform::TextBox* GeldVorteil = nullptr;
-    platform::Label* Label14 = nullptr;
-    platform::CommandButton* Command2 = nullptr;
-    platform::Label* Label7 = nullptr;
-    platform::Label* Label8 = nullptr;
-    platform::TextBox* U1Text = nullptr;
-    platform::Label* Label9 = nullptr;
-    platform::TextBox* U2Text = nullptr;
-    platform::CheckBox* InsoChk = nullptr;
-    platform::Label* Label10 = nullptr;
-    platform::TextBox* BGText = nullptr;
-    platform::Label* Label11 = nullptr;
-    platform::CheckBox* Kurzfrist = nullptr;
-    platform::Label* Bezeichnung27 = nullptr;
-    platform::TextBox* KammBei = nullptr;
-    platform::Label* Bezeichnung28 = nullptr;
-    platform::Label* Bezeichnung29 = nullptr;
-    platform::TextBox* Kammab = nullptr;
-    platform::Label* Bezeichnung30 = nullptr;
-    platform::Label* Bezeichnung32 = nullptr;
-    platform::TextBox* Kammmax = nullptr;
-    platform::Label* Bezeichnung31 = nullptr;
-    platform::CheckBox* Check3D2 = nullptr;
-    platform::TextBox* SVbrutto = nullptr;
-    platform::Label* Bezeichnung38 = nullptr;
-    platform::Label* EURFak = nullptr;
+    platform::Label Bezeichnung22{seite(5),
+                                  QStringLiteral("geldwerter Vorteil pro Monat (voll versteuert):")};
+    platform::TextBox GeldVorteil{seite(5), QStringLiteral("0")};
+    platform::Label Label14{seite(5), QStringLiteral("DM")};
+    platform::CommandButton Command2{seite(5), QStringLiteral("PKW-Nutzung")};
+    platform::Label Label7{seite(5), QStringLiteral("Daten für die Berechnung der Personalkosten "
+                                                    "(Voreinstellungen in der INI-Datei):")};
+    platform::Label Label8{seite(5), QStringLiteral("U1:")};
+    platform::TextBox U1Text{seite(5)};
+    platform::Label Label9{seite(5), QStringLiteral("U2:")};
+    platform::TextBox U2Text{seite(5)};
+    platform::CheckBox InsoChk{seite(5), QStringLiteral("U3 - Insol-U. 0,1%")};
+    platform::Label Label10{seite(5), QStringLiteral("Berufsgen.:")};
+    platform::TextBox BGText{seite(5)};
+    platform::Label Label11{seite(5), QStringLiteral("Alle Angaben in %")};
+    platform::CheckBox Kurzfrist{seite(5),
+                                 QStringLiteral("kurzfristige Beschäftigung mit 25% pauschaler Lohnsteuer")};
+    platform::Label Bezeichnung27{seite(5), QStringLiteral("Kammerbeitrag:")};
+    platform::TextBox KammBei{seite(5)};
+    platform::Label Bezeichnung28{seite(5), QStringLiteral("%")};
+    platform::Label Bezeichnung29{seite(5), QStringLiteral("ab")};
+    platform::TextBox Kammab{seite(5)};
+    platform::Label Bezeichnung30{seite(5), QStringLiteral("DM")};
+    platform::Label Bezeichnung32{seite(5), QStringLiteral("max.")};
+    platform::TextBox Kammmax{seite(5)};
+    platform::Label Bezeichnung31{seite(5), QStringLiteral("DM")};
+    platform::CheckBox Check3D2{seite(5),
+                                QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)")};
+    platform::TextBox SVbrutto{seite(5), QStringLiteral("0")};
+    platform::Label Bezeichnung38{seite(5), QStringLiteral("1 Euro entspricht in DM (seit 1.1.1999 fix):")};
+    platform::Label EURFak{seite(5)};
 
     // --- page 6: BAV, tax-free items, other net items ------------------------
-    platform::Frame* Frame1 = nullptr;
+    platform::Frame Frame1{seite(6), QStringLiteral("Beitrag zu einer Direktversicherung:")};
     platform::ControlArray<platform::OptionButton> AltNeu;
-    platform::TextBox* DirektVers = nullptr;
-    platform::Label* Label18 = nullptr;
-    platform::CheckBox* DVBegrenzung = nullptr;
-    platform::Label* Bezeichnung35 = nullptr;
+    platform::TextBox DirektVers{Frame1, QStringLiteral("0")};
+    platform::Label Label18{Frame1, QStringLiteral("DM")};
+    platform::CheckBox DVBegrenzung{seite(6)};
+    platform::Label Bezeichnung35{seite(6)};
     platform::ControlArray<platform::CheckBox> FreiCheck;
-    platform::Frame* DirektArtRahmen = nullptr;
+    platform::Panel3D DirektArtRahmen{seite(6)};
     platform::ControlArray<platform::OptionButton> DirektArt;
-    platform::Label* Bezeichnung24 = nullptr;
-    platform::CheckBox* KirchFrei = nullptr;
-    platform::CheckBox* AGÜbernahme = nullptr;
-    platform::Label* Label23 = nullptr;
-    platform::Shape* Shape1 = nullptr;
-    platform::Shape* Shape2 = nullptr;
-    platform::Label* Label22 = nullptr;
-    platform::CommandButton* Command3 = nullptr;
-    platform::Label* Label25 = nullptr;
-    platform::CheckBox* Neu05 = nullptr;
+    platform::Label Bezeichnung24{
+        seite(6), QStringLiteral("Bitte geben Sie Ihr Bundesland korrekt ein (\"Sozialvers.\")!")};
+    platform::CheckBox KirchFrei{seite(6), QStringLiteral("Befreiung von der pauschalen Kirchensteuer")};
+    platform::CheckBox AGÜbernahme{seite(6), QStringLiteral("Arbeitgeber übernimmt pauschale Steuern")};
+    platform::Label Label23{seite(6),
+                            QStringLiteral("Achtung: Bitte beachten Sie bei einer Kombination von DV mit "
+                                           "anderen Formen die steuerfreie Obergrenze selbstständig!")};
+    platform::Shape Shape1{seite(6)};
+    platform::Shape Shape2{seite(6)};
+    platform::Label Label22{seite(6), QStringLiteral("zusätzlich:")};
+    platform::CommandButton Command3{seite(6), QStringLiteral("??")};
+    platform::Label Label25{seite(6), QStringLiteral("4% BBG steuerfrei")};
+    platform::CheckBox Neu05{seite(6), QStringLiteral("> 2004")};
     platform::ControlArray<platform::CommandButton> Befehl3;
-    platform::TextBox* SteuFreiBen = nullptr;
-    platform::TextBox* SteuerFrei = nullptr;
-    platform::Label* Label26 = nullptr;
-    platform::TextBox* SteuerFrei2 = nullptr;
-    platform::Label* Label24 = nullptr;
-    platform::TextBox* Steuerfrei3 = nullptr;
-    platform::TextBox* SVTextung = nullptr;
-    platform::TextBox* SVfreiallg = nullptr;
-    platform::TextBox* SVFrei2 = nullptr;
-    platform::TextBox* SVFrei3 = nullptr;
-    platform::CheckBox* Kindstell = nullptr;
-    platform::Label* Bezeichnung34 = nullptr;
+    platform::TextBox SteuFreiBen{seite(6)};
+    platform::TextBox SteuerFrei{seite(6), QStringLiteral("0")};
+    platform::Label Label26{seite(6), QStringLiteral("+")};
+    platform::TextBox SteuerFrei2{seite(6), QStringLiteral("0")};
+    platform::Label Label24{seite(6), QStringLiteral("+")};
+    platform::TextBox Steuerfrei3{seite(6), QStringLiteral("0")};
+    platform::TextBox SVTextung{seite(6), QStringLiteral("davon SV-frei im Monat:")};
+    platform::TextBox SVfreiallg{seite(6), QStringLiteral("0")};
+    platform::TextBox SVFrei2{seite(6), QStringLiteral("0")};
+    platform::TextBox SVFrei3{seite(6), QStringLiteral("0")};
+    platform::CheckBox Kindstell{seite(6), QStringLiteral("Kindergeld als Nettobezug 3")};
+    platform::Label Bezeichnung34{seite(6), QStringLiteral("(bei Abweichungen separat eingeben)")};
     platform::ControlArray<platform::TextBox> BenennungAbzug;
     platform::ControlArray<platform::TextBox> SonstAbzug;
-    platform::CommandButton* Command1 = nullptr;
-    platform::ComboBox* Combo1 = nullptr;
-    platform::Line* Linie1 = nullptr;
+    platform::CommandButton Command1{seite(6), QStringLiteral("&Pfändung")};
+    platform::ComboBox Combo1{seite(6), platform::ComboBox::DropDownList};
+    platform::Line Linie1{seite(6)};
 
     // --- frame handlers ---------------------------------------------------------
     void SSTab1_Click();
@@ -332,6 +345,36 @@ public:
     QString Befehl3Hinweis(int index) const;
 
 private:
+    // What the load step puts aside in its early steps and writes back or
+    // uses in its late ones.
+    struct Beiseite {
+        float pvAlt = 0, rvAlt = 0, avAlt = 0;
+        std::int16_t kvKreisAlt = 0, rvKreisAlt = 0;
+        float steuerfreiBetragAlt = 0, steuerfreiBAVAlt = 0, steuerfreiDVAlt = 0, bavSVFreiAlt = 0,
+              svFrei3Alt = 0;
+        std::int16_t dvZahlartAlt = 0;
+        float freiKVAlt = 0, kvErstAlt = 0, freiPVAlt = 0, pvErstAlt = 0;
+        float landAlt = 0;
+        int schritt = 10; // VWL options: 10 EUR from 2002, 13 DM before
+    };
+    // The load step, by its numbered steps.
+    void ladenRentenPrivatVersorgung(Beiseite& b);
+    void ladenBAVNachJahr(Beiseite& b);
+    void ladenBeschriftungenNachJahr(Beiseite& b);
+    void ladenEinmalzahlung();
+    void ladenUmlagenUndNettoposten();
+    void ladenLandUndJahr(Beiseite& b);
+    void ladenGrenzenUndSaetze(Beiseite& b);
+    void ladenAbschluss(Beiseite& b);
+    void ladenVWLUndFreiwillig(Beiseite& b);
+    void ladenGroesse();
+
+    // The store of "&Schließen", by its checks and stores.
+    bool eingabenPruefen();
+    bool speichernErsterTeil();
+    bool speichernZweiterTeil();
+    void speichernUndSchliessen();
+
     void aufbauen();
     void seite0();
     void seite1();
@@ -349,14 +392,9 @@ private:
     void verdrahtenAG();
     void verdrahtenBAV();
     void hinweiseSetzen();
-    // Creates a control that the window owns.
-    template <class T, class... A> T* neu(A&&... args) {
-        auto c = std::make_unique<T>(std::forward<A>(args)...);
-        T* r = c.get();
-        eigene_.push_back(std::move(c));
-        return r;
-    }
-    std::vector<std::unique_ptr<platform::Control>> eigene_;
+    // The container of page i, made on first use: the controls of the pages
+    // are members that name their page when they are made.
+    platform::Parent seite(int i);
     bool freiCheckLaeuft_ = false;
 };
 

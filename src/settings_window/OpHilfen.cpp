@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
 #include "rules/BAVGrenzen.h"
+#include "rules/Versicherungsregeln.h"
 
 namespace settings_window {
 
@@ -102,19 +103,12 @@ QString formatEinsZwei(double v) {
 
 float gleitzoneObergrenze() {
     const auto& g = rules::grundwerte();
-    const int y = g.Rechenjahr;
-    float grenze = y <= 112 ? 800.0f : float(850 - 50 * engine::lohneingaben().GleitzoneAlt);
-    if ((y == 119 && g.Rechenmonat > 6) || y > 119) grenze = 1300;
-    if (y == 122 && g.Rechenmonat > 9) grenze = 1600;
-    if (y > 122) grenze = 2000;
-    return grenze;
+    return rules::GleitzoneObergrenze(g.Rechenjahr, g.Rechenmonat, engine::lohneingaben().GleitzoneAlt);
 }
 
 float kvStandardsatz(bool rentner) {
     const auto& g = rules::grundwerte();
-    const int y = g.Rechenjahr;
-    if ((y == 109 && g.Rechenmonat > 6) || y == 110) return rentner ? 13.4f : 14.0f;
-    return rentner ? 14.0f : 14.6f;
+    return rules::KVStandardsatz(g.Rechenjahr, g.Rechenmonat, rentner);
 }
 
 } // namespace settings_window

@@ -13,17 +13,17 @@ namespace settings_window {
 using namespace platform;
 
 void Op::verdrahtenAG() {
-    Kurzfrist->onClick = [this] { Kurzfrist_Click(wert3D(*Kurzfrist)); };
-    InsoChk->onClick = [this] { InsoChk_Click(); };
-    Check3D2->onClick = [this] { Check3D2_Click(wert3D(*Check3D2)); };
-    Command2->onClick = [this] { Command2_Click(); };
-    for (TextBox* t : {GeldVorteil, U1Text, U2Text, BGText, KammBei, Kammab, Kammmax, SVbrutto}) {
+    Kurzfrist.onClick = [this] { Kurzfrist_Click(wert3D(Kurzfrist)); };
+    InsoChk.onClick = [this] { InsoChk_Click(); };
+    Check3D2.onClick = [this] { Check3D2_Click(wert3D(Check3D2)); };
+    Command2.onClick = [this] { Command2_Click(); };
+    for (TextBox* t : {&GeldVorteil, &U1Text, &U2Text, &BGText, &KammBei, &Kammab, &Kammmax, &SVbrutto}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
-    for (TextBox* t : {U1Text, U2Text, BGText})
+    for (TextBox* t : {&U1Text, &U2Text, &BGText})
         t->onChange = [t] { regelA(*t); };
-    for (TextBox* t : {GeldVorteil, KammBei, Kammab, Kammmax, SVbrutto})
+    for (TextBox* t : {&GeldVorteil, &KammBei, &Kammab, &Kammmax, &SVbrutto})
         t->onChange = [t] { leerNull(*t); };
 }
 
@@ -58,10 +58,10 @@ void Op::Kurzfrist_Click(int value) {
         je.PVFaktor = 1.0f;
         jp.PVSatzMonat = jp.PVSatz;
         if (Y == 96 && je.PVSatz1996 != 0) jp.PVSatz = je.PVSatz1996;
-        SatzPflege->setCaption(zahlText(jp.PVSatz));
-        SatzArbeitslos->setCaption(zahlText(jp.AVSatz));
-        SatzRente->setCaption(zahlText(jp.RVSatz));
-        SatzKrank->setCaption(zahlText(bw.KVSatz));
+        SatzPflege.setCaption(zahlText(jp.PVSatz));
+        SatzArbeitslos.setCaption(zahlText(jp.AVSatz));
+        SatzRente.setCaption(zahlText(jp.RVSatz));
+        SatzKrank.setCaption(zahlText(bw.KVSatz));
         je.RVFaktor = je.KnappFaktor = je.AVFaktor = 1.0f;
         bw.KVZusatzsatz = e.KVZusatzsatzGemerkt;
         lohn().KVPLUSCmb.setText(zahlText(e.KVZusatzsatzGemerkt));
@@ -72,21 +72,20 @@ void Op::Kurzfrist_Click(int value) {
 void Op::InsoChk_Click() {
     auto& e = engine::lohneingaben();
     auto& r = engine::lohnergebnisse();
-    const bool an = InsoChk->value() != 0;
+    const bool an = InsoChk.value() != 0;
     e.InsolvenzFrei = an ? 0 : 1;
     r.InsolvenzUmlagesatz = an ? engine::InsolvenzUmlagesatzDesJahres(rules::grundwerte().Rechenjahr) : 0.0f;
-    InsoChk->setCaption(QStringLiteral("(InsoU) U3 ") + zahlText(r.InsolvenzUmlagesatz) +
-                        QStringLiteral("%"));
+    InsoChk.setCaption(QStringLiteral("(InsoU) U3 ") + zahlText(r.InsolvenzUmlagesatz) + QStringLiteral("%"));
 }
 
 void Op::Check3D2_Click(int value) {
     auto& e = engine::lohneingaben();
     if (value != 0) {
-        SVbrutto->setVisible(true);
+        SVbrutto.setVisible(true);
         e.SVBruttoAbweichendAn = 1;
     } else {
-        SVbrutto->setVisible(false);
-        SVbrutto->setText(QStringLiteral("0"));
+        SVbrutto.setVisible(false);
+        SVbrutto.setText(QStringLiteral("0"));
         e.SVBruttoAbweichendAn = 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Kindergeld.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/BAVBetragDialog.h"
 #include "settings_window/OpHilfen.h"
 
@@ -42,23 +43,23 @@ void ohneLetztesZeichen(TextBox& t) {
 
 void Op::verdrahtenBAV() {
     AltNeu.onClick = [this](int i) { AltNeu_Click(i, AltNeu[i].value()); };
-    DirektVers->onChange = [this] { DirektVers_Change(); };
-    DVBegrenzung->onClick = [this] { DVBegrenzung_Click(); };
+    DirektVers.onChange = [this] { DirektVers_Change(); };
+    DVBegrenzung.onClick = [this] { DVBegrenzung_Click(); };
     DirektArt.onClick = [this](int i) { DirektArt_Click(i, DirektArt[i].value()); };
     FreiCheck.onGotFocus = [this](int i) { FreiCheckFokus = std::int16_t(i); };
     FreiCheck.onClick = [this](int i) { FreiCheck_Click(i); };
-    Neu05->onClick = [this] { Neu05_Click(); };
-    Combo1->onClick = [this] { Combo1_Click(); };
+    Neu05.onClick = [this] { Neu05_Click(); };
+    Combo1.onClick = [this] { Combo1_Click(); };
     Befehl3.onClick = [this](int i) { Befehl3_Click(i); };
-    SteuerFrei->onChange = [this] { SteuerFrei_Change(); };
-    SteuerFrei2->onChange = [this] { SteuerFrei2_Change(); };
-    for (TextBox* t : {Steuerfrei3, SVFrei2, SVFrei3})
+    SteuerFrei.onChange = [this] { SteuerFrei_Change(); };
+    SteuerFrei2.onChange = [this] { SteuerFrei2_Change(); };
+    for (TextBox* t : {&Steuerfrei3, &SVFrei2, &SVFrei3})
         t->onChange = [t] { regelA(*t); };
     SonstAbzug.onChange = [this](int i) { SonstAbzug_Change(i); };
-    Kindstell->onClick = [this] { Kindstell_Click(wert3D(*Kindstell)); };
-    KirchFrei->onClick = [this] { KirchFrei_Click(wert3D(*KirchFrei)); };
-    AGÜbernahme->onClick = [this] { AGÜbernahme_Click(wert3D(*AGÜbernahme)); };
-    for (TextBox* t : {DirektVers, SteuerFrei, SteuerFrei2, Steuerfrei3, SVFrei2, SVFrei3}) {
+    Kindstell.onClick = [this] { Kindstell_Click(wert3D(Kindstell)); };
+    KirchFrei.onClick = [this] { KirchFrei_Click(wert3D(KirchFrei)); };
+    AGÜbernahme.onClick = [this] { AGÜbernahme_Click(wert3D(AGÜbernahme)); };
+    for (TextBox* t : {&DirektVers, &SteuerFrei, &SteuerFrei2, &Steuerfrei3, &SVFrei2, &SVFrei3}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
@@ -67,10 +68,10 @@ void Op::verdrahtenBAV() {
     auto keinAnfuehrungszeichen = [](int& k) {
         if (k == 34) k = 39;
     };
-    SteuFreiBen->onKeyPress = keinAnfuehrungszeichen;
-    SVTextung->onKeyPress = keinAnfuehrungszeichen;
+    SteuFreiBen.onKeyPress = keinAnfuehrungszeichen;
+    SVTextung.onKeyPress = keinAnfuehrungszeichen;
     BenennungAbzug.onKeyPress = [keinAnfuehrungszeichen](int, int& k) { keinAnfuehrungszeichen(k); };
-    SteuFreiBen->onGotFocus = [this] { ohneLetztesZeichen(*SteuFreiBen); };
+    SteuFreiBen.onGotFocus = [this] { ohneLetztesZeichen(SteuFreiBen); };
     BenennungAbzug.onGotFocus = [this](int i) { ohneLetztesZeichen(BenennungAbzug[i]); };
 }
 
@@ -85,47 +86,45 @@ void Op::AltNeu_Click(int i, bool value) {
     const int Y = rules::grundwerte().Rechenjahr;
     if (i == 0 && value) {
         Label27.setVisible(false);
-        e.Pauschal40bGrenze = 146;
-        if (Y < 102) e.Pauschal40bGrenze = 284;
-        if (Y < 96) e.Pauschal40bGrenze = 250;
-        Frame1->setCaption(QStringLiteral("Beitrag zu einer DV §40 b:"));
-        KirchFrei->setVisible(true);
-        AGÜbernahme->setVisible(true);
-        Label23->setVisible(false);
+        e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(std::int16_t(Y));
+        Frame1.setCaption(QStringLiteral("Beitrag zu einer DV §40 b:"));
+        KirchFrei.setVisible(true);
+        AGÜbernahme.setVisible(true);
+        Label23.setVisible(false);
         FreiCheck[0].setVisible(false);
         FreiCheck[1].setVisible(false);
         DirektArt[0].setCaption(QStringLiteral("monatl zusätzlich ODER aus Einmalz. (SV-frei)"));
-        Label25->setVisible(Y > 104);
+        Label25.setVisible(Y > 104);
     } else {
-        Label27.setVisible(zahl(DirektVers->text()) > 0);
-        Label25->setVisible(false);
-        Frame1->setCaption(QStringLiteral("Beitrag zu einer DV §3 Nr. 63:"));
-        KirchFrei->setVisible(false);
-        AGÜbernahme->setVisible(false);
-        Label23->setVisible(true);
+        Label27.setVisible(zahl(DirektVers.text()) > 0);
+        Label25.setVisible(false);
+        Frame1.setCaption(QStringLiteral("Beitrag zu einer DV §3 Nr. 63:"));
+        KirchFrei.setVisible(false);
+        AGÜbernahme.setVisible(false);
+        Label23.setVisible(true);
         GrenzeUndMaxAnzeigen();
         FreiCheck[0].setVisible(true);
         FreiCheck[0].setForeColor(FreiCheck[0].value() != 0 ? Rot : Schwarz);
         FreiCheck[1].setVisible(true);
         DirektArt[0].setCaption(QStringLiteral("aus Einmalzahlung/Sonderzahlung"));
     }
-    Bezeichnung35->setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
-                              QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
+    Bezeichnung35.setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
+                             QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
     rules::jahreseingaben().DV363 = std::int16_t(i);
     rules::jahresparameter().Pauschsteuersatz = i == 0 ? 20 : 0;
     DVanpasser();
 }
 
 void Op::DirektVers_Change() {
-    if (regelA(*DirektVers)) return;
+    if (regelA(DirektVers)) return;
     DVanpasser();
-    Label27.setVisible(SSTab1.tab() == 6 && zahl(DirektVers->text()) > 0 &&
+    Label27.setVisible(SSTab1.tab() == 6 && zahl(DirektVers.text()) > 0 &&
                        rules::jahreseingaben().DV363 == 1);
 }
 
 void Op::DVBegrenzung_Click() {
     auto& e = engine::lohneingaben();
-    e.DVBegrenzt = std::int16_t(DVBegrenzung->value() != 0 ? 1 : 0);
+    e.DVBegrenzt = std::int16_t(DVBegrenzung.value() != 0 ? 1 : 0);
     if (e.DVBegrenzt == 0 && isVisible() && e.OhneWarnungen == 0) {
         const QString text =
             QStringLiteral("Sie sollten die Begrenzung des Beitrages zur Direktversicherung nur aufheben,\n"
@@ -163,19 +162,19 @@ void Op::FreiCheck_Click(int) {
     e.PKPFNurSteuerfrei = std::int16_t(FreiCheck[1].value() != 0 ? 1 : 0);
     e.BAVNurSteuerfrei = std::int16_t(FreiCheck[0].value() != 0 ? 1 : 0);
     GrenzeUndMaxAnzeigen();
-    Bezeichnung35->setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
-                              QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
+    Bezeichnung35.setCaption(QStringLiteral("max. ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
+                             QStringLiteral(" monatl., größerer Betrag als Teil von Einmalbezug"));
     freiCheckLaeuft_ = false;
     DVanpasser();
 }
 
 void Op::Neu05_Click() {
-    engine::lohneingaben().ZusageNach2004 = std::int16_t(Neu05->value() != 0 ? 1 : 0);
+    engine::lohneingaben().ZusageNach2004 = std::int16_t(Neu05.value() != 0 ? 1 : 0);
     DVanpasser();
 }
 
 void Op::Combo1_Click() {
-    engine::lohneingaben().BAVWeg = std::int16_t(Combo1->listIndex());
+    engine::lohneingaben().BAVWeg = std::int16_t(Combo1.listIndex());
 }
 
 void Op::Befehl3_Click(int index) {
@@ -191,16 +190,16 @@ void Op::Befehl3_Click(int index) {
 }
 
 void Op::SteuerFrei_Change() {
-    if (regelA(*SteuerFrei)) return;
-    SVfreiallg->setText(SteuerFrei->text());
+    if (regelA(SteuerFrei)) return;
+    SVfreiallg.setText(SteuerFrei.text());
 }
 
 void Op::SteuerFrei2_Change() {
-    if (regelA(*SteuerFrei2)) return;
+    if (regelA(SteuerFrei2)) return;
     const auto& e = engine::lohneingaben();
     if (rules::grundwerte().Rechenjahr > 104 && rules::jahreseingaben().DV363 == 1 &&
         (e.BAVWeg == 3 || e.BAVWeg == 4)) {
-        const float s = zahlF(SteuerFrei2->text()) + zahlF(Steuerfrei3->text());
+        const float s = zahlF(SteuerFrei2.text()) + zahlF(Steuerfrei3.text());
         if (double(s) > vierProzentGanz() + double(aufstockung63())) summeZuHoch();
     }
 }
@@ -259,16 +258,15 @@ void Op::DVanpasser() {
 
     rules::DVFreibetraege dv;
     if (je.DV363 == 1 && e.DVZahlart == 1)
-        dv =
-            rules::DV363Freibetraege(Y, zahl(DirektVers->text()), e.BAVNurSteuerfrei == 1, e.DVBegrenzt == 1);
-    Steuerfrei3->setText(betragText(dv.steuerfrei));
-    SVFrei3->setText(betragText(dv.svfrei));
+        dv = rules::DV363Freibetraege(Y, zahl(DirektVers.text()), e.BAVNurSteuerfrei == 1, e.DVBegrenzt == 1);
+    Steuerfrei3.setText(betragText(dv.steuerfrei));
+    SVFrei3.setText(betragText(dv.svfrei));
 
     if (e.BAVWeg == 3 || e.BAVWeg == 4) {
         const double A = std::fabs(zahl(SonstAbzug[1].text()));
         if (Y < rules::jahr2005) e.PKPFNurSteuerfrei = 0;
         // A direct insurance under § 40b is flat-taxed and counts against the extra amount.
-        const double pauschal40b = je.DV363 == 0 ? std::max(0.0, zahl(DirektVers->text())) : 0.0;
+        const double pauschal40b = je.DV363 == 0 ? std::max(0.0, zahl(DirektVers.text())) : 0.0;
         const double E = rules::BAVZusatzbetrag(Y, e.ZusageNach2004 != 0, pauschal40b);
         double T2;
         if (e.PKPFNurSteuerfrei != 0) {
@@ -277,20 +275,20 @@ void Op::DVanpasser() {
             const double L = vierGanz + E;
             T2 = A > L ? L : A;
         }
-        SteuerFrei2->setText(betragText(Y < rules::jahr2005 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
+        SteuerFrei2.setText(betragText(Y < rules::jahr2005 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
         e.PKPauschalteil = Y >= rules::jahr2005 ? 0.0f : float(A - T2);
         if (e.BAVWeg == 4) e.PKPauschalteil = 0;
         const float W = float(A > vierGanz ? vierGanz : A);
-        SVFrei2->setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : betragText(std::fabs(double(W))));
+        SVFrei2.setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : betragText(std::fabs(double(W))));
 
-        const float s = zahlF(Steuerfrei3->text()) + zahlF(SteuerFrei2->text());
+        const float s = zahlF(Steuerfrei3.text()) + zahlF(SteuerFrei2.text());
         if (Y >= rules::jahr2005 && double(s) > vierGanz + double(aufstockung63())) summeZuHoch();
     }
 
     if (e.BAVWeg == 1) {
         const double A = std::fabs(zahl(SonstAbzug[1].text()));
         const float W = float(A > vierGanz ? vierGanz : A);
-        SVFrei2->setText(betragText(std::fabs(double(W))));
+        SVFrei2.setText(betragText(std::fabs(double(W))));
     }
 
     if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;

@@ -17,23 +17,23 @@ namespace settings_window {
 using namespace platform;
 
 void Op::verdrahtenEinmal() {
-    EinMalZahl->onChange = [this] { EinMalZahl_Change(); };
-    Monat->onChange = [this] { Monat_Change(); };
+    EinMalZahl.onChange = [this] { EinMalZahl_Change(); };
+    Monat.onChange = [this] { Monat_Change(); };
     variante.onClick = [this](int i) { variante_Click(i, variante[i].value()); };
     variante.onDblClick = [this](int i) { variante_DblClick(i); };
-    Bezeichnung25->onClick = [this] { Bezeichnung25_Click(wert3D(*Bezeichnung25)); };
-    for (TextBox* t :
-         {EinMalZahl, Monat, EZbisher, SteuBisher, SVtage, SVBisher, SVbisherAV, SVbisherRV, AltKV}) {
+    Bezeichnung25.onClick = [this] { Bezeichnung25_Click(wert3D(Bezeichnung25)); };
+    for (TextBox* t : {&EinMalZahl, &Monat, &EZbisher, &SteuBisher, &SVtage, &SVBisher, &SVbisherAV,
+                       &SVbisherRV, &AltKV}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     // These keep their text numeric; the store takes them over.
-    for (TextBox* t : {EZbisher, SteuBisher, SVtage, SVBisher, SVbisherAV, SVbisherRV, AltKV})
+    for (TextBox* t : {&EZbisher, &SteuBisher, &SVtage, &SVBisher, &SVbisherAV, &SVbisherRV, &AltKV})
         t->onChange = [t] { leerNull(*t); };
 }
 
 void Op::EinMalZahl_Change() {
-    if (regelA(*EinMalZahl)) return;
+    if (regelA(EinMalZahl)) return;
     auto& e = engine::lohneingaben();
     const auto& g = rules::grundwerte();
     const auto& jp = rules::jahresparameter();
@@ -41,7 +41,7 @@ void Op::EinMalZahl_Change() {
     const float G = gleitzoneObergrenze();
     engine::lohnergebnisse().GleitzoneObergrenze = G;
 
-    const double E = zahl(EinMalZahl->text());
+    const double E = zahl(EinMalZahl.text());
     const double B = e.Bruttowert;
     const bool abgelehnt =
         (B > 0 && B < jp.Geringfuegigkeitsgrenze && E > 0 && e.MiniJobRegel != 0) ||
@@ -64,16 +64,16 @@ void Op::EinMalZahl_Change() {
     if (abApril2003) z << QStringLiteral("und die Anwendung der Gleitzonenregelung");
     z << QStringLiteral("ausschalten!");
     MsgBox(z.join(QLatin1Char('\n')), vbExclamation | vbOKOnly, QStringLiteral("Bitte beachten!"));
-    EinMalZahl->setText(QStringLiteral("0"));
+    EinMalZahl.setText(QStringLiteral("0"));
 }
 
 void Op::Monat_Change() {
     const QString m0 = QString::number(QDate::currentDate().month());
-    if (Monat->text().isEmpty()) {
-        Monat->setText(m0);
+    if (Monat.text().isEmpty()) {
+        Monat.setText(m0);
         return;
     }
-    const auto n = parseNumber(Monat->text());
+    const auto n = parseNumber(Monat.text());
     if (!n || *n < 1 || *n > 12) {
         // Ask until a month 1 ... 12 is given; an empty answer counts as this month.
         double antwort = 0;
@@ -89,13 +89,13 @@ void Op::Monat_Change() {
                 break;
             }
         }
-        Monat->setText(zahlText(antwort));
+        Monat.setText(zahlText(antwort));
         return;
     }
     auto& g = rules::grundwerte();
     skipOnError([&] { g.Rechenmonat = CInt(*n); });
     const int Y = g.Rechenjahr;
-    KVP->setVisible((Y == 105 && g.Rechenmonat > 6) || Y > 105);
+    KVP.setVisible((Y == 105 && g.Rechenmonat > 6) || Y > 105);
     MaerzklauselAnzeigen();
 }
 
@@ -104,10 +104,11 @@ void Op::variante_Click(int index, bool value) {
         engine::lohneingaben().EZVariante = std::int16_t(index);
         const bool genau = index == 1;
         for (Control* c : std::initializer_list<Control*>{
-                 Label3, Label4, Label5, Label6, Label12, Label15, Label16, Label17, SteuBisher, SVBisher,
-                 SVbisherAV, SVbisherRV, SVtage, EZbisher, svpflichtigKV, svpflichtigAV, svpflichtigRV})
+                 &Label3, &Label4, &Label5, &Label6, &Label12, &Label15, &Label16, &Label17, &SteuBisher,
+                 &SVBisher, &SVbisherAV, &SVbisherRV, &SVtage, &EZbisher, &svpflichtigKV, &svpflichtigAV,
+                 &svpflichtigRV})
             c->setVisible(genau);
-        B36->setVisible(!genau);
+        B36.setVisible(!genau);
     }
     MaerzklauselAnzeigen();
 }
@@ -124,26 +125,26 @@ void Op::AutomatikWerteEinsetzen() {
     const int m = g.Rechenmonat;
     const int j = g.Rechenjahr - 91;
     auto fixed = [](double v) { return formatFixed(v, 2, false); };
-    SteuBisher->setText(fixed((m - 1) * r.SteuerbruttoMonat.toDouble()));
+    SteuBisher.setText(fixed((m - 1) * r.SteuerbruttoMonat.toDouble()));
     const double lohn = r.StpflMonatslohn.toDouble();
-    if (m < 4 && Bezeichnung25->value() != 0) {
-        for (TextBox* b : {SVBisher, SVbisherAV, SVbisherRV})
+    if (m < 4 && Bezeichnung25.value() != 0) {
+        for (TextBox* b : {&SVBisher, &SVbisherAV, &SVbisherRV})
             b->setText(fixed(12 * lohn));
-        SVtage->setText(QStringLiteral("360"));
-        AltKV->setText(zahlText(rules::beitragswerte().KVSatz));
+        SVtage.setText(QStringLiteral("360"));
+        AltKV.setText(zahlText(rules::beitragswerte().KVSatz));
         return;
     }
     const double kv = std::min(lohn, double(t.BBGKrankenTabelle(j, je.Rechtskreis)));
     const double rv = std::min(lohn, double(t.BBGRentenTabelle(j, je.Rechtskreis, je.Knappschaft)));
-    SVBisher->setText(fixed((m - 1) * kv));
-    SVbisherAV->setText(fixed((m - 1) * rv));
-    SVbisherRV->setText(fixed((m - 1) * rv));
-    SVtage->setText(QString::number(m * 30));
+    SVBisher.setText(fixed((m - 1) * kv));
+    SVbisherAV.setText(fixed((m - 1) * rv));
+    SVbisherRV.setText(fixed((m - 1) * rv));
+    SVtage.setText(QString::number(m * 30));
 }
 
 void Op::Bezeichnung25_Click(int value) {
     engine::lohneingaben().Maerzklausel = std::int16_t(value);
-    if (value != 0 && rules::grundwerte().Rechenjahr == 102) Label19->setVisible(true);
+    if (value != 0 && rules::grundwerte().Rechenjahr == 102) Label19.setVisible(true);
     MaerzklauselAnzeigen();
 }
 
@@ -153,25 +154,25 @@ void Op::MaerzklauselAnzeigen() {
     const int Y = g.Rechenjahr;
     const QString P = QString::number(Y + 1899);
     if (g.Rechenmonat < 4 && e.EZVariante == 1) {
-        Bezeichnung25->setVisible(true);
-        if (Bezeichnung25->value() != 0) {
+        Bezeichnung25.setVisible(true);
+        if (Bezeichnung25.value() != 0) {
             QString kv = QStringLiteral("KV% Dez ") + P;
             if (Y > 106 && Y <= 114) kv += QStringLiteral(" +0,9%");
-            Bezeichnung11->setCaption(kv);
-            Label6->setCaption(QStringLiteral("SV-Tage ") + P);
-            Bezeichnung11->setVisible(true);
-            AltKV->setVisible(true);
-            Label5->setCaption(QStringLiteral("SV-pflichtig ") + P);
+            Bezeichnung11.setCaption(kv);
+            Label6.setCaption(QStringLiteral("SV-Tage ") + P);
+            Bezeichnung11.setVisible(true);
+            AltKV.setVisible(true);
+            Label5.setCaption(QStringLiteral("SV-pflichtig ") + P);
             return;
         }
     } else {
-        Bezeichnung25->setVisible(false);
+        Bezeichnung25.setVisible(false);
     }
     e.Maerzklausel = 0;
-    Bezeichnung11->setVisible(false);
-    AltKV->setVisible(false);
-    Label5->setCaption(QStringLiteral("SV-pflichtig bisher (INCL. alter EZ)"));
-    Label6->setCaption(QStringLiteral("SV-Tage gesamt:"));
+    Bezeichnung11.setVisible(false);
+    AltKV.setVisible(false);
+    Label5.setCaption(QStringLiteral("SV-pflichtig bisher (INCL. alter EZ)"));
+    Label6.setCaption(QStringLiteral("SV-Tage gesamt:"));
 }
 
 } // namespace settings_window

@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
 
 #include <cmath>
@@ -32,14 +33,19 @@ void healthRateToLohn() {
 } // namespace
 
 void Op::Befehl1_Click() {
+    if (!eingabenPruefen()) return;
+    if (!speichernErsterTeil()) return;
+    if (!speichernZweiterTeil()) return;
+    speichernUndSchliessen();
+}
+
+// Checks before storing; false when one refused (the window stays open).
+bool Op::eingabenPruefen() {
     auto& e = engine::lohneingaben();
-    auto& r = engine::lohnergebnisse();
-    auto& g = rules::grundwerte();
     auto& je = rules::jahreseingaben();
     auto& jp = rules::jahresparameter();
-    auto& bw = rules::beitragswerte();
     const auto& st = rules::steuerwerte();
-    const int Y = g.Rechenjahr;
+    const int Y = rules::grundwerte().Rechenjahr;
     const QString CR = QStringLiteral("\r");
 
     // C1: small one-off payments belong to the gross.
@@ -48,14 +54,14 @@ void Op::Befehl1_Click() {
         ablehnen(
             QStringLiteral("Sonderzahlungen bis ") + rules::BetragFormat(double(grenze)) +
             QStringLiteral(" sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"));
-        return;
+        return false;
     }
     // C2
     if (e.Einmalzahlung == 0 && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral(
             "Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte "
             "korrigieren!"));
-        return;
+        return false;
     }
     // Transition zone: a note, no refusal.
     {
@@ -95,15 +101,15 @@ void Op::Befehl1_Click() {
         }
     }
     // C3
-    if (zahl(DirektVers->text()) > 0 && jp.Pauschsteuersatz == 25) {
+    if (zahl(DirektVers.text()) > 0 && jp.Pauschsteuersatz == 25) {
         ablehnen(QStringLiteral("Bei kurzfristger Beschäftigung ist Direktversicherung nicht möglich! Bitte "
                                 "korrigieren!"));
-        return;
+        return false;
     }
     // C4
     if (double(st.Versorgungsbezug) > e.Bruttowert) {
         ablehnen(QStringLiteral("Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!"));
-        return;
+        return false;
     }
     // C5
     if (st.Versorgungsbezug > 0 && e.JanuarVersorgung.raw() == 0) {
@@ -111,12 +117,19 @@ void Op::Befehl1_Click() {
             QStringLiteral("Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!"));
         SSTab1.setTab(4);
         // Before 2006 the field is hidden and cannot take the focus.
-        if (JanVBezug->visible()) {
-            JanVBezug->setFocus();
-            rules::TextMarkieren(*JanVBezug);
+        if (JanVBezug.visible()) {
+            JanVBezug.setFocus();
+            rules::TextMarkieren(JanVBezug);
         }
-        return;
+        return false;
     }
+    return true;
+}
+
+// Stores the net items, the month and the levies, then checks the SV days.
+bool Op::speichernErsterTeil() {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
 
     // S1
     for (int i = 0; i < 3; ++i)
@@ -125,10 +138,10 @@ void Op::Befehl1_Click() {
         ScrollBar& mg = lohn().Monatsgeber;
         if (g.Rechenmonat >= mg.min() && g.Rechenmonat <= mg.max()) mg.setValue(g.Rechenmonat);
     }
-    e.BGSatz = zahl(BGText->text());
-    e.U1Satz = zahl(U1Text->text());
-    e.U2Satz = zahl(U2Text->text());
-    e.SVTage = zahlI(SVtage->text());
+    e.BGSatz = zahl(BGText.text());
+    e.U1Satz = zahl(U1Text.text());
+    e.U2Satz = zahl(U2Text.text());
+    e.SVTage = zahlI(SVtage.text());
 
     // C6
     {
@@ -138,69 +151,90 @@ void Op::Befehl1_Click() {
             ablehnen(QStringLiteral("Anzahl der SV-Tage zu hoch, maximal ") + QString::number(30 * m) +
                      QStringLiteral(" (30 pro Monat) möglich! Bitte korrigieren!"));
             SSTab1.setTab(1);
-            SVtage->setFocus();
-            rules::TextMarkieren(*SVtage);
-            return;
+            SVtage.setFocus();
+            rules::TextMarkieren(SVtage);
+            return false;
         }
     }
+    return true;
+}
+
+// Stores the year-to-date values, church tax boxes, chamber levy and texts, then checks the one-off payment
+// against the direct insurance.
+bool Op::speichernZweiterTeil() {
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    auto& je = rules::jahreseingaben();
+    auto& bw = rules::beitragswerte();
 
     // S2
-    e.SVBruttoBisher = zahlF(SVBisher->text());
-    e.AVBruttoBisher = zahlF(SVbisherAV->text());
-    e.RVBruttoBisher = zahlF(SVbisherRV->text());
-    e.SteuerBruttoBisher = zahlF(SteuBisher->text());
-    e.EinmalBisher = zahlF(EZbisher->text());
-    e.AltKVSatz = zahlF(AltKV->text());
+    e.SVBruttoBisher = zahlF(SVBisher.text());
+    e.AVBruttoBisher = zahlF(SVbisherAV.text());
+    e.RVBruttoBisher = zahlF(SVbisherRV.text());
+    e.SteuerBruttoBisher = zahlF(SteuBisher.text());
+    e.EinmalBisher = zahlF(EZbisher.text());
+    e.AltKVSatz = zahlF(AltKV.text());
     if (e.AltKVSatz == 0) e.AltKVSatz = bw.KVSatz;
-    rules::steuerpauschalen().MiniKirWert = MiniKir->text();
-    rules::steuerpauschalen().MindestKirchensteuer = zahlF(MiniBeKir->text());
-    e.KammerProzent = zahlF(KammBei->text());
-    e.KammerAb = zahlF(Kammab->text());
-    e.KammerMax = zahlF(Kammmax->text());
+    rules::steuerpauschalen().MiniKirWert = MiniKir.text();
+    rules::steuerpauschalen().MindestKirchensteuer = zahlF(MiniBeKir.text());
+    e.KammerProzent = zahlF(KammBei.text());
+    e.KammerAb = zahlF(Kammab.text());
+    e.KammerMax = zahlF(Kammmax.text());
     {
-        const std::int16_t m = zahlI(Monat->text());
+        const std::int16_t m = zahlI(Monat.text());
         if (m >= 1 && m <= 12) g.Rechenmonat = m;
     }
-    e.SteuerfreiText = SteuFreiBen->text();
+    e.SteuerfreiText = SteuFreiBen.text();
     e.NettoAbzug1Text = BenennungAbzug[0].text();
     e.NettoAbzug2Text = BenennungAbzug[1].text();
     e.NettoAbzug3Text = BenennungAbzug[2].text();
-    e.SVBruttoAbweichend = zahlF(SVbrutto->text());
-    e.DirektVersBetrag = zahlF(DirektVers->text());
+    e.SVBruttoAbweichend = zahlF(SVbrutto.text());
+    e.DirektVersBetrag = zahlF(DirektVers.text());
 
     // C7
     if (e.Einmalzahlung < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte "
                                 "korrigieren!"));
-        return;
+        return false;
     }
+    return true;
+}
+
+// Stores the rest, puts the values into the net-pay window and unloads.
+void Op::speichernUndSchliessen() {
+    auto& e = engine::lohneingaben();
+    auto& r = engine::lohnergebnisse();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    auto& bw = rules::beitragswerte();
+    const int Y = rules::grundwerte().Rechenjahr;
 
     // S3
     r.BAVBetrag = e.DirektVersBetrag;
     if (e.DVBegrenzt == 1 && e.DirektVersBetrag > float(e.Pauschal40bGrenze))
         r.BAVBetrag = float(e.Pauschal40bGrenze);
     netpay_window::Lohn& l = lohn();
-    e.GeldvorteilWert = zahlF(GeldVorteil->text());
+    e.GeldvorteilWert = zahlF(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
     if (ArbGebTeilIndex < 7)
-        e.VLArbeitgeberanteil = float(ArbGebTeilIndex * (Y > 101 ? 10 : 13));
+        e.VLArbeitgeberanteil = float(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));
     else
         e.VLArbeitgeberanteil = e.VLArbeitgeberanteilAnders;
     l.VermLeistu.setCaption(rules::BetragFormat(double(e.VLUeberweisung)));
     e.ProfilGeaendert = 1;
 
-    if (Acht->value()) e.Kirchensteuersatz = 8;
-    if (Neun->value()) e.Kirchensteuersatz = 9;
-    if (Option1->value()) e.KappungSatz = 0;
-    if (Option2->value()) e.KappungSatz = 3;
-    if (Option3->value()) e.KappungSatz = 3.5f;
-    if (Option4->value()) e.KappungSatz = 4;
+    if (Acht.value()) e.Kirchensteuersatz = 8;
+    if (Neun.value()) e.Kirchensteuersatz = 9;
+    if (Option1.value()) e.KappungSatz = 0;
+    if (Option2.value()) e.KappungSatz = 3;
+    if (Option3.value()) e.KappungSatz = 3.5f;
+    if (Option4.value()) e.KappungSatz = 4;
     for (int i : PauKir.indexes()) {
         if (!PauKir[i].value()) continue;
         e.PauschKiStSatz = i == 0 ? (Y <= 100 ? 4.5f : 4.0f) : float(4.5 + 0.5 * i);
     }
-    if (!an(*Kirchensteuerpflichtig)) e.Kirchensteuersatz = 0;
-    je.Rechtskreis = an(*NeueLänder) ? 1 : 0;
+    if (!an(Kirchensteuerpflichtig)) e.Kirchensteuersatz = 0;
+    je.Rechtskreis = an(NeueLänder) ? 1 : 0;
 
     if (e.VLArbeitgeberanteil > 0) {
         const QString betrag = formatFixed(double(e.VLArbeitgeberanteil), 2, false);
@@ -213,26 +247,26 @@ void Op::Befehl1_Click() {
     }
     hideForm();
 
-    if (an(*Kurzfrist)) {
+    if (an(Kurzfrist)) {
         jp.Pauschsteuersatz = 25;
     } else {
         jp.Pauschsteuersatz = rules::jahrestabellen().PauschsteuerTabelle(Y - 91);
-        if (zahl(DirektVers->text()) > 0 && Y >= 105) jp.Pauschsteuersatz = je.DV363 == 0 ? 20 : 0;
+        if (zahl(DirektVers.text()) > 0 && Y >= 105) jp.Pauschsteuersatz = je.DV363 == 0 ? 20 : 0;
     }
     if (rules::hilfswerte().LohnImVordergrund != 0) {
         l.setEnabled(true);
         l.setFocus();
         rules::LohnObenHalten();
     }
-    bw.KVErstattung = zahlF(Erstatt->text());
-    bw.FreiKVBeitrag = zahlF(FreiBeitrag->text());
-    bw.FreiPVBeitrag = zahlF(FreiPflege->text());
-    bw.PVErstattung = zahlF(ErstPflege->text());
-    e.SteuerfreiBetrag = zahlF(SteuerFrei->text());
-    e.SteuerfreiBAV = zahlF(SteuerFrei2->text());
-    e.SteuerfreiDV = zahlF(Steuerfrei3->text());
-    e.BAVSVFrei = zahlF(SVFrei2->text());
-    e.SVFreiBetrag3 = zahlF(SVFrei3->text());
+    bw.KVErstattung = zahlF(Erstatt.text());
+    bw.FreiKVBeitrag = zahlF(FreiBeitrag.text());
+    bw.FreiPVBeitrag = zahlF(FreiPflege.text());
+    bw.PVErstattung = zahlF(ErstPflege.text());
+    e.SteuerfreiBetrag = zahlF(SteuerFrei.text());
+    e.SteuerfreiBAV = zahlF(SteuerFrei2.text());
+    e.SteuerfreiDV = zahlF(Steuerfrei3.text());
+    e.BAVSVFrei = zahlF(SVFrei2.text());
+    e.SVFreiBetrag3 = zahlF(SVFrei3.text());
     r.InsolvenzUmlagesatz =
         float(double(engine::InsolvenzUmlagesatzDesJahres(std::int16_t(Y))) * (1 - e.InsolvenzFrei));
     healthRateToLohn();

@@ -10,53 +10,53 @@ namespace settings_window {
 using namespace platform;
 
 void Op::verdrahtenVersorgung() {
-    Versorgung->onChange = [this] { Versorgung_Change(); };
-    JanVBezug->onChange = [this] { JanVBezug_Change(); };
-    SonderVBezug->onChange = [this] { SonderVBezug_Change(); };
-    for (TextBox* t : {Versorgung, JanVBezug, SonderVBezug}) {
+    Versorgung.onChange = [this] { Versorgung_Change(); };
+    JanVBezug.onChange = [this] { JanVBezug_Change(); };
+    SonderVBezug.onChange = [this] { SonderVBezug_Change(); };
+    for (TextBox* t : {&Versorgung, &JanVBezug, &SonderVBezug}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
-    Command4->onClick = [this] { Command4_Click(); };
-    Combo2->onClick = [this] { Combo2_Click(); };
-    Combo3->onClick = [this] { Combo3_Click(); };
-    Jahr64->onClick = [this] { Jahr64_Click(Jahr64->value() != 0); };
-    AltersrenteChk->onClick = [this] { AltersrenteChk_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    Combo3.onClick = [this] { Combo3_Click(); };
+    Jahr64.onClick = [this] { Jahr64_Click(Jahr64.value() != 0); };
+    AltersrenteChk.onClick = [this] { AltersrenteChk_Click(); };
 }
 
 void Op::Versorgung_Change() {
-    if (regelB(*Versorgung)) return;
-    rules::steuerwerte().Versorgungsbezug = zahlF(Versorgung->text());
+    if (regelB(Versorgung)) return;
+    rules::steuerwerte().Versorgungsbezug = zahlF(Versorgung.text());
 }
 
 void Op::JanVBezug_Change() {
-    if (regelB(*JanVBezug)) return;
-    engine::lohneingaben().JanuarVersorgung = Currency::fromDouble(zahl(JanVBezug->text()));
+    if (regelB(JanVBezug)) return;
+    engine::lohneingaben().JanuarVersorgung = Currency::fromDouble(zahl(JanVBezug.text()));
 }
 
 void Op::SonderVBezug_Change() {
-    if (regelB(*SonderVBezug)) return;
-    engine::lohneingaben().SonderVersorgung = Currency::fromDouble(zahl(SonderVBezug->text()));
+    if (regelB(SonderVBezug)) return;
+    engine::lohneingaben().SonderVersorgung = Currency::fromDouble(zahl(SonderVBezug.text()));
 }
 
 void Op::Command4_Click() {
-    Versorgung->setText(zahlText(engine::lohneingaben().Bruttowert));
+    Versorgung.setText(zahlText(engine::lohneingaben().Bruttowert));
 }
 
 void Op::Combo2_Click() {
-    engine::lohneingaben().VersorgungsbeginnIndex = std::int16_t(Combo2->listIndex());
+    engine::lohneingaben().VersorgungsbeginnIndex = std::int16_t(Combo2.listIndex());
 }
 
 void Op::Combo3_Click() {
     auto& e = engine::lohneingaben();
-    const int i = Combo3->listIndex();
+    const int i = Combo3.listIndex();
     e.GeburtsjahrIndex = std::int16_t(i);
     // Not yet 64 at the end of the previous year: no old-age relief.
     if ((rules::grundwerte().Rechenjahr + 1900) - (1939 + i) < 65) {
         Jahr64_Click(false);
-        Jahr64->setValue(0);
+        Jahr64.setValue(0);
         e.GeburtsjahrIndex = 0;
-        Combo3->setListIndex(0);
+        Combo3.setListIndex(0);
     }
 }
 
@@ -66,9 +66,9 @@ void Op::Jahr64_Click(bool value) {
     const bool ab2009 = rules::grundwerte().Rechenjahr > 108;
     if (value) {
         e.Ueber64 = 1;
-        AltersrenteChk->setVisible(true);
+        AltersrenteChk.setVisible(true);
         if (e.AltersrentenBezieher == 1) AltersrenteAn();
-        Combo3->setVisible(true);
+        Combo3.setVisible(true);
         Bezeichnung17[4].setVisible(true);
         Bezeichnung17[6].setVisible(true);
         if (ab2009) {
@@ -77,12 +77,12 @@ void Op::Jahr64_Click(bool value) {
         }
     } else {
         e.Ueber64 = 0;
-        AltersrenteChk->setVisible(false);
-        AltersrenteChk->setValue(0);
+        AltersrenteChk.setVisible(false);
+        AltersrenteChk.setValue(0);
         e.AltersrentenBezieher = 0;
         if (ab2009) bw.KVSatz = kvStandardsatz(false);
         AltersrenteRatenZurueck();
-        Combo3->setVisible(false);
+        Combo3.setVisible(false);
         Bezeichnung17[4].setVisible(false);
         Bezeichnung17[6].setVisible(false);
     }
@@ -90,7 +90,7 @@ void Op::Jahr64_Click(bool value) {
 
 void Op::AltersrenteChk_Click() {
     auto& e = engine::lohneingaben();
-    e.AltersrentenBezieher = AltersrenteChk->value() != 0 ? 1 : 0;
+    e.AltersrentenBezieher = AltersrenteChk.value() != 0 ? 1 : 0;
     if (e.AltersrentenBezieher == 1)
         AltersrenteAn();
     else
@@ -116,9 +116,9 @@ void Op::AltersrenteRatenZurueck() {
     jp.RVSatz = t.RVSatzTabelle(j);
     jp.KnappZuschlag = t.KnappZuschlagTabelle(j);
     jp.AVSatz = t.AVSatzTabelle(j);
-    SatzArbeitslos->setCaption(zahlText(jp.AVSatz));
-    SatzRente->setCaption(zahlText(jp.RVSatz));
-    SatzReKna->setCaption(zahlText(jp.RVSatz + jp.KnappZuschlag));
+    SatzArbeitslos.setCaption(zahlText(jp.AVSatz));
+    SatzRente.setCaption(zahlText(jp.RVSatz));
+    SatzReKna.setCaption(zahlText(jp.RVSatz + jp.KnappZuschlag));
     je.RVFaktor = je.KnappFaktor = je.AVFaktor = 1.0f;
 }
 

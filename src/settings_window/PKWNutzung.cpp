@@ -184,7 +184,7 @@ void PKWNutzung::Uebernehmen_Click() {
     }
     const PKWVorteil v = pkwVorteil(*preis, *km, *t);
     // A plain number as the box is typed; its change handler runs, the close of Op stores it.
-    if (Ziel) Ziel->GeldVorteil->setText(formatFixed(double(v.summe) / 100.0, 2, false));
+    if (Ziel) Ziel->GeldVorteil.setText(formatFixed(double(v.summe) / 100.0, 2, false));
     unload();
 }
 

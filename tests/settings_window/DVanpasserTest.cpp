@@ -12,7 +12,7 @@ namespace {
 
 // The route's contribution as the dialog enters it.
 void route(Op& op, int weg, const char* betrag) {
-    op.Combo1->setListIndex(weg);
+    op.Combo1.setListIndex(weg);
     op.SonstAbzug[1].setText(QString::fromUtf8(betrag));
 }
 
@@ -22,9 +22,9 @@ TEST_F(OpFall, DVanpasserTutWaehrendDerLadungNichts) {
     Op& op = laden();
     op.Geladen = 0;
     route(op, 3, "-300");
-    op.SteuerFrei2->setText(QStringLiteral("7"));
+    op.SteuerFrei2.setText(QStringLiteral("7"));
     op.DVanpasser();
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("7"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("7"));
 }
 
 TEST_F(OpFall, Pensionskasse2004) {
@@ -32,8 +32,8 @@ TEST_F(OpFall, Pensionskasse2004) {
     Op& op = laden();
     route(op, 3, "-300");
     op.DVanpasser();
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("206"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("206"));
     EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
 }
 
@@ -41,10 +41,10 @@ TEST_F(OpFall, DirektversicherungNach363Vor2004WirdZurueckgesetzt) {
     jahr(103, 1);
     Op& op = laden();
     rules::jahreseingaben().DV363 = 1;
-    op.DirektVers->setText(QStringLiteral("100"));
+    op.DirektVers.setText(QStringLiteral("100"));
     EXPECT_EQ(rules::jahreseingaben().DV363, 0);
-    EXPECT_EQ(op.Steuerfrei3->text(), QStringLiteral("0"));
-    EXPECT_EQ(op.SVFrei3->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.Steuerfrei3.text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei3.text(), QStringLiteral("0"));
 }
 
 struct Pk2005 {
@@ -68,17 +68,17 @@ TEST_P(OpPensionskasse2005, GrenzenUndSummenpruefung) {
     Op& op = laden();
     ScriptedDialogs d;
     d.allowUnqueued();
-    op.Neu05->setValue(1);
+    op.Neu05.setValue(1);
     if (p.dv363 >= 0) {
         op.AltNeu[p.dv363].setValue(true);
         op.DirektArt[1].setValue(true);
-        op.DirektVers->setText(QStringLiteral("100"));
+        op.DirektVers.setText(QStringLiteral("100"));
     }
     route(op, 3, "-400");
     op.DVanpasser();
-    EXPECT_EQ(op.SteuerFrei2->text(), QString::fromUtf8(p.frei2));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("208"));
-    EXPECT_EQ(op.Steuerfrei3->text(), QString::fromUtf8(p.frei3));
+    EXPECT_EQ(op.SteuerFrei2.text(), QString::fromUtf8(p.frei2));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("208"));
+    EXPECT_EQ(op.Steuerfrei3.text(), QString::fromUtf8(p.frei3));
     EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 0);
     int summen = 0;
     for (const auto& m : d.messages())
@@ -97,11 +97,11 @@ TEST_F(OpFall, PensionsfondsNurSteuerfreiOhneZusageNach2004) {
     jahr(110, 1);
     Op& op = laden();
     engine::lohneingaben().PKPFNurSteuerfrei = 1;
-    op.Neu05->setValue(0);
+    op.Neu05.setValue(0);
     route(op, 4, "-300");
     op.DVanpasser();
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("0"));
 }
 
 TEST_F(OpFall, Grenze363MitUndOhneNurSteuerfrei) {
@@ -132,7 +132,7 @@ TEST_F(OpFall, Grenze40bIm1998) {
     op.AltNeu[1].setEnabled(true);
     op.AltNeu[1].setValue(true);
     op.AltNeu[0].setValue(true);
-    EXPECT_EQ(op.Bezeichnung35->caption(),
+    EXPECT_EQ(op.Bezeichnung35.caption(),
               QStringLiteral("max. 284 DM monatl., größerer Betrag als Teil von Einmalbezug"));
 }
 
@@ -143,10 +143,10 @@ TEST_F(OpFall, SonstigerAbzugMitMinuszeichen) {
     EXPECT_EQ(op.SonstAbzug[0].selStart(), 2);
     op.SonstAbzug[0].setText(QStringLiteral("-05"));
     EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[0], -5);
-    op.SteuerFrei2->setText(QStringLiteral("12x"));
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("12"));
-    op.SteuerFrei2->setText(QString());
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
+    op.SteuerFrei2.setText(QStringLiteral("12x"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("12"));
+    op.SteuerFrei2.setText(QString());
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("0"));
 }
 
 // --- the dialog -----------------------------------------------------------------------
@@ -172,8 +172,8 @@ TEST_F(OpFall, DialogUnterstuetzungskasse) {
     op.Befehl3_Click(0);
     EXPECT_EQ(op.SonstAbzug[1].text(), QStringLiteral("-300"));
     EXPECT_EQ(op.BenennungAbzug[1].text(), QStringLiteral("Beitrag U-Kasse:"));
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("220"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("220"));
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 1);
     EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[1], -300);
     // Closing stores the tax-free and SV-free amounts of the route.
@@ -187,8 +187,8 @@ TEST_F(OpFall, DialogPensionskasse2004UndZuruecksetzen) {
     Op& op = laden();
     dialogAntwort(QStringLiteral("300"));
     op.Befehl3_Click(2);
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("300"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("206"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("206"));
     EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 3);
 
@@ -196,9 +196,9 @@ TEST_F(OpFall, DialogPensionskasse2004UndZuruecksetzen) {
     op.Befehl3_Click(2);
     EXPECT_EQ(op.SonstAbzug[1].text(), QStringLiteral("0"));
     EXPECT_EQ(op.BenennungAbzug[1].text(), QStringLiteral("Netto-Be-/Abzug 2:"));
-    EXPECT_EQ(op.SteuFreiBen->text(), QStringLiteral("davon steuerfrei im Monat:"));
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("0"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SteuFreiBen.text(), QStringLiteral("davon steuerfrei im Monat:"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("0"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("0"));
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 0);
 }
 
@@ -269,17 +269,17 @@ TEST_F(OpFall, KnappschaftMisstDieBAVGrenzenAnDerAllgemeinenBBG) {
     Op& op = laden();
     dialogAntwort(QStringLiteral("500"));
     op.Befehl3_Click(0);
-    EXPECT_EQ(op.SteuerFrei2->text(), QStringLiteral("500"));
-    EXPECT_EQ(op.SVFrei2->text(), QStringLiteral("302"));
+    EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("500"));
+    EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("302"));
     EXPECT_EQ(op.FreiCheck[0].caption(), QStringLiteral("nur steuerfrei (max. 302€)"));
 
     // A direct insurance by salary conversion: 8 % tax-free, 4 % SV-free.
-    op.DVBegrenzung->setValue(1);
+    op.DVBegrenzung.setValue(1);
     op.AltNeu[1].setValue(true);
     op.DirektArt[1].setValue(true);
-    op.DirektVers->setText(QStringLiteral("700"));
-    EXPECT_EQ(op.Steuerfrei3->text(), QStringLiteral("604"));
-    EXPECT_EQ(op.SVFrei3->text(), QStringLiteral("302"));
+    op.DirektVers.setText(QStringLiteral("700"));
+    EXPECT_EQ(op.Steuerfrei3.text(), QStringLiteral("604"));
+    EXPECT_EQ(op.SVFrei3.text(), QStringLiteral("302"));
 }
 
 struct Zusage2018 {
@@ -301,14 +301,14 @@ TEST_P(OpZusageVor2005, PensionskasseSteuerfrei) {
     Op& op = laden();
     ScriptedDialogs d;
     d.allowUnqueued();
-    op.Neu05->setValue(p.nach2004);
+    op.Neu05.setValue(p.nach2004);
     if (p.dv40b > 0) {
         op.AltNeu[0].setValue(true);
-        op.DirektVers->setText(QString::number(p.dv40b));
+        op.DirektVers.setText(QString::number(p.dv40b));
     }
     route(op, 3, "-1000");
     op.DVanpasser();
-    EXPECT_EQ(op.SteuerFrei2->text(), QString::fromUtf8(p.frei2));
+    EXPECT_EQ(op.SteuerFrei2.text(), QString::fromUtf8(p.frei2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, OpZusageVor2005,

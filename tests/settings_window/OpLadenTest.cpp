@@ -77,7 +77,7 @@ TEST_F(OpFall, Ladung1998SetztBAVWegZurueck1999Nicht) {
         engine::lohneingaben().BAVWeg = 1;
         Op& op = laden();
         EXPECT_EQ(engine::lohneingaben().BAVWeg, y == 98 ? 0 : 1) << y;
-        EXPECT_EQ(op.Combo1->visible(), y == 99) << y;
+        EXPECT_EQ(op.Combo1.visible(), y == 99) << y;
         entladen();
     }
 }
@@ -91,9 +91,9 @@ TEST_F(OpFall, OstfallBehaeltRegionenSaetzeUndGrenzen) {
     jahr(124, 1);
     const auto jp = rules::jahresparameter();
     Op& op = laden();
-    EXPECT_EQ(op.Kombi1->listCount(), 6);
-    EXPECT_EQ(op.Kombi1->text(), QStringLiteral("Sachsen"));
-    EXPECT_TRUE(op.NeueLänder->value() != 0);
+    EXPECT_EQ(op.Kombi1.listCount(), 6);
+    EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Sachsen"));
+    EXPECT_TRUE(op.NeueLänder.value() != 0);
     EXPECT_EQ(je.RechtskreisKV, 1);
     EXPECT_EQ(je.RechtskreisRV, 1);
     EXPECT_EQ(je.Landnummer, 3);
@@ -102,15 +102,15 @@ TEST_F(OpFall, OstfallBehaeltRegionenSaetzeUndGrenzen) {
     EXPECT_FLOAT_EQ(rules::jahresparameter().AVSatz, jp.AVSatz);
     EXPECT_FLOAT_EQ(rules::jahresparameter().BBGKranken,
                     rules::jahrestabellen().BBGKrankenTabelle(124 - 91, 1));
-    EXPECT_EQ(op.Kammmax->text(), QStringLiteral("0"));
-    EXPECT_EQ(op.KammBei->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(op.Kammmax.text(), QStringLiteral("0"));
+    EXPECT_EQ(op.KammBei.text(), QStringLiteral("0,0"));
 }
 
 TEST_F(OpFall, PendlerSiehtOstgrenzeUndPendlerwort) {
     auto& je = rules::jahreseingaben();
     je.RechtskreisKV = 1;
     Op& op = laden();
-    EXPECT_TRUE(op.Pendelwort->visible());
+    EXPECT_TRUE(op.Pendelwort.visible());
     EXPECT_FLOAT_EQ(rules::jahresparameter().BBGKranken,
                     rules::jahrestabellen().BBGKrankenTabelle(124 - 91, 1));
     EXPECT_EQ(je.RechtskreisKV, 1);
@@ -128,7 +128,7 @@ TEST_F(OpFall, OstberlinEndetMitDenBerlinerGrenzen2000) {
     jahr(100, 1);
     const auto vorher = rules::jahresparameter();
     Op& op = laden();
-    EXPECT_EQ(op.Kombi1->text(), QStringLiteral("Berlin"));
+    EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Berlin"));
     EXPECT_EQ(je.Landnummer, 0);
     EXPECT_FLOAT_EQ(rules::jahresparameter().BBGKranken, vorher.BBGKranken);
     EXPECT_FLOAT_EQ(rules::jahresparameter().BBGKranken,
@@ -150,7 +150,7 @@ TEST_F(OpFall, EinmalzahlungOhneBetragLoeschtSVpflichtigeTeile) {
     r.EinmalSVpflichtigKV = r.EinmalSVpflichtigRV = r.EinmalSVpflichtigAV = 50;
     Op& op = laden();
     EXPECT_EQ(r.EinmalSVpflichtigKV, 50);
-    EXPECT_EQ(op.svpflichtigKV->caption(), QStringLiteral("0"));
+    EXPECT_EQ(op.svpflichtigKV.caption(), QStringLiteral("0"));
     EXPECT_FLOAT_EQ(e.Einmalzahlung, 1000);
 }
 
@@ -168,7 +168,7 @@ TEST_F(OpFall, SteuerfreiBetragWandertVor2005InDieBAVSpalte) {
         if (y == 104) {
             EXPECT_EQ(e.SteuerfreiBetrag, 0);
             EXPECT_EQ(e.SteuerfreiBAV, 100);
-            EXPECT_EQ(op.SteuerFrei->text(), QStringLiteral("0"));
+            EXPECT_EQ(op.SteuerFrei.text(), QStringLiteral("0"));
         } else {
             EXPECT_EQ(e.SteuerfreiBetrag, 100);
             EXPECT_EQ(e.SteuerfreiBAV, 0);
@@ -186,8 +186,8 @@ TEST_F(OpFall, LadungLaesstSteuerUndSVfreieBetraegeUndRoteFreiCheck) {
     e.BAVNurSteuerfrei = 1;
     e.DirektVersBetrag = 500;
     Op& op = laden();
-    EXPECT_EQ(op.Steuerfrei3->text(), QStringLiteral("300"));
-    EXPECT_EQ(op.SVFrei3->text(), QStringLiteral("10"));
+    EXPECT_EQ(op.Steuerfrei3.text(), QStringLiteral("300"));
+    EXPECT_EQ(op.SVFrei3.text(), QStringLiteral("10"));
     EXPECT_EQ(op.FreiCheck[0].foreColor(), platform::ColorRed);
     EXPECT_EQ(e.BAVNurSteuerfrei, 1);
     EXPECT_EQ(op.Geladen, 1);
@@ -208,8 +208,8 @@ TEST_F(OpFall, KVPBeschriftungUndSichtbarkeit) {
         jahr(f.y, f.m);
         rules::beitragswerte().KVZusatzsatz = f.zusatz;
         Op& op = laden();
-        EXPECT_EQ(op.KVP->visible(), f.sichtbar) << f.y << "/" << f.m;
-        EXPECT_EQ(op.KVP->caption(), QString::fromUtf8(f.text)) << f.y;
+        EXPECT_EQ(op.KVP.visible(), f.sichtbar) << f.y << "/" << f.m;
+        EXPECT_EQ(op.KVP.caption(), QString::fromUtf8(f.text)) << f.y;
         entladen();
     }
 }
@@ -228,7 +228,7 @@ TEST_F(OpFall, VWLOptionenNachBetragUndSchritt) {
         Op& op = laden();
         EXPECT_TRUE(op.VermLeist[f.index].value()) << f.y << " " << f.gesamt;
         if (f.y == 101 && f.index == 2) EXPECT_EQ(op.VermLeist[2].caption(), QStringLiteral("26 DM"));
-        if (f.anders) EXPECT_EQ(op.AndVerm->text(), QString::fromUtf8(f.anders));
+        if (f.anders) EXPECT_EQ(op.AndVerm.text(), QString::fromUtf8(f.anders));
         EXPECT_FLOAT_EQ(engine::lohneingaben().VLUeberweisung, f.gesamt);
         entladen();
     }
@@ -249,9 +249,9 @@ TEST_F(OpFall, KirchensteuerOptionenNachGespeichertenSaetzen) {
         e.Kirchensteuersatz = 9;
         Op& op = laden();
         EXPECT_TRUE(op.PauKir[f.index].value()) << f.pauschal;
-        EXPECT_TRUE(op.Neun->value());
-        EXPECT_NE(op.Kirchensteuerpflichtig->value(), 0);
-        platform::OptionButton* kappung[] = {op.Option1, op.Option2, op.Option3, op.Option4};
+        EXPECT_TRUE(op.Neun.value());
+        EXPECT_NE(op.Kirchensteuerpflichtig.value(), 0);
+        platform::OptionButton* kappung[] = {&op.Option1, &op.Option2, &op.Option3, &op.Option4};
         const int ki = f.kappung == 0 ? 0 : f.kappung == 3 ? 1 : f.kappung == 3.5f ? 2 : 3;
         EXPECT_TRUE(kappung[ki]->value()) << f.kappung;
         entladen();
@@ -290,7 +290,7 @@ TEST_F(OpFall, JahreswechselZeigtDieVersicherungspflichtgrenzeDesNeuenJahres) {
         auto* op = dynamic_cast<Op*>(&f);
         ASSERT_NE(op, nullptr);
         gezeigt = true;
-        grenze = op->Label21->caption();
+        grenze = op->Label21.caption();
     });
     l.Option3D1[126 - 92].setValue(true);
     ASSERT_TRUE(gezeigt);

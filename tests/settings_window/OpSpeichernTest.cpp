@@ -25,9 +25,9 @@ TEST_F(OpFall, KirchensteuerSatzUndKappungErreichenDieWerte) {
         {false, true, 0, 8, 0}, {true, true, 2, 9, 3.5f}, {true, false, 3, 0, 4}, {false, true, 1, 8, 3}};
     for (const auto& f : faelle) {
         Op& op = laden();
-        (f.neun ? op.Neun : op.Acht)->setValue(true);
-        op.Kirchensteuerpflichtig->setValue(f.pflicht ? 1 : 0);
-        platform::OptionButton* k[] = {op.Option1, op.Option2, op.Option3, op.Option4};
+        (f.neun ? op.Neun : op.Acht).setValue(true);
+        op.Kirchensteuerpflichtig.setValue(f.pflicht ? 1 : 0);
+        platform::OptionButton* k[] = {&op.Option1, &op.Option2, &op.Option3, &op.Option4};
         k[f.kappung]->setValue(true);
         schliessen(op);
         EXPECT_FALSE(geladen());
@@ -35,8 +35,8 @@ TEST_F(OpFall, KirchensteuerSatzUndKappungErreichenDieWerte) {
         EXPECT_FLOAT_EQ(engine::lohneingaben().KappungSatz, f.kappungSatz);
         // The next load shows what was stored.
         Op& wieder = laden();
-        if (f.pflicht) EXPECT_TRUE((f.neun ? wieder.Neun : wieder.Acht)->value());
-        EXPECT_EQ(wieder.Kirchensteuerpflichtig->value() != 0, f.pflicht);
+        if (f.pflicht) EXPECT_TRUE((f.neun ? wieder.Neun : wieder.Acht).value());
+        EXPECT_EQ(wieder.Kirchensteuerpflichtig.value() != 0, f.pflicht);
         entladen();
     }
 }
@@ -44,9 +44,9 @@ TEST_F(OpFall, KirchensteuerSatzUndKappungErreichenDieWerte) {
 TEST_F(OpFall, KirchensteuerpflichtAbwaehlenSetztSatzSofortAufNull) {
     engine::lohneingaben().Kirchensteuersatz = 9;
     Op& op = laden();
-    op.Kirchensteuerpflichtig->setValue(0);
+    op.Kirchensteuerpflichtig.setValue(0);
     EXPECT_EQ(engine::lohneingaben().Kirchensteuersatz, 0);
-    op.Kirchensteuerpflichtig->setValue(1);
+    op.Kirchensteuerpflichtig.setValue(1);
     EXPECT_EQ(engine::lohneingaben().Kirchensteuersatz, 0);
 }
 
@@ -63,15 +63,15 @@ TEST_F(OpFall, PauschaleKirchensteuerIndexNullJeNachJahr) {
 TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
     jahr(124, 2);
     Op& op = laden();
-    op.EinMalZahl->setText(QStringLiteral("2000"));
+    op.EinMalZahl.setText(QStringLiteral("2000"));
     op.variante[1].setValue(true);
     EXPECT_EQ(engine::lohneingaben().EZVariante, 1);
-    EXPECT_TRUE(op.Bezeichnung25->visible());
-    op.Bezeichnung25->setValue(1);
+    EXPECT_TRUE(op.Bezeichnung25.visible());
+    op.Bezeichnung25.setValue(1);
     EXPECT_EQ(engine::lohneingaben().Maerzklausel, -1);
-    EXPECT_EQ(op.Bezeichnung11->caption(), QStringLiteral("KV% Dez 2023"));
-    op.SVtage->setText(QStringLiteral("60"));
-    op.SVBisher->setText(QStringLiteral("12000"));
+    EXPECT_EQ(op.Bezeichnung11.caption(), QStringLiteral("KV% Dez 2023"));
+    op.SVtage.setText(QStringLiteral("60"));
+    op.SVBisher.setText(QStringLiteral("12000"));
     schliessen(op);
     const auto& e = engine::lohneingaben();
     EXPECT_FLOAT_EQ(e.Einmalzahlung, 2000);
@@ -83,11 +83,11 @@ TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
 
     Op& wieder = laden();
     EXPECT_TRUE(wieder.variante[1].value());
-    EXPECT_NE(wieder.Bezeichnung25->value(), 0);
+    EXPECT_NE(wieder.Bezeichnung25.value(), 0);
     // April ends the March clause.
-    wieder.Monat->setText(QStringLiteral("4"));
+    wieder.Monat.setText(QStringLiteral("4"));
     EXPECT_EQ(e.Maerzklausel, 0);
-    EXPECT_FALSE(wieder.Bezeichnung25->visible());
+    EXPECT_FALSE(wieder.Bezeichnung25.visible());
 }
 
 TEST_F(OpFall, MaerzklauselBeschriftungNachJahr) {
@@ -99,9 +99,9 @@ TEST_F(OpFall, MaerzklauselBeschriftungNachJahr) {
         jahr(f.y, 2);
         Op& op = laden();
         op.variante[1].setValue(true);
-        op.Bezeichnung25->setValue(0);
-        op.Bezeichnung25->setValue(1);
-        EXPECT_EQ(op.Bezeichnung11->caption(), QString::fromUtf8(f.text)) << f.y;
+        op.Bezeichnung25.setValue(0);
+        op.Bezeichnung25.setValue(1);
+        EXPECT_EQ(op.Bezeichnung11.caption(), QString::fromUtf8(f.text)) << f.y;
         entladen();
     }
 }
@@ -109,11 +109,11 @@ TEST_F(OpFall, MaerzklauselBeschriftungNachJahr) {
 TEST_F(OpFall, ArbeitgeberumlagenUndInsolvenzgeld) {
     jahr(110, 1);
     Op& op = laden();
-    op.U1Text->setText(QStringLiteral("1,6"));
-    op.U2Text->setText(QStringLiteral("0,39"));
-    op.BGText->setText(QStringLiteral("1,2"));
-    EXPECT_NE(op.InsoChk->value(), 0);
-    EXPECT_EQ(op.InsoChk->caption(), QStringLiteral("(InsoU) U3 0,41%"));
+    op.U1Text.setText(QStringLiteral("1,6"));
+    op.U2Text.setText(QStringLiteral("0,39"));
+    op.BGText.setText(QStringLiteral("1,2"));
+    EXPECT_NE(op.InsoChk.value(), 0);
+    EXPECT_EQ(op.InsoChk.caption(), QStringLiteral("(InsoU) U3 0,41%"));
     schliessen(op);
     auto& e = engine::lohneingaben();
     EXPECT_DOUBLE_EQ(e.U1Satz, 1.6);
@@ -122,7 +122,7 @@ TEST_F(OpFall, ArbeitgeberumlagenUndInsolvenzgeld) {
     EXPECT_FLOAT_EQ(engine::lohnergebnisse().InsolvenzUmlagesatz, 0.41f);
 
     Op& wieder = laden();
-    wieder.InsoChk->setValue(0);
+    wieder.InsoChk.setValue(0);
     EXPECT_EQ(e.InsolvenzFrei, 1);
     schliessen(wieder);
     EXPECT_FLOAT_EQ(engine::lohnergebnisse().InsolvenzUmlagesatz, 0);
@@ -131,7 +131,7 @@ TEST_F(OpFall, ArbeitgeberumlagenUndInsolvenzgeld) {
 TEST_F(OpFall, InsolvenzgeldBeschriftung2011) {
     jahr(111, 1);
     Op& op = laden();
-    EXPECT_EQ(op.InsoChk->caption(), QStringLiteral("(InsoU) U3 0%"));
+    EXPECT_EQ(op.InsoChk.caption(), QStringLiteral("(InsoU) U3 0%"));
     EXPECT_EQ(engine::lohneingaben().InsolvenzFrei, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(OpFall, VWLEnthaltenOderZusaetzlich) {
         op.VermLeist[4].setValue(true);
         EXPECT_FLOAT_EQ(engine::lohneingaben().VLUeberweisung, 40);
         op.ArbGebTeil[3].setValue(true);
-        EXPECT_TRUE(op.Frame3D3->visible());
+        EXPECT_TRUE(op.Frame3D3.visible());
         op.Enthalten[enthalten].setValue(true);
         schliessen(op);
         const auto& e = engine::lohneingaben();
@@ -159,13 +159,13 @@ TEST_F(OpFall, ArbeitgeberanteilUeberDemGesamtwertWirdAbgelehnt) {
     op.VermLeist[4].setValue(true);
     engine::lohneingaben().VLArbeitgeberanteil = 52;
     op.ArbGebTeil[7].setValue(true);
-    EXPECT_EQ(op.Text1->text(), QStringLiteral("40"));
+    EXPECT_EQ(op.Text1.text(), QStringLiteral("40"));
     ScriptedDialogs d;
     d.answer(platform::vbOK);
-    op.Text1->setText(QStringLiteral("45"));
+    op.Text1.setText(QStringLiteral("45"));
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("Eingabe korrigieren!"));
-    EXPECT_EQ(op.Text1->text(), QStringLiteral("40"));
+    EXPECT_EQ(op.Text1.text(), QStringLiteral("40"));
     EXPECT_FLOAT_EQ(engine::lohneingaben().VLArbeitgeberanteilAnders, 40);
 }
 
@@ -173,17 +173,17 @@ TEST_F(OpFall, AltersentlastungUndRentnersatz) {
     jahr(110, 1);
     Op& op = laden();
     engine::lohneingaben().AltersrentenBezieher = 1;
-    op.Jahr64->setValue(1);
+    op.Jahr64.setValue(1);
     EXPECT_EQ(engine::lohneingaben().Ueber64, 1);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 13.4f);
     EXPECT_EQ(rules::jahresparameter().RVSatz, 0);
     EXPECT_EQ(rules::jahresparameter().AVSatz, 0);
-    op.AltersrenteChk->setValue(1);
-    op.AltersrenteChk->setValue(0);
+    op.AltersrenteChk.setValue(1);
+    op.AltersrenteChk.setValue(0);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 14.0f);
     EXPECT_GT(rules::jahresparameter().RVSatz, 0);
-    op.Versorgung->setText(QStringLiteral("abc"));
-    EXPECT_EQ(op.Versorgung->text(), QStringLiteral("0"));
+    op.Versorgung.setText(QStringLiteral("abc"));
+    EXPECT_EQ(op.Versorgung.text(), QStringLiteral("0"));
 }
 
 TEST_F(OpFall, Rentnersatz2009NachMonat) {
@@ -191,8 +191,8 @@ TEST_F(OpFall, Rentnersatz2009NachMonat) {
         jahr(109, m);
         Op& op = laden();
         // The pensioner box is offered only with the age relief ticked.
-        op.Jahr64->setValue(1);
-        op.AltersrenteChk->setValue(1);
+        op.Jahr64.setValue(1);
+        op.AltersrenteChk.setValue(1);
         EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, m == 6 ? 14.0f : 13.4f) << m;
         entladen();
     }
@@ -201,22 +201,22 @@ TEST_F(OpFall, Rentnersatz2009NachMonat) {
 TEST_F(OpFall, GeburtsjahrUnter65LoeschtDieAltersentlastung) {
     jahr(106, 1);
     Op& op = laden();
-    op.Jahr64->setValue(1);
-    op.Combo3->setListIndex(2); // 1941: 65 at the end of 2005
+    op.Jahr64.setValue(1);
+    op.Combo3.setListIndex(2); // 1941: 65 at the end of 2005
     EXPECT_EQ(engine::lohneingaben().Ueber64, 1);
     EXPECT_EQ(engine::lohneingaben().GeburtsjahrIndex, 2);
-    op.Combo3->setListIndex(3); // 1942
+    op.Combo3.setListIndex(3); // 1942
     EXPECT_EQ(engine::lohneingaben().Ueber64, 0);
-    EXPECT_EQ(op.Jahr64->value(), 0);
-    EXPECT_EQ(op.Combo3->listIndex(), 0);
+    EXPECT_EQ(op.Jahr64.value(), 0);
+    EXPECT_EQ(op.Combo3.listIndex(), 0);
     EXPECT_EQ(engine::lohneingaben().GeburtsjahrIndex, 0);
 }
 
 TEST_F(OpFall, VersorgungsbeginnListeReichtBis2026) {
     Op& op = laden();
-    EXPECT_EQ(op.Combo2->listCount(), 23);
-    EXPECT_EQ(op.Combo2->list(22), QStringLiteral("2026"));
-    op.Combo2->setListIndex(22);
+    EXPECT_EQ(op.Combo2.listCount(), 23);
+    EXPECT_EQ(op.Combo2.list(22), QStringLiteral("2026"));
+    op.Combo2.setListIndex(22);
     EXPECT_EQ(engine::lohneingaben().VersorgungsbeginnIndex, 22);
 }
 
@@ -224,14 +224,14 @@ TEST_F(OpFall, KurzfristigeBeschaeftigungSchaltetAllesAbUndZurueck) {
     rules::beitragswerte().KVZusatzsatz = 1.7f;
     Op& op = laden();
     const float rv = rules::jahresparameter().RVSatz;
-    op.Kurzfrist->setValue(1);
+    op.Kurzfrist.setValue(1);
     const auto& jp = rules::jahresparameter();
     EXPECT_EQ(jp.Pauschsteuersatz, 25);
     EXPECT_EQ(engine::lohneingaben().KurzfristAn, 1);
-    for (platform::Label* l : {op.SatzKrank, op.SatzPflege, op.SatzRente, op.SatzArbeitslos})
+    for (platform::Label* l : {&op.SatzKrank, &op.SatzPflege, &op.SatzRente, &op.SatzArbeitslos})
         EXPECT_EQ(l->caption(), QStringLiteral("0"));
     EXPECT_EQ(settings_window::lohn().KVPLUSCmb.text(), QStringLiteral("0"));
-    op.Kurzfrist->setValue(0);
+    op.Kurzfrist.setValue(0);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 14.6f);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVZusatzsatz, 1.7f);
     EXPECT_FLOAT_EQ(jp.RVSatz, rv);
@@ -252,30 +252,30 @@ TEST_F(OpFall, BundeslandSetztKirchensteuerVorschlaege) {
         // Choosing the Land already selected would run nothing.
         rules::jahreseingaben().Landnummer = f.land == 1 ? 2 : 1;
         Op& op = laden();
-        op.Kombi1->setListIndex(f.land);
-        EXPECT_EQ(op.Neun->value(), f.neun) << f.y << " " << f.land;
+        op.Kombi1.setListIndex(f.land);
+        EXPECT_EQ(op.Neun.value(), f.neun) << f.y << " " << f.land;
         EXPECT_TRUE(op.PauKir[f.pauschal].value()) << f.y << " " << f.land;
-        if (f.y != 101) EXPECT_EQ(op.MiniBeKir->text(), QString::fromUtf8(f.mini)) << f.y << " " << f.land;
+        if (f.y != 101) EXPECT_EQ(op.MiniBeKir.text(), QString::fromUtf8(f.mini)) << f.y << " " << f.land;
         entladen();
     }
 }
 
 TEST_F(OpFall, NeueLaenderUndSachsen) {
     Op& op = laden();
-    op.NeueLänder->setValue(1);
+    op.NeueLänder.setValue(1);
     EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 1);
-    EXPECT_EQ(op.Kombi1->text(), QStringLiteral("Sachsen-Anhalt"));
-    op.Kombi1->setListIndex(3);
+    EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Sachsen-Anhalt"));
+    op.Kombi1.setListIndex(3);
     EXPECT_EQ(rules::beitragswerte().PVAufteilung, 2);
-    EXPECT_EQ(op.Feiertagskompensation->value(), 0);
-    op.NeueLänder->setValue(0);
-    EXPECT_EQ(op.Kombi1->text(), QStringLiteral("Niedersachsen"));
+    EXPECT_EQ(op.Feiertagskompensation.value(), 0);
+    op.NeueLänder.setValue(0);
+    EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Niedersachsen"));
     EXPECT_EQ(rules::beitragswerte().PVAufteilung, 1);
     // Two clicks on a commuter button return to the group's ceilings.
     op.Umschulung[0].click();
-    EXPECT_TRUE(op.Pendelwort->visible());
+    EXPECT_TRUE(op.Pendelwort.visible());
     op.Umschulung[0].click();
-    EXPECT_FALSE(op.Pendelwort->visible());
+    EXPECT_FALSE(op.Pendelwort.visible());
 }
 
 // --- the checks of the store ------------------------------------------------------
@@ -317,12 +317,12 @@ INSTANTIATE_TEST_SUITE_P(
     Pruefungen, OpAblehnung,
     ::testing::Values(
         Ablehnung{
-            "C1_150_2003", 103, 1, [](Op& op) { op.EinMalZahl->setText(QStringLiteral("150")); },
+            "C1_150_2003", 103, 1, [](Op& op) { op.EinMalZahl.setText(QStringLiteral("150")); },
             "Sonderzahlungen bis 150,00  € sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto "
             "zurechnen!"},
-        Ablehnung{"C1_15001_2003", 103, 1, [](Op& op) { op.EinMalZahl->setText(QStringLiteral("150,01")); },
+        Ablehnung{"C1_15001_2003", 103, 1, [](Op& op) { op.EinMalZahl.setText(QStringLiteral("150,01")); },
                   nullptr},
-        Ablehnung{"C1_100_2004", 104, 1, [](Op& op) { op.EinMalZahl->setText(QStringLiteral("100")); },
+        Ablehnung{"C1_100_2004", 104, 1, [](Op& op) { op.EinMalZahl.setText(QStringLiteral("100")); },
                   nullptr},
         Ablehnung{
             "C2", 124, 1,
@@ -333,48 +333,48 @@ INSTANTIATE_TEST_SUITE_P(
             "Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte korrigieren!"},
         Ablehnung{"C3", 124, 1,
                   [](Op& op) {
-                      op.Kurzfrist->setValue(1);
-                      op.DirektVers->setText(QStringLiteral("50"));
+                      op.Kurzfrist.setValue(1);
+                      op.DirektVers.setText(QStringLiteral("50"));
                   },
                   "Bei kurzfristger Beschäftigung ist Direktversicherung nicht möglich! Bitte korrigieren!"},
-        Ablehnung{"C4", 124, 1, [](Op& op) { op.Versorgung->setText(QStringLiteral("100")); },
+        Ablehnung{"C4", 124, 1, [](Op& op) { op.Versorgung.setText(QStringLiteral("100")); },
                   "Versorgungsbezüge größer als Bruttobezüge! Bitte korrigieren!"},
         Ablehnung{"C5", 124, 1,
                   [](Op& op) {
                       engine::lohneingaben().Bruttowert = 3000;
-                      op.Versorgung->setText(QStringLiteral("100"));
+                      op.Versorgung.setText(QStringLiteral("100"));
                   },
                   "Feld für erstmaligen Versorgungsbezug darf nicht leer sein! Bitte korrigieren!"},
         Ablehnung{"C6_91", 124, 3,
                   [](Op& op) {
-                      op.EinMalZahl->setText(QStringLiteral("1000"));
+                      op.EinMalZahl.setText(QStringLiteral("1000"));
                       op.variante[1].setValue(true);
-                      op.Bezeichnung25->setValue(0);
-                      op.SVtage->setText(QStringLiteral("91"));
+                      op.Bezeichnung25.setValue(0);
+                      op.SVtage.setText(QStringLiteral("91"));
                   },
                   "Anzahl der SV-Tage zu hoch, maximal 90 (30 pro Monat) möglich! Bitte korrigieren!"},
         Ablehnung{"C6_90", 124, 3,
                   [](Op& op) {
-                      op.EinMalZahl->setText(QStringLiteral("1000"));
+                      op.EinMalZahl.setText(QStringLiteral("1000"));
                       op.variante[1].setValue(true);
-                      op.Bezeichnung25->setValue(0);
-                      op.SVtage->setText(QStringLiteral("90"));
+                      op.Bezeichnung25.setValue(0);
+                      op.SVtage.setText(QStringLiteral("90"));
                   },
                   nullptr},
         Ablehnung{"C6_Maerz", 124, 3,
                   [](Op& op) {
-                      op.EinMalZahl->setText(QStringLiteral("1000"));
+                      op.EinMalZahl.setText(QStringLiteral("1000"));
                       op.variante[1].setValue(true);
-                      op.Bezeichnung25->setValue(1);
-                      op.SVtage->setText(QStringLiteral("360"));
+                      op.Bezeichnung25.setValue(1);
+                      op.SVtage.setText(QStringLiteral("360"));
                   },
                   nullptr},
         Ablehnung{"C7", 124, 1,
                   [](Op& op) {
-                      op.EinMalZahl->setText(QStringLiteral("100"));
+                      op.EinMalZahl.setText(QStringLiteral("100"));
                       op.AltNeu[1].setValue(true);
                       op.DirektArt[0].setValue(true);
-                      op.DirektVers->setText(QStringLiteral("200"));
+                      op.DirektVers.setText(QStringLiteral("200"));
                   },
                   "Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte korrigieren!"}),
     [](const ::testing::TestParamInfo<Ablehnung>& i) { return std::string(i.param.name); });
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OpFall, C5WechseltAufDieVersorgungsseite) {
     engine::lohneingaben().Bruttowert = 3000;
     Op& op = laden();
-    op.Versorgung->setText(QStringLiteral("100"));
+    op.Versorgung.setText(QStringLiteral("100"));
     ScriptedDialogs d;
     d.answer(platform::vbOK);
     op.Befehl1.click();
@@ -395,7 +395,7 @@ TEST_F(OpFall, GleitzonenhinweiseAendernRegelUndEinmalzahlung) {
     engine::lohneingaben().Bruttowert = 1500;
     {
         Op& op = laden();
-        op.EinMalZahl->setText(QStringLiteral("600"));
+        op.EinMalZahl.setText(QStringLiteral("600"));
         ScriptedDialogs d;
         d.answer(platform::vbOK);
         op.Befehl1.click();
@@ -408,7 +408,7 @@ TEST_F(OpFall, GleitzonenhinweiseAendernRegelUndEinmalzahlung) {
     {
         engine::lohneingaben().GleitzoneRegel = 1;
         Op& op = laden();
-        op.EinMalZahl->setText(QStringLiteral("400"));
+        op.EinMalZahl.setText(QStringLiteral("400"));
         ScriptedDialogs d;
         d.answer(platform::vbOK);
         op.Befehl1.click();
@@ -426,23 +426,23 @@ TEST_F(OpFall, EinmalzahlungImMinijobWirdAbgelehnt) {
     Op& op = laden();
     ScriptedDialogs d;
     d.answer(platform::vbOK);
-    op.EinMalZahl->setText(QStringLiteral("500"));
+    op.EinMalZahl.setText(QStringLiteral("500"));
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("Bitte beachten!"));
     EXPECT_TRUE(d.messages()[0].text.contains(QStringLiteral("oder in der Gleitzone zwischen")));
-    EXPECT_EQ(op.EinMalZahl->text(), QStringLiteral("0"));
+    EXPECT_EQ(op.EinMalZahl.text(), QStringLiteral("0"));
     EXPECT_EQ(e.Einmalzahlung, 0);
     // Inside the transition zone after 2003 the payment is taken.
     e.Bruttowert = 600;
-    op.EinMalZahl->setText(QStringLiteral("500"));
+    op.EinMalZahl.setText(QStringLiteral("500"));
     EXPECT_FLOAT_EQ(e.Einmalzahlung, 500);
 }
 
 TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
     jahr(104, 1);
     Op& op = laden();
-    op.DVBegrenzung->setValue(1);
-    op.DirektVers->setText(QStringLiteral("200"));
+    op.DVBegrenzung.setValue(1);
+    op.DirektVers.setText(QStringLiteral("200"));
     schliessen(op);
     EXPECT_FLOAT_EQ(engine::lohneingaben().DirektVersBetrag, 200);
     EXPECT_FLOAT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
@@ -455,10 +455,10 @@ TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
     l.GeldEingabe.setValue(3000);
 
     Op& op = laden();
-    op.Kombi1->setListIndex(1);
-    ASSERT_EQ(op.Kombi1->text(), QStringLiteral("Bayern"));
-    ASSERT_TRUE(op.Acht->value());
-    op.Kirchensteuerpflichtig->setValue(1);
+    op.Kombi1.setListIndex(1);
+    ASSERT_EQ(op.Kombi1.text(), QStringLiteral("Bayern"));
+    ASSERT_TRUE(op.Acht.value());
+    op.Kirchensteuerpflichtig.setValue(1);
     schliessen(op);
     ASSERT_FALSE(geladen());
     EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 8);
@@ -469,8 +469,8 @@ TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
     l.GeldEingabe.setValue(3000);
 
     Op& wieder = laden();
-    EXPECT_TRUE(wieder.Acht->value());
-    wieder.Neun->setValue(true);
+    EXPECT_TRUE(wieder.Acht.value());
+    wieder.Neun.setValue(true);
     schliessen(wieder);
     EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 9);
     // Same gross, same wage tax: now 9 % of it.

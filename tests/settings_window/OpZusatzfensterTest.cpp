@@ -76,7 +76,7 @@ TEST_F(OpFall, MiniJobOptionenZeigenDieWerteUndAbbrechenSpeichertNichts) {
         m.RVAufstockenChk.setValue(0);
         m.Abbrechen.click();
     });
-    op.Befehl2->click();
+    op.Befehl2.click();
     EXPECT_EQ(gesehen, 1);
     EXPECT_EQ(e.MiniJobSVArt, 5);
     EXPECT_EQ(e.MiniJobSteuerArt, 1);
@@ -127,7 +127,7 @@ TEST_F(OpFall, MiniJobOptionenOKSpeichertDieArtUndDieSchalter) {
             m.RVAufstockenChk.setValue(c.aufstocken);
             m.OK.click();
         });
-        op.Befehl2->click();
+        op.Befehl2.click();
         EXPECT_EQ(gesehen, 1);
         EXPECT_EQ(e.MiniJobSVArt, c.art);
         EXPECT_EQ(e.MiniJobSteuerArt, c.steuerArt);
@@ -223,7 +223,7 @@ TEST_F(OpFall, MiniJobOptionenBietenDieArtenDesZeitraums) {
             EXPECT_EQ(m.SteuerArt[0].caption(), QString::fromUtf8(c.steuer0));
             m.Abbrechen.click();
         });
-        op.Befehl2->click();
+        op.Befehl2.click();
         EXPECT_EQ(gesehen, 1);
         entladen();
     }
@@ -244,7 +244,7 @@ TEST_F(OpFall, MiniJobOptionenGleitzoneNachRechtVon2012) {
         EXPECT_EQ(m.Zonengrenze.caption(), QStringLiteral("Gleitzone bis ") + rules::BetragGanzFormat(800.0));
         m.OK.click();
     });
-    op.Befehl2->click();
+    op.Befehl2.click();
     EXPECT_EQ(e.GleitzoneAlt, 1);
     // The hint of the button now names the lower limit.
     EXPECT_EQ(op.Befehl2Hinweis(), QStringLiteral("Verhalten des Programms bei Bruttowerten unter ") +
@@ -255,7 +255,7 @@ TEST_F(OpFall, MiniJobOptionenGleitzoneNachRechtVon2012) {
         m.GleitzoneAltChk.setValue(0);
         m.OK.click();
     });
-    op.Befehl2->click();
+    op.Befehl2.click();
     EXPECT_EQ(gesehen, 2);
     EXPECT_EQ(e.GleitzoneAlt, 0);
 
@@ -268,7 +268,7 @@ TEST_F(OpFall, MiniJobOptionenGleitzoneNachRechtVon2012) {
         m.GleitzoneAltChk.setValue(0);
         m.OK.click();
     });
-    op2.Befehl2->click();
+    op2.Befehl2.click();
     EXPECT_EQ(gesehen, 3);
     EXPECT_EQ(e.GleitzoneAlt, 1);
 }
@@ -284,7 +284,7 @@ TEST_F(OpFall, MiniJobOptionenStattOpUndDanachOpWieder) {
         opSichtbar = op.isVisible();
         m.OK.click();
     });
-    op.Befehl2->click();
+    op.Befehl2.click();
     EXPECT_EQ(gesehen, 1);
     EXPECT_FALSE(opSichtbar);
     EXPECT_TRUE(op.isVisible());
@@ -363,10 +363,10 @@ TEST_F(OpFall, PKWNutzungUebernimmtDenVorteilInsGeldVorteilFeld) {
             EXPECT_EQ(p.VorteilEinheit.caption(), w);
             p.Uebernehmen.click();
         });
-        op.Command2->click();
+        op.Command2.click();
         EXPECT_EQ(gesehen, 1);
         EXPECT_FALSE(platform::windows().isLoaded<PKWNutzung>());
-        EXPECT_EQ(op.GeldVorteil->text(), QString::fromUtf8(c.feld));
+        EXPECT_EQ(op.GeldVorteil.text(), QString::fromUtf8(c.feld));
         // The amount reaches the engine with Op's store on closing.
         op.Befehl1.click();
         EXPECT_FLOAT_EQ(engine::lohneingaben().GeldvorteilWert, c.wert);
@@ -378,7 +378,7 @@ TEST_F(OpFall, PKWNutzungAbbrechenAendertNichts) {
     jahr(124, 1);
     engine::lohneingaben().GeldvorteilWert = 12.5f;
     Op& op = laden();
-    ASSERT_EQ(op.GeldVorteil->text(), QStringLiteral("12,5"));
+    ASSERT_EQ(op.GeldVorteil.text(), QStringLiteral("12,5"));
     int gesehen = 0;
     naechstesFenster<PKWNutzung>(gesehen, [](PKWNutzung& p) {
         p.Listenpreis.setText(QStringLiteral("35000"));
@@ -386,9 +386,9 @@ TEST_F(OpFall, PKWNutzungAbbrechenAendertNichts) {
         EXPECT_EQ(p.Vorteil.caption(), QStringLiteral("560,00"));
         p.Abbrechen.click();
     });
-    op.Command2->click();
+    op.Command2.click();
     EXPECT_EQ(gesehen, 1);
-    EXPECT_EQ(op.GeldVorteil->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(op.GeldVorteil.text(), QStringLiteral("12,5"));
     EXPECT_FLOAT_EQ(engine::lohneingaben().GeldvorteilWert, 12.5f);
 }
 
@@ -412,7 +412,7 @@ TEST_F(OpFall, PKWNutzungLehntUngueltigeEingabenAb) {
     };
     jahr(124, 1);
     Op& op = laden();
-    op.GeldVorteil->setText(QStringLiteral("7"));
+    op.GeldVorteil.setText(QStringLiteral("7"));
     for (const Fall& c : faelle) {
         SCOPED_TRACE(testing::Message() << c.preis << " / " << c.km << " / " << c.tage);
         int gesehen = 0;
@@ -428,13 +428,13 @@ TEST_F(OpFall, PKWNutzungLehntUngueltigeEingabenAb) {
             offen = !p.unloaded();
             p.Abbrechen.click();
         });
-        op.Command2->click();
+        op.Command2.click();
         EXPECT_EQ(gesehen, 1);
         EXPECT_TRUE(offen);
         ASSERT_EQ(d.messages().size(), 1u);
         EXPECT_EQ(d.messages()[0].title, QStringLiteral("PKW-Nutzung"));
         EXPECT_EQ(d.messages()[0].text, *c.meldung);
-        EXPECT_EQ(op.GeldVorteil->text(), QStringLiteral("7"));
+        EXPECT_EQ(op.GeldVorteil.text(), QStringLiteral("7"));
     }
 }
 
@@ -449,10 +449,10 @@ TEST_F(OpFall, PKWNutzungInDMJahren) {
         p.Entfernung.setText(QStringLiteral("5"));
         p.Uebernehmen.click();
     });
-    op.Command2->click();
+    op.Command2.click();
     EXPECT_EQ(gesehen, 1);
     // 684 + 0.03 % x 68 400 x 5 = 684 + 102.60
-    EXPECT_EQ(op.GeldVorteil->text(), QStringLiteral("786,60"));
+    EXPECT_EQ(op.GeldVorteil.text(), QStringLiteral("786,60"));
 }
 
 // --- pictures -----------------------------------------------------------------------
@@ -474,7 +474,7 @@ TEST_F(OpFall, ZusatzfensterAlsBild) {
             EXPECT_EQ(QImage(datei).size(), m.size());
             m.Abbrechen.click();
         });
-        op.Befehl2->click();
+        op.Befehl2.click();
         EXPECT_EQ(gesehen, 1);
         entladen();
     }
@@ -490,6 +490,6 @@ TEST_F(OpFall, ZusatzfensterAlsBild) {
         EXPECT_EQ(QImage(datei).size(), p.size());
         p.Abbrechen.click();
     });
-    op.Command2->click();
+    op.Command2.click();
     EXPECT_EQ(gesehen, 1);
 }
