@@ -15,8 +15,8 @@ TEST_F(OpFall, KurzfristigeBeschaeftigungPauschal25ProzentOhneLohnsteuer) {
     ASSERT_GT(engine::lohnergebnisse().LohnsteuerWert, 0.0);
 
     Op& op = laden();
-    xvktest::mouseClick(op.Kurzfrist->widget());
-    ASSERT_EQ(op.Kurzfrist->value(), 1);
+    xvktest::mouseClick(op.Kurzfrist.widget());
+    ASSERT_EQ(op.Kurzfrist.value(), 1);
     op.Befehl1.click(); // "&Schließen"
     platform::windows().flushUnloaded();
     ASSERT_FALSE(geladen());
