@@ -134,7 +134,7 @@ void Ergebnisanzeige() {
             n - float(e.DVZahlart) * e.DirektVersBetrag - e.GeldvorteilWert - r.KammerbeitragMonat;
     else
         r.SonstigeZuAbzuege = n - e.DirektVersBetrag - e.GeldvorteilWert - r.KammerbeitragMonat;
-    w.SonstigZügli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
+    w.SonstigZuegli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
 
     // 5: the one-off panels; the employer costs read Einmal(0).
     EinmalAnzeigen();

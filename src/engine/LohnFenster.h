@@ -20,10 +20,10 @@ struct LohnFenster {
     // --- tax side captions ------------------------------------------------------
     platform::Panel3D& VermLeistu;
     platform::Panel3D& VL;
-    platform::Panel3D& Kinderfreibeträge;
+    platform::Panel3D& Kinderfreibetraege;
     platform::Panel3D& AlterWert;
     platform::Panel3D& Vorsorgepauschale;
-    platform::Panel3D& SummeFreibeträge;
+    platform::Panel3D& SummeFreibetraege;
     platform::Panel3D& Grundfreibetrag;
     platform::Panel3D& Haushaltsfreibetrag;
     platform::Panel3D& Steuern;
@@ -50,7 +50,7 @@ struct LohnFenster {
     platform::Panel3D& PflegeBei;
     platform::Panel3D& SoliBei;
     platform::Panel3D& PauschAnz;
-    platform::Panel3D& SonstigZügli;
+    platform::Panel3D& SonstigZuegli;
     platform::Panel3D& NettoE;
     platform::Panel3D& NettoP;
     platform::Panel3D& niftometer22; // net-pay percentage bar

@@ -99,7 +99,7 @@ void Jahresvorbereitung() {
     st.EntlastungsbetragKl2 = kl == 2 ? static_cast<float>(rules::EntlastungsbetragKlasse2(y)) : 0.0f;
 
     const int halb = jp.KinderFBHalb + (dez2015 ? 72 : 0);
-    w.Kinderfreibeträge.setCaption(
+    w.Kinderfreibetraege.setCaption(
         rules::BetragGanzFormat(double(e.Kinderzahl * float(r.KinderFBFaktor) * float(halb))));
 }
 
@@ -247,23 +247,23 @@ void ZuVersteuerndesEinkommen() {
                entlastung;
     };
     if (y == 95) {
-        w.SummeFreibeträge.setCaption(
+        w.SummeFreibetraege.setCaption(
             rules::BetragGanzFormat(vsp1 + rest(st.EntlastungsbetragKl2) + double(e.KlassenGrundfreibetrag) +
                                     double(e.Kinderzahl * float(jp.KinderFBHalb) * float(r.KinderFBFaktor))));
     } else if (y == 115 && !dez2015) {
         st.EntlastungsbetragKl2 = kl == 2 ? 1308.0f : 0.0f;
         w.Haushaltsfreibetrag.setCaption(rules::BetragGanzFormat(double(st.EntlastungsbetragKl2)));
-        w.SummeFreibeträge.setCaption(
+        w.SummeFreibetraege.setCaption(
             rules::BetragGanzFormat(vsp1 + rest(st.EntlastungsbetragKl2) + double(e.KlassenGrundfreibetrag)));
         w.Grundfreibetrag.setCaption(rules::BetragGanzFormat(double(e.KlassenGrundfreibetrag)));
     } else if (dez2015) {
         const double haushalt = kl == 2 ? 1908.0 : 0.0;
         w.Haushaltsfreibetrag.setCaption(rules::BetragGanzFormat(haushalt));
         const double gfaktor = kl == 3 ? 2.0 : (kl >= 5 ? 0.0 : 1.0);
-        w.SummeFreibeträge.setCaption(rules::BetragGanzFormat(vsp1 + rest(haushalt) + gfaktor * 8472.0));
+        w.SummeFreibetraege.setCaption(rules::BetragGanzFormat(vsp1 + rest(haushalt) + gfaktor * 8472.0));
         w.Grundfreibetrag.setCaption(rules::BetragGanzFormat(gfaktor * 8472.0));
     } else {
-        w.SummeFreibeträge.setCaption(
+        w.SummeFreibetraege.setCaption(
             rules::BetragGanzFormat(vsp1 + rest(st.EntlastungsbetragKl2) + double(e.KlassenGrundfreibetrag)));
         w.Grundfreibetrag.setCaption(rules::BetragGanzFormat(double(e.KlassenGrundfreibetrag)));
     }

@@ -66,10 +66,10 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
                                            OhnSol,
                                            VermLeistu,
                                            VL,
-                                           Kinderfreibeträge,
+                                           Kinderfreibetraege,
                                            AlterWert,
                                            Vorsorgepauschale,
-                                           SummeFreibeträge,
+                                           SummeFreibetraege,
                                            Grundfreibetrag,
                                            Haushaltsfreibetrag,
                                            Steuern,
@@ -92,7 +92,7 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
                                            PflegeBei,
                                            SoliBei,
                                            PauschAnz,
-                                           SonstigZügli,
+                                           SonstigZuegli,
                                            NettoE,
                                            NettoP,
                                            niftometer22,
@@ -225,7 +225,7 @@ void Lohn::aufbauen() {
         {Bezeichnung11, ArbeitslosBei},
         {Bezeichnung21, PflegeBei},
         {Bezeichnung35, VermLeistu},
-        {Bezeichnung13, SonstigZügli},
+        {Bezeichnung13, SonstigZuegli},
         {Bezeichnung36, VorteilsGeld},
         {Bezeichnung16, NettoE},
         {Bezeichnung6, Prozent},
@@ -264,12 +264,12 @@ void Lohn::aufbauen() {
     y += 240;
     const Reihe freibetraege[] = {
         {WerbungskostenText, Werbungskosten},
-        {Bezeichnung28, Kinderfreibeträge},
+        {Bezeichnung28, Kinderfreibetraege},
         {AlterWertText, AlterWert},
         {VorsorgepauschaleText, Vorsorgepauschale},
         {GrundfreibetragText, Grundfreibetrag},
         {Bezeichnung12, Haushaltsfreibetrag},
-        {SummeFreibetraegeText, SummeFreibeträge},
+        {SummeFreibetraegeText, SummeFreibetraege},
     };
     for (const auto& r : freibetraege) {
         r.text.move(rx + 120, y, 1560, Freibetragszeile);

@@ -92,7 +92,7 @@ public:
     platform::Label WerbungskostenText{this, QStringLiteral("Werbungskosten:")};
     platform::Panel3D Werbungskosten{this};
     platform::Label Bezeichnung28{this, QStringLiteral("Kinderfreibeträge:")};
-    platform::Panel3D Kinderfreibeträge{this};
+    platform::Panel3D Kinderfreibetraege{this};
     platform::Label AlterWertText{this, QStringLiteral("Altersentlastung:")};
     platform::Panel3D AlterWert{this};
     platform::Label VorsorgepauschaleText{this, QStringLiteral("Vorsorgepauschale:")};
@@ -102,7 +102,7 @@ public:
     platform::Label Bezeichnung12{this, QStringLiteral("Entlastungsbetrag:")};
     platform::Panel3D Haushaltsfreibetrag{this};
     platform::Label SummeFreibetraegeText{this, QStringLiteral("Summe:")};
-    platform::Panel3D SummeFreibeträge{this};
+    platform::Panel3D SummeFreibetraege{this};
 
     // --- results ------------------------------------------------------------------------
     platform::Frame Ergebnisrahmen{this, QStringLiteral("Abzüge und Auszahlung")};
@@ -125,7 +125,7 @@ public:
     platform::Label Bezeichnung35{this, QStringLiteral("Vermögensw. Leistung:")};
     platform::Panel3D VermLeistu{this};
     platform::Label Bezeichnung13{this, QStringLiteral("Sonstige Be-/Abzüge:")};
-    platform::Panel3D SonstigZügli{this};
+    platform::Panel3D SonstigZuegli{this};
     platform::Label Bezeichnung15{this, QStringLiteral("VL-Arbeitgeberanteil:")};
     platform::Panel3D VL{this};
     platform::Label Bezeichnung36{this, QStringLiteral("zusätzlich geldwerter Vorteil:")};
@@ -157,7 +157,7 @@ public:
     // --- driven inputs, allowances, chart, clock (Lohn_Inputs, Lohn_Chart ...) -----
     platform::Label Monat{this};
     platform::Label Dez24{this, QStringLiteral("Sonder- Rechnung!")};
-    platform::Frame Kinderfreibeträgewahl{this, QStringLiteral("Kinderfreibeträge")};
+    platform::Frame Kinderfreibetraegewahl{this, QStringLiteral("Kinderfreibeträge")};
     platform::ControlArray<platform::OptionButton> Kinder; // 0 ... 9
     platform::TextBox MehrKind{this};
     platform::CheckBox Kindgeldwahl{this, QStringLiteral("Kindergeld")};
@@ -183,7 +183,7 @@ public:
     std::array<QAction, 2> mnuukasse;
     QAction mnuLebensAZ;
     QAction mnuLAZnetto;
-    QAction mnuFenstergroß;
+    QAction mnuFenstergross;
     QAction mnuAnfSteu;
 
     std::int16_t ProzentAnzeige = 0;                    // value of Check1
@@ -216,7 +216,7 @@ public:
     void Steuersatzmoduswechsel();
     void Klassenfreibetraegesetzen();
     void Kindgeldwahlsetzen();
-    void Kinderfreibeträgewahl_Click();
+    void Kinderfreibetraegewahl_Click();
     void Massstabsteuerhinweis();
     void Bruttoabfrage(int modus);
     void Steuerklasse_Click(int index);
@@ -305,7 +305,7 @@ public:
     void dateiBefehleVerbinden();
     void menueleisteAufbauen();
     void Form_QueryUnload(int& cancel, int unloadMode);
-    void mnuFenstergroß_Click();
+    void mnuFenstergross_Click();
     void fenstergroesseMerken();
     void Steuerklassenrahmensetzen();
     void Leistensetzen();

@@ -96,7 +96,7 @@ QString LohnSteuerung::text(LohnFeld feld) const {
     case LohnFeld::PflegeBei:
         return lohn_.PflegeBei.caption();
     case LohnFeld::SonstigZuegli:
-        return lohn_.SonstigZügli.caption();
+        return lohn_.SonstigZuegli.caption();
     case LohnFeld::VermLeistu:
         return lohn_.VermLeistu.caption();
     case LohnFeld::VL:

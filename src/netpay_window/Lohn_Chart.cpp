@@ -35,7 +35,7 @@ void Lohn::Chart_Zeigen() {
     int breite = 308;
     int hoehe = 250;
     int schrift = 7;
-    if (mnuFenstergroß.isChecked()) {
+    if (mnuFenstergross.isChecked()) {
         breite = platform::CInt(Picture2.width() * 1.1 / platform::TwipsPerPixel);
         hoehe = platform::CInt(Picture2.height() * 1.05 / platform::TwipsPerPixel);
         schrift = 13;
@@ -72,7 +72,7 @@ void Lohn::Chart_Zeigen() {
     // The values beside the slices grow with the window only: in the legend's
     // larger size they would be cut short.
     QFont wertschrift(font);
-    wertschrift.setPointSizeF(mnuFenstergroß.isChecked() ? 7 * 1.5 : 7);
+    wertschrift.setPointSizeF(mnuFenstergross.isChecked() ? 7 * 1.5 : 7);
     if (ProzentAnzeige == 0 || ProzentAnzeige == 1) {
         torteFuellen(wertschrift);
     } else if (torte_ && chart->series().contains(torte_)) {
@@ -173,7 +173,7 @@ void Lohn::anzeigenAufbauen() {
         ProzentAnzeige = std::int16_t(Check1.value() != 0 ? 1 : 0);
         Chart_Zeigen();
     };
-    mnuFenstergroß.setCheckable(true);
+    mnuFenstergross.setCheckable(true);
 
     HG.move(8240, 7680, 1300, 1300);
     HG.setAutoRedraw(true);

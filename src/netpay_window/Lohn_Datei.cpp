@@ -605,7 +605,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     });
     platform::skipOnError([&] { DateilisteAktualisieren(); });
     platform::skipOnError([&] {
-        SonstigZügli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
+        SonstigZuegli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
                                                     e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
                                                     e.GeldvorteilWert));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));

@@ -118,10 +118,10 @@ void Lohn::ergebnisseVerbinden() {
         if (!euroInfo()) knopf(6);
     };
     VL.onClick = [=] { knopf(6); };
-    SonstigZügli.onClick = [=] {
+    SonstigZuegli.onClick = [=] {
         if (!euroInfo()) knopf(19);
     };
-    SonstigZügli.onMouseDown = [this](int button, int, float, float) {
+    SonstigZuegli.onMouseDown = [this](int button, int, float, float) {
         if (button == platform::RightButton) SonstigesUebersicht();
     };
     Command1.onClick = [this] { Command1_Click(); };

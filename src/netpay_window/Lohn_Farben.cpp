@@ -71,10 +71,10 @@ void Lohn::Farben_zuweisen(int index) {
                                  &ArbeitslosBei,
                                  &PflegeBei,
                                  &VermLeistu,
-                                 &SonstigZügli,
+                                 &SonstigZuegli,
                                  &NettoE,
                                  &VL,
-                                 &Kinderfreibeträge,
+                                 &Kinderfreibetraege,
                                  &Vorsorgepauschale,
                                  &Sonderausgaben,
                                  &Werbungskosten,
@@ -82,7 +82,7 @@ void Lohn::Farben_zuweisen(int index) {
                                  &AlterWert,
                                  &Grundfreibetrag,
                                  &SonstFreiBetrag,
-                                 &SummeFreibeträge,
+                                 &SummeFreibetraege,
                                  &Prozent})
         p->setBackColor(f[0]);
     Einmal.forEach([&](int i, platform::Panel3D& p) {
@@ -95,7 +95,7 @@ void Lohn::Farben_zuweisen(int index) {
     for (platform::Panel3D* p : {&BruttoEinkommen, &VorteilsGeld, &VL})
         p->setForeColor(f[2]);
     VermLeistu.setForeColor(f[3]);
-    SonstigZügli.setForeColor(f[3]);
+    SonstigZuegli.setForeColor(f[3]);
     Gleitshape.setBackColor(f[4]);
     PVP.setBackColor(Gleitshape.visible() ? f[4] : backColor());
     Gleittext.setForeColor(f[5]);

@@ -426,7 +426,7 @@ void Lohn::SteuersatzmodusSetzen() {
     const bool an = konstanterSatz();
     Anfangsfeld.setVisible(an);
     OhnSol.setVisible(an);
-    Kinderfreibeträgewahl.setVisible(!an);
+    Kinderfreibetraegewahl.setVisible(!an);
     ZTAB.setVisible(!an);
     Faktorverf.setVisible(!an && jahr() >= rules::jahr2010);
     mnuAnfSteu.setChecked(an);
@@ -494,15 +494,15 @@ void Lohn::Klassenfreibetraegesetzen() {
     }
     Sonderausgaben.setCaption(
         rules::BetragGanzFormat(double(float(r.SonderausgabenFaktor) * jp.SonderausgabenPausch)));
-    Kinderfreibeträgewahl_Click();
+    Kinderfreibetraegewahl_Click();
 }
 
-void Lohn::Kinderfreibeträgewahl_Click() {
+void Lohn::Kinderfreibetraegewahl_Click() {
     auto& e = engine::lohneingaben();
     e.ProfilGeaendert = 1;
     const int halb =
         rules::jahresparameter().KinderFBHalb + ((jahr() == rules::jahr2015 && monat() == 12) ? 72 : 0);
-    Kinderfreibeträge.setCaption(rules::BetragGanzFormat(
+    Kinderfreibetraege.setCaption(rules::BetragGanzFormat(
         double(float(engine::lohnergebnisse().KinderFBFaktor) * e.Kinderzahl * float(halb))));
     Kindgeldwahlsetzen();
     Lohnrechnen();
@@ -584,11 +584,11 @@ void Lohn::Steuerklasse_Click(int index) {
     auto& e = engine::lohneingaben();
     rules::steuerwerte().LStKlasse = std::int16_t(index);
     if (index <= 4) {
-        Kinderfreibeträgewahl.setEnabled(true);
+        Kinderfreibetraegewahl.setEnabled(true);
         Kinder.forEach([](int, platform::OptionButton& o) { o.setEnabled(true); });
         Faktorverf.setEnabled(index == 4);
     } else {
-        Kinderfreibeträgewahl.setEnabled(false);
+        Kinderfreibetraegewahl.setEnabled(false);
         if (Kinder.exists(0)) {
             Kinder[0].setEnabled(true);
             Kinder[0].setValue(true);
@@ -601,7 +601,7 @@ void Lohn::Steuerklasse_Click(int index) {
     }
     Lohnrechnen();
     Klassenfreibetraegesetzen();
-    Kinderfreibeträgewahl_Click();
+    Kinderfreibetraegewahl_Click();
 }
 
 // --- children ------------------------------------------------------------------------------
@@ -635,7 +635,7 @@ void Lohn::Kinder_Click(int index) {
             PVP.setEnabled(true);
         }
     });
-    skipOnError([&] { Kinderfreibeträgewahl_Click(); });
+    skipOnError([&] { Kinderfreibetraegewahl_Click(); });
 }
 
 void Lohn::MehrKind_Change() {
@@ -659,7 +659,7 @@ void Lohn::MehrKind_Change() {
         e.NettoBeAbzuege[2] =
             float(rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
     });
-    skipOnError([&] { Kinderfreibeträgewahl_Click(); });
+    skipOnError([&] { Kinderfreibetraegewahl_Click(); });
 }
 
 void Lohn::MehrKind_LostFocus() {
@@ -913,18 +913,18 @@ void Lohn::eingabenVerbinden() {
     Anfangsfeld.setVisible(false);
 
     static const char* kinderTexte[] = {"keine", "0,5", "1", "1,5", "2", "2,5", "3", "3,5", "4", "mehr"};
-    Kinderfreibeträgewahl.move(60, 6120, 3060, 1200);
+    Kinderfreibetraegewahl.move(60, 6120, 3060, 1200);
     // Three rows of four, each column as wide as its longest caption
     // ("keine", "mehr"); the typed count goes beside "mehr".
     static const int spalteLinks[] = {60, 900, 1680, 2280};
     static const int spalteBreite[] = {800, 720, 560, 600};
     for (int i = 0; i <= 9; ++i) {
-        auto& o = Kinder.add(i, Kinderfreibeträgewahl, QString::fromUtf8(kinderTexte[i]));
+        auto& o = Kinder.add(i, Kinderfreibetraegewahl, QString::fromUtf8(kinderTexte[i]));
         o.move(spalteLinks[i % 4], 240 + (i / 4) * 300, spalteBreite[i % 4], 270);
     }
     Kinder[0].setValue(true);
     Kinder.onClick = [this](int i) { Kinder_Click(i); };
-    Kinderfreibeträgewahl.onClick = [this] { Kinderfreibeträgewahl_Click(); };
+    Kinderfreibetraegewahl.onClick = [this] { Kinderfreibetraegewahl_Click(); };
     MehrKind.move(60 + spalteLinks[2], 6120 + 240 + 600, 900, 285);
     MehrKind.setVisible(false);
     MehrKind.onChange = [this] { MehrKind_Change(); };
@@ -975,7 +975,7 @@ void Lohn::eingabenVerbinden() {
                    : QStringLiteral(
                          "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
     });
-    status(SummeFreibeträge, [] {
+    status(SummeFreibetraege, [] {
         return jahr() < rules::jahr1996
                    ? QStringLiteral("Dies Einkommen ist steuerfrei!")
                    : QStringLiteral(

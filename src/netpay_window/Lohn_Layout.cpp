@@ -54,7 +54,7 @@ void Lohn::menueleisteAufbauen() {
     for (int i : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16})
         MnuDatei->addAction(&mnuDat[i]);
     mnuansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    mnuansicht->addAction(&mnuFenstergroß);
+    mnuansicht->addAction(&mnuFenstergross);
     // The bar lies inside the outer height: the window grows by it, so the
     // whole layout stays visible.
     setHeight(height() - scaleHeight() + innen);
@@ -65,18 +65,18 @@ void Lohn::menueleisteAufbauen() {
 // does not try and refuse it again.
 void Lohn::fenstergroesseMerken() {
     auto& s = lohnstartwerte();
-    s.Lohnfenstergross = mnuFenstergroß.isChecked() ? 0 : -1;
+    s.Lohnfenstergross = mnuFenstergross.isChecked() ? 0 : -1;
     storage::Einstellungsdatei().schreibenZahl(storage::ini::ProgrammGross, s.Lohnfenstergross);
 }
 
-void Lohn::mnuFenstergroß_Click() {
+void Lohn::mnuFenstergross_Click() {
     auto& s = lohnstartwerte();
-    mnuFenstergroß.setChecked(!mnuFenstergroß.isChecked());
+    mnuFenstergross.setChecked(!mnuFenstergross.isChecked());
 
     if (!ActiveResize1) ActiveResize1 = std::make_shared<platform::ResizeScaler>(*this);
-    if (mnuFenstergroß.isChecked()) {
+    if (mnuFenstergross.isChecked()) {
         if (height() * 1.5 > bildschirmhoehe()) {
-            mnuFenstergroß.setChecked(false);
+            mnuFenstergross.setChecked(false);
             fenstergroesseMerken();
             platform::MsgBox(
                 QStringLiteral("Die Höhe des Fensters würde die Monitorhöhe überschreiten, daher ist "
@@ -113,7 +113,7 @@ void Lohn::mnuFenstergroß_Click() {
 }
 
 void Lohn::Steuerklassenrahmensetzen() {
-    const double f = fensterfaktor(mnuFenstergroß);
+    const double f = fensterfaktor(mnuFenstergross);
     const bool mitFaktor = rules::grundwerte().Rechenjahr >= 110;
     Faktorverf.setVisible(mitFaktor);
     Steuerklassenwahl.setWidth(mal(mitFaktor ? 1455 : 1330, f));
@@ -132,7 +132,7 @@ void Lohn::Steuerklassenrahmensetzen() {
 }
 
 void Lohn::leistenHoehen(bool status, bool leiste) {
-    const double f = fensterfaktor(mnuFenstergroß);
+    const double f = fensterfaktor(mnuFenstergross);
     lblStatus.setVisible(status);
     Linie1.setVisible(leiste);
     picToolbar.setVisible(leiste);

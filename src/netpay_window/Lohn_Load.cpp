@@ -128,9 +128,9 @@ void Lohn::ladeSteuerelementeAufbauen() {
     mnuTortKop[1].setText(QStringLiteral("Grafik als &Vektorbild kopieren"));
     for (QAction* a :
          {&mnuWarnung, &mnuagukk, &mnuLAZweg, &mnuwechsel, &mnuuhr, &mnuTorte, &mnuBanknote, &mnuAbfrageZU,
-          &mnuGKVWechsel, &mnuFolgejahr, &mnuVWLfrag, &mnuStatus, &mnu0Toolbar, &mnuFenstergroß})
+          &mnuGKVWechsel, &mnuFolgejahr, &mnuVWLfrag, &mnuStatus, &mnu0Toolbar, &mnuFenstergross})
         a->setCheckable(true);
-    if (mnuFenstergroß.text().isEmpty()) mnuFenstergroß.setText(QStringLiteral("Fenster 1,5fach vergrößert"));
+    if (mnuFenstergross.text().isEmpty()) mnuFenstergross.setText(QStringLiteral("Fenster 1,5fach vergrößert"));
 
     // Currency and cent units beside the gross and its cents bar.
     const int einheit = 360;
@@ -166,12 +166,12 @@ void Lohn::ladeSteuerelementeAufbauen() {
     // Wider captions for the allowance rows, whose texts change with the year.
     for (auto [text, feld] :
          {std::pair<platform::Label*, platform::Panel3D*>{&WerbungskostenText, &Werbungskosten},
-          {&Bezeichnung28, &Kinderfreibeträge},
+          {&Bezeichnung28, &Kinderfreibetraege},
           {&AlterWertText, &AlterWert},
           {&VorsorgepauschaleText, &Vorsorgepauschale},
           {&GrundfreibetragText, &Grundfreibetrag},
           {&Bezeichnung12, &Haushaltsfreibetrag},
-          {&SummeFreibetraegeText, &SummeFreibeträge}}) {
+          {&SummeFreibetraegeText, &SummeFreibetraege}}) {
         const int rechts = feld->left() + feld->width();
         feld->setLeft(rechts - 960);
         feld->setWidth(960);
@@ -201,13 +201,13 @@ void Lohn::ladeSteuerelementeAufbauen() {
     };
     Option3D1.onClick = [this](int i) { Option3D1_Click(i, Option3D1[i].value() ? -1 : 0); };
     Option3D1.onMouseMove = [this](int i, int, int, float, float) { Option3D1_MouseMove(i); };
-    QObject::connect(&mnuFenstergroß, &QAction::triggered, this, [this] {
+    QObject::connect(&mnuFenstergross, &QAction::triggered, this, [this] {
         // The click toggles the tick itself.
-        mnuFenstergroß.setChecked(!mnuFenstergroß.isChecked());
-        mnuFenstergroß_Click();
+        mnuFenstergross.setChecked(!mnuFenstergross.isChecked());
+        mnuFenstergross_Click();
     });
-    mnuFenstergroß.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    addAction(&mnuFenstergroß);
+    mnuFenstergross.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    addAction(&mnuFenstergross);
 }
 
 void Lohn::formLoad() {
@@ -448,8 +448,8 @@ void Lohn::formLoad() {
     e.InsolvenzFrei = datei.ganzzahl(ini::Insolvenzumlage);
     Faktorverf.setText(platform::formatFixed(1, 3, false));
     if (s.Lohnfenstergross == 0) {
-        mnuFenstergroß.setChecked(false);
-        mnuFenstergroß_Click();
+        mnuFenstergross.setChecked(false);
+        mnuFenstergross_Click();
     }
 
     // 39 - 44: with a file named at start, a failing step is passed over.

@@ -286,7 +286,7 @@ void Lohn::ruecksetzenDruckUndMonat(const QDate& heute) {
     st.Druckschriftgroesse = st.Druckschriftgroesse0;
     schritt([&] { Monatsgeber.setValue(heute.month()); });
     rules::grundwerte().Rechenmonat = static_cast<std::int16_t>(heute.month());
-    for (platform::Panel3D* p : {&SonstigZügli, &VorteilsGeld, &PauschAnz})
+    for (platform::Panel3D* p : {&SonstigZuegli, &VorteilsGeld, &PauschAnz})
         p->setCaption(rules::BetragFormat(0.0));
 }
 

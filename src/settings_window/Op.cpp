@@ -112,7 +112,7 @@ void Op::seite0() {
     Bezeichnung7.setFontBold(true);
     Bezeichnung7.setTag(QStringLiteral("DBTTip:Das aktuell gewählte Berechnungsjahr!"));
 
-    NeueLänder.move(120, 540, 2880, H);
+    NeueLaender.move(120, 540, 2880, H);
     Knappsch.move(120, 840, 2880, H);
     Knappsch.setTag(QStringLiteral("DBTTip:Erhöhte BBG der Rentenversicherung und erhöhter AG-Beitragssatz, "
                                    "angehobene Geringverdienergrenze."));
@@ -353,7 +353,7 @@ void Op::seite3() {
     Enthalten[0].setValue(true);
     Frame3D3.setVisible(false);
 
-    FördergrenzenCmd.move(120, 3300, 4440, 420);
+    FoerdergrenzenCmd.move(120, 3300, 4440, 420);
 }
 
 // --- page 4: pensions and old-age relief ------------------------------------------
@@ -483,7 +483,7 @@ void Op::seite6() {
 
     beschriftung(Bezeichnung24, 120, 1440, 6000);
     KirchFrei.move(120, 1740, 4440, H);
-    AGÜbernahme.move(4680, 1740, 4440, H);
+    AGUebernahme.move(4680, 1740, 4440, H);
     Label23.move(120, 1740, 9000, 450);
     Label23.setWordWrap(true);
     Label23.setForeColor(ColorRed);
@@ -611,7 +611,7 @@ void Op::hinweiseSetzen() {
     hinweis(&immerDa,
             "Mit den individuellen Einstellungen wird auch unterhalb der Bemessungsgrenze gerechnet.");
     hinweis(&KVP, "Ab 1.7.2005 AN-Zuschlag von 0,9% - Bitte den Beitragssatz anpassen!");
-    hinweis(&NeueLänder, "Schaltet zwischen Werten für den Zeitraum um, nur nachträgliche Änderungen werden "
+    hinweis(&NeueLaender, "Schaltet zwischen Werten für den Zeitraum um, nur nachträgliche Änderungen werden "
                          "übernommen!");
     for (int i : {0, 1})
         hinweis(&Umschulung[i], "Bemessungsgrenze auf andere Ländergruppe umschalten (Ost-West-Pendler)!");
@@ -667,7 +667,7 @@ void Op::hinweiseSetzen() {
     };
     hinweis(&KirchFrei,
             "Wenn Nicht-Mitgliedschaft in einer der beiden großen Kirchen nachgewiesen werden kann.");
-    hinweis(&AGÜbernahme, "Manche Arbeitgeber tun dies! Entspricht etwa den eingesparten Sozialabgaben des "
+    hinweis(&AGUebernahme, "Manche Arbeitgeber tun dies! Entspricht etwa den eingesparten Sozialabgaben des "
                           "Arbeitgebers!");
     hinweis(&Bezeichnung24, "Bundesland hat Einfluß auf pauschale Kirchensteuer!");
     hinweis(&SteuerFrei,

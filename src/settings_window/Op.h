@@ -53,7 +53,7 @@ public:
     // --- page 0: social insurance --------------------------------------------
     platform::CheckBox Knappsch{seite(0), QStringLiteral("Knappschaftliche Versicherung")};
     platform::CheckBox Feiertagskompensation{seite(0), QStringLiteral("Feiertagskompensation")};
-    platform::CheckBox NeueLänder{seite(0), QStringLiteral("Neue Bundesländer")};
+    platform::CheckBox NeueLaender{seite(0), QStringLiteral("Neue Bundesländer")};
     platform::ComboBox Kombi1{seite(0), platform::ComboBox::DropDownList};
     platform::Label Bezeichnung7{seite(0)};
     platform::Label Bezeichnung4{seite(0), QStringLiteral("Bemessungsgrenze")};
@@ -164,7 +164,7 @@ public:
     platform::Label Bezeichnung14{Rahmen4, QStringLiteral("DM")};
     platform::Frame Frame3D3{seite(3), QStringLiteral("Arbeitgeberanteil im angezeigten Brutto enthalten?")};
     platform::ControlArray<platform::OptionButton> Enthalten;
-    platform::CommandButton FördergrenzenCmd{seite(3),
+    platform::CommandButton FoerdergrenzenCmd{seite(3),
                                              QStringLiteral("Hinweise zu Förderungen und Fördergrenzen")};
 
     // --- page 4: pensions and old-age relief ----------------------------------
@@ -228,7 +228,7 @@ public:
     platform::Label Bezeichnung24{
         seite(6), QStringLiteral("Bitte geben Sie Ihr Bundesland korrekt ein (\"Sozialvers.\")!")};
     platform::CheckBox KirchFrei{seite(6), QStringLiteral("Befreiung von der pauschalen Kirchensteuer")};
-    platform::CheckBox AGÜbernahme{seite(6), QStringLiteral("Arbeitgeber übernimmt pauschale Steuern")};
+    platform::CheckBox AGUebernahme{seite(6), QStringLiteral("Arbeitgeber übernimmt pauschale Steuern")};
     platform::Label Label23{seite(6),
                             QStringLiteral("Achtung: Bitte beachten Sie bei einer Kombination von DV mit "
                                            "anderen Formen die steuerfreie Obergrenze selbstständig!")};
@@ -263,7 +263,7 @@ public:
 
     // --- page 0 -----------------------------------------------------------------
     void Kombi1_Click();
-    void NeueLänder_Click(int value);
+    void NeueLaender_Click(int value);
     void Umschulung_Click(int index);
     void Knappsch_Click(int value);
     void Feiertagskompensation_Click(int value);
@@ -340,7 +340,7 @@ public:
     void SonstAbzug_Change(int index);
     void Kindstell_Click(int value);
     void KirchFrei_Click(int value);
-    void AGÜbernahme_Click(int value);
+    void AGUebernahme_Click(int value);
     void GrenzeUndMaxAnzeigen(); // Pauschal40bGrenze of §3 Nr. 63 and its label
     QString Befehl3Hinweis(int index) const;
 

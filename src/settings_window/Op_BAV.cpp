@@ -58,7 +58,7 @@ void Op::verdrahtenBAV() {
     SonstAbzug.onChange = [this](int i) { SonstAbzug_Change(i); };
     Kindstell.onClick = [this] { Kindstell_Click(wert3D(Kindstell)); };
     KirchFrei.onClick = [this] { KirchFrei_Click(wert3D(KirchFrei)); };
-    AGÜbernahme.onClick = [this] { AGÜbernahme_Click(wert3D(AGÜbernahme)); };
+    AGUebernahme.onClick = [this] { AGUebernahme_Click(wert3D(AGUebernahme)); };
     for (TextBox* t : {&DirektVers, &SteuerFrei, &SteuerFrei2, &Steuerfrei3, &SVFrei2, &SVFrei3}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
@@ -89,7 +89,7 @@ void Op::AltNeu_Click(int i, bool value) {
         e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(std::int16_t(Y));
         Frame1.setCaption(QStringLiteral("Beitrag zu einer DV §40 b:"));
         KirchFrei.setVisible(true);
-        AGÜbernahme.setVisible(true);
+        AGUebernahme.setVisible(true);
         Label23.setVisible(false);
         FreiCheck[0].setVisible(false);
         FreiCheck[1].setVisible(false);
@@ -100,7 +100,7 @@ void Op::AltNeu_Click(int i, bool value) {
         Label25.setVisible(false);
         Frame1.setCaption(QStringLiteral("Beitrag zu einer DV §3 Nr. 63:"));
         KirchFrei.setVisible(false);
-        AGÜbernahme.setVisible(false);
+        AGUebernahme.setVisible(false);
         Label23.setVisible(true);
         GrenzeUndMaxAnzeigen();
         FreiCheck[0].setVisible(true);
@@ -243,7 +243,7 @@ void Op::KirchFrei_Click(int value) {
     engine::lohneingaben().PauschKiStPflicht = value != 0 ? 0 : 1;
 }
 
-void Op::AGÜbernahme_Click(int value) {
+void Op::AGUebernahme_Click(int value) {
     engine::lohneingaben().PauschsteuerAN = value != 0 ? 0 : 1;
 }
 

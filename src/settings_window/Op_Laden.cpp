@@ -138,7 +138,7 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
         AltNeu[0].setValue(true);
         AltNeu[1].setEnabled(false);
         KirchFrei.setVisible(true);
-        AGÜbernahme.setVisible(true);
+        AGUebernahme.setVisible(true);
         Command3.setVisible(false);
         for (Control* c : std::initializer_list<Control*>{&SVTextung, &SVFrei2, &SVFrei3})
             c->setVisible(false);
@@ -346,7 +346,7 @@ void Op::ladenUmlagenUndNettoposten() {
     SonstAbzug[1].setText(zahlText(e.NettoBeAbzuege[1]));
     immerDa.setValue(e.ImmerDaAn != 0 ? 1 : 0);
     DirektVers.setText(zahlText(e.DirektVersBetrag));
-    AGÜbernahme.setValue(e.PauschsteuerAN == 0 ? 1 : 0);
+    AGUebernahme.setValue(e.PauschsteuerAN == 0 ? 1 : 0);
     if (e.SVBruttoAbweichendAn != 0) {
         Check3D2.setValue(1);
         SVbrutto.setText(zahlText(e.SVBruttoAbweichend));
@@ -398,7 +398,7 @@ void Op::ladenGrenzenUndSaetze(Beiseite& b) {
 
     // 33 - 36
     Feiertagskompensation.setValue(bw.PVAufteilung == 1 ? 1 : 0);
-    NeueLänder.setValue(je.Rechtskreis != 0 ? 1 : 0);
+    NeueLaender.setValue(je.Rechtskreis != 0 ? 1 : 0);
     const int j = g.Rechenjahr - 91;
     jp.BBGKranken = tab.BBGKrankenTabelle(j, b.kvKreisAlt);
     jp.BBGPflege = tab.BBGPflegeTabelle(j, b.kvKreisAlt);
@@ -533,13 +533,13 @@ void Op::ladenGroesse() {
     auto& g = rules::grundwerte();
 
     // 46, 47
-    FördergrenzenCmd.setVisible(g.Rechenjahr >= rules::jahr2011);
+    FoerdergrenzenCmd.setVisible(g.Rechenjahr >= rules::jahr2011);
     const float h = float((height() - scaleHeight()) + 1.5 * scaleHeight());
     const auto& a = netpay_window::lohnanbindung();
     const int bildschirm = a.Bildschirmhoehe ? a.Bildschirmhoehe() : screenHeightTwips();
     // A window that would not fit the screen enlarged is neither enlarged nor centred.
     if (h < float(bildschirm)) {
-        if (windows().isLoaded<netpay_window::Lohn>() && lohn().mnuFenstergroß.isChecked()) {
+        if (windows().isLoaded<netpay_window::Lohn>() && lohn().mnuFenstergross.isChecked()) {
             setBorderStyle(2);
             if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
             ActiveResize1->setEnabled(true);

@@ -23,7 +23,7 @@ QString zweiStellen(double v) {
 
 void Op::verdrahtenSV() {
     Kombi1.onClick = [this] { Kombi1_Click(); };
-    NeueLänder.onClick = [this] { NeueLänder_Click(wert3D(NeueLänder)); };
+    NeueLaender.onClick = [this] { NeueLaender_Click(wert3D(NeueLaender)); };
     Umschulung.onClick = [this](int i) { Umschulung_Click(i); };
     Knappsch.onClick = [this] { Knappsch_Click(wert3D(Knappsch)); };
     Feiertagskompensation.onClick = [this] { Feiertagskompensation_Click(wert3D(Feiertagskompensation)); };
@@ -135,19 +135,19 @@ void Op::Kombi1_Click() {
     Kammmax.setText(zahlText(e.KammerMax));
 }
 
-void Op::NeueLänder_Click(int value) {
+void Op::NeueLaender_Click(int value) {
     auto& je = rules::jahreseingaben();
     auto& e = engine::lohneingaben();
     if (value != 0) {
         je.Landnummer = 4;
         je.Rechtskreis = 1;
-        NeueLänder.setForeColor(Rot);
+        NeueLaender.setForeColor(Rot);
         e.KammerProzent = e.KammerAb = e.KammerMax = 0;
         KammmaxWert = 0;
     } else {
         je.Rechtskreis = 0;
         je.Landnummer = 6;
-        NeueLänder.setForeColor(Schwarz);
+        NeueLaender.setForeColor(Schwarz);
     }
     je.RechtskreisKV = je.RechtskreisRV = je.Rechtskreis;
     Pendelwort.setVisible(false);

@@ -234,7 +234,7 @@ void Op::speichernUndSchliessen() {
         e.PauschKiStSatz = i == 0 ? (Y <= 100 ? 4.5f : 4.0f) : float(4.5 + 0.5 * i);
     }
     if (!an(Kirchensteuerpflichtig)) e.Kirchensteuersatz = 0;
-    je.Rechtskreis = an(NeueLänder) ? 1 : 0;
+    je.Rechtskreis = an(NeueLaender) ? 1 : 0;
 
     if (e.VLArbeitgeberanteil > 0) {
         const QString betrag = formatFixed(double(e.VLArbeitgeberanteil), 2, false);

@@ -210,7 +210,7 @@ TEST_F(Lohnrechnen, Dezember2015KlasseZweiEntlastungUndKinderfreibetrag) {
     rechne(f);
     EXPECT_EQ(lohnergebnisse().KinderFBFaktor, 2);
     EXPECT_EQ(lohn->Haushaltsfreibetrag.caption(), rules::BetragGanzFormat(1908.0));
-    EXPECT_EQ(lohn->Kinderfreibeträge.caption(),
+    EXPECT_EQ(lohn->Kinderfreibetraege.caption(),
               rules::BetragGanzFormat(2.0 * (rules::jahresparameter().KinderFBHalb + 72)));
     f.monat = 11;
     rechne(f);
@@ -511,7 +511,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         e.VLUeberweisung = 40;
         engine::Lohnrechnen();
         const double netto = betrag(lohn->NettoE.caption());
-        const double erwartet = z.brutto - abzuegeLautPanels() + betrag(lohn->SonstigZügli.caption()) - 40.0;
+        const double erwartet = z.brutto - abzuegeLautPanels() + betrag(lohn->SonstigZuegli.caption()) - 40.0;
         EXPECT_NEAR(netto, erwartet, 0.005) << z.jahr << "/" << z.monat << " class " << z.klasse;
         EXPECT_TRUE(
             lohn->NettoE.caption().endsWith(z.jahr < 2002 ? QStringLiteral(" DM") : QStringLiteral("  €")));

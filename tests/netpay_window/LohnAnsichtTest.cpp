@@ -29,7 +29,7 @@ protected:
         lohn->showForm();
     }
     void TearDown() override {
-        if (lohn->mnuFenstergroß.isChecked()) lohn->mnuFenstergroß_Click();
+        if (lohn->mnuFenstergross.isChecked()) lohn->mnuFenstergross_Click();
         lohn->hideForm();
         LohnLaden::TearDown();
     }
@@ -41,8 +41,8 @@ protected:
 // place beside the pie and room for all eleven entries in the larger font.
 TEST_F(LohnAnsicht, LegendLaidOutRightAfterEnlarging) {
     lohn->GeldEingabe.setValue(3000);
-    lohn->mnuFenstergroß_Click();
-    ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+    lohn->mnuFenstergross_Click();
+    ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
     const QChart* chart = lohn->RMChartX1->chart();
     const QLegend* legende = chart->legend();
     ASSERT_TRUE(legende->isVisible());
@@ -58,17 +58,17 @@ TEST_F(LohnAnsicht, LegendLaidOutRightAfterEnlarging) {
 TEST_F(LohnAnsicht, ViewMenuEnlargesTheAreaBelowTheMenuBar) {
     ASSERT_NE(lohn->mnuansicht, nullptr);
     EXPECT_EQ(lohn->mnuansicht->title(), QStringLiteral("&Ansicht"));
-    EXPECT_EQ(lohn->mnuansicht->actions(), QList<QAction*>{&lohn->mnuFenstergroß});
+    EXPECT_EQ(lohn->mnuansicht->actions(), QList<QAction*>{&lohn->mnuFenstergross});
     const int leiste = lohn->menuBarHeight(), innen = lohn->scaleHeight();
     ASSERT_GT(leiste, 0);
-    lohn->mnuFenstergroß.trigger();
-    ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+    lohn->mnuFenstergross.trigger();
+    ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
     EXPECT_EQ(lohn->menuBarHeight(), leiste);
     EXPECT_NEAR(lohn->scaleHeight(), innen * 1.5, 30);
     EXPECT_EQ(lohn->Jahresrahmen.widget()->y(), leiste + 3);
     EXPECT_LE(lohn->lblStatus.top() + lohn->lblStatus.height(), lohn->scaleHeight());
-    lohn->mnuFenstergroß.trigger();
-    EXPECT_FALSE(lohn->mnuFenstergroß.isChecked());
+    lohn->mnuFenstergross.trigger();
+    EXPECT_FALSE(lohn->mnuFenstergross.isChecked());
     EXPECT_EQ(lohn->height(), netpay_window::lohnstartwerte().Lohnfensterhoehe);
     EXPECT_EQ(lohn->menuBarHeight(), leiste);
     EXPECT_EQ(lohn->Jahresrahmen.widget()->y(), leiste + 2);
@@ -80,7 +80,7 @@ TEST_F(LohnAnsicht, ViewMenuEnlargesTheAreaBelowTheMenuBar) {
 // old size is gone.
 TEST_F(LohnAnsicht, ClockRedrawnRightAfterEnlarging) {
     const QSize vorher = lohn->HG.widget()->size();
-    lohn->mnuFenstergroß_Click();
+    lohn->mnuFenstergross_Click();
     const QSize jetzt = lohn->HG.widget()->size();
     ASSERT_GT(jetzt.height(), vorher.height() + 20);
     for (int i = 0; i <= 2; ++i)

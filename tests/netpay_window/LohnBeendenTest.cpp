@@ -89,7 +89,7 @@ TEST_F(LohnBeenden, RefusedEnlargementIsNotTriedAgain) {
     dialoge->answer(platform::vbOK);
     Lohn& lohn = laden();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_FALSE(lohn.mnuFenstergroß.isChecked());
+    EXPECT_FALSE(lohn.mnuFenstergross.isChecked());
     EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
     EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("gross=-1")))
         << einstellungsdatei().toStdString();
@@ -99,7 +99,7 @@ TEST_F(LohnBeenden, RefusedEnlargementIsNotTriedAgain) {
     platform::windows().flushUnloaded();
     Lohn& wieder = laden();
     EXPECT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_FALSE(wieder.mnuFenstergroß.isChecked());
+    EXPECT_FALSE(wieder.mnuFenstergross.isChecked());
     EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
 }
 

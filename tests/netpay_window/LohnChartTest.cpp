@@ -110,10 +110,10 @@ TEST_F(LohnFenster, TorteMitFestenFarbenUndBeschriftung) {
     EXPECT_EQ(lohn->RMChartX1->chart()->backgroundBrush().color().rgba(), 0xFFFFF8DCu);
 
     // Enlarged window: legend font 13.
-    lohn->mnuFenstergroß.setChecked(true);
+    lohn->mnuFenstergross.setChecked(true);
     lohn->Chart_Zeigen();
     EXPECT_EQ(lohn->RMChartX1->chart()->legend()->font().pointSizeF(), 13.0);
-    lohn->mnuFenstergroß.setChecked(false);
+    lohn->mnuFenstergross.setChecked(false);
     lohn->Chart_Zeigen();
     EXPECT_EQ(lohn->RMChartX1->chart()->legend()->font().pointSizeF(), 7.0);
 }
@@ -146,7 +146,7 @@ TEST_F(LohnFenster, FarbschemataTabelle) {
         SCOPED_TRACE(f.index);
         lohn->Farben_zuweisen(f.index);
         EXPECT_EQ(lohn->KirchSteuer.backColor(), f.hintergrund);
-        EXPECT_EQ(lohn->SummeFreibeträge.backColor(), f.hintergrund);
+        EXPECT_EQ(lohn->SummeFreibetraege.backColor(), f.hintergrund);
         EXPECT_EQ(lohn->PflegeBei.foreColor(), f.abzug);
         EXPECT_EQ(lohn->BruttoEinkommen.foreColor(), f.brutto);
         EXPECT_EQ(lohn->VermLeistu.foreColor(), f.vl);

@@ -57,7 +57,7 @@ TEST_F(LohnFenster, Dezember2015Freibetraege) {
     EXPECT_EQ(lohn->Haushaltsfreibetrag.caption(), rules::BetragGanzFormat(1908.0));
     lohn->Kinder[2].setValue(true);
     const double halb = rules::jahresparameter().KinderFBHalb + 72;
-    EXPECT_EQ(lohn->Kinderfreibeträge.caption(), rules::BetragGanzFormat(2.0 * 1.0 * halb));
+    EXPECT_EQ(lohn->Kinderfreibetraege.caption(), rules::BetragGanzFormat(2.0 * 1.0 * halb));
 }
 
 TEST_F(LohnFenster, MehrKinderAufHalbeAbgerundet) {

@@ -438,7 +438,7 @@ TEST_F(LohnJahr, HealthRateRowsFollowTheYear) {
     lohn->showForm();
     for (bool gross : {false, true}) {
         SCOPED_TRACE(gross);
-        if (gross) lohn->mnuFenstergroß_Click();
+        if (gross) lohn->mnuFenstergross_Click();
         const int zeile = lohn->KVPLUSCmb.top() - lohn->HBildlauf1.top();
         for (int j : {2010, 2025, 2014, 2015}) {
             SCOPED_TRACE(j);
@@ -467,8 +467,8 @@ TEST_F(LohnJahr, ShownWindowAtNormalAndEnlargedSize) {
     lohn->showForm();
     const QString normal = QDir::temp().filePath(QStringLiteral("lohn-normal.png"));
     ASSERT_TRUE(lohn->grabToPng(normal));
-    lohn->mnuFenstergroß_Click();
-    ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+    lohn->mnuFenstergross_Click();
+    ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
     const QString gross = QDir::temp().filePath(QStringLiteral("lohn-gross.png"));
     ASSERT_TRUE(lohn->grabToPng(gross));
     EXPECT_EQ(lohn->Steuerklassenwahl.width(), 1455 * 3 / 2 + 1);

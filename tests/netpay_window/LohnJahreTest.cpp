@@ -211,15 +211,15 @@ TEST_F(LohnJahre, ShownWindowReadsCleanly) {
         for (bool gross : {false, true}) {
             SCOPED_TRACE(testing::Message() << j << (gross ? " 1.5x" : " normal"));
             if (gross) {
-                lohn->mnuFenstergroß_Click();
-                ASSERT_TRUE(lohn->mnuFenstergroß.isChecked());
+                lohn->mnuFenstergross_Click();
+                ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
             }
             const QString datei = QStringLiteral("lohn-%1-%2.png").arg(j).arg(gross ? "gross" : "normal");
             ASSERT_TRUE(lohn->grabToPng(QDir::temp().filePath(datei)));
             const QStringList fehler = layoutFehler(*lohn, {lohn->Bild1.widget(), lohn->picToolbar.widget()});
             EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
         }
-        lohn->mnuFenstergroß_Click();
+        lohn->mnuFenstergross_Click();
     }
     lohn->hideForm();
 }

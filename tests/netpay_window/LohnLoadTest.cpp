@@ -182,7 +182,7 @@ TEST_F(LohnLaden, StartsEnlargedWhenTheFileSaysSoAndSwitchesBack) {
     einstellungen(QStringLiteral("[Programm]\ngross=0\n"));
     Lohn& lohn = laden();
     const int hoehe = lohnstartwerte().Lohnfensterhoehe;
-    EXPECT_TRUE(lohn.mnuFenstergroß.isChecked());
+    EXPECT_TRUE(lohn.mnuFenstergross.isChecked());
     const int rahmen = lohn.width() - lohn.scaleWidth();
     EXPECT_NEAR(lohn.scaleWidth(), (9660 - rahmen) * 1.5, 30);
     EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("gross=0")));
@@ -190,8 +190,8 @@ TEST_F(LohnLaden, StartsEnlargedWhenTheFileSaysSoAndSwitchesBack) {
     EXPECT_EQ(lohn.Bild1.height(), 8753);
     EXPECT_EQ(lohn.Kommentar.height(), 1058);
 
-    lohn.mnuFenstergroß_Click(); // the click unticks it
-    EXPECT_FALSE(lohn.mnuFenstergroß.isChecked());
+    lohn.mnuFenstergross_Click(); // the click unticks it
+    EXPECT_FALSE(lohn.mnuFenstergross.isChecked());
     EXPECT_EQ(lohn.height(), hoehe);
     EXPECT_EQ(lohn.width(), 9660);
     EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("gross=-1")));
@@ -204,13 +204,13 @@ TEST_F(LohnLaden, TooSmallAScreenRefusesTheEnlargement) {
     Lohn& lohn = laden();
     const int hoehe = lohn.height();
     dialoge->answer(platform::vbOK);
-    lohn.mnuFenstergroß_Click();
+    lohn.mnuFenstergross_Click();
     const auto m = dialoge->messages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(
         m[0].text.startsWith(QStringLiteral("Die Höhe des Fensters würde die Monitorhöhe überschreiten")));
     EXPECT_EQ(m[0].icon, 0);
-    EXPECT_FALSE(lohn.mnuFenstergroß.isChecked());
+    EXPECT_FALSE(lohn.mnuFenstergross.isChecked());
     EXPECT_EQ(lohn.height(), hoehe);
     // Only the size that took effect is remembered.
     EXPECT_FALSE(einstellungsdatei().contains(QStringLiteral("gross=0")));

@@ -122,7 +122,7 @@ TEST_F(LohnSteuerungTest, ResultsReadBackByName) {
         {LohnFeld::RentBei, &lohn->RentBei},
         {LohnFeld::ArbeitslosBei, &lohn->ArbeitslosBei},
         {LohnFeld::PflegeBei, &lohn->PflegeBei},
-        {LohnFeld::SonstigZuegli, &lohn->SonstigZügli},
+        {LohnFeld::SonstigZuegli, &lohn->SonstigZuegli},
         {LohnFeld::VermLeistu, &lohn->VermLeistu},
         {LohnFeld::VL, &lohn->VL},
         {LohnFeld::NettoE, &lohn->NettoE},

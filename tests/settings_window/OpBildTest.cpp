@@ -44,7 +44,7 @@ TEST_F(OpFall, VergroessertMitDerAnsichtDesNettofensters) {
     const double schrift = normal.Befehl1.fontSize();
     entladen();
 
-    platform::form<netpay_window::Lohn>().mnuFenstergroß.setChecked(true);
+    platform::form<netpay_window::Lohn>().mnuFenstergross.setChecked(true);
     Op& op = laden();
     EXPECT_NEAR(op.scaleWidth(), 1.5 * breite, 30);
     EXPECT_NEAR(op.scaleHeight(), 1.5 * hoehe, 30);
@@ -62,7 +62,7 @@ TEST_F(OpFall, BleibtKleinWennVergroessertNichtAufDenBildschirmPasst) {
     const int breite = normal.scaleWidth(), hoehe = normal.scaleHeight();
     entladen();
 
-    platform::form<netpay_window::Lohn>().mnuFenstergroß.setChecked(true);
+    platform::form<netpay_window::Lohn>().mnuFenstergross.setChecked(true);
     const Op& op = laden();
     EXPECT_EQ(op.scaleWidth(), breite);
     EXPECT_EQ(op.scaleHeight(), hoehe);

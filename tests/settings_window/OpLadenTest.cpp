@@ -93,7 +93,7 @@ TEST_F(OpFall, OstfallBehaeltRegionenSaetzeUndGrenzen) {
     Op& op = laden();
     EXPECT_EQ(op.Kombi1.listCount(), 6);
     EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Sachsen"));
-    EXPECT_TRUE(op.NeueLänder.value() != 0);
+    EXPECT_TRUE(op.NeueLaender.value() != 0);
     EXPECT_EQ(je.RechtskreisKV, 1);
     EXPECT_EQ(je.RechtskreisRV, 1);
     EXPECT_EQ(je.Landnummer, 3);

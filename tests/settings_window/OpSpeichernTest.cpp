@@ -262,13 +262,13 @@ TEST_F(OpFall, BundeslandSetztKirchensteuerVorschlaege) {
 
 TEST_F(OpFall, NeueLaenderUndSachsen) {
     Op& op = laden();
-    op.NeueLänder.setValue(1);
+    op.NeueLaender.setValue(1);
     EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 1);
     EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Sachsen-Anhalt"));
     op.Kombi1.setListIndex(3);
     EXPECT_EQ(rules::beitragswerte().PVAufteilung, 2);
     EXPECT_EQ(op.Feiertagskompensation.value(), 0);
-    op.NeueLänder.setValue(0);
+    op.NeueLaender.setValue(0);
     EXPECT_EQ(op.Kombi1.text(), QStringLiteral("Niedersachsen"));
     EXPECT_EQ(rules::beitragswerte().PVAufteilung, 1);
     // Two clicks on a commuter button return to the group's ceilings.
