@@ -40,9 +40,10 @@ void EinmalAnzeigen() {
     const auto& e = lohneingaben();
     const auto& r = lohnergebnisse();
     if (!(e.Einmalzahlung > 0)) {
+        const QString null = fixed(0);
         for (int i = 0; i < 8; ++i) {
             sichtbarSetzen(i, false);
-            EinmalCaptionSetzen(i, fixed(0));
+            EinmalCaptionSetzen(i, null);
         }
         return;
     }

@@ -203,7 +203,9 @@ void Ergebnisanzeige() {
         skipOnError([&] { r.Nettoquote = float(Int(teilen(10000.0)) / 100.0); });
     }
 
-    skipOnError([&] {
+    // The pie's values are texts for the chart alone, which a series run
+    // does not draw.
+    if (e.Serienlauf != 1) skipOnError([&] {
         r.Tortenwerte[0] = tortenwert(r.LohnsteuerWert);
         r.Tortenwerte[1] = tortenwert(r.SoliMonat);
         r.Tortenwerte[2] = tortenwert(r.Kirchensteuer);

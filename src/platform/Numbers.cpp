@@ -286,9 +286,38 @@ RoundedDigits roundedDigits(double value, int decimals) {
 }
 } // namespace
 
+namespace {
+// Everyday amounts with up to four places: the value scaled to its last
+// place lies within 0.49 of a whole number, so neither the cut to 15
+// significant digits (it moves the scaled value by at most 0.005 below 1e9)
+// nor the rounding of the product (an ulp of at most 0.002) can carry it
+// across a half. Those amounts take their digits straight from that whole
+// number; every other value, the halves among them, takes the long way.
+bool scaledDigits(double value, int decimals, RoundedDigits& r) {
+    const double a = std::fabs(value);
+    if (!(a < 1e9) || decimals > 4) return false;
+    const double q = a * Pow10Table[decimals];
+    const double whole = std::nearbyint(q);
+    if (std::fabs(q - whole) > 0.49) return false;
+    r.negative = value < 0;
+    std::uint64_t n = std::uint64_t(whole);
+    char buf[24];
+    int k = 0;
+    while (n != 0) {
+        buf[k++] = char('0' + n % 10);
+        n /= 10;
+    }
+    r.digits.resize(k);
+    for (int i = 0; i < k; ++i)
+        r.digits[i] = buf[k - 1 - i];
+    return true;
+}
+} // namespace
+
 QString formatFixed(double value, int decimals, bool grouping) {
     if (decimals < 0) decimals = 0;
-    const RoundedDigits r = roundedDigits(value, decimals);
+    RoundedDigits r;
+    if (!scaledDigits(value, decimals, r)) r = roundedDigits(value, decimals);
     const int count = int(r.digits.size());
     const int intCount = std::max(1, count - decimals);
     auto digitAt = [&](int i) { // i-th digit of the whole part followed by the fraction
@@ -317,7 +346,8 @@ QString formatFixed(double value, int decimals, bool grouping) {
 
 double roundFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    const RoundedDigits r = roundedDigits(value, decimals);
+    RoundedDigits r;
+    if (!scaledDigits(value, decimals, r)) r = roundedDigits(value, decimals);
     const int count = int(r.digits.size());
     if (count == 0) return 0.0;
     if (count <= 15 && decimals <= 22) {

@@ -77,8 +77,9 @@ Jahrestabellen& jahrestabellen() {
     return t;
 }
 
-void SVWerteLaden() {
-    auto& t = jahrestabellen();
+namespace {
+
+void fuellen(Jahrestabellen& t, int monat) {
     for (int i = 0; i < TabellenJahre; ++i) {
         const Jahreszeile& z = kZeilen[i];
         t.PauschsteuerTabelle(i) = z.pauschsteuer;
@@ -106,7 +107,6 @@ void SVWerteLaden() {
 
     // Changes within a year: the month counts from the month of the change on,
     // so a month of 0 gives the values of the start of the year.
-    const int monat = grundwerte().Rechenmonat;
     if (monat >= 4) {
         t.RVSatzTabelle(index(1999)) = 19.5f;
         t.KnappZuschlagTabelle(index(1999)) = 6.4f;
@@ -122,6 +122,26 @@ void SVWerteLaden() {
             for (int k = 0; k < 2; ++k)
                 t.GeringGrenzeTabelle(index(2022), r, k) = 520;
     }
+}
+
+// The built-in tables differ only by the quarter a change within the year
+// falls in; each is made once and copied whole, which leaves the cells the
+// figures do not fill at zero as before.
+const Jahrestabellen& vorlage(int monat) {
+    static const std::array<Jahrestabellen, 4> vorlagen = [] {
+        std::array<Jahrestabellen, 4> v{};
+        const int ersterMonat[4] = {1, 4, 7, 10};
+        for (int q = 0; q < 4; ++q)
+            fuellen(v[q], ersterMonat[q]);
+        return v;
+    }();
+    return vorlagen[monat >= 10 ? 3 : monat >= 7 ? 2 : monat >= 4 ? 1 : 0];
+}
+
+} // namespace
+
+void SVWerteLaden() {
+    jahrestabellen() = vorlage(grundwerte().Rechenmonat);
 }
 
 } // namespace rules

@@ -77,7 +77,8 @@ struct Jahrestabellen {
 
 Jahrestabellen& jahrestabellen();
 
-// Writes every filled cell with the built-in values; the month-dependent
+// Sets every cell to the built-in values (cells without a figure to zero),
+// undoing what a year switch wrote into them; the month-dependent
 // cells (1999, 2008, 2022, 2023) follow rules::grundwerte().Rechenmonat.
 void SVWerteLaden();
 

@@ -228,6 +228,18 @@ TEST(Numbers, FormatFixedMatchesTheCLibraryRendering) {
             for (bool grouping : {false, true})
                 ASSERT_EQ(formatFixed(x, decimals, grouping), referenceFormatFixed(x, decimals, grouping))
                     << std::setprecision(17) << x << " decimals " << decimals;
+    // Amounts of every size the short path takes, and the near-halves it must
+    // leave to the long one.
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> betrag(-2e9, 2e9), bruch(0.0, 1.0);
+    std::uniform_int_distribution<int> stellen(0, 6), groesse(0, 9);
+    for (int i = 0; i < 100000; ++i) {
+        const int d = stellen(rng);
+        double x = betrag(rng) / std::pow(10.0, groesse(rng));
+        if (i % 3 == 0) x = (std::floor(x * std::pow(10.0, d)) + 0.5 + (bruch(rng) - 0.5) * 1e-9) / std::pow(10.0, d);
+        ASSERT_EQ(formatFixed(x, d, true), referenceFormatFixed(x, d, true))
+            << std::setprecision(17) << x << " decimals " << d;
+    }
 }
 
 // The rounding the engine takes from the number formats: the value the text
