@@ -524,7 +524,8 @@ void Arbeitgeberkosten() {
     rvavDesMonats(k);
     minijobAnteile(k);
     summen();
-    if (lohneingaben().EinmalKlammerAnsicht != -1)
+    const auto& e = lohneingaben();
+    if (e.EinmalKlammerAnsicht != -1 && e.NettoEinmalAktiv != -1)
         einmalteileBerechnet(k);
     else
         einmalteileAusKlammern(k);

@@ -85,6 +85,11 @@ struct Lohneingaben {
     float RVBruttoBisher = 0;
     float AVBruttoBisher = 0;
     float AltKVSatz = 0;
+    // A one-off payment entered as net and found by raising the monthly
+    // gross: -1 while it is in force (the employer costs then read its shares
+    // from the bracketed one-off panels), and the net amount asked for.
+    std::int16_t NettoEinmalAktiv = 0;
+    double NettoEinmalBetrag = 0;
 
     // --- mini jobs, transition zone --------------------------------------------
     std::int16_t MiniJobRegel = 1;     // non-zero = rules on

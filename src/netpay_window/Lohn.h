@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QChartView;
 class QDate;
@@ -317,6 +318,27 @@ public:
     void Option3D1_MouseMove(int index);
     void Aufstockung63Setzen();
 
+    // --- menu "&Berechnungen": gross from net, from personnel costs, net
+    // one-off payment, wage-tax tables (Lohn_Bruttosuche, Lohn_Berechnungen) ---
+    QMenu* mnuTools = nullptr;
+    QAction mnuDirekt{QStringLiteral("&Direkteingabe Brutto")};
+    QAction mnupers{QStringLiteral("&Personalkosten")};
+    QAction mnu_einnett{QStringLiteral("Netto&einmalzahlung")};
+    QAction mnuTabelle{QStringLiteral("Lohnsteuer&tabellen")};
+    void mnuDirekt_Click();
+    void mnuVorweg_Click();
+    void mnuneteur_Click();
+    void mnupers_Click();
+    void mnu_einnett_Click();
+    void mnuTabelle_Click();
+    // True while a search recalculates and yields to the event queue: the
+    // window then takes no other command.
+    bool sucheLaeuft() const { return sucheLaeuft_ > 0; }
+    std::int16_t NettoEuroLaeuft = 0;  // -1 while the euro command hands its amount over
+    QString NettoEuroEingabe;          // that amount in the current currency, two decimals
+    double NettoEinmalEingabe = 0;     // the net one-off payment last entered
+    float Personalkostenfaktor = 0.02f; // step factor of the personnel-cost search
+
     // What the recalculation sees of this window.
     engine::LohnFenster& fenster() { return *fenster_; }
 
@@ -397,6 +419,17 @@ private:
     void ruecksetzenSondertabelle();
     void ruecksetzenAbschluss();
     void dateiTitelSetzen();
+    // the calculation menu's own steps (Lohn_Bruttosuche, Lohn_Berechnungen)
+    void berechnungsmenueAufbauen();
+    std::optional<double> bruttoSuchen(double ziel);
+    void bruttoSetzen(double brutto);
+    void bruttoAusVL();
+    bool bruttoZuHoch(double brutto);
+    void personalkostenSuchen(double kosten);
+    void einmalMonatlich(double betrag);
+    void einmalJahresweise(double betrag, double nettoVorher);
+    void einmalBisherSetzen();
+    int sucheLaeuft_ = 0;
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

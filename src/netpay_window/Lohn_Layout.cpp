@@ -55,6 +55,7 @@ void Lohn::menueleisteAufbauen() {
         MnuDatei->addAction(&mnuDat[i]);
     mnuansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     mnuansicht->addAction(&mnuFenstergross);
+    berechnungsmenueAufbauen();
     // The bar lies inside the outer height: the window grows by it, so the
     // whole layout stays visible.
     setHeight(height() - scaleHeight() + innen);

@@ -785,6 +785,15 @@ public:
     // 0 left, 1 right, 2 centre.
     int colAlignment(int col) const;
     void setColAlignment(int col, int alignment);
+    // Alignment of the column's cells in the fixed rows; -1 (the default):
+    // as the column's other cells.
+    int fixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+    // Selects the block between two cells (inclusive), as dragging over it
+    // would; the first cell becomes the current one. A click on the fixed
+    // corner selects every cell that is not fixed, a click on a fixed cell
+    // its whole row or column.
+    void setSelection(int row1, int col1, int row2, int col2);
     // The selected block (inclusive), or the current cell.
     int selStartRow() const;
     int selEndRow() const;
@@ -803,6 +812,8 @@ private:
     void shape();
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;
     std::vector<int> colAlign_;
+    std::vector<int> fixedAlign_;
+    void fixedCellClicked(int row, int col);
 };
 
 // Control arrays: elements by index (gaps allowed), handlers with the index.

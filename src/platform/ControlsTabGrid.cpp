@@ -172,8 +172,12 @@ Grid::Grid(Parent parent) : Control(parent, new QTableWidget) {
     QObject::connect(t, &QTableWidget::itemSelectionChanged, t,
                      [this] { skipOnError([&] { fire(onSelChange); }); });
     QObject::connect(t, &QTableWidget::cellClicked, t, [this](int r, int c) {
-        row_ = r;
-        col_ = c;
+        if (r < fixedRows_ || c < fixedCols_) {
+            fixedCellClicked(r, c);
+        } else {
+            row_ = r;
+            col_ = c;
+        }
         skipOnError([&] { fire(onClick); });
     });
     shape();
@@ -189,6 +193,7 @@ void Grid::shape() {
     t->setRowCount(rows_);
     t->setColumnCount(cols_);
     colAlign_.resize(size_t(cols_), AlignLeft);
+    fixedAlign_.resize(size_t(cols_), -1);
     const QColor fixed = toQColor(SysButtonFace);
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < cols_; ++c) {
@@ -200,7 +205,8 @@ void Grid::shape() {
             const bool isFixed = r < fixedRows_ || c < fixedCols_;
             it->setBackground(isFixed ? QBrush(fixed) : QBrush());
             it->setFlags(isFixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            const int a = colAlign_[size_t(c)];
+            const int f = fixedAlign_[size_t(c)];
+            const int a = r < fixedRows_ && f >= 0 ? f : colAlign_[size_t(c)];
             it->setTextAlignment(Qt::Alignment((a == AlignRight    ? Qt::AlignRight
                                                 : a == AlignCenter ? Qt::AlignHCenter
                                                                    : Qt::AlignLeft) |
@@ -290,6 +296,40 @@ void Grid::setColAlignment(int col, int alignment) {
     if (col < 0 || col >= cols_) raiseError(381);
     colAlign_[size_t(col)] = alignment;
     shape();
+}
+
+int Grid::fixedAlignment(int col) const {
+    if (col < 0 || col >= cols_) raiseError(381);
+    return fixedAlign_[size_t(col)];
+}
+
+void Grid::setFixedAlignment(int col, int alignment) {
+    if (col < 0 || col >= cols_) raiseError(381);
+    fixedAlign_[size_t(col)] = alignment;
+    shape();
+}
+
+void Grid::setSelection(int row1, int col1, int row2, int col2) {
+    for (int r : {row1, row2})
+        if (r < 0 || r >= rows_) raiseError(381);
+    for (int c : {col1, col2})
+        if (c < 0 || c >= cols_) raiseError(381);
+    auto* t = table();
+    t->clearSelection();
+    t->setRangeSelected(QTableWidgetSelectionRange(std::min(row1, row2), std::min(col1, col2),
+                                                   std::max(row1, row2), std::max(col1, col2)),
+                        true);
+    row_ = row1;
+    col_ = col1;
+}
+
+// The fixed corner selects the whole table, a fixed cell its row or column.
+void Grid::fixedCellClicked(int row, int col) {
+    const bool headerRow = row < fixedRows_, headerCol = col < fixedCols_;
+    if (fixedRows_ >= rows_ || fixedCols_ >= cols_) return;
+    const int r1 = headerRow ? fixedRows_ : row, r2 = headerRow ? rows_ - 1 : row;
+    const int c1 = headerCol ? fixedCols_ : col, c2 = headerCol ? cols_ - 1 : col;
+    setSelection(r1, c1, r2, c2);
 }
 
 namespace {

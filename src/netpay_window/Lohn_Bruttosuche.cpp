@@ -1,0 +1,369 @@
+// The searches of the menu "&Berechnungen": the gross for a wished net pay
+// (also entered in euro in a DM year), the gross for given personnel costs,
+// and the gross one-off payment for a wished net one (by the monthly pay for
+// small amounts before 2006, else as a one-off payment).
+#include "engine/EinmalAnzeigen.h"
+#include "engine/Lohnwerte.h"
+#include "netpay_window/Lohn.h"
+#include "platform/Dialoge.h"
+#include "platform/Errors.h"
+#include "platform/EventLoop.h"
+#include "platform/MousePointer.h"
+#include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+
+#include <array>
+#include <cmath>
+
+namespace netpay_window {
+
+namespace {
+
+// The recalculation's results the one-off command compares: wage tax,
+// surcharge, church tax, then the employee's KV, RV, AV and PV.
+std::array<double, 7> abgabenwerte() {
+    const auto& r = engine::lohnergebnisse();
+    return {r.LohnsteuerWert, r.SoliBetrag,  r.Kirchensteuer, r.KVBeitragAN,
+            r.RVBeitragAN,    r.AVBeitragAN, r.PVBeitragAN};
+}
+
+// The currency as the prompts name it.
+QString waehrungswort() {
+    const auto& g = rules::grundwerte();
+    if (g.Rechenjahr < rules::ersterEuroJahr) return QStringLiteral("DM");
+    return g.EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€");
+}
+
+// Asks until the answer is a number; empty when cancelled.
+std::optional<double> zahlErfragen(const QString& prompt, const QString& titel, const QString& vorgabe) {
+    for (;;) {
+        const QString antwort = platform::InputBox(prompt, titel, vorgabe);
+        if (antwort.isEmpty()) return std::nullopt;
+        if (const auto n = platform::parseNumber(antwort)) return n;
+    }
+}
+
+QString fixed(double wert) {
+    return platform::formatFixed(wert, 2, false);
+}
+
+const QString einstellungenGelten = QStringLiteral("\n\nEs gelten die momentanen Einstellungen!");
+
+// The window takes no other command while a search runs: a second command
+// would change the inputs under it.
+class Suchsperre {
+public:
+    Suchsperre(QWidget& fenster, int& zaehler) : fenster_(fenster), zaehler_(zaehler) {
+        if (zaehler_++ == 0) {
+            warAn_ = fenster_.isEnabled();
+            fenster_.setEnabled(false);
+        }
+    }
+    ~Suchsperre() {
+        if (--zaehler_ == 0) fenster_.setEnabled(warAn_);
+    }
+    Suchsperre(const Suchsperre&) = delete;
+    Suchsperre& operator=(const Suchsperre&) = delete;
+
+private:
+    QWidget& fenster_;
+    int& zaehler_;
+    bool warAn_ = true;
+};
+
+} // namespace
+
+void Lohn::mnuDirekt_Click() {
+    Bruttoabfrage(1);
+}
+
+// The gross controls take the amount, whole units first; a value the scroll
+// bars cannot take is passed over, as every failing step of the searches.
+void Lohn::bruttoSetzen(double brutto) {
+    platform::skipOnError([&] { GeldEingabe.setValue(int(platform::Int(brutto))); });
+    platform::skipOnError(
+        [&] { PfgEingabe.setValue(platform::CInt((brutto - double(GeldEingabe.value())) * 100.0)); });
+    Lohnrechnen();
+}
+
+// A target of 0: the gross that pays just the VWL saving less the employer's share.
+void Lohn::bruttoAusVL() {
+    const auto& e = engine::lohneingaben();
+    platform::skipOnError(
+        [&] { GeldEingabe.setValue(platform::CInt(double(e.VLUeberweisung - e.VLArbeitgeberanteil))); });
+    platform::skipOnError([&] { PfgEingabe.setValue(0); });
+}
+
+// Above the scroll bars' range: the warning, and the caller asks again.
+bool Lohn::bruttoZuHoch(double brutto) {
+    if (platform::Int(brutto) <= 30000) return false;
+    platform::setHourglass(false);
+    platform::MsgBox(QStringLiteral("Brutto-Einkommen liegt über ") + rules::BetragGanzFormat(30000.0) +
+                         QStringLiteral("!"),
+                     platform::vbExclamation, QStringLiteral("Berechnung nicht möglich"));
+    return true;
+}
+
+// Corrects the gross by the whole net difference until the net lies within
+// 0.01 of the target, at most 101 recalculations. Empty when the gross would
+// leave the scroll bars' range.
+std::optional<double> Lohn::bruttoSuchen(double ziel) {
+    auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    platform::setHourglass(true);
+    e.ProfilGeaendert = 1;
+    double brutto = ziel;
+    for (int zaehler = 0; zaehler <= 100; ++zaehler) {
+        if (bruttoZuHoch(brutto)) return std::nullopt;
+        bruttoSetzen(brutto);
+        if (std::abs(r.NettoWert - ziel) < 0.01) break;
+        brutto -= r.NettoWert - ziel;
+        platform::doEvents();
+    }
+    return brutto;
+}
+
+void Lohn::mnuVorweg_Click() {
+    auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    Suchsperre sperre(*this, sucheLaeuft_);
+    const QString prompt = QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") + waehrungswort() +
+                           QStringLiteral(" ein, \nzu dem Sie das Brutto-Einkommen berechnen möchten.") +
+                           einstellungenGelten;
+    const QString titel = QStringLiteral("Brutto für Wunschnetto");
+    auto fragen = [&]() -> std::optional<double> {
+        const auto n = zahlErfragen(prompt, titel, fixed(r.NettoWert));
+        if (!n || *n < 0) {
+            e.NettoEinmalAktiv = 0;
+            return std::nullopt;
+        }
+        return n;
+    };
+
+    std::optional<double> ziel;
+    bool nullPruefen = true;
+    if (NettoEuroLaeuft == -1) {
+        ziel = platform::parseNumber(NettoEuroEingabe).value_or(0.0);
+    } else if (Einmal[0].visible() && e.NettoEinmalAktiv != 0) {
+        platform::MsgBox(QStringLiteral("Bitte zuerst Nettoeinmalzahlung auf Null setzen!"), platform::vbCritical,
+                         QStringLiteral("Abbruch"));
+        return;
+    } else if (e.NettoEinmalAktiv != 0) {
+        ziel = r.NettoWert + e.NettoEinmalBetrag;
+        nullPruefen = false;
+    } else if (e.Einmalzahlung > 0) {
+        platform::MsgBox(QStringLiteral("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!"),
+                         platform::vbCritical, QStringLiteral("Abbruch"));
+        return;
+    } else {
+        ziel = fragen();
+        if (!ziel) return;
+    }
+
+    for (;;) {
+        if (nullPruefen && *ziel == 0) {
+            bruttoAusVL();
+            return;
+        }
+        if (bruttoSuchen(*ziel)) break;
+        // Too high for the scroll bars: a new target, asked as at the start.
+        ziel = fragen();
+        if (!ziel) return;
+        nullPruefen = true;
+    }
+    platform::setHourglass(false);
+    e.NettoEinmalAktiv = 0;
+}
+
+void Lohn::mnuneteur_Click() {
+    const auto& r = engine::lohnergebnisse();
+    const float kurs = rules::grundwerte().Eurokurs;
+    const auto betrag = zahlErfragen(
+        QStringLiteral("Geben Sie bitte das Nettoeinkommen in Euro ein, \nzu dem Sie das Brutto-Einkommen "
+                       "berechnen möchten.") +
+            einstellungenGelten,
+        QStringLiteral("Brutto aus Euro-Netto"), fixed(r.NettoWert / double(kurs)));
+    if (!betrag || *betrag < 0) {
+        NettoEuroLaeuft = 0;
+        return;
+    }
+    NettoEuroLaeuft = -1;
+    NettoEuroEingabe = fixed(*betrag * double(kurs));
+    mnuVorweg_Click();
+    NettoEuroLaeuft = 0;
+}
+
+// Lowers the gross by 2 % while the costs lie above the target, raises it
+// by a factor that halves at every raise, and takes cent steps while the
+// excess is below 0.02; stops within 0.003 or after 101 recalculations.
+void Lohn::personalkostenSuchen(double kosten) {
+    const auto& r = engine::lohnergebnisse();
+    const QString prompt = QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
+                                          "Brutto-Einkommen berechnen möchten.") +
+                           einstellungenGelten;
+    for (;;) {
+        if (kosten == 0) {
+            bruttoAusVL();
+            return;
+        }
+        platform::setHourglass(true);
+        Personalkostenfaktor = 0.02f;
+        double brutto = kosten;
+        bool zuHoch = false;
+        for (int zaehler = 0; zaehler <= 100; ++zaehler) {
+            if ((zuHoch = bruttoZuHoch(brutto))) break;
+            bruttoSetzen(brutto);
+            const double d = r.Personalkostenwert - kosten;
+            if (std::abs(d) < 0.003) break;
+            const double f = double(Personalkostenfaktor);
+            if (d > 0 && d < 0.02) {
+                brutto -= 0.01;
+                continue;
+            }
+            if (d >= 0.02) {
+                brutto *= 1 - f;
+            } else {
+                brutto /= 1 - f;
+                Personalkostenfaktor /= 2;
+            }
+            platform::doEvents();
+        }
+        if (!zuHoch) break;
+        const auto neu = zahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
+        if (!neu || *neu < 0) break;
+        kosten = *neu;
+    }
+    platform::setHourglass(false);
+}
+
+void Lohn::mnupers_Click() {
+    Suchsperre sperre(*this, sucheLaeuft_);
+    const auto kosten = zahlErfragen(QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
+                                                    "Brutto-Einkommen berechnen möchten.") +
+                                         einstellungenGelten,
+                                     QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
+    if (!kosten || *kosten < 0) {
+        platform::setHourglass(false);
+        return;
+    }
+    personalkostenSuchen(*kosten);
+}
+
+// --- net one-off payment -------------------------------------------------------------
+
+// The monthly method: the monthly gross rises until the net rises by the
+// amount; the bracketed panels show what gross, taxes and contributions rose by.
+void Lohn::einmalMonatlich(double betrag) {
+    auto& e = engine::lohneingaben();
+    const double bruttoVorher = double(GeldEingabe.value()) + double(PfgEingabe.value()) / 100.0;
+    const auto vorher = abgabenwerte();
+    e.NettoEinmalBetrag = betrag;
+    mnuVorweg_Click();
+    const double bruttoNachher = double(GeldEingabe.value()) + double(PfgEingabe.value()) / 100.0;
+    const auto nachher = abgabenwerte();
+    auto klammer = [](double d) { return QStringLiteral("(") + fixed(d) + QStringLiteral(")"); };
+    for (int i = 0; i <= 7; ++i) {
+        Einmal[i].setVisible(true);
+        engine::einmalPanels().Sichtbar[std::size_t(i)] = true;
+        engine::EinmalCaptionSetzen(i, klammer(i == 0 ? bruttoNachher - bruttoVorher
+                                                      : nachher[std::size_t(i - 1)] - vorher[std::size_t(i - 1)]));
+    }
+}
+
+// The pay of the year so far for the exact contribution share of a one-off
+// payment, when none was given: the months before this one, or from January
+// to March the whole previous year (the March clause).
+void Lohn::einmalBisherSetzen() {
+    auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    const int monat = rules::grundwerte().Rechenmonat;
+    // Each product as the two-decimal text it would be typed as.
+    auto betrag = [](double wert) {
+        return static_cast<float>(platform::parseNumber(fixed(wert)).value_or(0.0));
+    };
+    e.SteuerBruttoBisher = betrag((monat - 1) * r.SteuerbruttoMonat.toDouble());
+    const double monatslohn = r.StpflMonatslohn.toDouble();
+    if (monat >= 4) {
+        const float bisher = betrag((monat - 1) * monatslohn);
+        e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = bisher;
+        e.SVTage = std::int16_t(30 * monat);
+    } else {
+        e.Maerzklausel = -1;
+        const float bisher = betrag(12 * monatslohn);
+        e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = bisher;
+        e.SVTage = 360;
+    }
+    e.EZVariante = 1;
+    e.AltKVSatz = rules::beitragswerte().KVSatz;
+}
+
+// The one-off method: the gross one-off payment is corrected by the whole
+// net error, pushed half a cent away from zero and taken to whole cents,
+// until the net rises by the amount within 0.003; at most 51 passes.
+void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
+    auto& e = engine::lohneingaben();
+    const auto& r = engine::lohnergebnisse();
+    e.NettoEinmalAktiv = 0;
+    if (e.EZVariante == 0) einmalBisherSetzen();
+    if (betrag < 0) {
+        Lohnrechnen();
+        platform::setHourglass(false);
+        return;
+    }
+    if (betrag == 0) {
+        e.EZVariante = 0;
+        e.Einmalzahlung = 0;
+        Lohnrechnen();
+        platform::setHourglass(false);
+        return;
+    }
+    platform::setHourglass(true);
+    e.ProfilGeaendert = 1;
+    e.Einmalzahlung = static_cast<float>(platform::Int(betrag * 100) / 100);
+    for (int zaehler = 0; zaehler <= 50; ++zaehler) {
+        Lohnrechnen();
+        double d = (r.NettoWert - nettoVorher) - betrag;
+        if (std::abs(d) < 0.003) break;
+        d += (d > 0 ? 0.005 : -0.005);
+        e.Einmalzahlung =
+            static_cast<float>(platform::parseNumber(fixed(double(e.Einmalzahlung) - d)).value_or(0.0));
+        platform::doEvents();
+    }
+    Lohnrechnen();
+    platform::setHourglass(false);
+}
+
+void Lohn::mnu_einnett_Click() {
+    auto& e = engine::lohneingaben();
+    Suchsperre sperre(*this, sucheLaeuft_);
+    e.NettoEinmalAktiv = -1;
+    const double nettoVorher = engine::lohnergebnisse().NettoWert;
+    const std::int16_t y = rules::grundwerte().Rechenjahr;
+    const double grenze = y < rules::jahr2002 ? 225 : y <= rules::jahr2005 ? 115 : 0;
+    const QString anfang =
+        y < rules::jahr2006 ? QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis ") +
+                                  rules::BetragGanzFormat(grenze) +
+                                  QStringLiteral(" netto erfolgt Monatsberechnung!)")
+                            : QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein!");
+    const auto betrag = zahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
+                                                             "Sind Einstellungen für genaue Berechnung korrekt?"),
+                                     QStringLiteral("Nettoeinmalzahlung"), QStringLiteral("0,00"));
+    if (!betrag) {
+        // Cancelled: no net one-off payment is in force, so neither the next
+        // gross-from-net nor the employer costs go by a stale one.
+        e.NettoEinmalAktiv = 0;
+        Lohnrechnen();
+        platform::setHourglass(false);
+        return;
+    }
+    NettoEinmalEingabe = *betrag;
+    if (*betrag > 0 && *betrag <= grenze)
+        einmalMonatlich(*betrag);
+    else
+        einmalJahresweise(*betrag, nettoVorher);
+}
+
+} // namespace netpay_window
