@@ -489,4 +489,24 @@ TEST_F(AGTest, BracketedViewTakesTheOverviewsValues) {
     EXPECT_NEAR(r.KammerbeitragEinmal, 1.50, 1e-5);
 }
 
+// A net one-off payment found by the monthly pay shows its shares in the
+// bracketed panels; while it is in force the employer costs take them from there.
+TEST_F(AGTest, NetOneOffPaymentInForceTakesTheBracketedValues) {
+    monat(2025, 6, 2.5f);
+    auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    r.SVBruttoMonat = CCur(4000);
+    const char* texte[] = {"(1000,00)", "(100,00)", "(5,50)",  "(0,00)",
+                           "(85,50)",   "(93,00)",  "(13,00)", "(18,00)"};
+    for (int i = 0; i < 8; ++i)
+        EinmalCaptionSetzen(i, QString::fromLatin1(texte[i]));
+    for (std::int16_t aktiv : {std::int16_t(0), std::int16_t(-1)}) {
+        e.NettoEinmalAktiv = aktiv;
+        Arbeitgeberkosten();
+        EXPECT_FLOAT_EQ(r.EinmalUebersicht[0], aktiv ? 100.0f : 0.0f) << aktiv;
+        EXPECT_NEAR(r.EinmalUebersicht[7], aktiv ? 93.0 : 0.0, 1e-4) << aktiv;
+        EXPECT_NEAR(r.AGEinmalPV, aktiv ? 18.0 : 0.0, 1e-4) << aktiv;
+    }
+}
+
 } // namespace

@@ -92,7 +92,8 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
             if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         return r;
     };
-    EXPECT_EQ(sichtbar(bar->actions()), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht")}));
+    EXPECT_EQ(sichtbar(bar->actions()), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht"),
+                                                     QStringLiteral("&Berechnungen")}));
     ASSERT_NE(lohn->MnuDatei, nullptr);
     EXPECT_EQ(bar->actions().value(0), lohn->MnuDatei->menuAction());
     const QStringList befehle{QStringLiteral("&Neu"),       QStringLiteral("Ö&ffnen"),
