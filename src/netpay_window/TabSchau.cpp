@@ -23,9 +23,11 @@ namespace netpay_window {
 
 namespace {
 
-constexpr int Fensterbreite = 6255;
-constexpr int Innenhoehe = 7020;
-constexpr int Gitteroben = 1890;
+// Wider than the table needs, so that the long captions of the table kind
+// and the period options keep one line each beside their neighbours.
+constexpr int Fensterbreite = 7500;
+constexpr int Innenhoehe = 6765;
+constexpr int Gitteroben = 1650;
 constexpr int Spalte0 = 1100;
 
 Lohn* lohnfenster() {
@@ -61,62 +63,62 @@ void TabSchau::aufbauen() {
     setHeight(Innenhoehe);
 
     // Three pages; each holds one frame.
-    SSTab1.move(30, 60, 6075, 1635);
+    SSTab1.move(30, 60, Fensterbreite - 180, 1395);
     static const char* reiter[] = {"Darstellung", "Werte", "Drucken"};
     static const char* rahmentitel[] = {"Darstellung", "Wertebereich", "Überschrift"};
     for (int i = 0; i < 3; ++i) {
         SSTab1.setTabCaption(i, QString::fromUtf8(reiter[i]));
         rahmen(i);
         Frame[i].setCaption(QString::fromUtf8(rahmentitel[i]));
-        Frame[i].move(60, 420, 5955, 1155);
+        Frame[i].move(60, 390, Fensterbreite - 300, 990);
     }
 
     // Page "Darstellung": the table kind, the class of the children table, the period.
-    Wahl.add(0, rahmen(0), QStringLiteral("Lohnsteuer (alle Steuerklassen)")).move(120, 270, 2880, 255);
-    Wahl.add(1, rahmen(0), QStringLiteral("Solizuschlag und KirchenSt bei Kindern in Klasse:")).move(120, 660, 5700, 255);
+    Wahl.add(0, rahmen(0), QStringLiteral("Lohnsteuer (alle Steuerklassen)")).move(120, 300, 2880, 255);
+    Wahl.add(1, rahmen(0), QStringLiteral("Solizuschlag und KirchenSt bei Kindern in Klasse:")).move(120, 660, 5280, 255);
     Wahl[0].setValue(true);
-    Frame3D1.move(3060, 120, 2775, 480);
+    Frame3D1.move(3240, 120, 3840, 480);
     static const struct {
         int index;
         const char* text;
         int left, width;
-    } zeitraeume[] = {{2, "Tages", 90, 630}, {3, "Wochen", 720, 720}, {0, "Monats", 1440, 690}, {1, "Jahres", 2130, 600}};
+    } zeitraeume[] = {{2, "Tages", 120, 840}, {3, "Wochen", 1020, 960}, {0, "Monats", 2040, 900}, {1, "Jahres", 2970, 840}};
     for (const auto& z : zeitraeume)
         Zeitraum.add(z.index, Frame3D1, QString::fromLatin1(z.text)).move(z.left, 210, z.width, 240);
     Zeitraum[0].setValue(true);
     WahlKlasse.setBorderStyle(0);
-    WahlKlasse.move(360, 900, 1700, 240);
+    WahlKlasse.move(5400, 660, 1720, 255);
     WahlKlasse.setVisible(false);
     for (int i = 0; i < 4; ++i)
-        KlasseN.add(i, WahlKlasse, QString::number(i + 1)).move(i * 420, 0, 400, 240);
+        KlasseN.add(i, WahlKlasse, QString::number(i + 1)).move(i * 430, 0, 420, 255);
     KlasseN[2].setValue(true);
 
     // Page "Werte": special table, the value shown, range and steps.
     BesTab.move(120, 240, 1020, 255);
     static const char* werte[] = {"Steuer", "Soli-Z.", "KiSt 8%", "KiSt 9%"};
     for (int i = 0; i < 4; ++i)
-        ZeigSoli.add(i, rahmen(1), QString::fromLatin1(werte[i])).move(1200 + i * 1080, 240, 1020, 255);
+        ZeigSoli.add(i, rahmen(1), QString::fromLatin1(werte[i])).move(1260 + i * 1140, 240, 1080, 255);
     ZeigSoli[0].setValue(true);
-    Bezeichnung1.move(120, 600, 780, 255);
-    StartWert.move(900, 560, 960, 300);
+    Bezeichnung1.move(120, 640, 780, 255);
+    StartWert.move(900, 600, 1000, 300);
     StartWert.setAlignment(platform::AlignRight);
-    Bezeichnung2.move(2040, 600, 600, 255);
-    Sprung.move(2640, 560, 780, 300);
+    Bezeichnung2.move(2040, 640, 620, 255);
+    Sprung.move(2670, 600, 900, 300);
     Sprung.setAlignment(platform::AlignRight);
-    bis.move(3600, 600, 300, 255);
-    EndWert.move(3900, 560, 960, 300);
+    bis.move(3720, 640, 300, 255);
+    EndWert.move(4050, 600, 1000, 300);
     EndWert.setAlignment(platform::AlignRight);
     EndWert.setEnabled(false);
-    Check3D1.move(120, 880, 1200, 255);
+    Check3D1.move(5280, 620, 1200, 255);
     Check3D1.setValue(1);
-    Tipp2010.move(4320, 840, 1500, 300);
+    Tipp2010.move(5880, 200, 1200, 330);
 
     // Page "Drucken": the two title lines.
-    Tabtitel.move(120, 270, 4440, 300);
-    TabTitel2.move(120, 660, 4440, 300);
-    Befehl2.move(4680, 255, 1140, 375);
+    Tabtitel.move(120, 250, 5600, 300);
+    TabTitel2.move(120, 620, 5600, 300);
+    Befehl2.move(5880, 230, 1200, 375);
 
-    Gitter1.move(0, Gitteroben, 6135, 4575);
+    Gitter1.move(0, Gitteroben, Fensterbreite - 120, 4575);
     Gitter1.setFontName(QStringLiteral("Arial"));
     Gitter1.setFontSize(8.25);
     Gitter1.setRows(52);
@@ -125,9 +127,9 @@ void TabSchau::aufbauen() {
     const int y = Gitteroben + 4575 + 75;
     Befehl5.move(60, y, 750, 375);
     Befehl4.move(870, y, 750, 375);
-    Befehl1.move(2340, y, 1140, 375);
-    CopyGrid.move(3540, y, 1140, 375);
-    Befehl3.move(4740, y, 1320, 375);
+    Befehl1.move(3300, y, 1300, 375);
+    CopyGrid.move(4680, y, 1300, 375);
+    Befehl3.move(6060, y, 1320, 375);
 
     // Handlers.
     Befehl1.onClick = [this] { Befehl1_Click(); };
