@@ -1,0 +1,222 @@
+// The searches of the net-pay window's calculation menu: the gross for a
+// wished net (also in euro in a DM year), for personnel costs, and the net
+// one-off payment by the monthly pay or as a one-off payment.
+#include "LohnLoadFall.h"
+
+#include "engine/Lohnwerte.h"
+#include "netpay_window/LohnSteuerung.h"
+#include "platform/MousePointer.h"
+#include "platform/Numbers.h"
+#include "rules/Grundwerte.h"
+
+#include <cmath>
+
+using netpay_window::LohnFeld;
+
+namespace lohntest {
+namespace {
+
+class Bruttosuche : public LohnGesteuert {
+protected:
+    void SetUp() override {
+        LohnGesteuert::SetUp();
+        steuerung->serieBeginnen();
+    }
+    void fall(int jahr, double brutto, int monat = 6) {
+        steuerung->fallUebergeben({.kvSatz = 14.6f, .jahr = jahr, .monat = monat, .kvZusatz = 1.7f});
+        steuerung->steuerklasseWaehlen(1);
+        steuerung->bruttoSetzen(platform::CCur(brutto), netpay_window::Bruttolauf::Weiterer);
+    }
+    static double netto() { return engine::lohnergebnisse().NettoWert; }
+    double brutto() const { return lohn->GeldEingabe.value() + lohn->PfgEingabe.value() / 100.0; }
+    static QString text(double wert) { return platform::formatFixed(wert, 2, false); }
+};
+
+TEST_F(Bruttosuche, GrossForAWishedNet) {
+    for (int jahr : {2025, 1999}) {
+        fall(jahr, 3000);
+        const double ziel = netto() + 123.45;
+        dialoge->answerText(QStringLiteral("abc")).answerText(text(ziel));
+        lohn->mnuVorweg.trigger();
+        ASSERT_EQ(dialoge->requests().size(), std::size_t(jahr == 2025 ? 2 : 4));
+        const auto& frage = dialoge->requests().back();
+        EXPECT_EQ(frage.title, QStringLiteral("Brutto für Wunschnetto"));
+        EXPECT_EQ(frage.text, QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") +
+                                  (jahr == 2025 ? QStringLiteral("€") : QStringLiteral("DM")) +
+                                  QStringLiteral(" ein, \nzu dem Sie das Brutto-Einkommen berechnen möchten.\n\n"
+                                                 "Es gelten die momentanen Einstellungen!"));
+        EXPECT_LT(std::abs(netto() - ziel), 0.01) << jahr;
+        EXPECT_GT(brutto(), 3000);
+        EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+        EXPECT_FALSE(platform::hourglass());
+        EXPECT_TRUE(lohn->isEnabled());
+    }
+}
+
+// A wished net or personnel costs of 0 give the gross that pays the VWL
+// saving less the employer's share; nothing is searched.
+TEST_F(Bruttosuche, ZeroTargets) {
+    fall(2025, 3000);
+    auto& e = engine::lohneingaben();
+    e.VLUeberweisung = 40;
+    e.VLArbeitgeberanteil = 26.5f;
+    dialoge->answerText(QStringLiteral("0"));
+    lohn->mnuVorweg.trigger();
+    EXPECT_EQ(lohn->GeldEingabe.value(), 14); // 13.5 to the even whole number
+    EXPECT_EQ(lohn->PfgEingabe.value(), 0);
+    fall(2025, 3000);
+    dialoge->answerText(QStringLiteral("0"));
+    lohn->mnupers.trigger();
+    EXPECT_EQ(lohn->GeldEingabe.value(), 14);
+    EXPECT_EQ(lohn->PfgEingabe.value(), 0);
+}
+
+// The costs of a gross that exists are found again within 0.003.
+TEST_F(Bruttosuche, GrossForPersonnelCosts) {
+    fall(2025, 3456.78);
+    const double ziel = engine::lohnergebnisse().Personalkostenwert;
+    fall(2025, 2500);
+    dialoge->answerText(text(ziel));
+    lohn->mnupers.trigger();
+    EXPECT_EQ(dialoge->requests().front().title, QStringLiteral("Brutto aus Personalkosten"));
+    EXPECT_EQ(dialoge->requests().front().defaultText, QStringLiteral("0,00"));
+    EXPECT_LT(std::abs(engine::lohnergebnisse().Personalkostenwert - ziel), 0.003);
+    EXPECT_NEAR(brutto(), 3456.78, 0.005);
+}
+
+// A net that needs more than 30000 gross: the warning, and the question
+// again; while the search runs the window takes no other command.
+TEST_F(Bruttosuche, AboveTheScrollBarsRange) {
+    fall(2025, 3000);
+    struct Waehrend : platform::DialogResponder {
+        netpay_window::Lohn* lohn;
+        std::vector<platform::DialogRequest> fragen;
+        bool gesperrt = false;
+        platform::DialogAnswer respond(const platform::DialogRequest& r) override {
+            fragen.push_back(r);
+            if (r.kind == platform::DialogKind::Message) {
+                gesperrt = !lohn->isEnabled() && lohn->sucheLaeuft();
+                // A second command now is not taken: it would ask nothing.
+                lohn->mnupers.trigger();
+                return {platform::vbOK, true, {}, 0};
+            }
+            if (fragen.size() == 1) return {0, true, QStringLiteral("25000"), 0};
+            return {0, false, {}, 0};
+        }
+    } antworten;
+    antworten.lohn = lohn;
+    auto* vorher = platform::setDialogResponder(&antworten);
+    lohn->mnuVorweg.trigger();
+    platform::setDialogResponder(vorher);
+    ASSERT_EQ(antworten.fragen.size(), 3u);
+    EXPECT_EQ(antworten.fragen[1].text, QStringLiteral("Brutto-Einkommen liegt über 30000  €!"));
+    EXPECT_EQ(antworten.fragen[1].title, QStringLiteral("Berechnung nicht möglich"));
+    EXPECT_EQ(antworten.fragen[1].icon, platform::vbExclamation);
+    EXPECT_EQ(antworten.fragen[2].title, QStringLiteral("Brutto für Wunschnetto"));
+    EXPECT_TRUE(antworten.gesperrt);
+    EXPECT_TRUE(lohn->isEnabled());
+    EXPECT_FALSE(platform::hourglass());
+}
+
+// In a DM year the net may be given in euro: the default is the net in
+// euro, the search works in DM.
+TEST_F(Bruttosuche, EuroNetInADMYear) {
+    fall(2001, 5000);
+    const double vorher = netto();
+    dialoge->answerText(QStringLiteral("1500"));
+    lohn->mnuneteur.trigger();
+    const auto& frage = dialoge->requests().front();
+    EXPECT_EQ(frage.title, QStringLiteral("Brutto aus Euro-Netto"));
+    EXPECT_EQ(frage.defaultText, text(vorher / double(1.95583f)));
+    EXPECT_LT(std::abs(netto() - 1500 * double(1.95583f)), 0.01);
+    EXPECT_EQ(dialoge->requests().size(), 1u);
+    EXPECT_EQ(lohn->NettoEuroLaeuft, 0);
+}
+
+TEST_F(Bruttosuche, RefusedWithAGrossOneOffPayment) {
+    fall(2025, 3000);
+    engine::lohneingaben().Einmalzahlung = 500;
+    dialoge->answer(platform::vbOK);
+    lohn->mnuVorweg.trigger();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!"));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Abbruch"));
+}
+
+// 2001: up to 225 DM by the monthly pay (the bracketed rises), above as a
+// one-off payment; 2006: always as a one-off payment.
+TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
+    auto& e = engine::lohneingaben();
+    struct Fall {
+        int jahr;
+        double betrag;
+        bool monatlich;
+    } faelle[] = {{2001, 200, true}, {2001, 226, false}, {2006, 100, false}};
+    for (const Fall& f : faelle) {
+        e.Einmalzahlung = 0;
+        e.EZVariante = 0;
+        fall(f.jahr, 4000);
+        const double vorher = netto(), bruttoVorher = brutto();
+        dialoge->answerText(text(f.betrag));
+        lohn->mnu_einnett.trigger();
+        const QString prompt = dialoge->requests().back().text;
+        EXPECT_EQ(prompt.contains(QStringLiteral("netto erfolgt Monatsberechnung")), f.jahr < 2006) << f.jahr;
+        if (f.jahr == 2001)
+            EXPECT_TRUE(prompt.startsWith(QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis 225 DM")));
+        EXPECT_EQ(e.NettoEinmalAktiv, 0);
+        EXPECT_EQ(lohn->Einmal[0].visible(), true) << f.jahr << "/" << f.betrag;
+        if (f.monatlich) {
+            EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.01);
+            EXPECT_EQ(e.Einmalzahlung, 0);
+            EXPECT_EQ(lohn->Einmal[0].caption(), QStringLiteral("(") + text(brutto() - bruttoVorher) + QStringLiteral(")"));
+            EXPECT_TRUE(lohn->Einmal[1].caption().startsWith(QLatin1Char('(')));
+        } else {
+            EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.003) << f.jahr;
+            EXPECT_GT(e.Einmalzahlung, f.betrag);
+            EXPECT_EQ(e.EZVariante, 1);
+            EXPECT_EQ(brutto(), bruttoVorher);
+        }
+    }
+    // 0 switches the one-off payment off again.
+    dialoge->answerText(QStringLiteral("0"));
+    lohn->mnu_einnett.trigger();
+    EXPECT_EQ(e.EZVariante, 0);
+    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_FALSE(lohn->Einmal[0].visible());
+}
+
+// The pay of the year so far, when none was given: in February the whole
+// previous year (March clause), in May the four months before.
+TEST_F(Bruttosuche, YearSoFarOfAOneOffPayment) {
+    auto& e = engine::lohneingaben();
+    for (int monat : {2, 5}) {
+        e.EZVariante = 0;
+        e.Maerzklausel = 0;
+        e.Einmalzahlung = 0;
+        fall(2025, 3000, monat);
+        const double lohnMonat = engine::lohnergebnisse().StpflMonatslohn.toDouble();
+        dialoge->answerText(QStringLiteral("300"));
+        lohn->mnu_einnett.trigger();
+        EXPECT_EQ(e.Maerzklausel, monat == 2 ? -1 : 0);
+        EXPECT_EQ(e.SVTage, monat == 2 ? 360 : 150);
+        EXPECT_FLOAT_EQ(e.SVBruttoBisher, float((monat == 2 ? 12 : 4) * lohnMonat));
+        EXPECT_FLOAT_EQ(e.RVBruttoBisher, e.SVBruttoBisher);
+        EXPECT_FLOAT_EQ(e.AVBruttoBisher, e.SVBruttoBisher);
+    }
+}
+
+// Cancelling the prompt leaves no net one-off payment in force, so the next
+// gross-from-net asks for its target.
+TEST_F(Bruttosuche, CancelledOneOffPromptEndsTheHandOver) {
+    fall(2003, 2000);
+    dialoge->cancel();
+    lohn->mnu_einnett.trigger();
+    EXPECT_EQ(engine::lohneingaben().NettoEinmalAktiv, 0);
+    dialoge->cancel();
+    lohn->mnuVorweg.trigger();
+    EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Brutto für Wunschnetto"));
+    EXPECT_EQ(dialoge->requests().size(), 2u);
+}
+
+} // namespace
+} // namespace lohntest
