@@ -334,9 +334,9 @@ public:
     // True while a search recalculates and yields to the event queue: the
     // window then takes no other command.
     bool sucheLaeuft() const { return sucheLaeuft_ > 0; }
-    std::int16_t NettoEuroLaeuft = 0;  // -1 while the euro command hands its amount over
-    QString NettoEuroEingabe;          // that amount in the current currency, two decimals
-    double NettoEinmalEingabe = 0;     // the net one-off payment last entered
+    std::int16_t NettoEuroLaeuft = 0;   // -1 while the euro command hands its amount over
+    QString NettoEuroEingabe;           // that amount in the current currency, two decimals
+    double NettoEinmalEingabe = 0;      // the net one-off payment last entered
     float Personalkostenfaktor = 0.02f; // step factor of the personnel-cost search
 
     // What the recalculation sees of this window.

@@ -10,8 +10,8 @@
 #include "platform/EventLoop.h"
 #include "platform/MousePointer.h"
 #include "platform/Numbers.h"
-#include "rules/Betragstexte.h"
 #include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
 
@@ -148,8 +148,8 @@ void Lohn::mnuVorweg_Click() {
     if (NettoEuroLaeuft == -1) {
         ziel = platform::parseNumber(NettoEuroEingabe).value_or(0.0);
     } else if (Einmal[0].visible() && e.NettoEinmalAktiv != 0) {
-        platform::MsgBox(QStringLiteral("Bitte zuerst Nettoeinmalzahlung auf Null setzen!"), platform::vbCritical,
-                         QStringLiteral("Abbruch"));
+        platform::MsgBox(QStringLiteral("Bitte zuerst Nettoeinmalzahlung auf Null setzen!"),
+                         platform::vbCritical, QStringLiteral("Abbruch"));
         return;
     } else if (e.NettoEinmalAktiv != 0) {
         ziel = r.NettoWert + e.NettoEinmalBetrag;
@@ -232,7 +232,8 @@ void Lohn::personalkostenSuchen(double kosten) {
             platform::doEvents();
         }
         if (!zuHoch) break;
-        const auto neu = zahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
+        const auto neu =
+            zahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
         if (!neu || *neu < 0) break;
         kosten = *neu;
     }
@@ -241,10 +242,11 @@ void Lohn::personalkostenSuchen(double kosten) {
 
 void Lohn::mnupers_Click() {
     Suchsperre sperre(*this, sucheLaeuft_);
-    const auto kosten = zahlErfragen(QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
-                                                    "Brutto-Einkommen berechnen möchten.") +
-                                         einstellungenGelten,
-                                     QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
+    const auto kosten =
+        zahlErfragen(QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
+                                    "Brutto-Einkommen berechnen möchten.") +
+                         einstellungenGelten,
+                     QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
     if (!kosten || *kosten < 0) {
         platform::setHourglass(false);
         return;
@@ -268,8 +270,9 @@ void Lohn::einmalMonatlich(double betrag) {
     for (int i = 0; i <= 7; ++i) {
         Einmal[i].setVisible(true);
         engine::einmalPanels().Sichtbar[std::size_t(i)] = true;
-        engine::EinmalCaptionSetzen(i, klammer(i == 0 ? bruttoNachher - bruttoVorher
-                                                      : nachher[std::size_t(i - 1)] - vorher[std::size_t(i - 1)]));
+        engine::EinmalCaptionSetzen(
+            i, klammer(i == 0 ? bruttoNachher - bruttoVorher
+                              : nachher[std::size_t(i - 1)] - vorher[std::size_t(i - 1)]));
     }
 }
 
@@ -343,14 +346,15 @@ void Lohn::mnu_einnett_Click() {
     const double nettoVorher = engine::lohnergebnisse().NettoWert;
     const std::int16_t y = rules::grundwerte().Rechenjahr;
     const double grenze = y < rules::jahr2002 ? 225 : y <= rules::jahr2005 ? 115 : 0;
-    const QString anfang =
-        y < rules::jahr2006 ? QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis ") +
-                                  rules::BetragGanzFormat(grenze) +
-                                  QStringLiteral(" netto erfolgt Monatsberechnung!)")
-                            : QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein!");
-    const auto betrag = zahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
-                                                             "Sind Einstellungen für genaue Berechnung korrekt?"),
-                                     QStringLiteral("Nettoeinmalzahlung"), QStringLiteral("0,00"));
+    const QString anfang = y < rules::jahr2006
+                               ? QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis ") +
+                                     rules::BetragGanzFormat(grenze) +
+                                     QStringLiteral(" netto erfolgt Monatsberechnung!)")
+                               : QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein!");
+    const auto betrag =
+        zahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
+                                             "Sind Einstellungen für genaue Berechnung korrekt?"),
+                     QStringLiteral("Nettoeinmalzahlung"), QStringLiteral("0,00"));
     if (!betrag) {
         // Cancelled: no net one-off payment is in force, so neither the next
         // gross-from-net nor the employer costs go by a stale one.

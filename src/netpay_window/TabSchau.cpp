@@ -75,14 +75,16 @@ void TabSchau::aufbauen() {
 
     // Page "Darstellung": the table kind, the class of the children table, the period.
     Wahl.add(0, rahmen(0), QStringLiteral("Lohnsteuer (alle Steuerklassen)")).move(120, 300, 2880, 255);
-    Wahl.add(1, rahmen(0), QStringLiteral("Solizuschlag und KirchenSt bei Kindern in Klasse:")).move(120, 660, 5280, 255);
+    Wahl.add(1, rahmen(0), QStringLiteral("Solizuschlag und KirchenSt bei Kindern in Klasse:"))
+        .move(120, 660, 5280, 255);
     Wahl[0].setValue(true);
     Frame3D1.move(3240, 120, 3840, 480);
     static const struct {
         int index;
         const char* text;
         int left, width;
-    } zeitraeume[] = {{2, "Tages", 120, 840}, {3, "Wochen", 1020, 960}, {0, "Monats", 2040, 900}, {1, "Jahres", 2970, 840}};
+    } zeitraeume[] = {
+        {2, "Tages", 120, 840}, {3, "Wochen", 1020, 960}, {0, "Monats", 2040, 900}, {1, "Jahres", 2970, 840}};
     for (const auto& z : zeitraeume)
         Zeitraum.add(z.index, Frame3D1, QString::fromLatin1(z.text)).move(z.left, 210, z.width, 240);
     Zeitraum[0].setValue(true);
@@ -181,11 +183,14 @@ void TabSchau::hinweiseSetzen() {
 
     Befehl4.setHint(QStringLiteral("In der Tabelle um 50 Zeilen weiter (letzte Zeile wird erste)."));
     Befehl5.setHint(QStringLiteral("In der Tabelle um 50 Zeilen zurück"));
-    Check3D1.setHint(QStringLiteral("Tabelle mit der amtlichen Stufung der maximalen Werte des Bruttolohns für "
-                                    "die angegebene Lohnsteuer."));
-    CopyGrid.setHint(QStringLiteral("Kopiert markierten Bereich in die Zwischenablage, vorher aufs linke obere "
-                                    "Feld geklickt, die ganze Tabelle!"));
-    Frame[1].setHint(QStringLiteral("Sie können die Art der Tabelle wählen, ihren Anfangswert und ihre Stufung"));
+    Check3D1.setHint(
+        QStringLiteral("Tabelle mit der amtlichen Stufung der maximalen Werte des Bruttolohns für "
+                       "die angegebene Lohnsteuer."));
+    CopyGrid.setHint(
+        QStringLiteral("Kopiert markierten Bereich in die Zwischenablage, vorher aufs linke obere "
+                       "Feld geklickt, die ganze Tabelle!"));
+    Frame[1].setHint(
+        QStringLiteral("Sie können die Art der Tabelle wählen, ihren Anfangswert und ihre Stufung"));
     Frame[2].setHint(
         QStringLiteral("Als erste Zeile der Tabelle erscheint als Titel immer 'Lohnsteuertabelle'."));
     Gitter1.setHint(QStringLiteral("Diese Tabelle können Sie mit 51 Zeilen pro Seite drucken!"));
@@ -193,8 +198,9 @@ void TabSchau::hinweiseSetzen() {
     Tipp2010.setHint(QStringLiteral("Wichtiger Hinweis zur Berechnung der Tabelle für das Steuerjahr ") +
                      jahrestext() + QStringLiteral("!"));
     if (y >= rules::jahr1996)
-        ZeigSoli[0].setHint(QStringLiteral("Nicht die Lohnsteuer, sondern Berechnungsgrundlage für Solibeitrag "
-                                           "und Kirchensteuer!"));
+        ZeigSoli[0].setHint(
+            QStringLiteral("Nicht die Lohnsteuer, sondern Berechnungsgrundlage für Solibeitrag "
+                           "und Kirchensteuer!"));
     ZeigSoli[1].setHint(QStringLiteral("Angezeigt wird Solidaritätszuschleg"));
     ZeigSoli[2].setHint(QStringLiteral("Angezeigt wird Kirchensteuer zu 8% bzw. 9%"));
     ZeigSoli[3].setHint(ZeigSoli[2].hint());
@@ -225,9 +231,9 @@ void TabSchau::formLoad() {
     Tabellenart = 0;
     CentGenau = 1;
     Nachkommastellen = 1;
-    Tabellengespeichert = {st.PrivatKV,    st.PrivatKVPVBeitrag,    bw.PVErstattung,
-                           st.PVKinderlos, st.LStKlasse,            st.FaktorKlasse4,
-                           st.EntlastungsbetragKl2, jp.SonderausgabenPausch, sp.WKPauschbetrag};
+    Tabellengespeichert = {
+        st.PrivatKV,      st.PrivatKVPVBeitrag,    bw.PVErstattung,         st.PVKinderlos,   st.LStKlasse,
+        st.FaktorKlasse4, st.EntlastungsbetragKl2, jp.SonderausgabenPausch, sp.WKPauschbetrag};
     const auto f = rules::TabellenfreibetraegeDesJahres(y, g.Rechenmonat);
     st.EntlastungsbetragKl2 = f.EntlastungsbetragKl2;
     jp.SonderausgabenPausch = f.SonderausgabenPausch;
@@ -351,7 +357,8 @@ void TabSchau::Befehl1_Click() {
     v.Zeitraum.Bruttozuschlag = Bruttozuschlag;
     v.Zeitraum.CentGenau = CentGenau;
     v.Zeitraum.Nachkommastellen = Nachkommastellen;
-    v.Freibetraege = {rules::steuerwerte().EntlastungsbetragKl2, rules::jahresparameter().SonderausgabenPausch,
+    v.Freibetraege = {rules::steuerwerte().EntlastungsbetragKl2,
+                      rules::jahresparameter().SonderausgabenPausch,
                       rules::steuerpauschalen().WKPauschbetrag};
     v.PVKinderlos = Tabellengespeichert.PVKinderlos;
     const auto zeilen = rules::LohnsteuertabelleBerechnen(v);
@@ -564,12 +571,13 @@ void TabSchau::UntertitelSetzen() {
 
 void TabSchau::Tipp2010_Click() {
     platform::MsgBox(
-        QStringLiteral("Ab 2010 hängt die Lohnsteuer auch von den Abgaben für die Kranken- und Pflegeversicherung "
-                       "sowie der Beitragsbemessungsgrenze der Rentenversicherung (Ost- oder West) ab. Das Programm "
-                       "verwendet die aktuellen Einstellungen für das Bundesland sowie ggf. den Zuschlag  in der "
-                       "Pflegeversicherung. Bei der besonderen Lohnsteuer wird die Lohnsteuer für einen nicht "
-                       "SV-pflichtigen Arbeitnehmer dargestellt, der privat kranken- und pflegeversichert ist sowie "
-                       "dem AG keine Versicherungsbeiträge mitgeteilt hat!"),
+        QStringLiteral(
+            "Ab 2010 hängt die Lohnsteuer auch von den Abgaben für die Kranken- und Pflegeversicherung "
+            "sowie der Beitragsbemessungsgrenze der Rentenversicherung (Ost- oder West) ab. Das Programm "
+            "verwendet die aktuellen Einstellungen für das Bundesland sowie ggf. den Zuschlag  in der "
+            "Pflegeversicherung. Bei der besonderen Lohnsteuer wird die Lohnsteuer für einen nicht "
+            "SV-pflichtigen Arbeitnehmer dargestellt, der privat kranken- und pflegeversichert ist sowie "
+            "dem AG keine Versicherungsbeiträge mitgeteilt hat!"),
         platform::vbInformation, QStringLiteral("Wichtiger Hinweis zur Lohnsteuertabelle"));
 }
 

@@ -44,7 +44,8 @@ void TabSchau::druckzeilenBilden() {
 
 void TabSchau::Befehl2_Click() {
     if (platform::MsgBox(QStringLiteral("Möchten Sie die Tabelle wirklich drucken?"),
-                         platform::vbOKCancel + platform::vbQuestion, QStringLiteral("Drucken?")) == platform::vbCancel)
+                         platform::vbOKCancel + platform::vbQuestion,
+                         QStringLiteral("Drucken?")) == platform::vbCancel)
         return;
     auto& p = platform::printer();
     try {
@@ -88,7 +89,8 @@ void TabSchau::CopyGrid_Click() {
     platform::HourglassScope sanduhr;
     platform::clearClipboard();
     const QString zeilenende = QStringLiteral("\r\n");
-    QString text = caption() + zeilenende + Tabtitel.text() + zeilenende + TabTitel2.text() + zeilenende + zeilenende;
+    QString text =
+        caption() + zeilenende + Tabtitel.text() + zeilenende + TabTitel2.text() + zeilenende + zeilenende;
     int c0 = Gitter1.selStartCol();
     if (c0 == 1) c0 = 0;
     int r0 = Gitter1.selStartRow();

@@ -117,7 +117,8 @@ double klassensteuer(int j, const Jahreslohn& lohn, const Tabellenvorgaben& v) {
         const double V = vorsorge(1, lohn.X, v);
         st.PVKinderlos = v.PVKinderlos;
         const double z = aufStufe(lohn.a - F - V, s);
-        return y == jahr1993 ? Tarif1993Milderung(z, st.OhneZusatztabelle, std::int16_t(j)) : grundtarif(z, y);
+        return y == jahr1993 ? Tarif1993Milderung(z, st.OhneZusatztabelle, std::int16_t(j))
+                             : grundtarif(z, y);
     }
     case 3: {
         const double F = y < jahr2010 ? 2 * SA + WK : SA + WK;

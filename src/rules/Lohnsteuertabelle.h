@@ -25,11 +25,11 @@ enum Tabellenzeitraum : int { ZeitraumMonat = 0, ZeitraumJahr = 1, ZeitraumTag =
 
 // What a period table starts from and how it turns the gross into a year.
 struct Zeitraumwerte {
-    double Startvorgabe = 0;        // gross of the first row
-    double Sprungvorgabe = 0;       // step between rows
-    float Zeitraumfaktor = 12;      // periods per year
-    float Bruttozuschlag = 0;       // added to the gross before it is made annual
-    std::int16_t CentGenau = 1;     // 1: values cut to cents, 0: to whole units
+    double Startvorgabe = 0;           // gross of the first row
+    double Sprungvorgabe = 0;          // step between rows
+    float Zeitraumfaktor = 12;         // periods per year
+    float Bruttozuschlag = 0;          // added to the gross before it is made annual
+    std::int16_t CentGenau = 1;        // 1: values cut to cents, 0: to whole units
     std::int16_t Nachkommastellen = 1; // 1: cells with two decimals, 0: whole units
 };
 
@@ -44,11 +44,11 @@ struct Tabellenvorgaben {
     std::int16_t Jahr = 126;
     double Startwert = 0;
     double Sprung = 0;
-    int Zeilenzahl = 52;       // the header row and the table rows
-    int Tabellenart = 0;       // 0 all classes, 1 children table
-    int KinderKlasse = 3;      // class 1 ... 4 of the children table
+    int Zeilenzahl = 52;          // the header row and the table rows
+    int Tabellenart = 0;          // 0 all classes, 1 children table
+    int KinderKlasse = 3;         // class 1 ... 4 of the children table
     std::int16_t Tabellentyp = 0; // 0 general table, 1 special table
-    int Tabellenwahl = 0;      // 0 wage tax, 1 surcharge, 2 church tax 8 %, 3 church tax 9 %
+    int Tabellenwahl = 0;         // 0 wage tax, 1 surcharge, 2 church tax 8 %, 3 church tax 9 %
     Zeitraumwerte Zeitraum;
     Tabellenfreibetraege Freibetraege;
     std::int16_t PVKinderlos = 0; // the case's childless flag, put back after each use

@@ -1,5 +1,5 @@
-#include "platform/Programmzustand.h"
 #include "SozialversicherungFall.h"
+#include "platform/Programmzustand.h"
 
 #include "engine/Arbeitgeberkosten.h"
 #include "engine/EinmalAnzeigen.h"

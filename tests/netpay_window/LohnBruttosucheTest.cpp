@@ -41,10 +41,11 @@ TEST_F(Bruttosuche, GrossForAWishedNet) {
         ASSERT_EQ(dialoge->requests().size(), std::size_t(jahr == 2025 ? 2 : 4));
         const auto& frage = dialoge->requests().back();
         EXPECT_EQ(frage.title, QStringLiteral("Brutto für Wunschnetto"));
-        EXPECT_EQ(frage.text, QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") +
-                                  (jahr == 2025 ? QStringLiteral("€") : QStringLiteral("DM")) +
-                                  QStringLiteral(" ein, \nzu dem Sie das Brutto-Einkommen berechnen möchten.\n\n"
-                                                 "Es gelten die momentanen Einstellungen!"));
+        EXPECT_EQ(frage.text,
+                  QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") +
+                      (jahr == 2025 ? QStringLiteral("€") : QStringLiteral("DM")) +
+                      QStringLiteral(" ein, \nzu dem Sie das Brutto-Einkommen berechnen möchten.\n\n"
+                                     "Es gelten die momentanen Einstellungen!"));
         EXPECT_LT(std::abs(netto() - ziel), 0.01) << jahr;
         EXPECT_GT(brutto(), 3000);
         EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
@@ -139,7 +140,8 @@ TEST_F(Bruttosuche, RefusedWithAGrossOneOffPayment) {
     dialoge->answer(platform::vbOK);
     lohn->mnuVorweg.trigger();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!"));
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!"));
     EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Abbruch"));
 }
 
@@ -162,13 +164,15 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
         const QString prompt = dialoge->requests().back().text;
         EXPECT_EQ(prompt.contains(QStringLiteral("netto erfolgt Monatsberechnung")), f.jahr < 2006) << f.jahr;
         if (f.jahr == 2001)
-            EXPECT_TRUE(prompt.startsWith(QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis 225 DM")));
+            EXPECT_TRUE(prompt.startsWith(
+                QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis 225 DM")));
         EXPECT_EQ(e.NettoEinmalAktiv, 0);
         EXPECT_EQ(lohn->Einmal[0].visible(), true) << f.jahr << "/" << f.betrag;
         if (f.monatlich) {
             EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.01);
             EXPECT_EQ(e.Einmalzahlung, 0);
-            EXPECT_EQ(lohn->Einmal[0].caption(), QStringLiteral("(") + text(brutto() - bruttoVorher) + QStringLiteral(")"));
+            EXPECT_EQ(lohn->Einmal[0].caption(),
+                      QStringLiteral("(") + text(brutto() - bruttoVorher) + QStringLiteral(")"));
             EXPECT_TRUE(lohn->Einmal[1].caption().startsWith(QLatin1Char('(')));
         } else {
             EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.003) << f.jahr;

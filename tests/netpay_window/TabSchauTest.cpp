@@ -13,8 +13,8 @@
 #include "platform/Fonts.h"
 #include "platform/Hints.h"
 #include "platform/MousePointer.h"
-#include "platform/Printer.h"
 #include "platform/Numbers.h"
+#include "platform/Printer.h"
 #include "rules/Beitraege.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
@@ -42,8 +42,12 @@ protected:
     }
     // The case of the year in the net-pay window, then the table window.
     TabSchau& oeffnen(int jahr, int monat = 1) {
-        steuerung->fallUebergeben(
-            {.kvSatz = 14.6f, .jahr = jahr, .monat = monat, .kinderlos = false, .pflegeKinder = 1, .kvZusatz = 2.5f});
+        steuerung->fallUebergeben({.kvSatz = 14.6f,
+                                   .jahr = jahr,
+                                   .monat = monat,
+                                   .kinderlos = false,
+                                   .pflegeKinder = 1,
+                                   .kvZusatz = 2.5f});
         return platform::form<TabSchau>();
     }
     static QString zelle(TabSchau& t, int r, int c) { return t.Gitter1.textMatrix(r, c); }
@@ -99,7 +103,8 @@ TEST_P(TabSchauEroeffnung, MonthlyTableOfTheYear) {
 INSTANTIATE_TEST_SUITE_P(
     Jahre, TabSchauEroeffnung,
     ::testing::Values(Eroeffnung{2025, "3", "3", true, 0, "bei", "3,00", "6,00", "153,00", "153,00", true},
-                      Eroeffnung{1998, "4,65", "4,5", false, 1, "bis", "4,65", "9,15", "229,65", "229,65", false},
+                      Eroeffnung{1998, "4,65", "4,5", false, 1, "bis", "4,65", "9,15", "229,65", "229,65",
+                                 false},
                       Eroeffnung{2002, "3", "3", false, 1, "bis", "2,99", "5,99", "152,99", "153,00", false},
                       Eroeffnung{2003, "3", "3", false, 1, "bis", "2,99", "5,99", "152,99", "153,00", false}),
     [](const auto& info) { return std::to_string(info.param.jahr); });
@@ -265,8 +270,8 @@ TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
             t.Befehl1.click();
             std::vector<std::array<QString, 6>> tabelle;
             for (int r = 1; r <= 51; ++r)
-                tabelle.push_back({zelle(t, r, 0), zelle(t, r, 1), zelle(t, r, 2), zelle(t, r, 3), zelle(t, r, 4),
-                                   zelle(t, r, 5)});
+                tabelle.push_back({zelle(t, r, 0), zelle(t, r, 1), zelle(t, r, 2), zelle(t, r, 3),
+                                   zelle(t, r, 4), zelle(t, r, 5)});
             schliessen(t);
 
             auto& st = rules::steuerwerte();
@@ -284,8 +289,8 @@ TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
                                             netpay_window::Bruttolauf::Weiterer);
                     EXPECT_EQ(platform::formatFixed(steuerung->betrag(LohnFeld::Steuern), 2, false),
                               zeile[std::size_t(k + 1)])
-                        << jahr << (besondere ? " besondere" : " allgemeine") << " Klasse " << klassen[k] << " "
-                        << zeile[0].toStdString();
+                        << jahr << (besondere ? " besondere" : " allgemeine") << " Klasse " << klassen[k]
+                        << " " << zeile[0].toStdString();
                 }
             }
             steuerung->steuerklasseWaehlen(4);
@@ -318,7 +323,8 @@ TEST_F(TabSchauFall, PrintedLines) {
         const int breite = kinder ? 70 : 60;
         for (int i = 0; i <= 51; ++i)
             EXPECT_EQ(t.Tabellendruckzeilen[std::size_t(i)].size(), breite) << i;
-        EXPECT_TRUE(t.Tabellendruckzeilen[1].startsWith(QStringLiteral("     35,99"))) << t.Tabellendruckzeilen[1].toStdString();
+        EXPECT_TRUE(t.Tabellendruckzeilen[1].startsWith(QStringLiteral("     35,99")))
+            << t.Tabellendruckzeilen[1].toStdString();
         const QStringList seiten = pdf.pages();
         ASSERT_EQ(seiten.size(), 1);
         auto normal = [](const QString& z) { return z.simplified(); };
@@ -336,7 +342,8 @@ TEST_F(TabSchauFall, PrintedLines) {
         if (kinder) {
             ASSERT_EQ(gedruckt.size(), 57);
             EXPECT_EQ(gedruckt[55], QStringLiteral("Kanzlei Muster"));
-            EXPECT_EQ(gedruckt[56], QStringLiteral("gedruckt am ") + lohn->Bezeichnung23.caption().simplified());
+            EXPECT_EQ(gedruckt[56],
+                      QStringLiteral("gedruckt am ") + lohn->Bezeichnung23.caption().simplified());
         } else {
             EXPECT_EQ(gedruckt.size(), 55);
         }
@@ -377,7 +384,8 @@ TEST_F(TabSchauFall, CopyOfTheSelection) {
     EXPECT_EQ(zeilen[0], QStringLiteral("Monats-Lohnsteuertabelle 2025"));
     EXPECT_EQ(zeilen[3], QString());
     EXPECT_EQ(zeilen[4], QStringLiteral("bei\tStkl. 1+4\tStkl. 2"));
-    EXPECT_EQ(zeilen[7], zelle(t, 3, 0) + QLatin1Char('\t') + zelle(t, 3, 1) + QLatin1Char('\t') + zelle(t, 3, 2));
+    EXPECT_EQ(zeilen[7],
+              zelle(t, 3, 0) + QLatin1Char('\t') + zelle(t, 3, 1) + QLatin1Char('\t') + zelle(t, 3, 2));
     EXPECT_EQ(zeilen[8], QString());
 
     // A block inside the table takes only its cells.
@@ -401,7 +409,8 @@ TEST_F(TabSchauFall, CopyOfTheSelection) {
 TEST_F(TabSchauFall, HintsInTheNetPayWindowsStatusLine) {
     TabSchau& t = oeffnen(2025);
     ASSERT_TRUE(platform::showHint(t.Befehl4));
-    EXPECT_EQ(lohn->lblStatus.caption(), QStringLiteral("In der Tabelle um 50 Zeilen weiter (letzte Zeile wird erste)."));
+    EXPECT_EQ(lohn->lblStatus.caption(),
+              QStringLiteral("In der Tabelle um 50 Zeilen weiter (letzte Zeile wird erste)."));
     ASSERT_TRUE(platform::showHint(t.Tipp2010));
     EXPECT_EQ(lohn->lblStatus.caption(),
               QStringLiteral("Wichtiger Hinweis zur Berechnung der Tabelle für das Steuerjahr 2025!"));
@@ -438,7 +447,8 @@ TEST_F(TabSchauFall, LaidOutAtBothSizes) {
                 EXPECT_TRUE(fehler.isEmpty()) << gross << "/" << art << "/" << seite << ": "
                                               << fehler.join(QStringLiteral("; ")).toStdString();
                 if (!bilder.isEmpty())
-                    t.grabToPng(QDir(bilder).filePath(QStringLiteral("tabschau-%1-%2-%3.png").arg(gross).arg(art).arg(seite)));
+                    t.grabToPng(QDir(bilder).filePath(
+                        QStringLiteral("tabschau-%1-%2-%3.png").arg(gross).arg(art).arg(seite)));
             }
         }
         schliessen(t);

@@ -34,11 +34,11 @@ TEST_F(LohnsteuertabelleTest, YearAllowances) {
         std::int16_t jahr, monat;
         float entlastung, sonderausgaben, werbungskosten;
     } faelle[] = {
-        {92, 1, 5616, 108, 2000},  {101, 12, 5616, 108, 2000}, {102, 1, 2340, 36, 1044},
-        {103, 1, 2340, 36, 1044},  {104, 1, 1308, 36, 920},    {111, 1, 1308, 36, 920},
-        {112, 1, 1308, 36, 1000},  {114, 1, 1308, 36, 1000},   {115, 1, 1908, 36, 1000},
-        {121, 1, 1908, 36, 1000},  {122, 5, 4008, 36, 1000},   {122, 6, 4008, 36, 1200},
-        {123, 1, 4260, 36, 1230},  {126, 1, 4260, 36, 1230},
+        {92, 1, 5616, 108, 2000}, {101, 12, 5616, 108, 2000}, {102, 1, 2340, 36, 1044},
+        {103, 1, 2340, 36, 1044}, {104, 1, 1308, 36, 920},    {111, 1, 1308, 36, 920},
+        {112, 1, 1308, 36, 1000}, {114, 1, 1308, 36, 1000},   {115, 1, 1908, 36, 1000},
+        {121, 1, 1908, 36, 1000}, {122, 5, 4008, 36, 1000},   {122, 6, 4008, 36, 1200},
+        {123, 1, 4260, 36, 1230}, {126, 1, 4260, 36, 1230},
     };
     for (const auto& f : faelle) {
         const auto w = TabellenfreibetraegeDesJahres(f.jahr, f.monat);
@@ -56,10 +56,14 @@ TEST_F(LohnsteuertabelleTest, PeriodValues) {
         float faktor, zuschlag;
         std::int16_t cent;
     } faelle[] = {
-        {ZeitraumMonat, 100, 4.65, 4.5, 12, 0.0067f, 1}, {ZeitraumMonat, 101, 4.5, 4.5, 12, 0.0067f, 1},
-        {ZeitraumMonat, 107, 3, 3, 12, 0.0067f, 1},      {ZeitraumMonat, 108, 3, 3, 12, 0, 1},
-        {ZeitraumJahr, 98, 55.99, 54, 1, 0, 0},          {ZeitraumJahr, 103, 36, 36, 1, 0, 0},
-        {ZeitraumTag, 100, 0.14, 0.15, 360, 0.0056f, 1}, {ZeitraumTag, 101, 0.15, 0.15, 360, 0.0056f, 1},
+        {ZeitraumMonat, 100, 4.65, 4.5, 12, 0.0067f, 1},
+        {ZeitraumMonat, 101, 4.5, 4.5, 12, 0.0067f, 1},
+        {ZeitraumMonat, 107, 3, 3, 12, 0.0067f, 1},
+        {ZeitraumMonat, 108, 3, 3, 12, 0, 1},
+        {ZeitraumJahr, 98, 55.99, 54, 1, 0, 0},
+        {ZeitraumJahr, 103, 36, 36, 1, 0, 0},
+        {ZeitraumTag, 100, 0.14, 0.15, 360, 0.0056f, 1},
+        {ZeitraumTag, 101, 0.15, 0.15, 360, 0.0056f, 1},
         {ZeitraumWoche, 95, 1.07, 1.05, float(360.0 / 7), 0.0089f, 1},
         {ZeitraumWoche, 126, 0.7, 0.7, float(360.0 / 7), 0, 1},
     };
@@ -137,7 +141,8 @@ TEST_F(LohnsteuertabelleTest, ChildrenTable2015DeductsTheRaise) {
     for (int j = 1; j <= 6; ++j) {
         const double zj = platform::Int((a - 36 - 1000 - V) - j * 2 * (K + 72) / 2.0);
         const double T = Grundtarif(zj, 115, 0, f);
-        EXPECT_EQ(z[0][std::size_t(j)], platform::formatFixed(platform::Int(100 * T / 12) / 100, 2, false)) << j;
+        EXPECT_EQ(z[0][std::size_t(j)], platform::formatFixed(platform::Int(100 * T / 12) / 100, 2, false))
+            << j;
     }
 }
 
