@@ -498,26 +498,25 @@ bool zahlentaste(int k) {
 
 } // namespace
 
-void TabSchau::StartWert_KeyPress(int& keyAscii) {
+// Only number keys pass; Enter puts the start on the step grid when
+// `stufen` holds and computes the table.
+void TabSchau::zahlenfeldTaste(int& keyAscii, bool stufen) {
     if (!zahlentaste(keyAscii)) {
         keyAscii = 0;
         return;
     }
     if (keyAscii != 13) return;
     keyAscii = 0;
-    if (rechenjahr() >= rules::jahr2001 || Check3D1.value() == 1) StartwertStufen();
+    if (stufen) StartwertStufen();
     Befehl1_Click();
 }
 
+void TabSchau::StartWert_KeyPress(int& keyAscii) {
+    zahlenfeldTaste(keyAscii, rechenjahr() >= rules::jahr2001 || Check3D1.value() == 1);
+}
+
 void TabSchau::Sprung_KeyPress(int& keyAscii) {
-    if (!zahlentaste(keyAscii)) {
-        keyAscii = 0;
-        return;
-    }
-    if (keyAscii != 13) return;
-    keyAscii = 0;
-    if (Check3D1.value() == 1) StartwertStufen();
-    Befehl1_Click();
+    zahlenfeldTaste(keyAscii, Check3D1.value() == 1);
 }
 
 // An emptied box reads 0; a character that makes no number goes again.

@@ -121,6 +121,7 @@ private:
     void klasseEintragen();
     void eckeSetzen(const QString& text);
     void zahlenfeldAendern(platform::TextBox& feld);
+    void zahlenfeldTaste(int& keyAscii, bool stufen);
     double zahl(const platform::TextBox& feld) const;
     QString jahrestext() const;
     void vergroessern();
