@@ -57,6 +57,24 @@ protected:
     }
 };
 
+// The calculation menu opens the window modally; closing it unloads it.
+TEST_F(TabSchauFall, OpenedModallyFromTheMenu) {
+    steuerung->fallUebergeben({.kvSatz = 14.6f, .jahr = 2024, .monat = 1, .kvZusatz = 2.5f});
+    QString titel;
+    platform::setModalHook([&](platform::Form& f) {
+        auto* t = dynamic_cast<TabSchau*>(&f);
+        ASSERT_NE(t, nullptr);
+        titel = t->caption();
+        t->Befehl3.click();
+    });
+    lohn->mnuTabelle.trigger();
+    platform::setModalHook(nullptr);
+    platform::windows().flushUnloaded();
+    EXPECT_EQ(titel, QStringLiteral("Monats-Lohnsteuertabelle 2024"));
+    EXPECT_FALSE(platform::windows().isLoaded<TabSchau>());
+    EXPECT_EQ(lohn->mnuTabelle.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+}
+
 struct Eroeffnung {
     int jahr;
     const char *start, *sprung;
