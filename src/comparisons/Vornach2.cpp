@@ -106,10 +106,10 @@ void Vornach2::aufbauen() {
     Shape1.setBackStyle(1);
     Shape1.setBackColor(Grau);
     Shape1.setBorderColor(Grau);
-    StKlasse.move(90, 1830, 1530, 255);
-    GKVsatz.move(1650, 1830, 1965, 255);
-    Kirchsatz.move(90, 2130, 1530, 255);
-    Bundland.move(1650, 2130, 1965, 255);
+    StKlasse.move(90, 1830, 1695, 255);
+    GKVsatz.move(1800, 1830, 1815, 255);
+    Kirchsatz.move(90, 2130, 1695, 255);
+    Bundland.move(1800, 2130, 1815, 255);
     Umw.move(90, 2430, 3525, 255);
     for (Label* l : {&StKlasse, &GKVsatz, &Kirchsatz, &Bundland, &Umw}) {
         l->setBackStyle(0);
@@ -155,9 +155,10 @@ void Vornach2::aufbauen() {
         r.spalten->add(1, Parent(this)).move(Spalte1, r.oben, Panelbreite, Panelhoehe);
     }
     Bezeichnung16.setFontBold(true);
-    Netauf.move(90, 6840, 3405, 255);
+    // Two lines for the long captions of the employer's view.
+    Netauf.move(90, 6780, 3570, 405);
     Netauf.setBackStyle(0);
-    Netauf.setFontBold(true);
+    Netauf.setWordWrap(true);
     Effektiv.add(1, Parent(this)).move(Spalte1, 6810, Panelbreite, Panelhoehe);
     Eff.move(2625, 7200, 1000, 255);
     NettoMehr.add(1, Parent(this)).move(Spalte1, 7140, Panelbreite, Panelhoehe);
