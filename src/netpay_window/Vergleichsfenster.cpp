@@ -211,8 +211,9 @@ void Vergleichsfenster::platzieren(const std::vector<Zeile>& z, const QStringLis
     const int breite = spaltenLinks(proBlock - 1) + Spaltenbreite + Rand;
     int unten = Anfang + bloecke * blockhoehe;
     if (Grenzung.visible()) {
-        Grenzung.move(Rand, unten, breite - 2 * Rand, 450);
-        unten += 510;
+        // three lines in the narrow layouts
+        Grenzung.move(Rand, unten, breite - 2 * Rand, 690);
+        unten += 750;
     }
     Befehl1.move(breite - Rand - 1215, unten, 1215, 360);
     resize(breite / 15, (unten + 360 + Rand) / 15);
