@@ -93,9 +93,9 @@ void Vornach2::aufbauen() {
     Label3.move(3690, 1110, 600, 195);
     Zusag.add(0, Parent(this), QStringLiteral("<")).move(4320, 1110, 435, 195);
     Zusag.add(1, Parent(this), QStringLiteral("=> 2005")).move(4770, 1110, 870, 195);
-    Zusag[0].setTag(
-        QStringLiteral("DBTTip:Aktivieren, falls Zusage vor 2005 erfolgte oder bereits eine DV nach §40b EStG "
-                       "besteht!"));
+    Zusag[0].setTag(QStringLiteral(
+        "DBTTip:Aktivieren, falls Zusage vor 2005 erfolgte oder bereits eine DV nach §40b EStG "
+        "besteht!"));
     Zusag[1].setTag(QStringLiteral(
         "DBTTip:Aktivieren, wenn Zusage nach 1.1.2005 erfolgte und keine DV nach §40b EStG besteht!"));
     Label5.move(90, 1410, Beschriftungsbreite, 255);
@@ -143,11 +143,16 @@ void Vornach2::aufbauen() {
         int oben;
     };
     const Reihe reihen[] = {
-        {&Bezeichnung2, &Steuern, 3480},        {&Bezeichnung22, &SoliBei, 3810},
-        {&Bezeichnung14, &KirchSteuer, 4140},   {&Bezeichnung38, &PauschAnz, 4470},
-        {&Bezeichnung7, &KrankBei, 4800},       {&Bezeichnung8, &RentBei, 5130},
-        {&Bezeichnung11, &ArbeitslosBei, 5460}, {&Bezeichnung21, &PflegeBei, 5790},
-        {&Label4, &VWL, 6120},                  {&Bezeichnung16, &NettoE, 6480},
+        {&Bezeichnung2, &Steuern, 3480},
+        {&Bezeichnung22, &SoliBei, 3810},
+        {&Bezeichnung14, &KirchSteuer, 4140},
+        {&Bezeichnung38, &PauschAnz, 4470},
+        {&Bezeichnung7, &KrankBei, 4800},
+        {&Bezeichnung8, &RentBei, 5130},
+        {&Bezeichnung11, &ArbeitslosBei, 5460},
+        {&Bezeichnung21, &PflegeBei, 5790},
+        {&Label4, &VWL, 6120},
+        {&Bezeichnung16, &NettoE, 6480},
     };
     for (const Reihe& r : reihen) {
         r.beschriftung->move(90, r.oben + 30, Beschriftungsbreite, 255);
@@ -249,10 +254,12 @@ void Vornach2::ladenJahrUndTexte() {
         GKVsatz.setCaption(GKVsatz.caption() + satz + QStringLiteral("%+0,9%"));
     else
         GKVsatz.setCaption(GKVsatz.caption() + satz + QStringLiteral("%"));
-    Kirchsatz.setCaption(Kirchsatz.caption() + formatFixed(e.Kirchensteuersatz, 0, false) + QStringLiteral("%"));
+    Kirchsatz.setCaption(Kirchsatz.caption() + formatFixed(e.Kirchensteuersatz, 0, false) +
+                         QStringLiteral("%"));
 
-    const QString titel = v.OhneVWLAufloesung != 0 ? QStringLiteral("Vorher-Nachher-Vergleich")
-                                                   : QStringLiteral("Vorher-Nachher-Vergleich mit VWL-Auflösung");
+    const QString titel = v.OhneVWLAufloesung != 0
+                              ? QStringLiteral("Vorher-Nachher-Vergleich")
+                              : QStringLiteral("Vorher-Nachher-Vergleich mit VWL-Auflösung");
     setCaption(titel + QStringLiteral(" - ") + QString::number(y + 1900));
 }
 
@@ -336,8 +343,8 @@ void Vornach2::Form_Activate() {
         c->setVisible(!jahreswechsel);
     if (jahreswechsel) {
         const int jahr = g.Rechenjahr + 1900;
-        KopfText.setText(QStringLiteral("Jahreswechseleffekt ") + QString::number(jahr) + QStringLiteral(" auf ") +
-                         QString::number(jahr + 1));
+        KopfText.setText(QStringLiteral("Jahreswechseleffekt ") + QString::number(jahr) +
+                         QStringLiteral(" auf ") + QString::number(jahr + 1));
     }
     VWLVorherText = VWL[0].caption();
     VWLNachherText = VWL[1].caption();
@@ -390,7 +397,8 @@ void Vornach2::zusageOptionenSchalten() {
 }
 
 void Vornach2::Combo1_Click() {
-    if (rules::steuerwerte().LStKlasse == 6 && Combo1.listIndex() != WegLAZ && Combo1.listIndex() != WegUKasse) {
+    if (rules::steuerwerte().LStKlasse == 6 && Combo1.listIndex() != WegLAZ &&
+        Combo1.listIndex() != WegUKasse) {
         MsgBox(QStringLiteral("Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\r"
                               "Pensionsfonds möglich (kein erstes Dienstverhältnis)!"),
                vbCritical, QStringLiteral("Berechnung nicht zulässig!"));

@@ -83,8 +83,8 @@ void Vornach2::Fein_DruckenVWL() {
         schrift(p, QStringLiteral("Arial"), 12, true);
         p.setCurrentX(20);
         if (betragEntered != 0) {
-            const bool zusageRoute =
-                Vergleichsweg == WegPensionskasse || Vergleichsweg == WegPensionsfonds || Vergleichsweg == WegDV363;
+            const bool zusageRoute = Vergleichsweg == WegPensionskasse || Vergleichsweg == WegPensionsfonds ||
+                                     Vergleichsweg == WegDV363;
             QString zusage;
             if (t.A > Zusagegrenze(y) && zusageRoute && y >= rules::jahr2005)
                 zusage = ZusageWahl != 0 ? QStringLiteral(" - Zusage nach 31.12.2004")
@@ -109,7 +109,8 @@ void Vornach2::Fein_DruckenVWL() {
         const bool bisJuni2005 = y < rules::jahr2005 || (y == rules::jahr2005 && g.Rechenmonat <= 6);
         const QString satz = formatFixed(bw.KVSatz, 1, false);
         QString kvWert = Leer;
-        const QString privat = QStringLiteral("Gesamtbeitrag priv. KV (Grunds.): ") + fmt(st.PrivatKVPVBeitrag);
+        const QString privat =
+            QStringLiteral("Gesamtbeitrag priv. KV (Grunds.): ") + fmt(st.PrivatKVPVBeitrag);
         if (bw.KVSatz > 0 && st.PrivatKV == 0) {
             z[3] = QStringLiteral("GKV-Beitragssatz:");
             if (bisJuni2005)
@@ -145,8 +146,8 @@ void Vornach2::Fein_DruckenVWL() {
         z[0] = NamePers.text();
         z[1] = brutto;
         z[2] = st.LStKlasse == 4 && st.FaktorKlasse4 < 1
-                   ? QStringLiteral("4 / ") + formatFixed(st.FaktorKlasse4, 3, false) + QStringLiteral(" / ") +
-                         str(e.Kinderzahl)
+                   ? QStringLiteral("4 / ") + formatFixed(st.FaktorKlasse4, 3, false) +
+                         QStringLiteral(" / ") + str(e.Kinderzahl)
                    : QString::number(st.LStKlasse) + QStringLiteral(" / ") + str(e.Kinderzahl);
         z[3] = kvWert;
         z[4] = formatFixed(e.Kirchensteuersatz, 0, false) + QStringLiteral("%");
@@ -172,11 +173,13 @@ void Vornach2::Fein_DruckenVWL() {
             z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(" ohne:"),
                          QString::number(t.J + 1) + QStringLiteral(" mit:"));
         else if (s.FolgejahrAbfrage == -1)
-            z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(":"), QString::number(t.J + 1) + QStringLiteral(":"));
+            z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(":"),
+                         QString::number(t.J + 1) + QStringLiteral(":"));
         else
             z[0] = reihe(Leer, QStringLiteral("vorher: ohne"), QStringLiteral("nachher: mit"));
-        z[1] = betragEntered != 0 ? reihe(Leer, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
-                                  : reihe(Leer, Leer, Leer);
+        z[1] = betragEntered != 0
+                   ? reihe(Leer, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
+                   : reihe(Leer, Leer, Leer);
         z[2] = e.VWLEnthalten != 0 ? reihe(QStringLiteral("Bruttoentgelt"), BruttoEinkommen.caption(), fmt(G))
                                    : reihe(QStringLiteral("Bruttoentgelt"), fmt(G - VL), fmt(G - VL));
         z[3] = reihe(QStringLiteral("AG-Zuschüsse VWL+BAV"), fmt(VL), fmt(VL + AG));
@@ -188,7 +191,8 @@ void Vornach2::Fein_DruckenVWL() {
         z[7] = reihe(QStringLiteral("Solizuschlag"), SoliBei[0].caption(), SoliBei[1].caption());
         z[8] = reihe(QStringLiteral("Kirchensteuer"), KirchSteuer[0].caption(), KirchSteuer[1].caption());
         z[9] = route == WegDV40b
-                   ? reihe(QStringLiteral("Pauschalsteuer"), PauschAnz[0].caption(), PauschAnz[1].caption()) + CRLF
+                   ? reihe(QStringLiteral("Pauschalsteuer"), PauschAnz[0].caption(), PauschAnz[1].caption()) +
+                         CRLF
                    : QString();
         z[10] = reihe(QStringLiteral("Summe Steuerabzüge"), rules::BetragFormat(t.steuernVor),
                       rules::BetragFormat(t.steuernNach)) +
@@ -197,8 +201,10 @@ void Vornach2::Fein_DruckenVWL() {
         z[12] = reihe(QStringLiteral("Rentenversicherung"), RentBei[0].caption(), RentBei[1].caption());
         z[13] = reihe(QStringLiteral("Arbeitslosenversicherung"), ArbeitslosBei[0].caption(),
                       ArbeitslosBei[1].caption());
-        z[14] = reihe(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) + CRLF;
-        z[15] = reihe(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor), rules::BetragFormat(t.svNach)) +
+        z[14] = reihe(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) +
+                CRLF;
+        z[15] = reihe(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor),
+                      rules::BetragFormat(t.svNach)) +
                 CRLF;
         if (v.OhneVWLAufloesung != 0) {
             z[16] = reihe(QStringLiteral("VWL gesamt"), VWL[0].caption(), VWL[1].caption());
@@ -233,12 +239,14 @@ void Vornach2::Fein_DruckenVWL() {
                                                                 : QStringLiteral("GKV-Beitragssatz"),
                              str(bw.KVSatz) + QStringLiteral(" %"), str(v.KVSatzNeu) + QStringLiteral(" %"));
         else if (y == rules::jahr2014)
-            gkvZeile = reihe(QStringLiteral("GKV-Satz"), str(bw.KVSatz) + QStringLiteral("+0,9%"),
-                             str(bw.KVSatz) + QStringLiteral("+") + str(v.KVZusatzsatzNeu) + QStringLiteral("%"));
+            gkvZeile =
+                reihe(QStringLiteral("GKV-Satz"), str(bw.KVSatz) + QStringLiteral("+0,9%"),
+                      str(bw.KVSatz) + QStringLiteral("+") + str(v.KVZusatzsatzNeu) + QStringLiteral("%"));
         else if (y >= rules::jahr2015)
-            gkvZeile = reihe(QStringLiteral("GKV-Satz"),
-                             str(bw.KVSatz) + QStringLiteral("+") + str(bw.KVZusatzsatz) + QStringLiteral("%"),
-                             str(bw.KVSatz) + QStringLiteral("+") + str(v.KVZusatzsatzNeu) + QStringLiteral("%"));
+            gkvZeile =
+                reihe(QStringLiteral("GKV-Satz"),
+                      str(bw.KVSatz) + QStringLiteral("+") + str(bw.KVZusatzsatz) + QStringLiteral("%"),
+                      str(bw.KVSatz) + QStringLiteral("+") + str(v.KVZusatzsatzNeu) + QStringLiteral("%"));
 
         schrift(p, QStringLiteral("Courier New"), 10, true);
         auto tabellenzeile = [&p](const QString& text) {
@@ -262,18 +270,23 @@ void Vornach2::Fein_DruckenVWL() {
             z[n].clear();
         z[24] = QStringLiteral("Hinweise:");
         if (route >= 1) {
-            z[25] = QStringLiteral("Die dargestellten Berechnungen basieren auf der Grundlage der für den angegebenen "
-                                   "Berechnungsmonat gültigen Steuer-");
-            z[26] = QStringLiteral("und Sozialversicherungswerte und den Angaben des Kunden, für deren Richtigkeit "
-                                   "keine Gewähr übernommen werden kann.");
-            z[27] = QStringLiteral("Der Anlagebetrag fließt in voller Höhe in die Versorgung. Die Entgeltumwandlung "
-                                   "ergibt eine Steuer- und Sozialversicherungsersparnis.");
+            z[25] = QStringLiteral(
+                "Die dargestellten Berechnungen basieren auf der Grundlage der für den angegebenen "
+                "Berechnungsmonat gültigen Steuer-");
+            z[26] = QStringLiteral(
+                "und Sozialversicherungswerte und den Angaben des Kunden, für deren Richtigkeit "
+                "keine Gewähr übernommen werden kann.");
+            z[27] = QStringLiteral(
+                "Der Anlagebetrag fließt in voller Höhe in die Versorgung. Die Entgeltumwandlung "
+                "ergibt eine Steuer- und Sozialversicherungsersparnis.");
             z[28] = QStringLiteral("Die tatsächliche Steuerersparnis ergibt sich erst im Rahmen der "
                                    "Einkommensteuererklärung wegen ggf. weiterer Einkünfte.");
-            z[29] = QStringLiteral("Mögliche Gesetzesänderungen oder Änderungen der Beitragssätze der Krankenkassen "
-                                   "können nicht vorhergesagt werden.");
-            z[30] = QStringLiteral("Erst die zur Auszahlung kommenden Renten/Leistungen sind zu versteuern und ggf. "
-                                   "zu verbeitragen -");
+            z[29] = QStringLiteral(
+                "Mögliche Gesetzesänderungen oder Änderungen der Beitragssätze der Krankenkassen "
+                "können nicht vorhergesagt werden.");
+            z[30] = QStringLiteral(
+                "Erst die zur Auszahlung kommenden Renten/Leistungen sind zu versteuern und ggf. "
+                "zu verbeitragen -");
             z[31] = QStringLiteral("mit gegenüber der Aktivenzeit zumeist geringeren Steuersätzen.");
         }
         const bool arbeitgeberNotiz = parseNumber(AGANschalt.tag()).value_or(0.0) == 1.0;
@@ -283,7 +296,8 @@ void Vornach2::Fein_DruckenVWL() {
         z[32] = QString(50, QLatin1Char('-'));
         switch (route) {
         case WegDV40b:
-            z[33] = QStringLiteral("Der pauschal versteuerbare monatliche Beitrag in eine Direktvers. §40b ist auf ");
+            z[33] = QStringLiteral(
+                "Der pauschal versteuerbare monatliche Beitrag in eine Direktvers. §40b ist auf ");
             z[34] = QStringLiteral("monatlich ") + rules::BetragGanzFormat(double(e.Pauschal40bGrenze)) +
                     QStringLiteral(" begrenzt.");
             break;
@@ -297,9 +311,11 @@ void Vornach2::Fein_DruckenVWL() {
         case WegPensionskasse:
         case WegPensionsfonds:
         case WegDV363:
-            z[33] = QStringLiteral("Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der "
-                                   "Beitragsbemessungsgrenze der gesetzlichen");
-            z[34] = QStringLiteral("Rentenversicherung (") + grenzjahr + QStringLiteral("). Aufstockung um ") +
+            z[33] =
+                QStringLiteral("Die Steuer- und Sozialversicherungsfreiheit ist begrenzt auf jährlich 4% der "
+                               "Beitragsbemessungsgrenze der gesetzlichen");
+            z[34] = QStringLiteral("Rentenversicherung (") + grenzjahr +
+                    QStringLiteral("). Aufstockung um ") +
                     rules::BetragGanzFormat(double(rules::Aufstockung63Jahr(jahr))) +
                     QStringLiteral(" (nur steuerfrei) möglich. Die Umwandlung erfolgt monatlich.");
             z[35] = QStringLiteral("Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.");
@@ -334,8 +350,9 @@ void Vornach2::Fein_DruckenVWL() {
         p.setCurrentX(20);
         p.setCurrentY(262);
         if (s.Fusszeilenschalter == QStringLiteral("1")) {
-            p.print(s.Fusszeilentext + QStringLiteral(" für Steuerjahr ") + QString::number(t.J) + s.Druckdatumzusatz +
-                    QStringLiteral(" gedruckt am ") + netpay_window::lohnSteuerung().druckdatum());
+            p.print(s.Fusszeilentext + QStringLiteral(" für Steuerjahr ") + QString::number(t.J) +
+                    s.Druckdatumzusatz + QStringLiteral(" gedruckt am ") +
+                    netpay_window::lohnSteuerung().druckdatum());
             p.print();
             for (const QString& zeile : s.Fusszeilen) {
                 p.setCurrentX(20);

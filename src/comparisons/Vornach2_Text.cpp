@@ -36,7 +36,8 @@ Currency betrag(const Panel3D& p) {
 
 std::int16_t nachherJahr() {
     const std::int16_t y = rules::grundwerte().Rechenjahr;
-    return netpay_window::lohnstartwerte().FolgejahrAbfrage == -1 && y < rules::jahr2021 ? std::int16_t(y + 1) : y;
+    return netpay_window::lohnstartwerte().FolgejahrAbfrage == -1 && y < rules::jahr2021 ? std::int16_t(y + 1)
+                                                                                         : y;
 }
 
 Vornach2::Tabellenwerte Vornach2::tabellenwerte() const {
@@ -116,13 +117,16 @@ void Vornach2::TabelleZAVWL() {
                          : QStringLiteral("Berechnung:")) +
             CRLF;
     if (s.FolgejahrAbfrage == -1 && betragEntered != 0)
-        z[11] = zeile({}, QString::number(t.J) + QStringLiteral(" ohne:"), QString::number(t.J + 1) + QStringLiteral(" mit:"));
+        z[11] = zeile({}, QString::number(t.J) + QStringLiteral(" ohne:"),
+                      QString::number(t.J + 1) + QStringLiteral(" mit:"));
     else if (s.FolgejahrAbfrage == -1)
-        z[11] = zeile({}, QString::number(t.J) + QStringLiteral(":"), QString::number(t.J + 1) + QStringLiteral(":"));
+        z[11] = zeile({}, QString::number(t.J) + QStringLiteral(":"),
+                      QString::number(t.J + 1) + QStringLiteral(":"));
     else
         z[11] = zeile({}, QStringLiteral("vorher: ohne"), QStringLiteral("nachher: mit"));
-    z[12] = betragEntered != 0 ? zeile({}, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
-                               : QStringLiteral(" ");
+    z[12] = betragEntered != 0
+                ? zeile({}, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
+                : QStringLiteral(" ");
     if (e.VWLEnthalten != 0)
         z[13] = zeile(QStringLiteral("Bruttoentgelt"), BruttoEinkommen.caption(), fmt(G));
     else
@@ -131,7 +135,8 @@ void Vornach2::TabelleZAVWL() {
     z[15] = zeile(QStringLiteral("Entgeltumwandlung"), {}, fmt(t.U - AG - aufloesung * VL));
     const double enthalten = double(e.VWLEnthalten) * VL;
     const double frei = double(e.SteuerfreiBetrag);
-    z[16] = zeile(QStringLiteral("Steuerbrutto"), fmt(G + enthalten - frei), fmt(G - t.U + enthalten + AG - frei)) +
+    z[16] = zeile(QStringLiteral("Steuerbrutto"), fmt(G + enthalten - frei),
+                  fmt(G - t.U + enthalten + AG - frei)) +
             CRLF;
     z[17] = zeile(QStringLiteral("Lohnsteuer"), Steuern[0].caption(), Steuern[1].caption());
     z[18] = zeile(QStringLiteral("Solizuschlag"), SoliBei[0].caption(), SoliBei[1].caption());
@@ -142,9 +147,12 @@ void Vornach2::TabelleZAVWL() {
             CRLF;
     z[22] = zeile(QStringLiteral("Krankenversicherung"), KrankBei[0].caption(), KrankBei[1].caption());
     z[23] = zeile(QStringLiteral("Rentenversicherung"), RentBei[0].caption(), RentBei[1].caption());
-    z[24] = zeile(QStringLiteral("Arbeitslosenversicherung"), ArbeitslosBei[0].caption(), ArbeitslosBei[1].caption());
-    z[25] = zeile(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) + CRLF;
-    z[26] = zeile(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor), rules::BetragFormat(t.svNach)) +
+    z[24] = zeile(QStringLiteral("Arbeitslosenversicherung"), ArbeitslosBei[0].caption(),
+                  ArbeitslosBei[1].caption());
+    z[25] =
+        zeile(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) + CRLF;
+    z[26] = zeile(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor),
+                  rules::BetragFormat(t.svNach)) +
             CRLF;
     if (v.OhneVWLAufloesung != 0) {
         z[27] = zeile(QStringLiteral("VWL gesamt"), VWL[0].caption(), VWL[1].caption());
@@ -163,10 +171,12 @@ void Vornach2::TabelleZAVWL() {
     if (arbeitgeber) {
         z[32] = QString();
         const QString plus = betrag(Effektiv[1]) > Currency{} ? QStringLiteral("+") : QString();
-        z[33] = zeile(QStringLiteral("Personalkostenänderung durch Versorgung"), {}, plus + Effektiv[1].caption());
+        z[33] = zeile(QStringLiteral("Personalkostenänderung durch Versorgung"), {},
+                      plus + Effektiv[1].caption());
     } else {
         z[32] = zeile(QStringLiteral("Ersparnis an Steuern und SV-Abgaben"), {}, NettoMehr[1].caption());
-        z[33] = zeile(QStringLiteral("Nettoaufwand für Versorgung"), {}, rules::Feld24(Effektiv[1].caption()));
+        z[33] =
+            zeile(QStringLiteral("Nettoaufwand für Versorgung"), {}, rules::Feld24(Effektiv[1].caption()));
     }
 
     QString gkvZeile;

@@ -155,9 +155,10 @@ bool Vergleichslauf::abgelehnt() {
                                        "Ausgangswerte nur ohne Direktversicherung möglich!"),
                         vbCritical, QString::fromUtf8(Abbruch));
     if (e.SteuerfreiBAV > 0 || e.SteuerfreiDV > 0 || e.NettoBeAbzuege[1] != 0)
-        return ablehnen(QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
-                                       "setzen!\rAusgangswerte nur ohne BAV möglich!"),
-                        vbCritical, QString::fromUtf8(Abbruch));
+        return ablehnen(
+            QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
+                           "setzen!\rAusgangswerte nur ohne BAV möglich!"),
+            vbCritical, QString::fromUtf8(Abbruch));
     if (e.SVBruttoAbweichend > 0 && e.SVBruttoAbweichendAn == 1)
         return ablehnen(QStringLiteral("Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\r"
                                        "Bitte Varianten separat rechnen und SV-Brutto von Hand anpassen!"),
@@ -199,10 +200,11 @@ bool Vergleichslauf::zuschussErfragen() {
                 "BAV übernommen.\r\rFür einen zusätzlichen AG-Zuschuss (z.B. für ersparte AG-Beiträge zur "
                 "Sozialversicherung) erhöhen Sie bitte diesen Betrag entsprechend!");
     } else {
-        frage = QStringLiteral("Bitte geben Sie einen zu berücksichtigenden AG-Zuschuss zur BAV in ") + einheit() +
-                QStringLiteral(" ein!");
+        frage = QStringLiteral("Bitte geben Sie einen zu berücksichtigenden AG-Zuschuss zur BAV in ") +
+                einheit() + QStringLiteral(" ein!");
     }
-    const QString titel = vwl ? QStringLiteral("AG-Zuschuss für BAV ändern") : QStringLiteral("AG-Zuschuss für BAV");
+    const QString titel =
+        vwl ? QStringLiteral("AG-Zuschuss für BAV ändern") : QStringLiteral("AG-Zuschuss für BAV");
     for (;;) {
         double antwort = vwl ? double(e.VLArbeitgeberanteil) : 0.0;
         if (fragen) {
@@ -225,10 +227,12 @@ bool Vergleichslauf::kassenwechselErfragen() {
         const float m = g.Rechenjahr == rules::jahr2014 ? 0.9f : bw.KVZusatzsatz;
         if (fragen && bw.KVSatz > 0) {
             const QString frage =
-                QStringLiteral("Der Zusatzbeitragssatz der gesetzlichen Krankenversicherung beträgt ") + str(m) +
-                QStringLiteral(" %.\rDie Vergleichsrechnung können Sie mit dem Wechsel in eine GKV mit anderem "
-                               "Zusatzbeitrag kombinieren. \r\rMöchten Sie wechseln, geben Sie bitte den "
-                               "Zusatzbeitrag der neuen GKV ein!");
+                QStringLiteral("Der Zusatzbeitragssatz der gesetzlichen Krankenversicherung beträgt ") +
+                str(m) +
+                QStringLiteral(
+                    " %.\rDie Vergleichsrechnung können Sie mit dem Wechsel in eine GKV mit anderem "
+                    "Zusatzbeitrag kombinieren. \r\rMöchten Sie wechseln, geben Sie bitte den "
+                    "Zusatzbeitrag der neuen GKV ein!");
             for (;;) {
                 QString eingabe;
                 const auto z = zahlErfragen(frage, titel, formatFixed(bw.KVZusatzsatz, 2, false), &eingabe);
@@ -253,10 +257,12 @@ bool Vergleichslauf::kassenwechselErfragen() {
         v.KVSatzNeu = bw.KVSatz;
     } else if (fragen && bw.KVSatz > 0) {
         const QString frage =
-            QStringLiteral("Der Beitragssatz der gesetzlichen Krankenversicherung beträgt ") + str(bw.KVSatz) +
-            QStringLiteral(" %.\rDurch Wechsel in eine GKV mit einem günstigeren Beitragssatz können Sie bares "
-                           "Geld sparen.\r\rMöchten Sie wechseln, geben Sie bitte den Beitragssatz der neuen GKV "
-                           "ein!");
+            QStringLiteral("Der Beitragssatz der gesetzlichen Krankenversicherung beträgt ") +
+            str(bw.KVSatz) +
+            QStringLiteral(
+                " %.\rDurch Wechsel in eine GKV mit einem günstigeren Beitragssatz können Sie bares "
+                "Geld sparen.\r\rMöchten Sie wechseln, geben Sie bitte den Beitragssatz der neuen GKV "
+                "ein!");
         const auto z = zahlErfragen(frage, titel, formatFixed(bw.KVSatz, 2, false));
         if (!z) return false;
         v.KVSatzNeu = *z == 0 ? bw.KVSatz : float(*z);
@@ -278,13 +284,15 @@ bool Vergleichslauf::anlagebetragErfragen() {
     const QString frage =
         (zuschuss ? QStringLiteral("Geben Sie bitte den monatlichen Anlagebetrag (incl. AG-Zuschuss) in ")
                   : QStringLiteral("Geben Sie bitte den monatlichen Anlagebetrag in ")) +
-        einheit() + QStringLiteral(" ein, für den Sie den Vergleich wünschen.\r\rEs gelten die momentanen "
-                                   "Einstellungen!");
+        einheit() +
+        QStringLiteral(" ein, für den Sie den Vergleich wünschen.\r\rEs gelten die momentanen "
+                       "Einstellungen!");
     // the whole employer subsidy: to the BAV, and the VWL share when the VWL are dissolved
-    const double S = double(e.AGZuschussBAV) - double(v.OhneVWLAufloesung - 1) * double(e.VLArbeitgeberanteil);
+    const double S =
+        double(e.AGZuschussBAV) - double(v.OhneVWLAufloesung - 1) * double(e.VLArbeitgeberanteil);
     for (;;) {
-        const auto z = zahlErfragen(frage, QStringLiteral("Vorher/Nachher-Vergleich für BAV"),
-                                    formatFixed(0, 2, false));
+        const auto z =
+            zahlErfragen(frage, QStringLiteral("Vorher/Nachher-Vergleich für BAV"), formatFixed(0, 2, false));
         if (!z || *z < 0) return false;
         V_ = *z;
         v.Vergleichsbetrag = V_;
@@ -303,7 +311,8 @@ void Vergleichslauf::hinweise() {
     const auto& v = vergleichswerte();
     const double L4 = vierProzent();
     W_ = (V_ >= L4 ? L4 : V_) - double(e.AGZuschussBAV);
-    const double aufloesung = double(v.OhneVWLAufloesung - 1) * double(e.VWLEnthalten) * double(e.VLArbeitgeberanteil);
+    const double aufloesung =
+        double(v.OhneVWLAufloesung - 1) * double(e.VWLEnthalten) * double(e.VLArbeitgeberanteil);
     if (e.MiniJobRegel != 0 &&
         Int(e.Bruttowert - aufloesung - W_) <= double(rules::jahresparameter().Geringfuegigkeitsgrenze))
         MsgBox(QStringLiteral("Durch die Umwandlung wird die Geringfügigkeitsgrenze unterschritten\r"
@@ -360,9 +369,10 @@ void Vergleichslauf::nachherstandSetzen() {
                       QStringLiteral(" einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
                                      "Unterschreitung der\rPflichtversicherungsgrenze der gesetzlichen "
                                      "Krankenversicherung!")
-                : QStringLiteral("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht "
-                                 "bei Unterschreitung der\rBeitragsbemessungsgrenze der gesetzlichen "
-                                 "Krankenversicherung!");
+                : QStringLiteral(
+                      "Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht "
+                      "bei Unterschreitung der\rBeitragsbemessungsgrenze der gesetzlichen "
+                      "Krankenversicherung!");
         MsgBox(text, vbInformation, QStringLiteral("Hinweis"));
     }
 
@@ -513,9 +523,10 @@ void Vergleichslauf::beschriftungen() {
     else if (g.Rechenjahr >= rules::jahr2010)
         f_.GKVsatz.setCaption(QStringLiteral("priv. KV (GS): ") + fmt(st.PrivatKVPVBeitrag));
     else
-        f_.GKVsatz.setCaption(st.PrivatKV != 0 ? QStringLiteral("private KV") : QStringLiteral("nicht SV-pflichtig"));
-    f_.Kirchsatz.setCaption(QStringLiteral("Kirchensteuersatz: ") + formatFixed(e.Kirchensteuersatz, 0, false) +
-                            QStringLiteral("%"));
+        f_.GKVsatz.setCaption(st.PrivatKV != 0 ? QStringLiteral("private KV")
+                                               : QStringLiteral("nicht SV-pflichtig"));
+    f_.Kirchsatz.setCaption(QStringLiteral("Kirchensteuersatz: ") +
+                            formatFixed(e.Kirchensteuersatz, 0, false) + QStringLiteral("%"));
 }
 
 } // namespace
@@ -526,10 +537,10 @@ void vergl_vollmachenvorVWL(Vornach2& f) {
     const auto& r = engine::lohnergebnisse();
     auto& v = vergleichswerte();
     const std::pair<ControlArray<Panel3D>*, LohnFeld> abzuege[] = {
-        {&f.Steuern, LohnFeld::Steuern},     {&f.SoliBei, LohnFeld::SoliBei},
+        {&f.Steuern, LohnFeld::Steuern},         {&f.SoliBei, LohnFeld::SoliBei},
         {&f.KirchSteuer, LohnFeld::KirchSteuer}, {&f.PauschAnz, LohnFeld::PauschAnz},
-        {&f.KrankBei, LohnFeld::KrankBei},   {&f.RentBei, LohnFeld::RentBei},
-        {&f.PflegeBei, LohnFeld::PflegeBei}, {&f.ArbeitslosBei, LohnFeld::ArbeitslosBei},
+        {&f.KrankBei, LohnFeld::KrankBei},       {&f.RentBei, LohnFeld::RentBei},
+        {&f.PflegeBei, LohnFeld::PflegeBei},     {&f.ArbeitslosBei, LohnFeld::ArbeitslosBei},
     };
     for (const auto& [panel, feld] : abzuege)
         (*panel)[0].setCaption(s.text(feld));
@@ -564,7 +575,8 @@ void vergl_vollmachenvorVWL(Vornach2& f) {
         // The subsidy and the VWL share it includes: a smaller type keeps
         // the longer text inside the panel.
         f.AGZUBAV.setFontSize(7);
-        f.AGZUBAV.setCaption(fmt(double(e.AGZuschussBAV)) + QStringLiteral(" +") + p + formatFixed(vl, 2, false));
+        f.AGZUBAV.setCaption(fmt(double(e.AGZuschussBAV)) + QStringLiteral(" +") + p +
+                             formatFixed(vl, 2, false));
     }
     f.VWL[0].setCaption(fmt(double(e.VLUeberweisung)));
     v.Vergleichsergebnisse.NettoE[6] = s.text(LohnFeld::NettoE);
@@ -586,7 +598,8 @@ void Datensammlung3(int i) {
     e.ArbeitslosBei.at(k) = s.text(LohnFeld::ArbeitslosBei);
     e.PflegeBei.at(k) = s.text(LohnFeld::PflegeBei);
     e.NettoE.at(k) = s.text(LohnFeld::NettoE);
-    e.Effektiv.at(k) = fmt(netpay_window::Betragswert(e.NettoE[6]) - netpay_window::Betragswert(e.NettoE.at(k)));
+    e.Effektiv.at(k) =
+        fmt(netpay_window::Betragswert(e.NettoE[6]) - netpay_window::Betragswert(e.NettoE.at(k)));
     e.NettoMehr.at(k) = fmt(std::fabs(v.Vergleichsbetrag) - netpay_window::Betragswert(e.Effektiv.at(k)));
     auto& ag = v.VergleichAGAnteile;
     ag.KV.at(k) = alsCurrency(r.AGAnteilKV);

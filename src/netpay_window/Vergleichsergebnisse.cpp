@@ -23,7 +23,8 @@ double Betragswert(const QString& geldtext) {
 }
 
 QString Differenztext(double differenz) {
-    return differenz > 0 ? QStringLiteral("+") + rules::BetragFormat(differenz) : rules::BetragFormat(differenz);
+    return differenz > 0 ? QStringLiteral("+") + rules::BetragFormat(differenz)
+                         : rules::BetragFormat(differenz);
 }
 
 namespace {
@@ -35,8 +36,8 @@ struct Abzugstexte {
 };
 
 Abzugstexte abzugstexte(const LohnSteuerung& s) {
-    return {s.text(LohnFeld::Steuern),  s.text(LohnFeld::SoliBei),       s.text(LohnFeld::KirchSteuer),
-            s.text(LohnFeld::PauschAnz), s.text(LohnFeld::KrankBei),     s.text(LohnFeld::RentBei),
+    return {s.text(LohnFeld::Steuern),       s.text(LohnFeld::SoliBei),  s.text(LohnFeld::KirchSteuer),
+            s.text(LohnFeld::PauschAnz),     s.text(LohnFeld::KrankBei), s.text(LohnFeld::RentBei),
             s.text(LohnFeld::ArbeitslosBei), s.text(LohnFeld::PflegeBei)};
 }
 

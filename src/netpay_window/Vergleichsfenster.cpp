@@ -24,8 +24,8 @@ constexpr int Spaltenbreite = 1425;
 constexpr int Spaltenabstand = 30;
 constexpr int Zeilenhoehe = 285;
 constexpr int Zeilenabstand = 30;
-constexpr int Kopfhoehe = 450;  // two-line column headings
-constexpr int Anfang = 540;     // below the gross
+constexpr int Kopfhoehe = 450; // two-line column headings
+constexpr int Anfang = 540;    // below the gross
 constexpr int SpaltenProBlock = 8;
 constexpr OleColor Dunkelblau = 0xC00000;
 
@@ -70,8 +70,9 @@ void Vergleichsfenster::formLoad() {
 }
 
 std::vector<ControlArray<Panel3D>*> Vergleichsfenster::alleSpalten() {
-    return {&Steuern,  &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei,  &RentBei,    &ArbeitslosBei, &PflegeBei,
-            &SonstigZuegli, &NettoE,  &NettoP,      &Effektiv,  &NettoMehr, &NettoPMehr, &Brutto,        &Kindergeld};
+    return {&Steuern,       &SoliBei,    &KirchSteuer,   &PauschAnz, &KrankBei, &RentBei,
+            &ArbeitslosBei, &PflegeBei,  &SonstigZuegli, &NettoE,    &NettoP,   &Effektiv,
+            &NettoMehr,     &NettoPMehr, &Brutto,        &Kindergeld};
 }
 
 std::vector<Vergleichsfenster::Zeile> Vergleichsfenster::zeilen(Vergleichsansicht ansicht) {
@@ -166,8 +167,9 @@ void Vergleichsfenster::grenzungSetzen() {
     const double vier = rules::BAVVierProzentGanz(y);
     QString text = QStringLiteral("Steuer- und sozialversicherungsfrei sind bei Unterstützungskasse, "
                                   "Pensionskasse, Pensionsfonds und DV §3 Nr. 63 monatlich bis zu ") +
-                   rules::BetragGanzFormat(vier) + QStringLiteral(" (4% der Beitragsbemessungsgrenze der "
-                                                                  "Rentenversicherung West)");
+                   rules::BetragGanzFormat(vier) +
+                   QStringLiteral(" (4% der Beitragsbemessungsgrenze der "
+                                  "Rentenversicherung West)");
     if (y >= rules::jahr2005)
         text += QStringLiteral(", steuerfrei zusätzlich bis zu ") +
                 rules::BetragGanzFormat(double(rules::Aufstockung63Monat(y)));
@@ -237,8 +239,8 @@ void Vergleichsfenster::ansichtAufbauen(Vergleichsansicht ansicht) {
             setCaption(QStringLiteral("Vergleich der Durchführungswege"));
         break;
     case Vergleichsansicht::Lohnerhoehung:
-        koepfe = {QStringLiteral("Ausgangslohn"), QStringLiteral("1. Erhöhung"), QStringLiteral("2. Erhöhung"),
-                  QStringLiteral("3. Erhöhung")};
+        koepfe = {QStringLiteral("Ausgangslohn"), QStringLiteral("1. Erhöhung"),
+                  QStringLiteral("2. Erhöhung"), QStringLiteral("3. Erhöhung")};
         Grenzung.setVisible(false);
         if (caption() == QStringLiteral("Vergleich")) setCaption(QStringLiteral("Lohnerhöhungen"));
         break;
@@ -254,8 +256,7 @@ void Vergleichsfenster::ansichtAufbauen(Vergleichsansicht ansicht) {
         spalten = 16;
         bloecke = 2;
         Grenzung.setVisible(false);
-        if (caption() == QStringLiteral("Vergleich"))
-            setCaption(QStringLiteral("Statistik 1992 bis 2007"));
+        if (caption() == QStringLiteral("Vergleich")) setCaption(QStringLiteral("Statistik 1992 bis 2007"));
         break;
     }
     if (Grenzung.visible()) grenzungSetzen();

@@ -122,7 +122,8 @@ TEST_F(VergleichsfensterTest, EveryLayoutReadsCleanly) {
                 }
             f.ansichtAufbauen(ansicht);
             f.showForm();
-            EXPECT_EQ(f.Grenzung.visible(), ansicht == Vergleichsansicht::Wege || ansicht == Vergleichsansicht::LAZ);
+            EXPECT_EQ(f.Grenzung.visible(),
+                      ansicht == Vergleichsansicht::Wege || ansicht == Vergleichsansicht::LAZ);
             if (ansicht == Vergleichsansicht::Wege) {
                 EXPECT_EQ(f.Steuern[3].caption(), spalten().Steuern[2]);
                 EXPECT_TRUE(f.Steuern[7].visible());
@@ -131,8 +132,9 @@ TEST_F(VergleichsfensterTest, EveryLayoutReadsCleanly) {
                 EXPECT_TRUE(f.Kindergeld[15].visible());
                 EXPECT_FALSE(f.BruttoEinkommen.visible());
             }
-            EXPECT_TRUE(f.grabToPng(QDir::temp().filePath(
-                QStringLiteral("vergleichsfenster-%1-%2.png").arg(QString::fromLatin1(name), gross ? "gross" : "normal"))));
+            EXPECT_TRUE(f.grabToPng(
+                QDir::temp().filePath(QStringLiteral("vergleichsfenster-%1-%2.png")
+                                          .arg(QString::fromLatin1(name), gross ? "gross" : "normal"))));
             const QStringList fehler = testsupport::layoutFehler(f);
             EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
             f.Befehl1.click();

@@ -11,9 +11,9 @@
 #include "platform/Windows.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
-#include "rules/Rechenjahr.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
+#include "rules/Rechenjahr.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfPrinter.h"
 
@@ -75,8 +75,10 @@ TEST_F(Vornach2Test, RoutesCommitmentAndViews) {
         EXPECT_EQ(f.KrankBei[1].caption(), rules::BetragFormat(ag.KV[WegUKasse]));
         EXPECT_EQ(f.KrankBei[0].caption(), rules::BetragFormat(vor.AGKV));
         EXPECT_EQ(f.Steuern[0].caption(), QStringLiteral("0,00  €"));
-        const platform::Currency p0 = platform::CCur(4000.0) + vor.AGKV + vor.AGRV + vor.AGAV + vor.AGPV + vor.AGPauschal;
-        const platform::Currency p1 = platform::CCur(4000.0) + ag.KV[1] + ag.RV[1] + ag.AV[1] + ag.PV[1] + ag.Pauschal[1];
+        const platform::Currency p0 =
+            platform::CCur(4000.0) + vor.AGKV + vor.AGRV + vor.AGAV + vor.AGPV + vor.AGPauschal;
+        const platform::Currency p1 =
+            platform::CCur(4000.0) + ag.KV[1] + ag.RV[1] + ag.AV[1] + ag.PV[1] + ag.Pauschal[1];
         EXPECT_EQ(f.NettoE[0].caption(), rules::BetragFormat(p0));
         EXPECT_EQ(f.NettoE[1].caption(), rules::BetragFormat(p1));
         EXPECT_EQ(f.Effektiv[1].caption(), rules::BetragFormat(p1 - p0));
@@ -108,23 +110,29 @@ TEST_F(Vornach2Test, CommitmentOptionsAtTheFourPerCentLimit) {
 TEST_F(Vornach2Test, ClassSixAndRouteFiveBefore2005) {
     einstellung(QStringLiteral("VorNach"), QStringLiteral("Wahl"), QStringLiteral("2"));
     fall({.klasse = 6});
-    dialoge->answerText(QStringLiteral("0")).answerText(QStringLiteral("100")).answer(platform::vbOK).answer(platform::vbOK);
+    dialoge->answerText(QStringLiteral("0"))
+        .answerText(QStringLiteral("100"))
+        .answer(platform::vbOK)
+        .answer(platform::vbOK);
     ASSERT_TRUE(vergleichen([](Vornach2& f) { EXPECT_EQ(f.Combo1.listIndex(), WegUKasse); }));
     const auto m = dialoge->messages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0].title, QStringLiteral("Berechnung nicht zulässig!"));
     EXPECT_EQ(m[1].text, QStringLiteral("Es wird auf U-Kasse geschaltet!"));
     // "&Schließen" stored the route the window showed
-    EXPECT_EQ(platform::readProfileString(iniPfad(), QStringLiteral("VorNach"), QStringLiteral("Wahl"), {}, 10),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        platform::readProfileString(iniPfad(), QStringLiteral("VorNach"), QStringLiteral("Wahl"), {}, 10),
+        QStringLiteral("1"));
 
     einstellung(QStringLiteral("VorNach"), QStringLiteral("Wahl"), QStringLiteral("5"));
-    vergleich(QStringLiteral("100"), [](Vornach2& f) {
-        EXPECT_EQ(f.Combo1.listCount(), 5);
-        EXPECT_EQ(f.Combo1.listIndex(), WegDV40b);
-        f.Combo1.setListIndex(WegPensionskasse);
-        EXPECT_FALSE(f.Zusag[1].visible());
-    }, {.jahr = 2004, .brutto = 3000, .kvSatz = 14.0f, .kvZusatz = 0});
+    vergleich(QStringLiteral("100"),
+              [](Vornach2& f) {
+                  EXPECT_EQ(f.Combo1.listCount(), 5);
+                  EXPECT_EQ(f.Combo1.listIndex(), WegDV40b);
+                  f.Combo1.setListIndex(WegPensionskasse);
+                  EXPECT_FALSE(f.Zusag[1].visible());
+              },
+              {.jahr = 2004, .brutto = 3000, .kvSatz = 14.0f, .kvZusatz = 0});
     // a stored value outside the list gives route 0
     einstellung(QStringLiteral("VorNach"), QStringLiteral("Wahl"), QStringLiteral("9"));
     vergleich(QStringLiteral("100"), [](Vornach2& f) { EXPECT_EQ(f.Combo1.listIndex(), WegDV40b); });
@@ -162,8 +170,9 @@ TEST_F(Vornach2Test, RouteHeadingAndNameAreRemembered) {
         f.Combo1.setListIndex(WegUKasse);
         f.unload(platform::UnloadFormControlMenu);
     });
-    EXPECT_EQ(platform::readProfileString(iniPfad(), QStringLiteral("VorNach"), QStringLiteral("Wahl"), {}, 10),
-              QStringLiteral("4"));
+    EXPECT_EQ(
+        platform::readProfileString(iniPfad(), QStringLiteral("VorNach"), QStringLiteral("Wahl"), {}, 10),
+        QStringLiteral("4"));
 }
 
 // The table text line by line.
@@ -172,7 +181,9 @@ TEST_F(Vornach2Test, TableTextLineByLine) {
     QString text;
     fall({.jahr = 2008, .monat = 5, .brutto = 3000, .kvSatz = 14.0f, .kvZusatz = 0});
     engine::lohneingaben().Kirchensteuersatz = 9;
-    dialoge->answerText(QStringLiteral("0")).answerText(QStringLiteral("13,5")).answerText(QStringLiteral("150"));
+    dialoge->answerText(QStringLiteral("0"))
+        .answerText(QStringLiteral("13,5"))
+        .answerText(QStringLiteral("150"));
     ASSERT_TRUE(vergleichen([&](Vornach2& f) {
         f.Combo1.setListIndex(WegUKasse);
         f.NamePers.setText(QStringLiteral("Eva Beispiel"));
@@ -218,11 +229,14 @@ TEST_F(Vornach2Test, TableTextLineByLine) {
     for (int i = 0; i < erwartet.size(); ++i)
         EXPECT_EQ(z[i], erwartet[i]) << "Zeile " << i;
     const platform::Currency sv = platform::CCur(wert(s.KrankBei[1])) + platform::CCur(wert(s.RentBei[1])) +
-                                  platform::CCur(wert(s.ArbeitslosBei[1])) + platform::CCur(wert(s.PflegeBei[1]));
-    EXPECT_TRUE(z.contains(QStringLiteral("Summe SV-Beiträge\t") + QStringLiteral("%1\t").arg(
-                               rules::BetragFormat(platform::CCur(wert(vor.KrankBei)) + platform::CCur(wert(vor.RentBei)) +
-                                                   platform::CCur(wert(vor.ArbeitslosBei)) + platform::CCur(wert(vor.PflegeBei)))) +
-                           rules::BetragFormat(sv)));
+                                  platform::CCur(wert(s.ArbeitslosBei[1])) +
+                                  platform::CCur(wert(s.PflegeBei[1]));
+    EXPECT_TRUE(
+        z.contains(QStringLiteral("Summe SV-Beiträge\t") +
+                   QStringLiteral("%1\t").arg(rules::BetragFormat(
+                       platform::CCur(wert(vor.KrankBei)) + platform::CCur(wert(vor.RentBei)) +
+                       platform::CCur(wert(vor.ArbeitslosBei)) + platform::CCur(wert(vor.PflegeBei)))) +
+                   rules::BetragFormat(sv)));
     EXPECT_TRUE(z.contains(QStringLiteral("Ersparnis an Steuern und SV-Abgaben\t\t") + s.NettoMehr[1]));
     EXPECT_TRUE(z.contains(QStringLiteral("Nettoaufwand für Versorgung\t\t") + rules::Feld24(s.Effektiv[1])));
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
@@ -256,14 +270,16 @@ TEST_F(Vornach2Test, PrintoutReadBack) {
         f.Befehl1[2].click();
         arbeitgeber = drucker.text();
     });
-    EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("6-2025 - monatliche Zahlung in Pensionskasse - Zusage nach 31.12.2004")))
+    EXPECT_TRUE(arbeitnehmer.contains(
+        QStringLiteral("6-2025 - monatliche Zahlung in Pensionskasse - Zusage nach 31.12.2004")))
         << arbeitnehmer.toStdString();
     EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("Eva Beispiel")));
     EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("Summe Steuerabzüge")));
     EXPECT_FALSE(arbeitnehmer.contains(QStringLiteral("Pauschalsteuer ")));
     EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("Nettoaufwand für Versorgung")));
     EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("Erst die zur Auszahlung kommenden Renten")));
-    EXPECT_TRUE(arbeitnehmer.contains(QStringLiteral("Rentenversicherung (2025: 3864 €). Aufstockung um 3864 €")));
+    EXPECT_TRUE(
+        arbeitnehmer.contains(QStringLiteral("Rentenversicherung (2025: 3864 €). Aufstockung um 3864 €")));
     EXPECT_TRUE(arbeitgeber.contains(QStringLiteral("Personalkosten - Arbeitgebersicht")));
     EXPECT_TRUE(arbeitgeber.contains(QStringLiteral("Personalkostenänderung durch Versorgung")));
     EXPECT_FALSE(arbeitgeber.contains(QStringLiteral("Erst die zur Auszahlung kommenden Renten")));
@@ -310,7 +326,9 @@ TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
     for (bool gross : {false, true}) {
         lohn->mnuFenstergross.setChecked(gross);
         fall({.klasse = 4});
-        dialoge->answerText(QStringLiteral("0")).answerText(QStringLiteral("1,7")).answerText(QStringLiteral("400"));
+        dialoge->answerText(QStringLiteral("0"))
+            .answerText(QStringLiteral("1,7"))
+            .answerText(QStringLiteral("400"));
         ASSERT_TRUE(vergleichen([gross](Vornach2& f) {
             f.showForm();
             f.Combo1.setListIndex(WegLAZ);
@@ -318,8 +336,9 @@ TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
             if (gross) EXPECT_GT(f.scaleWidth(), 8000);
             for (bool arbeitgeber : {false, true}) {
                 if (arbeitgeber) f.AGANschalt.click();
-                const QString datei = QDir::temp().filePath(
-                    QStringLiteral("vornach2-%1-%2.png").arg(gross ? "gross" : "normal", arbeitgeber ? "ag" : "an"));
+                const QString datei =
+                    QDir::temp().filePath(QStringLiteral("vornach2-%1-%2.png")
+                                              .arg(gross ? "gross" : "normal", arbeitgeber ? "ag" : "an"));
                 EXPECT_TRUE(f.grabToPng(datei));
                 const QStringList fehler = testsupport::layoutFehler(f, {f.Shape1.widget()});
                 EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();

@@ -144,9 +144,10 @@ TEST_F(VornachmitVWLTest, AmountZeroAndAmountAgainstTheSubsidy) {
     }));
     const auto m = dialoge->messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].text, QStringLiteral("Der gesamte Anlagebetrag in Höhe von 49,99  € ist geringer\rals der "
-                                        "AG-Zuschuss zur BAV in Höhe von 50,00  €.\rDies führt zu keiner sinnvollen "
-                                        "Berechnung.\rBitte korrigieren Sie den Anlagebetrag!"));
+    EXPECT_EQ(m[0].text,
+              QStringLiteral("Der gesamte Anlagebetrag in Höhe von 49,99  € ist geringer\rals der "
+                             "AG-Zuschuss zur BAV in Höhe von 50,00  €.\rDies führt zu keiner sinnvollen "
+                             "Berechnung.\rBitte korrigieren Sie den Anlagebetrag!"));
     EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, 0);
     // the subsidy is paid on top of the gross: the after gross is 4 050
     EXPECT_EQ(spalten().KrankBei[WegUKasse], QStringLiteral("342,00  €"));
@@ -164,7 +165,11 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
     const Ablehnung faelle[] = {
         {[&] { e.SteuerfreiDV = 10; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] { e.NettoBeAbzuege[1] = -5; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
-        {[&] { e.SVBruttoAbweichend = 100; e.SVBruttoAbweichendAn = 1; }, "Abbruch", "Vergleich bei fest"},
+        {[&] {
+             e.SVBruttoAbweichend = 100;
+             e.SVBruttoAbweichendAn = 1;
+         },
+         "Abbruch", "Vergleich bei fest"},
         {[&] { e.Einmalzahlung = 100; }, "Abbruch", "Vergleich nur ohne Einmalzahlungen möglich!"},
     };
     for (const Ablehnung& a : faelle) {
@@ -278,9 +283,11 @@ TEST_F(VornachmitVWLTest, Year2014ChangeOfInsurer) {
 TEST_F(VornachmitVWLTest, ChangeOfInsurerFrom2015) {
     netpay_window::lohnstartwerte().GKVAbfrage = -1;
     fall({.jahr = 2025, .brutto = 3000, .kvSatz = 14.6f, .kvZusatz = 2.5f});
-    dialoge->answerText(QStringLiteral("0")).answerText(QStringLiteral("1,5")).answerText(QStringLiteral("0"));
+    dialoge->answerText(QStringLiteral("0"))
+        .answerText(QStringLiteral("1,5"))
+        .answerText(QStringLiteral("0"));
     ASSERT_TRUE(vergleichen());
-    EXPECT_EQ(v().VorherWerte.KrankBei, QStringLiteral("256,50  €")); // 8,55 %
+    EXPECT_EQ(v().VorherWerte.KrankBei, QStringLiteral("256,50  €"));      // 8,55 %
     EXPECT_EQ(spalten().KrankBei[WegUKasse], QStringLiteral("241,50  €")); // 8,05 %
     EXPECT_EQ(lohn->KVPLUSCmb.text(), QStringLiteral("2,5"));
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVZusatzsatz, 2.5f);
@@ -313,7 +320,9 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
     const QString kvPlus = lohn->KVPLUSCmb.text();
     const int geld = lohn->GeldEingabe.value(), pfg = lohn->PfgEingabe.value();
 
-    dialoge->answerText(QStringLiteral("20")).answerText(QStringLiteral("0,7")).answerText(QStringLiteral("300"));
+    dialoge->answerText(QStringLiteral("20"))
+        .answerText(QStringLiteral("0,7"))
+        .answerText(QStringLiteral("300"));
     ASSERT_TRUE(vergleichen());
 
     struct FloatFeld {
