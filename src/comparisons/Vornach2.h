@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -147,6 +148,12 @@ private:
         platform::Currency steuernVor{}, steuernNach{}, svVor{}, svNach{};
     };
     Tabellenwerte tabellenwerte() const;
+    // The rows from the wage tax to the sum of contributions, each built by
+    // `reihe` from label, before and after; rows followed by an empty line
+    // end in CR LF. Without `pauschalsteuer` the flat-tax row is empty.
+    using Reihenbauer = std::function<QString(const QString&, const QString&, const QString&)>;
+    std::array<QString, 10> abzugsreihen(const Reihenbauer& reihe, const Tabellenwerte& t,
+                                         bool pauschalsteuer) const;
 
 public:
     // Bundland takes the Land of the case; returns its caption.

@@ -20,6 +20,7 @@
 #include "rules/Lohnsteuer.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace comparisons {
 
@@ -58,7 +59,7 @@ void Vornach2::Fein_DruckenVWL() {
     const auto& v = netpay_window::vergleichswerte();
     const auto& s = netpay_window::lohnstartwerte();
     const std::int16_t y = g.Rechenjahr;
-    const double betragEntered = v.VergleichAnlagebetrag;
+    const double anlagebetrag = v.VergleichAnlagebetrag;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         doEvents();
@@ -82,7 +83,7 @@ void Vornach2::Fein_DruckenVWL() {
         // Month line
         schrift(p, QStringLiteral("Arial"), 12, true);
         p.setCurrentX(20);
-        if (betragEntered != 0) {
+        if (anlagebetrag != 0) {
             const bool zusageRoute = Vergleichsweg == WegPensionskasse || Vergleichsweg == WegPensionsfonds ||
                                      Vergleichsweg == WegDV363;
             QString zusage;
@@ -169,7 +170,7 @@ void Vornach2::Fein_DruckenVWL() {
         const double aufloesung = 1 - v.OhneVWLAufloesung;
         const double enthalten = double(e.VWLEnthalten) * VL;
         const double frei = e.SteuerfreiBetrag;
-        if (s.FolgejahrAbfrage == -1 && betragEntered != 0)
+        if (s.FolgejahrAbfrage == -1 && anlagebetrag != 0)
             z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(" ohne:"),
                          QString::number(t.J + 1) + QStringLiteral(" mit:"));
         else if (s.FolgejahrAbfrage == -1)
@@ -177,7 +178,7 @@ void Vornach2::Fein_DruckenVWL() {
                          QString::number(t.J + 1) + QStringLiteral(":"));
         else
             z[0] = reihe(Leer, QStringLiteral("vorher: ohne"), QStringLiteral("nachher: mit"));
-        z[1] = betragEntered != 0
+        z[1] = anlagebetrag != 0
                    ? reihe(Leer, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
                    : reihe(Leer, Leer, Leer);
         z[2] = e.VWLEnthalten != 0 ? reihe(QStringLiteral("Bruttoentgelt"), BruttoEinkommen.caption(), fmt(G))
@@ -187,25 +188,8 @@ void Vornach2::Fein_DruckenVWL() {
         z[5] = reihe(QStringLiteral("Steuerbrutto"), fmt(G + enthalten + GV - frei),
                      fmt(G - t.U + enthalten + AG + GV - frei)) +
                CRLF;
-        z[6] = reihe(QStringLiteral("Lohnsteuer"), Steuern[0].caption(), Steuern[1].caption());
-        z[7] = reihe(QStringLiteral("Solizuschlag"), SoliBei[0].caption(), SoliBei[1].caption());
-        z[8] = reihe(QStringLiteral("Kirchensteuer"), KirchSteuer[0].caption(), KirchSteuer[1].caption());
-        z[9] = route == WegDV40b
-                   ? reihe(QStringLiteral("Pauschalsteuer"), PauschAnz[0].caption(), PauschAnz[1].caption()) +
-                         CRLF
-                   : QString();
-        z[10] = reihe(QStringLiteral("Summe Steuerabzüge"), rules::BetragFormat(t.steuernVor),
-                      rules::BetragFormat(t.steuernNach)) +
-                CRLF;
-        z[11] = reihe(QStringLiteral("Krankenversicherung"), KrankBei[0].caption(), KrankBei[1].caption());
-        z[12] = reihe(QStringLiteral("Rentenversicherung"), RentBei[0].caption(), RentBei[1].caption());
-        z[13] = reihe(QStringLiteral("Arbeitslosenversicherung"), ArbeitslosBei[0].caption(),
-                      ArbeitslosBei[1].caption());
-        z[14] = reihe(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) +
-                CRLF;
-        z[15] = reihe(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor),
-                      rules::BetragFormat(t.svNach)) +
-                CRLF;
+        const auto abzuege = abzugsreihen(reihe, t, route == WegDV40b);
+        std::copy(abzuege.begin(), abzuege.end(), z.begin() + 6);
         if (v.OhneVWLAufloesung != 0) {
             z[16] = reihe(QStringLiteral("VWL gesamt"), VWL[0].caption(), VWL[1].caption());
             z[17] = reihe(QStringLiteral("VWL AG-Zuschuss"), fmt(VL), fmt(VL));
@@ -224,7 +208,7 @@ void Vornach2::Fein_DruckenVWL() {
             z[21] = Feld48(zuschuss != 0 ? QStringLiteral("AG-Zusch. + Ersparnis an Steuern und SV-Abgaben")
                                          : QStringLiteral("Ersparnis an Steuern und SV-Abgaben")) +
                     Feld24(NettoMehr[1].caption());
-        if (betragEntered == 0)
+        if (anlagebetrag == 0)
             z[22] = Feld48(Leer);
         else if (arbeitgeber)
             z[22] = Feld48(QStringLiteral("Personalkostenänderung durch Versorgung")) +

@@ -15,6 +15,8 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Versicherungsregeln.h"
 
+#include <algorithm>
+
 namespace comparisons {
 
 using namespace platform;
@@ -38,6 +40,28 @@ std::int16_t nachherJahr() {
     const std::int16_t y = rules::grundwerte().Rechenjahr;
     return netpay_window::lohnstartwerte().FolgejahrAbfrage == -1 && y < rules::jahr2021 ? std::int16_t(y + 1)
                                                                                          : y;
+}
+
+std::array<QString, 10> Vornach2::abzugsreihen(const Reihenbauer& reihe, const Tabellenwerte& t,
+                                               bool pauschalsteuer) const {
+    const QString CRLF = QStringLiteral("\r\n");
+    auto panels = [&reihe](const char* name, const ControlArray<Panel3D>& p) {
+        return reihe(QString::fromUtf8(name), p[0].caption(), p[1].caption());
+    };
+    return {panels("Lohnsteuer", Steuern),
+            panels("Solizuschlag", SoliBei),
+            panels("Kirchensteuer", KirchSteuer),
+            pauschalsteuer ? panels("Pauschalsteuer", PauschAnz) + CRLF : QString(),
+            reihe(QStringLiteral("Summe Steuerabzüge"), rules::BetragFormat(t.steuernVor),
+                  rules::BetragFormat(t.steuernNach)) +
+                CRLF,
+            panels("Krankenversicherung", KrankBei),
+            panels("Rentenversicherung", RentBei),
+            panels("Arbeitslosenversicherung", ArbeitslosBei),
+            panels("Pflegeversicherung", PflegeBei) + CRLF,
+            reihe(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor),
+                  rules::BetragFormat(t.svNach)) +
+                CRLF};
 }
 
 Vornach2::Tabellenwerte Vornach2::tabellenwerte() const {
@@ -85,7 +109,7 @@ void Vornach2::TabelleZAVWL() {
     const auto& s = netpay_window::lohnstartwerte();
     const bool arbeitgeber = parseNumber(AGANschalt.tag()).value_or(0.0) != 0;
     const Tabellenwerte t = tabellenwerte();
-    const double betragEntered = v.VergleichAnlagebetrag;
+    const double anlagebetrag = v.VergleichAnlagebetrag;
     const double VL = t.VL, AG = t.AG, G = t.G;
     const double aufloesung = 1 - v.OhneVWLAufloesung;
     auto zeile = [](const QString& a, const QString& b, const QString& c) { return a + Tab + b + Tab + c; };
@@ -116,7 +140,7 @@ void Vornach2::TabelleZAVWL() {
     z[10] = (arbeitgeber ? QStringLiteral("Berechnung: Personalkosten - Arbeitgebersicht")
                          : QStringLiteral("Berechnung:")) +
             CRLF;
-    if (s.FolgejahrAbfrage == -1 && betragEntered != 0)
+    if (s.FolgejahrAbfrage == -1 && anlagebetrag != 0)
         z[11] = zeile({}, QString::number(t.J) + QStringLiteral(" ohne:"),
                       QString::number(t.J + 1) + QStringLiteral(" mit:"));
     else if (s.FolgejahrAbfrage == -1)
@@ -124,7 +148,7 @@ void Vornach2::TabelleZAVWL() {
                       QString::number(t.J + 1) + QStringLiteral(":"));
     else
         z[11] = zeile({}, QStringLiteral("vorher: ohne"), QStringLiteral("nachher: mit"));
-    z[12] = betragEntered != 0
+    z[12] = anlagebetrag != 0
                 ? zeile({}, QStringLiteral("Entgeltumwandlung"), QStringLiteral("Entgeltumwandlung"))
                 : QStringLiteral(" ");
     if (e.VWLEnthalten != 0)
@@ -138,22 +162,8 @@ void Vornach2::TabelleZAVWL() {
     z[16] = zeile(QStringLiteral("Steuerbrutto"), fmt(G + enthalten - frei),
                   fmt(G - t.U + enthalten + AG - frei)) +
             CRLF;
-    z[17] = zeile(QStringLiteral("Lohnsteuer"), Steuern[0].caption(), Steuern[1].caption());
-    z[18] = zeile(QStringLiteral("Solizuschlag"), SoliBei[0].caption(), SoliBei[1].caption());
-    z[19] = zeile(QStringLiteral("Kirchensteuer"), KirchSteuer[0].caption(), KirchSteuer[1].caption());
-    z[20] = zeile(QStringLiteral("Pauschalsteuer"), PauschAnz[0].caption(), PauschAnz[1].caption()) + CRLF;
-    z[21] = zeile(QStringLiteral("Summe Steuerabzüge"), rules::BetragFormat(t.steuernVor),
-                  rules::BetragFormat(t.steuernNach)) +
-            CRLF;
-    z[22] = zeile(QStringLiteral("Krankenversicherung"), KrankBei[0].caption(), KrankBei[1].caption());
-    z[23] = zeile(QStringLiteral("Rentenversicherung"), RentBei[0].caption(), RentBei[1].caption());
-    z[24] = zeile(QStringLiteral("Arbeitslosenversicherung"), ArbeitslosBei[0].caption(),
-                  ArbeitslosBei[1].caption());
-    z[25] =
-        zeile(QStringLiteral("Pflegeversicherung"), PflegeBei[0].caption(), PflegeBei[1].caption()) + CRLF;
-    z[26] = zeile(QStringLiteral("Summe SV-Beiträge"), rules::BetragFormat(t.svVor),
-                  rules::BetragFormat(t.svNach)) +
-            CRLF;
+    const auto abzuege = abzugsreihen(zeile, t, true);
+    std::copy(abzuege.begin(), abzuege.end(), z.begin() + 17);
     if (v.OhneVWLAufloesung != 0) {
         z[27] = zeile(QStringLiteral("VWL gesamt"), VWL[0].caption(), VWL[1].caption());
         z[28] = zeile(QStringLiteral("VWL AG-Zuschuss"), fmt(VL), fmt(VL));

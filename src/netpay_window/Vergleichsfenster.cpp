@@ -121,6 +121,19 @@ std::vector<Vergleichsfenster::Zeile> Vergleichsfenster::zeilen(Vergleichsansich
     return z;
 }
 
+// The taxes and contributions of store column k in window column c.
+void Vergleichsfenster::abzuegeFuellen(int c, std::size_t k) {
+    const auto& e = vergleichswerte().Vergleichsergebnisse;
+    Steuern[c].setCaption(e.Steuern.at(k));
+    SoliBei[c].setCaption(e.SoliBei.at(k));
+    KirchSteuer[c].setCaption(e.KirchSteuer.at(k));
+    PauschAnz[c].setCaption(e.PauschAnz.at(k));
+    KrankBei[c].setCaption(e.KrankBei.at(k));
+    RentBei[c].setCaption(e.RentBei.at(k));
+    ArbeitslosBei[c].setCaption(e.ArbeitslosBei.at(k));
+    PflegeBei[c].setCaption(e.PflegeBei.at(k));
+}
+
 // The route columns and the years come from the store; column 0 of the route
 // layout is the reference the collectors wrote into the window itself.
 void Vergleichsfenster::ausSpeicherFuellen(Vergleichsansicht ansicht) {
@@ -128,14 +141,7 @@ void Vergleichsfenster::ausSpeicherFuellen(Vergleichsansicht ansicht) {
     if (ansicht == Vergleichsansicht::Wege) {
         for (int c = 1; c < 8; ++c) {
             const auto k = std::size_t(c - 1);
-            Steuern[c].setCaption(e.Steuern[k]);
-            SoliBei[c].setCaption(e.SoliBei[k]);
-            KirchSteuer[c].setCaption(e.KirchSteuer[k]);
-            PauschAnz[c].setCaption(e.PauschAnz[k]);
-            KrankBei[c].setCaption(e.KrankBei[k]);
-            RentBei[c].setCaption(e.RentBei[k]);
-            ArbeitslosBei[c].setCaption(e.ArbeitslosBei[k]);
-            PflegeBei[c].setCaption(e.PflegeBei[k]);
+            abzuegeFuellen(c, k);
             SonstigZuegli[c].setCaption(e.Beitrag[k]);
             NettoE[c].setCaption(e.NettoE[k]);
             NettoMehr[c].setCaption(e.NettoMehr[k]);
@@ -147,14 +153,7 @@ void Vergleichsfenster::ausSpeicherFuellen(Vergleichsansicht ansicht) {
         for (int c = 0; c < Spaltenzahl; ++c) {
             const auto k = std::size_t(c);
             Brutto[c].setCaption(e.Brutto[k]);
-            Steuern[c].setCaption(e.Steuern[k]);
-            SoliBei[c].setCaption(e.SoliBei[k]);
-            KirchSteuer[c].setCaption(e.KirchSteuer[k]);
-            PauschAnz[c].setCaption(e.PauschAnz[k]);
-            KrankBei[c].setCaption(e.KrankBei[k]);
-            RentBei[c].setCaption(e.RentBei[k]);
-            ArbeitslosBei[c].setCaption(e.ArbeitslosBei[k]);
-            PflegeBei[c].setCaption(e.PflegeBei[k]);
+            abzuegeFuellen(c, k);
             NettoE[c].setCaption(e.NettoE[k]);
             NettoP[c].setCaption(e.NettoP[k]);
             Kindergeld[c].setCaption(e.Kindergeld[k]);

@@ -66,6 +66,7 @@ private:
     };
     std::vector<Zeile> zeilen(Vergleichsansicht ansicht);
     void ausSpeicherFuellen(Vergleichsansicht ansicht);
+    void abzuegeFuellen(int c, std::size_t k);
     void platzieren(const std::vector<Zeile>& z, const QStringList& koepfe, int spalten, int bloecke);
     void grenzungSetzen();
     std::vector<platform::ControlArray<platform::Panel3D>*> alleSpalten();
