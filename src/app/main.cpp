@@ -1,6 +1,7 @@
 // Program entry. The analysis windows are not built yet; until they are, the
 // program prepares its settings folder and opens the net-pay window with its
 // own menus, so what exists can be used.
+#include "comparisons/VornachmitVWL.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
 
     storage::einstellungenVorbereiten();
     settings_window::OpAnLohnAnbinden();
+    comparisons::VergleicheAnLohnAnbinden();
     netpay_window::LohnObenAnbinden();
     auto& anbindung = netpay_window::lohnanbindung();
     anbindung.ProgrammBeenden = [] { QCoreApplication::exit(0); };

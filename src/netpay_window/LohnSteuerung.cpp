@@ -1,5 +1,6 @@
 #include "netpay_window/LohnSteuerung.h"
 
+#include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "platform/Numbers.h"
@@ -117,6 +118,35 @@ double LohnSteuerung::betrag(LohnFeld feld) const {
 
 platform::Currency LohnSteuerung::netto() const {
     return platform::CCur(betrag(LohnFeld::NettoE));
+}
+
+void LohnSteuerung::rechnen() {
+    ++lohn_.Rechenlaeufe;
+    engine::Lohnrechnen();
+}
+
+QString LohnSteuerung::kvZusatzText() const {
+    return lohn_.KVPLUSCmb.text();
+}
+
+void LohnSteuerung::kvZusatzTextSetzen(const QString& text) {
+    lohn_.KVPLUSCmb.setText(text);
+}
+
+bool LohnSteuerung::vergroessert() const {
+    return lohn_.mnuFenstergross.isChecked();
+}
+
+QString LohnSteuerung::druckdatum() const {
+    return lohn_.Bezeichnung23.caption();
+}
+
+QIcon LohnSteuerung::symbol() const {
+    return lohn_.windowIcon();
+}
+
+platform::OleColor LohnSteuerung::farbe(int index) const {
+    return lohn_.Farbtabelle.at(std::size_t(index));
 }
 
 LohnSteuerung lohnSteuerung() {

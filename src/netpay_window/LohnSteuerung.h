@@ -5,8 +5,10 @@
 // results come back from its result panels by name. Every assignment runs the
 // control's own handler, which recalculates; the order is part of the logic,
 // so it is written down here once.
+#include "platform/Colors.h"
 #include "platform/Currency.h"
 
+#include <QIcon>
 #include <QString>
 #include <functional>
 
@@ -89,6 +91,20 @@ public:
     double betrag(LohnFeld feld) const;
     // The payout as an amount.
     platform::Currency netto() const;
+
+    // One recalculation with the inputs as they stand (the comparisons set
+    // the engine's BAV inputs and then recalculate).
+    void rechnen();
+    // The additional health rate box as typed, to put it back afterwards.
+    QString kvZusatzText() const;
+    void kvZusatzTextSetzen(const QString& text);
+    // What windows opened from the net-pay window take over: its enlarged
+    // view, its print date and its icon.
+    bool vergroessert() const;
+    QString druckdatum() const;
+    QIcon symbol() const;
+    // A colour of the window's current scheme (0 ... 12).
+    platform::OleColor farbe(int index) const;
 
     Lohn& fenster() const { return lohn_; }
 

@@ -77,6 +77,7 @@ struct Lohnanbindung {
     std::function<QString()> Befehlszeile;    // the program's command line
     std::function<void()> TabSchauEntladen;   // unload of the wage-tax table window
     std::function<void()> Vornach2Entladen;   // unload of the comparison window
+    std::function<void()> VornachmitVWL;      // the before/after comparison
     std::function<void(std::int16_t&)> DateiablageSchalten;
     std::function<int()> Bildschirmhoehe; // twips; the primary screen when empty
 };
