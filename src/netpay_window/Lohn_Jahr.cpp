@@ -16,6 +16,7 @@
 #include "rules/Jahreswechsel.h"
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
+#include "rules/Versicherungsregeln.h"
 
 #include <cmath>
 
@@ -288,7 +289,7 @@ void Lohn::euroUndBetriebsrenteAnzeigen() {
              : QStringLiteral("DM"));
     Bezeichnung24.setCaption(euro ? QStringLiteral("c") : QStringLiteral("Pfg"));
 
-    e.Pauschal40bGrenze = rules::Pauschal40bGrenze(y);
+    e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(std::int16_t(y));
     e.BGGrenze = rules::BGGrenze(y, lohnstartwerte().BGGrenzeEinstellung);
 
     // Pension comparisons exist from 1999.

@@ -77,11 +77,6 @@ float SoliSatz1992(int monat) {
     return monat <= 6 ? 7.5f : 0.0f;
 }
 
-std::int16_t Pauschal40bGrenze(int jahr) {
-    if (jahr < jahr1996) return 250;
-    return jahr < ersterEuroJahr ? 284 : 146;
-}
-
 float BGGrenze(int jahr, float einstellung) {
     return jahr >= ersterEuroJahr ? einstellung : 144000.0f;
 }

@@ -67,9 +67,6 @@ float Geringfuegigkeitsgrenze2003(int monat);
 // Solidarity surcharge of 1992: 7.5 % in the first half year, none after.
 float SoliSatz1992(int monat);
 
-// Limit of the flat-taxed direct insurance under § 40b EStG (per month):
-// 250 DM before 1996, 284 DM to 2001, 146 € from 2002.
-std::int16_t Pauschal40bGrenze(int jahr);
 
 // Accident insurance: the ceiling a user sets applies from 2002, before it
 // the fixed 144000 DM.

@@ -1,4 +1,5 @@
 #include "rules/Jahreswechsel.h"
+#include "rules/Versicherungsregeln.h"
 
 #include "RegelZustand.h"
 #include "rules/Jahrescodes.h"
@@ -73,9 +74,9 @@ TEST_F(JahreswechselTest, CareSurchargeBeforeJuly2023) {
 }
 
 TEST_F(JahreswechselTest, FlatTaxAndChurchTaxOfTheYear) {
-    EXPECT_EQ(Pauschal40bGrenze(jahr1995), 250);
-    EXPECT_EQ(Pauschal40bGrenze(jahr2001), 284);
-    EXPECT_EQ(Pauschal40bGrenze(jahr2002), 146);
+    EXPECT_EQ(Pauschal40bGrenzeDesJahres(jahr1995), 250);
+    EXPECT_EQ(Pauschal40bGrenzeDesJahres(jahr2001), 284);
+    EXPECT_EQ(Pauschal40bGrenzeDesJahres(jahr2002), 146);
     EXPECT_FLOAT_EQ(BGGrenze(jahr2001, 84000), 144000);
     EXPECT_FLOAT_EQ(BGGrenze(jahr2002, 84000), 84000);
     EXPECT_FLOAT_EQ(KirchensteuersatzBremenHamburg(jahr2000), 8);
