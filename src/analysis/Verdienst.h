@@ -232,6 +232,7 @@ private:
     void PVPBeschriftungVorzeichen();
     void KinderfreibetragPVP();
     void Label10Setzen();
+    void faktorAblehnen();
     void pvpHinweis();
     void kvHinweise();
     QString programmtitel() const;

@@ -164,7 +164,12 @@ void Verdienst::FaktorTxt_Change() {
     }
     // "0" or "0," while typing may still become a factor: judged on leaving.
     if (wert && FaktorTxt.hasFocus()) return;
-    // No number, or 0: the wage tax would be wrong, so the factor in force stays.
+    faktorAblehnen();
+}
+
+// No number, or 0: the wage tax would be wrong, so the factor in force stays.
+void Verdienst::faktorAblehnen() {
+    const auto& f = falleingaben();
     MsgBox(QStringLiteral("Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
            vbCritical, QStringLiteral("Korrektur wird verlangt!"));
     FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
@@ -175,7 +180,7 @@ void Verdienst::FaktorTxt_LostFocus() {
     auto& f = falleingaben();
     const auto wert = parseNumber(FaktorTxt.text());
     if (!wert || *wert <= 0) {
-        FaktorTxt_Change();
+        faktorAblehnen();
         return;
     }
     FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
