@@ -55,8 +55,8 @@ struct Falleingaben {
     std::int16_t FallPVKinderCode = 0;       // children + parent flag, 0 childless
     std::int16_t PVKinderVorgabe = 0;        // children count last entered
     // Care values the input window keeps for the analysis besides the case.
-    float PVKinderlosSatz = 0;      // childless surcharge (from July 2023 the code's value)
-    std::int16_t PVKinderzahl = 0;  // children under 25 of the care rules
+    float PVKinderlosSatz = 0;     // childless surcharge (from July 2023 the code's value)
+    std::int16_t PVKinderzahl = 0; // children under 25 of the care rules
     std::int16_t FallRVAufstocken = 0;
 };
 

@@ -58,7 +58,8 @@ constexpr int Nachname = 1, Vorname = 2, Firma = 3;
 const QString Abbruchsatz = QStringLiteral("Die Datei wird nicht eingelesen!");
 
 QString strukturFehler(const QString& pfad, const QString& knoten) {
-    return QStringLiteral("Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!\nFehler im Knoten ") +
+    return QStringLiteral(
+               "Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!\nFehler im Knoten ") +
            knoten + QStringLiteral("\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
 }
 
@@ -72,8 +73,8 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
 
     std::array<QString, XMLWerteAnzahl> werte{};
     std::array<bool, XMLWerteAnzahl> gefunden{};
-    QStringList weg;                 // the open elements, outermost first
-    std::vector<bool> hatKinder;     // per open element: holds further elements
+    QStringList weg;             // the open elements, outermost first
+    std::vector<bool> hatKinder; // per open element: holds further elements
     QString text;
     QXmlStreamReader xml(&datei);
     while (!xml.atEnd()) {
@@ -105,9 +106,9 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
         }
     }
     if (xml.hasError()) {
-        const QString knoten = weg.isEmpty() ? QStringLiteral("(Zeile %1)").arg(xml.lineNumber())
-                                             : weg.join(QLatin1Char('/')) +
-                                                   QStringLiteral(" (Zeile %1)").arg(xml.lineNumber());
+        const QString knoten =
+            weg.isEmpty() ? QStringLiteral("(Zeile %1)").arg(xml.lineNumber())
+                          : weg.join(QLatin1Char('/')) + QStringLiteral(" (Zeile %1)").arg(xml.lineNumber());
         return strukturFehler(pfad, knoten);
     }
 
@@ -117,7 +118,8 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
     for (int k : {Vorname, Nachname})
         if (!werte[k].isEmpty()) name << werte[k];
     u.XMLName = name.join(QLatin1Char(' '));
-    if (!werte[Firma].isEmpty()) u.XMLName += (u.XMLName.isEmpty() ? QString() : QStringLiteral(", ")) + werte[Firma];
+    if (!werte[Firma].isEmpty())
+        u.XMLName += (u.XMLName.isEmpty() ? QString() : QStringLiteral(", ")) + werte[Firma];
     return std::nullopt;
 }
 
@@ -130,10 +132,10 @@ void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad) {
     try {
         fenster.XMLNehmen();
     } catch (const platform::RuntimeError& e) {
-        platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") + QString::number(e.number()) +
-                             QStringLiteral(" aufgetreten!\n") + e.description() +
-                             QStringLiteral("\nFehler im Knoten ") + fenster.xmlKnoten() + QStringLiteral("\n") +
-                             pfad,
+        platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") +
+                             QString::number(e.number()) + QStringLiteral(" aufgetreten!\n") +
+                             e.description() + QStringLiteral("\nFehler im Knoten ") + fenster.xmlKnoten() +
+                             QStringLiteral("\n") + pfad,
                          platform::vbExclamation, titel);
     }
 }

@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int H = 315;      // height of a combo box or a plain text box
+constexpr int H = 315;       // height of a combo box or a plain text box
 constexpr int HBetrag = 330; // height of an amount box in 12-point figures
 
 constexpr OleColor Dunkelrot = rgb(128, 0, 0);
@@ -93,24 +93,58 @@ void Verdienst::aufbauen() {
 
     // Names for messages about the layout and for the profile code.
     const std::pair<Control*, const char*> namen[] = {
-        {&Image1, "Image1"},         {&Kopfzeile, "Kopfzeile"},     {&lblStatus, "lblStatus"},
-        {&Label5, "Label5"},         {&Combo4, "Combo4"},           {&KundenName, "KundenName"},
-        {&Geburtsdatum, "Geburtsdatum"}, {&BruVer, "BruVer"},       {&Label28, "Label28"},
-        {&FrZuschl, "FrZuschl"},     {&GeldWerterV, "GeldWerterV"}, {&Text3, "Text3"},
-        {&StatusCash, "StatusCash"}, {&Combo1, "Combo1"},           {&Combo2, "Combo2"},
-        {&FaktorLbl, "FaktorLbl"},   {&FaktorTxt, "FaktorTxt"},     {&Check1, "Check1"},
-        {&MonatCombo, "MonatCombo"}, {&JahrCombo, "JahrCombo"},     {&Label10, "Label10"},
-        {&Kombi1, "Kombi1"},         {&Label6, "Label6"},           {&SatzKrankK, "SatzKrankK"},
-        {&HBildlauf1, "HBildlauf1"}, {&Null9, "Null9"},             {&Label4, "Label4"},
-        {&ZusKVCmb, "ZusKVCmb"},     {&GKVName, "GKVName"},         {&PVP, "PVP"},
-        {&PflegeKinderCmb, "PflegeKinderCmb"}, {&Label24, "Label24"}, {&Label21, "Label21"},
-        {&Label18, "Label18"},       {&Frame3D1, "Frame3D1"},       {&Label13, "Label13"},
-        {&Bezeichnung15, "Bezeichnung15"}, {&Bezeichnung16, "Bezeichnung16"},
-        {&FreiBeitrag, "FreiBeitrag"}, {&Erstatt, "Erstatt"},       {&FreiPflege, "FreiPflege"},
-        {&ErstPflege, "ErstPflege"}, {&Check4, "Check4"},           {&Check5, "Check5"},
-        {&privatchk, "privatchk"},   {&GesamtPVtxt, "GesamtPVtxt"}, {&GesamtPKPV, "GesamtPKPV"},
-        {&Combo3, "Combo3"},         {&BAValtges, "BAValtges"},     {&BAValtAG, "BAValtAG"},
-        {&Check2, "Check2"},         {&PauKirCheck, "PauKirCheck"},
+        {&Image1, "Image1"},
+        {&Kopfzeile, "Kopfzeile"},
+        {&lblStatus, "lblStatus"},
+        {&Label5, "Label5"},
+        {&Combo4, "Combo4"},
+        {&KundenName, "KundenName"},
+        {&Geburtsdatum, "Geburtsdatum"},
+        {&BruVer, "BruVer"},
+        {&Label28, "Label28"},
+        {&FrZuschl, "FrZuschl"},
+        {&GeldWerterV, "GeldWerterV"},
+        {&Text3, "Text3"},
+        {&StatusCash, "StatusCash"},
+        {&Combo1, "Combo1"},
+        {&Combo2, "Combo2"},
+        {&FaktorLbl, "FaktorLbl"},
+        {&FaktorTxt, "FaktorTxt"},
+        {&Check1, "Check1"},
+        {&MonatCombo, "MonatCombo"},
+        {&JahrCombo, "JahrCombo"},
+        {&Label10, "Label10"},
+        {&Kombi1, "Kombi1"},
+        {&Label6, "Label6"},
+        {&SatzKrankK, "SatzKrankK"},
+        {&HBildlauf1, "HBildlauf1"},
+        {&Null9, "Null9"},
+        {&Label4, "Label4"},
+        {&ZusKVCmb, "ZusKVCmb"},
+        {&GKVName, "GKVName"},
+        {&PVP, "PVP"},
+        {&PflegeKinderCmb, "PflegeKinderCmb"},
+        {&Label24, "Label24"},
+        {&Label21, "Label21"},
+        {&Label18, "Label18"},
+        {&Frame3D1, "Frame3D1"},
+        {&Label13, "Label13"},
+        {&Bezeichnung15, "Bezeichnung15"},
+        {&Bezeichnung16, "Bezeichnung16"},
+        {&FreiBeitrag, "FreiBeitrag"},
+        {&Erstatt, "Erstatt"},
+        {&FreiPflege, "FreiPflege"},
+        {&ErstPflege, "ErstPflege"},
+        {&Check4, "Check4"},
+        {&Check5, "Check5"},
+        {&privatchk, "privatchk"},
+        {&GesamtPVtxt, "GesamtPVtxt"},
+        {&GesamtPKPV, "GesamtPKPV"},
+        {&Combo3, "Combo3"},
+        {&BAValtges, "BAValtges"},
+        {&BAValtAG, "BAValtAG"},
+        {&Check2, "Check2"},
+        {&PauKirCheck, "PauKirCheck"},
     };
     for (auto [control, name] : namen)
         control->setName(QString::fromLatin1(name));
@@ -251,8 +285,8 @@ void Verdienst::aufbauenBAV() {
     Combo3.setFontBold(true);
     Combo3.setBackColor(Hellgruen);
     Combo3.setText(QStringLiteral("bestehende BAV auswählen"));
-    for (const char* weg : {"Direktvers. (alt) §40b", "Direktversicherung §3 Nr. 63", "Pensionskasse §3 Nr. 63",
-                            "Pensionsfonds §3 Nr. 63", "Unterstützungskasse"})
+    for (const char* weg : {"Direktvers. (alt) §40b", "Direktversicherung §3 Nr. 63",
+                            "Pensionskasse §3 Nr. 63", "Pensionsfonds §3 Nr. 63", "Unterstützungskasse"})
         Combo3.addItem(QString::fromUtf8(weg));
     beschriftung(BAValtgesLbl, 5520, 270, 1200);
     betragsfeld(BAValtges, 6840, 240, 1200, Hellgruen, false);
@@ -324,8 +358,8 @@ void Verdienst::verdrahten() {
 
     for (TextBox* t : {&BruVer, &FrZuschl, &GeldWerterV, &Text3, &FaktorTxt, &BAValtges, &BAValtAG})
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
-    for (Control* c : std::initializer_list<Control*>{&BruVer, &FrZuschl, &GeldWerterV, &BAValtges, &BAValtAG,
-                                                       &Combo2})
+    for (Control* c :
+         std::initializer_list<Control*>{&BruVer, &FrZuschl, &GeldWerterV, &BAValtges, &BAValtAG, &Combo2})
         c->onKeyPress = [](int& k) { zahltasten(k); };
     Text3.onKeyPress = [](int& k) { zahltasten(k, QStringLiteral("-")); };
     FaktorTxt.onKeyPress = [](int& k) {
@@ -346,28 +380,33 @@ void Verdienst::verdrahten() {
 
 void Verdienst::hinweiseSetzen() {
     const std::pair<Control*, const char*> hinweise[] = {
-        {&BruVer, "Monatlicher Bruttoverdienst (laufender Bezug). Sonderzahlungen lassen sich nicht berechnen!"},
+        {&BruVer,
+         "Monatlicher Bruttoverdienst (laufender Bezug). Sonderzahlungen lassen sich nicht berechnen!"},
         {&FrZuschl, "Im Bruttoverdienst enthaltene steuerfreie Zuschläge z.B. für Nacht- u. Feiertagsarbeit"},
         {&Label28, "Im Bruttoverdienst enthaltene steuerfreien Zuschläge z.B. für Nacht- u. Feiertagsarbeit"},
         {&GeldWerterV, "Steuer- und SV-pflichtiger geldwerter Vorteil (z.B. Firmenwagen)"},
         {&Text3, "Auf der Lohnsteuerkarte für den Monat eingetragener Steuerfreibetrag!"},
-        {&FaktorTxt, "Faktor laut Lohnsteuerkarte für optionales Faktorverfahren in Lohnsteuerklassenkombination "
-                     "IV/IV"},
+        {&FaktorTxt,
+         "Faktor laut Lohnsteuerkarte für optionales Faktorverfahren in Lohnsteuerklassenkombination "
+         "IV/IV"},
         {&PauKirCheck, "Häkchen: Bei KiStPflicht Pauschalsteuer ist KiSt-Hebesatz; Ohne KiSt-Pflicht: keine "
                        "PauschKiSt"},
         {&BAValtges, "Gesamtzahlung in ausgewählten Durchführungsweg für betriebliche Altersvorsorge"},
-        {&BAValtAG, "Zuschuss des AG zur betrieblichen Altersvorsorge, ist im angegebenen Bruttoentgelt nicht "
-                    "enthalten!"},
+        {&BAValtAG,
+         "Zuschuss des AG zur betrieblichen Altersvorsorge, ist im angegebenen Bruttoentgelt nicht "
+         "enthalten!"},
         {&Check2, "Arbeitgeber trägt die Pauschalsteuern!"},
         {&KundenName, "Möglichkeit zur Individualisierung der Beratung und des Ausdrucks."},
         {&Geburtsdatum, "Geburtsdatum"},
         {&Bezeichnung15, "Beitrag, der über den AG abgeführt wird, falls nicht, Null setzen!"},
         {&FreiBeitrag, "Beitrag, der über den AG abgeführt wird, falls nicht, Null setzen!"},
         {&FreiPflege, "Beitrag, der über den AG abgeführt wird, falls nicht, Null setzen!"},
-        {&Check4, "Es wird oberhalb der Beitragsbemessungsgrenze konstant mit den eingegebenen Werten gerechnet."},
+        {&Check4,
+         "Es wird oberhalb der Beitragsbemessungsgrenze konstant mit den eingegebenen Werten gerechnet."},
         {&Check5, "Auch unterhalb der Beitragsbemessungsgrenze wird mit den eingegegeben festen Werten "
                   "gerechnet!"},
-        {&GesamtPKPV, "Betrag erscheint nicht auf Lohnabrechnung, ggf. zur Lohnsteuerberechnung erforderlich"},
+        {&GesamtPKPV,
+         "Betrag erscheint nicht auf Lohnabrechnung, ggf. zur Lohnsteuerberechnung erforderlich"},
         {&GesamtPVtxt, "Von der PKV bescheinigter steuerlich relevanter Gesamtbetrag zur Grundsicherung!"},
     };
     for (auto [control, text] : hinweise)
@@ -386,7 +425,8 @@ void Verdienst::hinweiseSetzen() {
     GKVName.onMouseMove = [this](int, int, float, float) {
         Label6.setForeColor(SysButtonText);
         const auto& g = rules::grundwerte();
-        const bool neu = g.Rechenjahr > rules::jahr2009 || (g.Rechenjahr == rules::jahr2009 && g.Rechenmonat >= 7);
+        const bool neu =
+            g.Rechenjahr > rules::jahr2009 || (g.Rechenjahr == rules::jahr2009 && g.Rechenmonat >= 7);
         showStatus(neu ? QStringLiteral("Doppelklick Krankenkassen-Beitragsinfo")
                        : QStringLiteral("Doppelklick für Beitragssatzübersicht von 8 voreingestellten "
                                         "Krankenkassen"));

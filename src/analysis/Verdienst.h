@@ -62,7 +62,8 @@ public:
 
     // --- frame -------------------------------------------------------------------
     platform::PictureBox Image1{this};
-    platform::Label Kopfzeile{this, QStringLiteral("Bitte geben Sie im ersten Schritt die Angaben zum Verdienst ein!")};
+    platform::Label Kopfzeile{
+        this, QStringLiteral("Bitte geben Sie im ersten Schritt die Angaben zum Verdienst ein!")};
     platform::Panel3D lblStatus{this};
 
     // --- person ------------------------------------------------------------------
@@ -144,7 +145,8 @@ public:
     platform::Label BAValtAGLbl{BAVrahmen, QStringLiteral("AG-Zuschuss:")};
     platform::TextBox BAValtAG{BAVrahmen, QStringLiteral("0")};
     platform::CheckBox Check2{BAVrahmen, QStringLiteral("AG übernimmt Pauschalsteuern")};
-    platform::CheckBox PauKirCheck{BAVrahmen, QStringLiteral("Keine pausch. KiSt falls nicht KiSt-pflichtig")};
+    platform::CheckBox PauKirCheck{BAVrahmen,
+                                   QStringLiteral("Keine pausch. KiSt falls nicht KiSt-pflichtig")};
 
     // --- handlers: window (program start and end) --------------------------------------
     void Form_Activate();
@@ -211,25 +213,24 @@ private:
     void hinweiseSetzen();
 
     // The load step in its groups of steps.
-    void ladenFensterUndPruefungen();     // 2 - 9
-    bool trennzeichenPruefen();          // 7
-    void ladenStartwerte();              // 10 - 16
-    void ladenEinstellungsordner();      // 17, 18
-    void ladenEinstellungen();           // 19 - 21
-    void ladenLandUndJahr();             // 22 - 24
-    void ladenKrankenversicherung();     // 25, 26
-    void ladenUebergabe();               // 27 - 29
-    void ladenLogoUndKleingedrucktes();  // 30, 31
-    void ladenZoom();                    // 32
+    void ladenFensterUndPruefungen();   // 2 - 9
+    bool trennzeichenPruefen();         // 7
+    void ladenStartwerte();             // 10 - 16
+    void ladenEinstellungsordner();     // 17, 18
+    void ladenEinstellungen();          // 19 - 21
+    void ladenLandUndJahr();            // 22 - 24
+    void ladenKrankenversicherung();    // 25, 26
+    void ladenUebergabe();              // 27 - 29
+    void ladenLogoUndKleingedrucktes(); // 30, 31
+    void ladenZoom();                   // 32
 
     // Shared steps of the handlers.
     void LaenderListeFuellen();
     void Dez2015Hinweis(bool mitRueckstellung);
     void Aufstockung63Setzen(std::int16_t jahr);
-    void KVSatzNachJahr(bool scrollbarSetzen);
-    void PflegeNachJahr();
-    void PflegeNachMonat();
-    void PVPBeschriftungVorzeichen();
+    void pflegeOhneKinderzahl(int jahr);
+    void PVPBeschriftungVorzeichen(float wert);
+    void keineBAVWaehlen();
     void KinderfreibetragPVP();
     void Label10Setzen();
     void faktorAblehnen();

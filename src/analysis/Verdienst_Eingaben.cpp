@@ -107,7 +107,8 @@ void Verdienst::Combo1_Click() {
 
 void Verdienst::Combo1_LostFocus() {
     if (falleingaben().FallStKlasse < 7) return;
-    MsgBox(QStringLiteral("Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"),
+    MsgBox(QStringLiteral(
+               "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"),
            vbExclamation, QStringLiteral("Hinweis"));
     // A typed class is no chosen entry: choosing one and clearing the choice
     // empties the box and runs the click for "nothing chosen".
@@ -170,7 +171,8 @@ void Verdienst::FaktorTxt_Change() {
 // No number, or 0: the wage tax would be wrong, so the factor in force stays.
 void Verdienst::faktorAblehnen() {
     const auto& f = falleingaben();
-    MsgBox(QStringLiteral("Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
+    MsgBox(QStringLiteral(
+               "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
            vbCritical, QStringLiteral("Korrektur wird verlangt!"));
     FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
     FaktorTxt.setSelStart(int(FaktorTxt.text().size()));
@@ -212,19 +214,16 @@ void Verdienst::StatusCash_Click() {
     f.Berufsstatus = std::int16_t(StatusCash.listIndex());
     switch (f.Berufsstatus) {
     case 0:
-        e.GleitzoneRegel = -1;
-        e.BesondereLStTabelle = 0;
-        e.MiniJobRegel = 1;
-        KVSatzFenster = f.FallKVSatz;
-        p.PVSatz = rules::PVSatzDesJahres(g.Rechenjahr, g.Rechenmonat);
-        Check4.setValue(0);
-        privatchk.setValue(0);
-        break;
     case 1:
         e.BesondereLStTabelle = 0;
-        e.GleitzoneRegel = 0;
-        // The scenario run sets the rule again from its contribution gross.
-        e.MiniJobRegel = f.FallBrutto.toDouble() < AzubiMiniJobGrenze ? 1 : 0;
+        if (f.Berufsstatus == 0) {
+            e.GleitzoneRegel = -1;
+            e.MiniJobRegel = 1;
+        } else {
+            e.GleitzoneRegel = 0;
+            // The scenario run sets the rule again from its contribution gross.
+            e.MiniJobRegel = f.FallBrutto.toDouble() < AzubiMiniJobGrenze ? 1 : 0;
+        }
         KVSatzFenster = f.FallKVSatz;
         p.PVSatz = rules::PVSatzDesJahres(g.Rechenjahr, g.Rechenmonat);
         Check4.setValue(0);
@@ -265,14 +264,19 @@ void Verdienst::Combo3_Click() {
     PauKirCheck.setVisible(i == 0);
 }
 
+// No route of an existing BAV chosen.
+void Verdienst::keineBAVWaehlen() {
+    Combo3.setListIndex(-1);
+    Combo3.setText(KeineBAV);
+    Combo3_Click();
+}
+
 void Verdienst::BAValtges_Change() {
     if (leerNull(BAValtges)) return;
     auto& f = falleingaben();
     f.AltBAVBetrag = alsBetrag(BAValtges.text());
     if (f.AltBAVBetrag == Currency{}) {
-        Combo3.setListIndex(-1);
-        Combo3.setText(KeineBAV);
-        Combo3_Click();
+        keineBAVWaehlen();
         f.AltBAVZuschuss = Currency{};
         BAValtAG.setText(QStringLiteral("0"));
     }
@@ -282,11 +286,7 @@ void Verdienst::BAValtAG_Change() {
     if (leerNull(BAValtAG)) return;
     auto& f = falleingaben();
     f.AltBAVZuschuss = alsBetrag(BAValtAG.text());
-    if (f.AltBAVBetrag == Currency{} && f.AltBAVZuschuss == Currency{}) {
-        Combo3.setListIndex(-1);
-        Combo3.setText(KeineBAV);
-        Combo3_Click();
-    }
+    if (f.AltBAVBetrag == Currency{} && f.AltBAVZuschuss == Currency{}) keineBAVWaehlen();
 }
 
 void Verdienst::Check2_Click() {
@@ -303,7 +303,8 @@ void Verdienst::Combo4_Click() {
 
 void Verdienst::KundenName_KeyDown() {
     if (KundenName.text().size() > 80)
-        MsgBox(QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"), vbOKOnly, programmtitel());
+        MsgBox(QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"), vbOKOnly,
+               programmtitel());
 }
 
 void Verdienst::Geburtsdatum_Change() {

@@ -27,8 +27,8 @@ constexpr int Normalbreite = 9165;
 constexpr const char* Mitentladen[] = {"Hintergrund", "Lohn", "ErgebnisForm", "cafe", "Calculator"};
 
 bool beendenBestaetigt() {
-    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                  QStringLiteral("Achtung!")) == vbYes;
+    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")) == vbYes;
 }
 
 double zoomfaktor(int stufe) {

@@ -54,18 +54,19 @@ void Verdienst::Label24Setzen(const QString& caption) {
 }
 
 void Verdienst::Dez2015Hinweis(bool mitRueckstellung) {
-    const QString anfang = QStringLiteral(
-        "Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben eine kumulierte Berücksichtigung der im Laufe "
-        "des Jahres beschlossenen rückwirkenden ");
+    const QString anfang = QStringLiteral("Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben eine "
+                                          "kumulierte Berücksichtigung der im Laufe "
+                                          "des Jahres beschlossenen rückwirkenden ");
     const QString mitte = QStringLiteral(
         "Anhebung des steuerlichen Grundfreibetrages, des Kinderfreibetrages und des Entlastungsbetrages für "
         "Alleinerziehende (Korrekturberechnung der Monate 1 bis 11). Daher ist eine Lohnabrechnung aus dem "
         "Dezember 2015 nicht für in die Zukunft gerichtete Aussagen geeignet. ");
     const QString ende =
         mitRueckstellung
-            ? QStringLiteral("Es wird jetzt auf den Monat November zurück gestellt. Nach einem weiteren Hinweis "
-                             "(falls Sie in den Dezember wechseln) ist eine Basis-Berechnung für den Dezember "
-                             "2015 jedoch durchaus möglich!")
+            ? QStringLiteral(
+                  "Es wird jetzt auf den Monat November zurück gestellt. Nach einem weiteren Hinweis "
+                  "(falls Sie in den Dezember wechseln) ist eine Basis-Berechnung für den Dezember "
+                  "2015 jedoch durchaus möglich!")
             : QStringLiteral("Eine Basis-Berechnung für den Dezember 2015 jedoch durchaus möglich!");
     MsgBox(anfang + mitte + ende, vbInformation, QStringLiteral("Achtung!"));
 }
@@ -80,9 +81,18 @@ void Verdienst::Label10Setzen() {
     Label10.setVisible(g().Rechenjahr == rules::jahr2024 && g().Rechenmonat == 12);
 }
 
+// Before 2023 the care insurance knows only the childless surcharge
+// (0.25 %, from 2022 0.35 %), no children count.
+void Verdienst::pflegeOhneKinderzahl(int jahr) {
+    const bool ab2022 = jahr == rules::jahr2022;
+    rules::beitragswerte().PVZuschlag = ab2022 ? 0.35f : 0.25f;
+    PflegeKinderCmb.setVisible(false);
+    PVP.setCaption(ab2022 ? QStringLiteral("PV-&Zuschlag 0,35% (kinderlos)")
+                          : QStringLiteral("PV-&Zuschlag 0,25% (kinderlos)"));
+}
+
 void Verdienst::JahrCombo_Click() {
     auto& f = falleingaben();
-    auto& b = rules::beitragswerte();
     // 1
     f.FallKinderlos = std::int16_t(PVP.value());
     f.FallPVElternflag = f.FallKinderlos == 0 ? 1 : 0;
@@ -126,14 +136,8 @@ void Verdienst::JahrCombo_Click() {
     GesamtPKPV.setVisible(ab2010 && f.FallPrivatKV == 1);
     GesamtPVtxt.setVisible(ab2010 && f.FallPrivatKV == 1);
     // 10: care insurance by period.
-    if (y < rules::jahr2022) {
-        b.PVZuschlag = 0.25f;
-        PflegeKinderCmb.setVisible(false);
-        PVP.setCaption(QStringLiteral("PV-&Zuschlag 0,25% (kinderlos)"));
-    } else if (y == rules::jahr2022) {
-        PflegeKinderCmb.setVisible(false);
-        b.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("PV-&Zuschlag 0,35% (kinderlos)"));
+    if (y < rules::jahr2023) {
+        pflegeOhneKinderzahl(y);
     } else if (!ab2023Juli(y, g().Rechenmonat)) {
         f.PVKinderlosSatz = 0.35f;
         PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
@@ -148,8 +152,7 @@ void Verdienst::JahrCombo_Click() {
     } else {
         PflegeKinderCmb.setVisible(true);
         f.PVKinderlosSatz = rules::PVKinderFaktor(f.FallPVKinderCode);
-        PVP.setCaption((f.PVKinderlosSatz >= 0 ? QStringLiteral("+") : QString()) + str(f.PVKinderlosSatz) +
-                       QStringLiteral("% Pflegevers.-AN"));
+        PVPBeschriftungVorzeichen(f.PVKinderlosSatz);
         if (f.PVKinderlosSatz > 0) PflegeKinderCmb.setVisible(false);
     }
     // 11, 12
@@ -160,20 +163,13 @@ void Verdienst::JahrCombo_Click() {
 
 void Verdienst::MonatCombo_Click() {
     auto& f = falleingaben();
-    auto& b = rules::beitragswerte();
     const int monat = MonatCombo.listIndex() + 1;
     g().Rechenmonat = std::int16_t(monat);
     const int j = g().Rechenjahr;
     if (j == rules::jahr2015 && monat == 12) Dez2015Hinweis(false);
     // 3: care insurance by period; from 2024 the month changes nothing.
-    if (j >= rules::jahr2009 && j < rules::jahr2022) {
-        b.PVZuschlag = 0.25f;
-        PflegeKinderCmb.setVisible(false);
-        PVP.setCaption(QStringLiteral("PV-&Zuschlag 0,25% (kinderlos)"));
-    } else if (j == rules::jahr2022) {
-        PflegeKinderCmb.setVisible(false);
-        b.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("PV-&Zuschlag 0,35% (kinderlos)"));
+    if (j >= rules::jahr2009 && j < rules::jahr2023) {
+        pflegeOhneKinderzahl(j);
     } else if (j == rules::jahr2023) {
         if (ab2023Juli(f.Falljahr, monat)) {
             PflegeKinderCmb.setVisible(true);
@@ -182,8 +178,7 @@ void Verdienst::MonatCombo_Click() {
                 PflegeKinderCmb.setVisible(false);
             }
             f.PVKinderlosSatz = rules::PVKinderFaktor(f.FallPVKinderCode);
-            PVP.setCaption((f.PVKinderlosSatz >= 0 ? QStringLiteral("+") : QString()) + str(f.PVKinderlosSatz) +
-                           QStringLiteral("% Pflegevers.-AN"));
+            PVPBeschriftungVorzeichen(f.PVKinderlosSatz);
         } else {
             f.FallPVKinderCode = f.FallKinderlos == 0 ? 1 : 0;
             PflegeKinderCmb.setVisible(false);
@@ -213,7 +208,7 @@ void Verdienst::LaenderListeFuellen() {
     const int bis = je.Rechtskreis == 1 ? 5 : 16;
     for (int i = von; i <= bis && i < laender.size(); ++i)
         Kombi1.addItem(laender[i]);
-    if (je.Landnummer < Kombi1.listCount()) Kombi1.setListIndex(je.Landnummer);
+    if (je.Landnummer >= 0 && je.Landnummer < Kombi1.listCount()) Kombi1.setListIndex(je.Landnummer);
 }
 
 void Verdienst::Landgruppe_Click(int index) {
@@ -226,7 +221,9 @@ void Verdienst::Landgruppe_Click(int index) {
         e.KammerProzent = e.KammerAb = e.KammerMax = 0;
     }
     LaenderListeFuellen();
-    if (je.Landnummer < Kombi1.listCount()) Kombi1.setListIndex(je.Landnummer);
+    // A Land the list does not hold (a damaged settings file) becomes its first.
+    if (je.Landnummer < 0 || je.Landnummer >= Kombi1.listCount()) je.Landnummer = 0;
+    Kombi1.setListIndex(je.Landnummer);
     Kombi1_Click();
     WerteCashOrdnen(f.Falljahr);
     f.FallLandgruppe = je.Rechtskreis;

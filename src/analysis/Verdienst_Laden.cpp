@@ -70,9 +70,10 @@ void Verdienst::ladenFensterUndPruefungen() {
 
     const QSize bildschirm = bildschirmPixel();
     if (bildschirm.height() < Mindestbildschirmhoehe)
-        MsgBox(QStringLiteral("Die Auflösung Ihres Monitors ist mit einer Höhe von %1 Pixeln und einer Breite von "
-                              "%2 Pixeln für die Darstellung der Ergebnisseite nicht ausreichend! Bitte nutzen Sie "
-                              "eine Auflösung von mindestens 768 Pixeln Höhe!")
+        MsgBox(QStringLiteral(
+                   "Die Auflösung Ihres Monitors ist mit einer Höhe von %1 Pixeln und einer Breite von "
+                   "%2 Pixeln für die Darstellung der Ergebnisseite nicht ausreichend! Bitte nutzen Sie "
+                   "eine Auflösung von mindestens 768 Pixeln Höhe!")
                    .arg(bildschirm.height())
                    .arg(bildschirm.width()),
                vbInformation, pw.Programmtitel);
@@ -98,20 +99,21 @@ void Verdienst::ladenFensterUndPruefungen() {
 bool Verdienst::trennzeichenPruefen() {
     const auto& u = startumgebung();
     const auto [dezimal, tausender] =
-        u.Trennzeichen ? u.Trennzeichen()
-                       : std::pair{QString(decimalSeparator()), QString(groupSeparator())};
+        u.Trennzeichen ? u.Trennzeichen() : std::pair{QString(decimalSeparator()), QString(groupSeparator())};
     netpay_window::lohnstartwerte().Dezimalzeichen = dezimal;
     if (dezimal != tausender) return true;
     const QString q = QStringLiteral("\"");
     MsgBox(QStringLiteral("Die Ländereinstellungen Ihres Betriebssystems weisen falsche Einstellungen auf!\n"
                           "Ihre Einstellung für das Dezimaltrennzeichen ist ") +
                q + dezimal + q +
-               QStringLiteral("\nIhre Einstellung für das 1000er Gruppierungssymbol ist auch ") + q + tausender + q +
-               QStringLiteral("\nBitte korrigieren Sie diese Einstellung über Start/Einstellungen/Systemsteuerung "
-                              "in den\nLänder"
-                              "einstellungen. Die falsche Einstellung kann auch in anderen Programmen stören!\n\n"
-                              "Dezimaltrennzeichen muß Komma sein, und\nSymbol für Zifferngruppierung der Punkt!"
-                              "\n\nDas Programm wird abgebrochen!"),
+               QStringLiteral("\nIhre Einstellung für das 1000er Gruppierungssymbol ist auch ") + q +
+               tausender + q +
+               QStringLiteral(
+                   "\nBitte korrigieren Sie diese Einstellung über Start/Einstellungen/Systemsteuerung "
+                   "in den\nLänder"
+                   "einstellungen. Die falsche Einstellung kann auch in anderen Programmen stören!\n\n"
+                   "Dezimaltrennzeichen muß Komma sein, und\nSymbol für Zifferngruppierung der Punkt!"
+                   "\n\nDas Programm wird abgebrochen!"),
            vbCritical, QStringLiteral("Abbruch"));
     return false;
 }
@@ -270,7 +272,8 @@ void Verdienst::ladenLandUndJahr() {
     const QDate tag = heute();
     int y = tag.year();
     if (y > 1900 + LetztesJahr) {
-        MsgBox(QStringLiteral("Es wird für das Jahr 2026 gerechnet! Berechnung für spätere Jahre nicht möglich!"),
+        MsgBox(QStringLiteral(
+                   "Es wird für das Jahr 2026 gerechnet! Berechnung für spätere Jahre nicht möglich!"),
                vbOKOnly, pw.Programmtitel);
         y = 1900 + LetztesJahr;
     }
@@ -356,8 +359,9 @@ void Verdienst::ladenLogoUndKleingedrucktes() {
     }
 
     x.Kleintext = storage::kleintextLesen(storage::kleinPfad());
-    x.Zusatzkleintext =
-        rules::DateiVorhanden(storage::klein2Pfad()) ? storage::kleintextLesen(storage::klein2Pfad()) : QString();
+    x.Zusatzkleintext = rules::DateiVorhanden(storage::klein2Pfad())
+                            ? storage::kleintextLesen(storage::klein2Pfad())
+                            : QString();
     Label10Setzen();
     x.Kleingedrucktes = x.KleinStandardAn != 0 ? storage::kleingedrucktesStandard() : x.Kleintext;
 }
@@ -371,8 +375,9 @@ void Verdienst::ladenZoom() {
         mnuvergr[i].setChecked(pw.Zoomstufe == i);
     const double faktor = (pw.Zoomstufe + 5) / 4.0;
     if (faktor * height() > bildschirmHoeheTwips() && pw.Fenstergross == -1) {
-        MsgBox(QStringLiteral("Die Höhe des Fensters würde die Displayhöhe überschreiten, daher ist die Vergrößerung "
-                              "nicht sinnvoll und wird nicht ausgeführt! Bitte eine andere Zoomstufe wählen!"),
+        MsgBox(QStringLiteral(
+                   "Die Höhe des Fensters würde die Displayhöhe überschreiten, daher ist die Vergrößerung "
+                   "nicht sinnvoll und wird nicht ausgeführt! Bitte eine andere Zoomstufe wählen!"),
                vbOKOnly, pw.Programmtitel);
         mnuFenster.setChecked(false);
         pw.Fenstergross = 0;

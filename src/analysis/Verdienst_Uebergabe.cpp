@@ -104,7 +104,8 @@ void Verdienst::XMLNehmen() {
         Check5.setValue(CInt(wert(19)));
         f.IndividuellImmer = std::int16_t(Check5.value());
     }
-    const std::pair<TextBox*, int> betraege[] = {{&FreiBeitrag, 20}, {&Erstatt, 21}, {&FreiPflege, 22}, {&ErstPflege, 23}};
+    const std::pair<TextBox*, int> betraege[] = {
+        {&FreiBeitrag, 20}, {&Erstatt, 21}, {&FreiPflege, 22}, {&ErstPflege, 23}};
     for (auto [feld, k] : betraege) {
         doEvents();
         feld->setText(wert(k));

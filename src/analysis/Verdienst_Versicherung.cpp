@@ -32,11 +32,6 @@ bool imErstenHalbjahr2023() {
     return g().Rechenjahr == rules::jahr2023 && g().Rechenmonat < 7;
 }
 
-// The care surcharge or discount with its sign: "+0,6% Pflegevers.-AN".
-QString vorzeichenText(float wert) {
-    return (wert >= 0 ? QStringLiteral("+") : QString()) + str(wert) + QStringLiteral("% Pflegevers.-AN");
-}
-
 } // namespace
 
 void Verdienst::verdrahtenVersicherung() {
@@ -102,11 +97,12 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
     // From July 2023 the children code already carries the childless case.
     const float kinderlos = abJuli2023() ? 1.0f : float(f.FallKinderlos);
     if (f.Berufsstatus == 2) p.PVSatz = 0;
-    b.PVErstattung =
-        p.PVSatz > 0 ? float(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1)) : 0.0f;
-    b.FreiPVBeitrag = b.PVErstattung + float(rules::SVBeitragsanteil(
-                                           W, p.BBGPflege,
-                                           float(f.PVSachsen - 1) + p.PVSatz + kinderlos * f.PVKinderlosSatz));
+    b.PVErstattung = p.PVSatz > 0
+                         ? float(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
+                         : 0.0f;
+    b.FreiPVBeitrag = b.PVErstattung +
+                      float(rules::SVBeitragsanteil(
+                          W, p.BBGPflege, float(f.PVSachsen - 1) + p.PVSatz + kinderlos * f.PVKinderlosSatz));
 
     Erstatt.setText(formatStandard(b.KVErstattung));
     ErstPflege.setText(formatStandard(b.PVErstattung));
@@ -192,8 +188,10 @@ void Verdienst::Betragsfeld_Change(TextBox& feld) {
     if (feld.text().isEmpty()) feld.setText(QStringLiteral("0"));
 }
 
-void Verdienst::PVPBeschriftungVorzeichen() {
-    PVP.setCaption(vorzeichenText(rules::beitragswerte().PVZuschlag));
+// The care surcharge or discount with its sign: "+0,6% Pflegevers.-AN".
+void Verdienst::PVPBeschriftungVorzeichen(float wert) {
+    PVP.setCaption((wert >= 0 ? QStringLiteral("+") : QString()) + str(wert) +
+                   QStringLiteral("% Pflegevers.-AN"));
 }
 
 void Verdienst::PVP_Click() {
@@ -223,7 +221,7 @@ void Verdienst::PVP_Click() {
             PflegeKinderCmb.setVisible(true);
         }
         b.PVZuschlag = rules::PVKinderFaktor(f.FallPVKinderCode);
-        PVPBeschriftungVorzeichen();
+        PVPBeschriftungVorzeichen(b.PVZuschlag);
     }
     PKVZuschussRechnen(f.ZuschussAuto);
 }
@@ -249,7 +247,7 @@ void Verdienst::PflegeKinderCmb_Change() {
         PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
     } else if (abJuli2023()) {
         b.PVZuschlag = rules::PVKinderFaktor(f.FallPVKinderCode);
-        PVPBeschriftungVorzeichen();
+        PVPBeschriftungVorzeichen(b.PVZuschlag);
     }
     PKVZuschussRechnen(f.ZuschussAuto);
 }

@@ -434,7 +434,8 @@ void WindowRegistry::unloadAll() {
 
 void WindowRegistry::unloadNamed(const QString& className) {
     for (auto& [_, f] : forms_) {
-        const QString name = QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const QString name =
+            QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1);
         if (name == className) {
             f->unload(UnloadFromCode);
             return;

@@ -63,11 +63,12 @@ TEST(Uebergabedatei, AbsentElementsAndElementsWithChildrenAreEmpty) {
 TEST(Uebergabedatei, BrokenOrMissingFileIsReportedAndNothingTaken) {
     QTemporaryDir ordner;
     uebergabe().XMLName = QStringLiteral("bisher");
-    const QString kaputt =
-        schreiben(ordner, QStringLiteral("kaputt.xml"), "<XML><Data><Person><Verdienst><Brutto>2000</Verdienst>");
+    const QString kaputt = schreiben(ordner, QStringLiteral("kaputt.xml"),
+                                     "<XML><Data><Person><Verdienst><Brutto>2000</Verdienst>");
     const auto fehler = analysis::uebergabedateiLesen(kaputt);
     ASSERT_TRUE(fehler);
-    EXPECT_TRUE(fehler->startsWith(QStringLiteral("Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!")));
+    EXPECT_TRUE(fehler->startsWith(
+        QStringLiteral("Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!")));
     EXPECT_TRUE(fehler->contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Verdienst/Brutto")));
     EXPECT_TRUE(fehler->contains(kaputt));
     EXPECT_TRUE(fehler->endsWith(QStringLiteral("Die Datei wird nicht eingelesen!")));
@@ -195,8 +196,9 @@ TEST_F(UebergabeStart, FileNamedOnTheCommandLineFillsTheCase) {
     EXPECT_TRUE(fenster.isVisible());
     // The missing logo: the settings' logo is kept.
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Der in der XML-Datei übergebene Pfad zur Logo-Datei "
-                                                          "existiert nicht,\nverwende die lokale Datei!"));
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Der in der XML-Datei übergebene Pfad zur Logo-Datei "
+                             "existiert nicht,\nverwende die lokale Datei!"));
     EXPECT_EQ(analysis::xvkEinstellungen().Logodatei, QString());
 }
 
@@ -226,7 +228,8 @@ TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
     ASSERT_EQ(dialoge->messages().size(), 1u);
     const QString text = dialoge->messages()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 13 aufgetreten!")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Steuerdaten/Bundeslandgruppe")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Steuerdaten/Bundeslandgruppe")));
     EXPECT_TRUE(text.contains(datei));
     // What came before the faulty value stays.
     EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(2500));
@@ -245,7 +248,8 @@ TEST_F(UebergabeStart, BrokenFileIsReportedWithItsName) {
 
 TEST(Befehlszeile, FirstArgumentNamesTheFile) {
     EXPECT_EQ(analysis::uebergabedateiAus({QStringLiteral("xvk")}), QString());
-    EXPECT_EQ(analysis::uebergabedateiAus({QStringLiteral("xvk"), QStringLiteral("/a b/fall.xml"), QStringLiteral("x")}),
+    EXPECT_EQ(analysis::uebergabedateiAus(
+                  {QStringLiteral("xvk"), QStringLiteral("/a b/fall.xml"), QStringLiteral("x")}),
               QStringLiteral("/a b/fall.xml"));
 }
 

@@ -29,7 +29,8 @@ TEST_P(VerdienstAnsicht, ShownWindowHasNoClippedOrOverlappingControls) {
     EXPECT_EQ(analysis::programmwerte().Fenstergross, a.gross ? -1 : 0);
     const QStringList fehler = testsupport::layoutFehler(fenster);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
-    const QString bild = QDir::temp().filePath(QStringLiteral("Verdienst-%1%2.png").arg(a.jahr).arg(a.gross ? "-gross" : ""));
+    const QString bild =
+        QDir::temp().filePath(QStringLiteral("Verdienst-%1%2.png").arg(a.jahr).arg(a.gross ? "-gross" : ""));
     EXPECT_TRUE(fenster.grabToPng(bild));
 }
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Jahre, VerdienstAnsicht,
                          ::testing::Values(Ansicht{2014, false}, Ansicht{2025, false}, Ansicht{2014, true},
                                            Ansicht{2025, true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.jahr) + (info.param.gross ? "Vergroessert" : "Normal");
+                             return std::to_string(info.param.jahr) +
+                                    (info.param.gross ? "Vergroessert" : "Normal");
                          });
 
 } // namespace

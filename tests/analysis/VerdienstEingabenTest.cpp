@@ -58,10 +58,17 @@ TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
         const char* getippt;
         const char* ergebnis;
     } faelle[] = {
-        {&v->BruVer, "12a,5-x", "12,5"},   {&v->FrZuschl, "1.0,5", "10,5"},  {&v->GeldWerterV, "-3e", "3"},
-        {&v->Text3, "-50,5.", "-50,5"},    {&v->BAValtges, "1-0+0", "100"},  {&v->BAValtAG, "2x5", "25"},
-        {&v->Combo1, "4,", "4"},           {&v->Combo2, "1,5a", "1,5"},      {&v->FaktorTxt, "0,9x.", "0,9"},
-        {&v->FreiBeitrag, "12a", "12"},        {&v->GesamtPKPV, "1.234,5a", "1.234,5"},
+        {&v->BruVer, "12a,5-x", "12,5"},
+        {&v->FrZuschl, "1.0,5", "10,5"},
+        {&v->GeldWerterV, "-3e", "3"},
+        {&v->Text3, "-50,5.", "-50,5"},
+        {&v->BAValtges, "1-0+0", "100"},
+        {&v->BAValtAG, "2x5", "25"},
+        {&v->Combo1, "4,", "4"},
+        {&v->Combo2, "1,5a", "1,5"},
+        {&v->FaktorTxt, "0,9x.", "0,9"},
+        {&v->FreiBeitrag, "12a", "12"},
+        {&v->GesamtPKPV, "1.234,5a", "1.234,5"},
     };
     v->Check4.setValue(1); // the amount boxes open for typing
     v->privatchk.setValue(1);
@@ -127,7 +134,8 @@ TEST_F(VerdienstEingaben, ClassSevenIsClearedOnLeaving) {
     v->Combo1_LostFocus();
     ASSERT_EQ(dialoge->messages().size(), 1u);
     EXPECT_EQ(dialoge->messages()[0].text,
-              QStringLiteral("Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"));
+              QStringLiteral(
+                  "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"));
     EXPECT_EQ(falleingaben().FallStKlasse, 0);
     EXPECT_EQ(v->Combo1.listIndex(), -1);
     EXPECT_EQ(v->Combo1.text(), QString());
@@ -165,7 +173,8 @@ TEST_F(VerdienstEingaben, FactorAboveOneOrZeroIsRefused) {
     dialoge->answer(vbOK);
     v->FaktorTxt.setText(QStringLiteral("1,2"));
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"));
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"));
     EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Korrektur wird verlangt!"));
     EXPECT_EQ(dialoge->messages()[0].icon, platform::vbCritical);
     EXPECT_EQ(v->FaktorTxt.text(), QStringLiteral("1,000"));
@@ -238,7 +247,8 @@ TEST_F(VerdienstEingaben, LongNameIsWarnedOnEveryKeyButNotCut) {
     dialoge->answer(vbOK).answer(vbOK);
     xvktest::typeText(editor(v->KundenName), QStringLiteral("cd"));
     ASSERT_EQ(dialoge->messages().size(), 2u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"));
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"));
     EXPECT_EQ(v->KundenName.text().size(), 83);
 }
 
@@ -248,7 +258,8 @@ TEST_F(VerdienstEingaben, BirthDateIsKeptAsTypedAndAnInvalidOneQuestioned) {
     dialoge->answer(vbOK);
     v->Geburtsdatum_LostFocus();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Kein gültiges Datum eingegeben!\rBitte korrigieren!"));
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Kein gültiges Datum eingegeben!\rBitte korrigieren!"));
     tippen(v->Geburtsdatum, QStringLiteral("28.2.1970"));
     v->Geburtsdatum_LostFocus();
     EXPECT_EQ(dialoge->messages().size(), 1u);

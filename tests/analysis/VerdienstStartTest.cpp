@@ -32,10 +32,10 @@ using analysis::xvkEinstellungen;
 struct Uhr {
     const char* name;
     QDate tag;
-    int jahr, monat;      // year and month the window starts with
-    float aufstockung;    // §3 Nr. 63 top-up per year (0: from the ceiling)
-    bool meldung;         // a notice at start
-    bool sonderrechnung;  // "Sonder- Rechnung" shown
+    int jahr, monat;     // year and month the window starts with
+    float aufstockung;   // §3 Nr. 63 top-up per year (0: from the ceiling)
+    bool meldung;        // a notice at start
+    bool sonderrechnung; // "Sonder- Rechnung" shown
 };
 
 class VerdienstUhr : public VerdienstFall, public ::testing::WithParamInterface<Uhr> {};
@@ -62,23 +62,23 @@ TEST_P(VerdienstUhr, YearAndMonthComeFromTheClock) {
     EXPECT_EQ(dialoge->messages().size(), u.meldung ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tage, VerdienstUhr,
-    ::testing::Values(Uhr{"Mai2027", {2027, 5, 3}, 2026, 5, 0, true, false},
-                      Uhr{"Dezember2015", {2015, 12, 1}, 2015, 11, 1800, true, false},
-                      Uhr{"Dezember2024", {2024, 12, 20}, 2024, 12, 0, false, true},
-                      Uhr{"Juni2017", {2017, 6, 30}, 2017, 6, 1800, false, false},
-                      Uhr{"Januar2018", {2018, 1, 2}, 2018, 1, 0, false, false},
-                      Uhr{"Uhr2005", {2005, 4, 1}, 2009, 4, 1800, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tage, VerdienstUhr,
+                         ::testing::Values(Uhr{"Mai2027", {2027, 5, 3}, 2026, 5, 0, true, false},
+                                           Uhr{"Dezember2015", {2015, 12, 1}, 2015, 11, 1800, true, false},
+                                           Uhr{"Dezember2024", {2024, 12, 20}, 2024, 12, 0, false, true},
+                                           Uhr{"Juni2017", {2017, 6, 30}, 2017, 6, 1800, false, false},
+                                           Uhr{"Januar2018", {2018, 1, 2}, 2018, 1, 0, false, false},
+                                           Uhr{"Uhr2005", {2005, 4, 1}, 2009, 4, 1800, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerdienstFall, ClockNoticesCarryTheirTexts) {
     heute = QDate(2027, 5, 3);
     dialoge->answer(platform::vbOK);
     laden();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text,
-              QStringLiteral("Es wird für das Jahr 2026 gerechnet! Berechnung für spätere Jahre nicht möglich!"));
+    EXPECT_EQ(
+        dialoge->messages()[0].text,
+        QStringLiteral("Es wird für das Jahr 2026 gerechnet! Berechnung für spätere Jahre nicht möglich!"));
     platform::windows().unloadAll();
     platform::windows().flushUnloaded();
 
@@ -89,7 +89,8 @@ TEST_F(VerdienstFall, ClockNoticesCarryTheirTexts) {
     EXPECT_EQ(m.title, QStringLiteral("Achtung!"));
     EXPECT_EQ(m.icon, platform::vbInformation);
     EXPECT_TRUE(m.text.startsWith(QStringLiteral("Im Monat Dezember 2015 erfolgt gemäß")));
-    EXPECT_TRUE(m.text.contains(QStringLiteral("Es wird jetzt auf den Monat November zurück gestellt. Nach")));
+    EXPECT_TRUE(
+        m.text.contains(QStringLiteral("Es wird jetzt auf den Monat November zurück gestellt. Nach")));
 }
 
 TEST_F(VerdienstGeladen, NewCaseAfterTheStart) {
@@ -205,14 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return analysis::modulwerte().AGAnteilProzent == 1.5f; }},
         Einstellung{"NeulandLeer", "[Starteinstellungen]\nNeuland=\nLand=2\n",
                     [] {
-                        return rules::jahreseingaben().Rechtskreis == 0 && rules::jahreseingaben().Landnummer == 2;
+                        return rules::jahreseingaben().Rechtskreis == 0 &&
+                               rules::jahreseingaben().Landnummer == 2;
                     }},
         Einstellung{"OstLand8", "[Starteinstellungen]\nNeuland=1\nLand=8\n",
                     [] {
-                        return rules::jahreseingaben().Rechtskreis == 1 && rules::jahreseingaben().Landnummer == 5 &&
-                               falleingaben().FallLand == 5 && falleingaben().FallLandgruppe == 1;
+                        return rules::jahreseingaben().Rechtskreis == 1 &&
+                               rules::jahreseingaben().Landnummer == 5 && falleingaben().FallLand == 5 &&
+                               falleingaben().FallLandgruppe == 1;
                     }},
-        Einstellung{"UnbrauchbareZahl", "[XVK]\nLogomax=viel\n", [] { return xvkEinstellungen().LogoMaximum == 0; }},
+        Einstellung{"LandAusserhalbDerListe", "[Starteinstellungen]\nNeuland=0\nLand=14\n",
+                    [] { return rules::jahreseingaben().Landnummer == 0 && falleingaben().KiStSatz == 8; }},
+        Einstellung{"UnbrauchbareZahl", "[XVK]\nLogomax=viel\n",
+                    [] { return xvkEinstellungen().LogoMaximum == 0; }},
         Einstellung{"OrdnerMerken", "[XVK]\nOrdnerspeichern=1\nWerteordner=/daten/faelle\n",
                     [] { return programmwerte().Dateiordner == QStringLiteral("/daten/faelle"); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -232,15 +238,18 @@ TEST_F(VerdienstFall, LowScreenIsReportedAndTheStartGoesOn) {
     laden();
     ASSERT_EQ(dialoge->messages().size(), 1u);
     const auto m = dialoge->messages()[0];
-    EXPECT_EQ(m.text, QStringLiteral("Die Auflösung Ihres Monitors ist mit einer Höhe von 759 Pixeln und einer Breite "
-                                     "von 1024 Pixeln für die Darstellung der Ergebnisseite nicht ausreichend! Bitte "
-                                     "nutzen Sie eine Auflösung von mindestens 768 Pixeln Höhe!"));
+    EXPECT_EQ(m.text, QStringLiteral(
+                          "Die Auflösung Ihres Monitors ist mit einer Höhe von 759 Pixeln und einer Breite "
+                          "von 1024 Pixeln für die Darstellung der Ergebnisseite nicht ausreichend! Bitte "
+                          "nutzen Sie eine Auflösung von mindestens 768 Pixeln Höhe!"));
     EXPECT_EQ(m.title, QStringLiteral("TQ BAV Korvalis"));
     EXPECT_EQ(rules::grundwerte().Rechenjahr, 125);
 }
 
 TEST_F(VerdienstFall, EqualSeparatorsEndTheProgramBeforeAnyWindowShows) {
-    analysis::startumgebung().Trennzeichen = [] { return std::pair{QStringLiteral(","), QStringLiteral(",")}; };
+    analysis::startumgebung().Trennzeichen = [] {
+        return std::pair{QStringLiteral(","), QStringLiteral(",")};
+    };
     dialoge->answer(platform::vbOK);
     EXPECT_FALSE(analysis::Main(QStringList{QStringLiteral("xvk")}));
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -259,7 +268,9 @@ TEST_F(VerdienstFall, EqualSeparatorsEndTheProgramBeforeAnyWindowShows) {
 }
 
 TEST_F(VerdienstFall, PointAsDecimalSeparatorPasses) {
-    analysis::startumgebung().Trennzeichen = [] { return std::pair{QStringLiteral("."), QStringLiteral(",")}; };
+    analysis::startumgebung().Trennzeichen = [] {
+        return std::pair{QStringLiteral("."), QStringLiteral(",")};
+    };
     auto& fenster = laden();
     EXPECT_FALSE(fenster.abgebrochen());
     EXPECT_EQ(netpay_window::lohnstartwerte().Dezimalzeichen, QStringLiteral("."));
@@ -271,7 +282,8 @@ TEST_F(VerdienstFall, EnlargementTallerThanTheScreenIsRefused) {
     dialoge->answer(platform::vbOK);
     auto& fenster = laden();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(QStringLiteral("Die Höhe des Fensters würde die Displayhöhe")));
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+        QStringLiteral("Die Höhe des Fensters würde die Displayhöhe")));
     EXPECT_EQ(programmwerte().Fenstergross, 0);
     EXPECT_FALSE(fenster.mnuFenster.isChecked());
     EXPECT_EQ(fenster.height(), 7665);
@@ -299,7 +311,8 @@ TEST_F(VerdienstFall, FirstStartPreparesTheSettingsFolderOnce) {
     EXPECT_EQ(rules::grundwerte().IniDatei, ini);
     EXPECT_EQ(programmwerte().Dateiordner, einstellungsordner() + QStringLiteral("/Daten"));
     const QString erst = einstellungsdatei();
-    EXPECT_TRUE(erst.contains(QStringLiteral("Werteordner=") + einstellungsordner() + QStringLiteral("/Daten")));
+    EXPECT_TRUE(
+        erst.contains(QStringLiteral("Werteordner=") + einstellungsordner() + QStringLiteral("/Daten")));
 
     // The user chooses the new Länder and Sachsen; the next start brings them back.
     auto& fenster = platform::form<analysis::Verdienst>();

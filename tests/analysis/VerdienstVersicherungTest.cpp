@@ -28,8 +28,8 @@ struct KVJahr {
     const char* name;
     int jahr;
     float zusatz;
-    float satzGesamt;  // rate of the total
-    float satzAnteil;  // rate of the employer subsidy
+    float satzGesamt; // rate of the total
+    float satzAnteil; // rate of the employer subsidy
 };
 
 class VerdienstKVJahr : public VerdienstFall, public ::testing::WithParamInterface<KVJahr> {};
