@@ -432,6 +432,17 @@ void WindowRegistry::unloadAll() {
     }
 }
 
+void WindowRegistry::unloadNamed(const QString& className) {
+    for (auto& [_, f] : forms_) {
+        const QString name =
+            QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (name == className) {
+            f->unload(UnloadFromCode);
+            return;
+        }
+    }
+}
+
 std::vector<Form*> WindowRegistry::forms() const {
     std::vector<Form*> r;
     for (auto& [_, f] : forms_)

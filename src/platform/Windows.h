@@ -185,6 +185,10 @@ public:
         auto it = forms_.find(typeid(W));
         if (it != forms_.end()) it->second->unload(UnloadFromCode);
     }
+    // Unloads the loaded window whose class carries this name (without its
+    // namespace): how a window reaches windows of higher folders, whose
+    // headers it may not include. A window that is not loaded is not created.
+    void unloadNamed(const QString& className);
     // Unloads every window (program end); windows cannot refuse.
     void unloadAll();
     // Every loaded window.

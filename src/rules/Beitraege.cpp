@@ -60,6 +60,25 @@ double ProzentVonGrenze(platform::Currency betrag, float grenze, float satz) {
     return x < 0 ? 0.0 : x;
 }
 
+PVAnalysesaetze PVSaetzeAnalyse(std::int16_t jahr, std::int16_t monat, std::int16_t kinderCode) {
+    // From July 2023 the surcharge or discount of the children code; from 2024
+    // with the care rate of the year tables.
+    if (jahr >= jahr2024) return {jahrestabellen().PVSatzTabelle(jahr - 91), PVKinderFaktor(kinderCode)};
+    if (jahr == jahr2023 && monat >= 7) return {3.4f, PVKinderFaktor(kinderCode)};
+    if (jahr >= jahr2022) return {3.05f, 0.35f};
+    if (jahr >= jahr2019) return {3.05f, 0.25f};
+    if (jahr >= jahr2017) return {2.55f, 0.25f};
+    if (jahr >= jahr2015) return {2.35f, 0.25f};
+    if (jahr >= jahr2013) return {2.05f, 0.25f};
+    if (jahr >= jahr2009) return {1.95f, 0.25f};
+    return {1.7f, 0.25f};
+}
+
+float PVSatzDesJahres(std::int16_t jahr, std::int16_t monat) {
+    if (jahr == jahr2008) return monat < 7 ? 1.7f : 1.95f;
+    return jahrestabellen().PVSatzTabelle(jahr - 91);
+}
+
 float PVKinderFaktor(std::int16_t code) {
     switch (code) {
     case 0:

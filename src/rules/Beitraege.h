@@ -67,6 +67,21 @@ double ProzentVonGrenze(platform::Currency betrag, float grenze, float satz);
 // The employee's care surcharge or discount in points for a child code.
 float PVKinderFaktor(std::int16_t code);
 
+// The care rates the analysis input window works with for a calculation
+// period: the total care rate and the childless surcharge in points. Up to
+// June 2023 the surcharge applies to the childless only; from July 2023 it is
+// the surcharge or discount of the children code (PVKinderFaktor), from 2024
+// with the care rate of the year tables.
+struct PVAnalysesaetze {
+    float PVSatz = 0;
+    float PVKinderlosSatz = 0;
+};
+PVAnalysesaetze PVSaetzeAnalyse(std::int16_t jahr, std::int16_t monat, std::int16_t kinderCode);
+
+// The total care rate of the calculation year for employees and trainees, as
+// the year tables hold it; in 2008 1.7 before July and 1.95 from July.
+float PVSatzDesJahres(std::int16_t jahr, std::int16_t monat);
+
 // The surcharge or discount as printed (" PV-AN: + 0,6%"); empty before 2023.
 QString PVKinderText(float wert, std::int16_t jahr, std::int16_t monat);
 

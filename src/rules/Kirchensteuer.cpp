@@ -3,6 +3,7 @@
 
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
 
 namespace rules {
@@ -54,6 +55,29 @@ void Kirchenminipassung() {
         s.MiniKirWert = jahr < 102 ? 0.6 : 0.3;
     else
         s.MiniKirWert = 0;
+}
+
+LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t landnummer,
+                                         std::int16_t jahr) {
+    // east: Berlin, Brandenburg, Mecklenburg-Vorpommern, Sachsen, Sachsen-Anhalt, Thüringen
+    static constexpr LandKirchensteuer ost[] = {
+        {9, 3.0f, 5, 0},    {9, 3.0f, 5, 0},    {9, 0, 5, 0.3f},
+        {9, 3.5f, 5, 0.3f}, {9, 3.5f, 5, 0.3f}, {9, 3.5f, 5, 0.3f},
+    };
+    // west: Baden-Württemberg ... Schleswig-Holstein
+    static constexpr LandKirchensteuer west[] = {
+        {8, 3.5f, 0, 0.3f}, {8, 0, 7, 0},        {9, 3.0f, 5, 0},    {9, 3.0f, 7, 0},
+        {9, 3.0f, 4, 0.3f}, {9, 4.0f, 7, 0.15f}, {9, 3.5f, 6, 0.3f}, {9, 4.0f, 7, 0},
+        {9, 4.0f, 7, 0},    {9, 4.0f, 7, 0},     {9, 3.5f, 6, 0.3f},
+    };
+    constexpr std::int16_t badenWuerttemberg = 0;
+    if (rechtskreis == 1 && landnummer >= 0 && landnummer < 6) return ost[landnummer];
+    if (rechtskreis != 0 || landnummer < 0 || landnummer > 10) return {};
+    LandKirchensteuer k = west[landnummer];
+    // Baden-Württemberg lowered its flat-rate church tax twice.
+    if (landnummer == badenWuerttemberg)
+        k.PauschKiStSatz = jahr < jahr2011 ? 6.5f : (jahr < jahr2018 ? 6.0f : 5.5f);
+    return k;
 }
 
 void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,

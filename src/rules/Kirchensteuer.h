@@ -25,6 +25,18 @@ void Kirchenminipassung();
 // net-pay window's panel Werbungskosten. The inputs belong to the net-pay
 // calculation: tax class, monthly pension payments, monthly taxable gross of
 // the last recalculation, constant-tax-rate mode.
+// The church-tax settings of a Land as the analysis input window applies
+// them (calculation years from 2009): the rate for members, the cap in per
+// cent of the taxable income (0 none), the flat-rate church tax and the
+// monthly minimum. A region or Land outside the lists gives zeros.
+struct LandKirchensteuer {
+    float KiStSatz = 0;
+    float KappungSatz = 0;
+    float PauschKiStSatz = 0;
+    float MindestKirchensteuer = 0;
+};
+LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t landnummer, std::int16_t jahr);
+
 void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,
                           platform::Currency SteuerbruttoMonat, std::int16_t KonstSteuersatzAn);
 

@@ -1,19 +1,19 @@
 // The program's window in a real X display (a virtual one, started by the
-// test run): wired as the program wires it at its start, shown, then closed
-// through the window system or ended through its file menu. Each ends the
-// program's event loop, with no question asked about a case nobody changed
-// (a dialog fails the test).
+// test run): the program started as main() starts it, its input window
+// shown, then closed through the window system or ended through its file
+// menu. The quit question is answered as a user would; a Yes ends the
+// program's event loop, a No keeps the window.
+#include "analysis/Analysewerte.h"
+#include "analysis/Main.h"
+#include "analysis/Verdienst.h"
 #include "netpay_window/Lohn.h"
-#include "netpay_window/Lohndatei.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "platform/Windows.h"
-#include "rules/Beitraege.h"
 #include "settings_window/Op.h"
-#include "storage/Einstellungsdatei.h"
-#include "support/Rechenwerte.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -36,15 +36,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ASSERT_TRUE(ordner.isValid());
-        xvktest::rechenwerteZuruecksetzen();
-        netpay_window::lohnfensterwerte() = {};
-        netpay_window::lohnstartwerte() = {};
-        netpay_window::lohndateiwerte() = {};
-        rules::folgezeitraum() = {};
-        // A first start: the delivered settings become the user's.
+        platform::programmzustandZuruecksetzen();
+        // A first start in an empty settings folder.
         qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
-        storage::einstellungenVorbereiten(storage::benutzerEinstellungsordner(),
-                                          QStringLiteral(XVK_PROGRAMMDATEN));
         settings_window::OpAnLohnAnbinden();
         netpay_window::LohnObenAnbinden();
         auto& anbindung = netpay_window::lohnanbindung();
@@ -54,48 +48,73 @@ protected:
     void TearDown() override {
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();
-        netpay_window::lohnanbindung() = {};
     }
 
-    // Shows the window and waits until the display shows it.
-    netpay_window::Lohn& zeigen() {
-        auto& lohn = platform::form<netpay_window::Lohn>();
-        lohn.showForm();
+    // Starts the program and waits until the display shows its window.
+    analysis::Verdienst& starten() {
+        EXPECT_TRUE(analysis::Main(QStringList{QStringLiteral("xvk")}));
+        auto& fenster = platform::form<analysis::Verdienst>();
         QElapsedTimer uhr;
         uhr.start();
-        while (!(lohn.windowHandle() && lohn.windowHandle()->isExposed()) && uhr.elapsed() < 5000)
+        while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) && uhr.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        return lohn;
+        return fenster;
     }
 
     // Runs the program's event loop with `was` as its first event; the exit
-    // code, or Haengt when the loop did not end within ten seconds.
-    static int laufenMit(const std::function<void()>& was) {
+    // code, or Haengt when the loop did not end within `ms`.
+    static int laufenMit(const std::function<void()>& was, int ms = 10000) {
         QTimer::singleShot(0, was);
         QTimer wache;
         wache.setSingleShot(true);
         QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(Haengt); });
-        wache.start(10000);
+        wache.start(ms);
         return QApplication::exec();
     }
 
     QTemporaryDir ordner;
 };
 
-TEST_F(Programmfenster, CloseBoxEndsTheProgram) {
-    auto& lohn = zeigen();
-    ASSERT_TRUE(lohn.windowHandle()->isExposed());
-    QWindow* fenster = lohn.windowHandle();
-    const QPointer<QWidget> offen(&lohn);
+TEST_F(Programmfenster, StartShowsTheInputWindowAlone) {
+    auto& fenster = starten();
+    ASSERT_TRUE(fenster.windowHandle()->isExposed());
+    EXPECT_EQ(fenster.caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [neu]"));
+    // The net-pay window is left to the first scenario run.
+    EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());
+    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+}
+
+TEST_F(Programmfenster, CloseBoxAnsweredYesEndsTheProgram) {
+    auto& fenster = starten();
+    ASSERT_TRUE(fenster.windowHandle()->isExposed());
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbYes);
+    QWindow* fenster1 = fenster.windowHandle();
+    const QPointer<QWidget> offen(&fenster);
     // The window system's close request, as the close box or Alt+F4 send it.
-    EXPECT_EQ(laufenMit([fenster] { fenster->close(); }), Beendet);
+    EXPECT_EQ(laufenMit([fenster1] { fenster1->close(); }), Beendet);
     EXPECT_TRUE(!offen || !offen->isVisible());
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_EQ(dialoge.messages()[0].text, QStringLiteral("Möchten Sie das Programm beenden?"));
+}
+
+TEST_F(Programmfenster, CloseBoxAnsweredNoKeepsTheWindow) {
+    auto& fenster = starten();
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbNo);
+    QWindow* fenster1 = fenster.windowHandle();
+    EXPECT_EQ(laufenMit([fenster1] { fenster1->close(); }, 1500), Haengt);
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(platform::windows().isLoaded<analysis::Verdienst>());
 }
 
 TEST_F(Programmfenster, ExitItemEndsTheProgram) {
-    auto& lohn = zeigen();
-    ASSERT_TRUE(lohn.windowHandle()->isExposed());
-    EXPECT_EQ(laufenMit([&lohn] { lohn.mnuDat[10].trigger(); }), Beendet);
+    auto& fenster = starten();
+    ASSERT_TRUE(fenster.windowHandle()->isExposed());
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbYes);
+    EXPECT_EQ(laufenMit([&fenster] { fenster.mnuende.trigger(); }), Beendet);
+    EXPECT_EQ(dialoge.messages().size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "analysis/Main.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Verdienst.h"
+#include "platform/EventLoop.h"
+#include "platform/Windows.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace analysis {
+
+namespace {
+
+// The program's emblem in the title bars and at the top of the input window.
+QIcon programmsymbol() {
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 128));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    p.setPen(Qt::white);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setBold(true);
+    schrift.setPixelSize(20);
+    p.setFont(schrift);
+    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("€"));
+    p.end();
+    return QIcon(bild);
+}
+
+} // namespace
+
+QString programmtitelDerAusgabe(int xvkAusgabe) {
+    return xvkAusgabe == 0 ? QStringLiteral("TQ BAV Korvalis") : QStringLiteral("XVK Korvalis");
+}
+
+QString uebergabedateiAus(const QStringList& argumente) {
+    return argumente.size() > 1 ? argumente.at(1) : QString();
+}
+
+bool Main(const QStringList& argumente) {
+    auto& pw = programmwerte();
+    pw.XVKAusgabe = 0;
+    pw.Programmtitel = programmtitelDerAusgabe(pw.XVKAusgabe);
+    platform::doEvents();
+    pw.Uebergabedatei = uebergabedateiAus(argumente);
+    // Message boxes without a title of their own carry the program's title.
+    QCoreApplication::setApplicationName(pw.Programmtitel);
+    QGuiApplication::setWindowIcon(programmsymbol());
+
+    auto& verdienst = platform::form<Verdienst>();
+    if (verdienst.abgebrochen()) {
+        verdienst.unload();
+        return false;
+    }
+    verdienst.showForm();
+    return true;
+}
+
+} // namespace analysis

@@ -1,0 +1,143 @@
+#include "analysis/Uebergabedatei.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Verdienst.h"
+#include "platform/Dialoge.h"
+#include "platform/Errors.h"
+#include "platform/Folders.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace analysis {
+
+const std::array<const char*, 34> XMLPfade = {
+    "XML/Data/Person/Personendaten/Berufsgruppe",
+    "XML/Data/Person/Personendaten/Nachname",
+    "XML/Data/Person/Personendaten/Vorname",
+    "XML/Data/Person/Personendaten/Firma",
+    "XML/Data/Person/Verdienst/Brutto",
+    "XML/Data/Person/Verdienst/Steuerfreies",
+    "XML/Data/Person/Verdienst/GeldwerterVorteil",
+    "XML/Data/Person/Steuerdaten/Steuerklasse",
+    "XML/Data/Person/Steuerdaten/Steuerfreibetrag",
+    "XML/Data/Person/Steuerdaten/Kinderfreibetr",
+    "XML/Data/Person/Steuerdaten/Bundeslandgruppe",
+    "XML/Data/Person/Steuerdaten/Bundeslandnummer",
+    "XML/Data/Person/Steuerdaten/Kirchensteuerpflicht",
+    "XML/Data/Person/Steuerdaten/kinderlos",
+    "XML/Data/Person/BAValt/BAV-Art",
+    "XML/Data/Person/BAValt/Gesamtbetrag",
+    "XML/Data/Person/BAValt/BAVZuschuss",
+    "XML/Data/Person/BAValt/PauschStAG",
+    "XML/Data/Person/Krankenversicherung/privat-freiwillig",
+    "XML/Data/Person/Krankenversicherung/immer",
+    "XML/Data/Person/Krankenversicherung/KVgesamt",
+    "XML/Data/Person/Krankenversicherung/KVAG-Anteil",
+    "XML/Data/Person/Krankenversicherung/PVgesamt",
+    "XML/Data/Person/Krankenversicherung/PVAG-Anteil",
+    "XML/Data/Person/VWL/gesamt",
+    "XML/Data/Person/VWL/AG-Anteil",
+    "XML/Data/Zeitpunkt/Monat",
+    "XML/Data/Zeitpunkt/Jahr",
+    "XML/Data/Person/Krankenversicherung/GKV-Name",
+    "XML/Data/Person/Krankenversicherung/GKV-Beitrag",
+    "XML/Data/LizenzFirma/Dynlogo",
+    "XML/Data/Person/Steuerdaten/Faktor",
+    "XML/Data/Person/Krankenversicherung/privatKV",
+    "XML/Data/Person/Krankenversicherung/PKV-Beitrag",
+};
+
+namespace {
+
+constexpr int Nachname = 1, Vorname = 2, Firma = 3;
+
+const QString Abbruchsatz = QStringLiteral("Die Datei wird nicht eingelesen!");
+
+QString strukturFehler(const QString& pfad, const QString& knoten) {
+    return QStringLiteral(
+               "Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!\nFehler im Knoten ") +
+           knoten + QStringLiteral("\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
+}
+
+} // namespace
+
+std::optional<QString> uebergabedateiLesen(const QString& pfad) {
+    QFile datei(platform::fileSystemPath(pfad));
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") + datei.errorString() +
+               QStringLiteral(" aufgetreten!\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
+
+    std::array<QString, XMLWerteAnzahl> werte{};
+    std::array<bool, XMLWerteAnzahl> gefunden{};
+    QStringList weg;             // the open elements, outermost first
+    std::vector<bool> hatKinder; // per open element: holds further elements
+    QString text;
+    QXmlStreamReader xml(&datei);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!hatKinder.empty()) hatKinder.back() = true;
+            weg << xml.name().toString();
+            hatKinder.push_back(false);
+            text.clear();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!hatKinder.empty() && !hatKinder.back()) text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            const QString knoten = weg.join(QLatin1Char('/'));
+            for (int k = 0; k < XMLWerteAnzahl; ++k) {
+                if (gefunden[k] || knoten != QLatin1String(XMLPfade[k])) continue;
+                gefunden[k] = true;
+                // An element that holds further elements carries no value.
+                werte[k] = hatKinder.back() ? QString() : text.trimmed();
+            }
+            weg.removeLast();
+            hatKinder.pop_back();
+            text.clear();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        const QString knoten =
+            weg.isEmpty() ? QStringLiteral("(Zeile %1)").arg(xml.lineNumber())
+                          : weg.join(QLatin1Char('/')) + QStringLiteral(" (Zeile %1)").arg(xml.lineNumber());
+        return strukturFehler(pfad, knoten);
+    }
+
+    auto& u = uebergabe();
+    u.XMLWerte = werte;
+    QStringList name;
+    for (int k : {Vorname, Nachname})
+        if (!werte[k].isEmpty()) name << werte[k];
+    u.XMLName = name.join(QLatin1Char(' '));
+    if (!werte[Firma].isEmpty())
+        u.XMLName += (u.XMLName.isEmpty() ? QString() : QStringLiteral(", ")) + werte[Firma];
+    return std::nullopt;
+}
+
+void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad) {
+    const QString titel = programmwerte().Programmtitel;
+    if (const auto fehler = uebergabedateiLesen(pfad)) {
+        platform::MsgBox(*fehler, platform::vbExclamation, titel);
+        return;
+    }
+    try {
+        fenster.XMLNehmen();
+    } catch (const platform::RuntimeError& e) {
+        platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") +
+                             QString::number(e.number()) + QStringLiteral(" aufgetreten!\n") +
+                             e.description() + QStringLiteral("\nFehler im Knoten ") + fenster.xmlKnoten() +
+                             QStringLiteral("\n") + pfad,
+                         platform::vbExclamation, titel);
+    }
+}
+
+} // namespace analysis

@@ -1,0 +1,32 @@
+#pragma once
+// The file of externally supplied values that another program names on the
+// command line: an XML document whose elements under "XML/Data/" carry one
+// person's pay, tax, insurance and existing-BAV data. Reading it fills the
+// hand-over record (analysis::uebergabe()); the input window then takes the
+// record over into its controls (Verdienst::XMLNehmen).
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace analysis {
+
+class Verdienst;
+
+// The element path of each value of the record, in its order.
+extern const std::array<const char*, 34> XMLPfade;
+
+// Reads the file into the hand-over record: XMLName from first name,
+// surname and firm, each value the text of its element (an absent element,
+// or one that holds further elements, gives an empty value). Returns the
+// German message that reports a file that cannot be read or parsed; the
+// record is then left as it was.
+std::optional<QString> uebergabedateiLesen(const QString& pfad);
+
+// The start's hand-over: the file read, then taken over by the window. A file
+// that cannot be read, or a value the take-over cannot convert, is reported
+// in one message naming the file and the element; the values taken over
+// until then stay.
+void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad);
+
+} // namespace analysis

@@ -1,0 +1,325 @@
+// Pay, tax and personal inputs: each handler converts what was typed or
+// chosen, checks it, stores it in the case and keeps the dependent fields in
+// step.
+#include "analysis/Verdienst.h"
+
+#include "analysis/Analysewerte.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+#include "rules/Rechenjahr.h"
+
+#include <QDate>
+
+namespace analysis {
+
+using namespace platform;
+
+namespace {
+
+constexpr int Hoechstbrutto = 30000;
+const QString KeineBAV = QStringLiteral("bestehende BAV auswählen");
+
+// An emptied box becomes "0"; true when it was empty (the handler has then
+// run again for "0").
+bool leerNull(TextBox& box) {
+    if (!box.text().isEmpty()) return false;
+    box.setText(QStringLiteral("0"));
+    return true;
+}
+
+Currency alsBetrag(const QString& text) {
+    return CCur(toDouble(text));
+}
+
+// A trainee's mini-job rule: on for pay below 345 a month.
+constexpr double AzubiMiniJobGrenze = 345;
+
+} // namespace
+
+QString Verdienst::programmtitel() const {
+    return programmwerte().Programmtitel;
+}
+
+void Verdienst::BruVer_Change() {
+    if (leerNull(BruVer)) return;
+    auto& f = falleingaben();
+    if (toDouble(BruVer.text()) > Hoechstbrutto) {
+        MsgBox(QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!"),
+               vbExclamation, QStringLiteral("Hinweis"));
+        BruVer.setText(str(f.FallBrutto.toDouble()));
+        return;
+    }
+    f.FallBrutto = alsBetrag(BruVer.text());
+}
+
+void Verdienst::FrZuschl_Change() {
+    if (leerNull(FrZuschl)) return;
+    falleingaben().SteuerfreieBezuege = alsBetrag(FrZuschl.text());
+}
+
+void Verdienst::GeldWerterV_Change() {
+    if (leerNull(GeldWerterV)) return;
+    falleingaben().FallGeldvorteil = float(toDouble(GeldWerterV.text()));
+}
+
+void Verdienst::Text3_Change() {
+    const QString text = Text3.text();
+    if (text.isEmpty() || text == QStringLiteral("--")) {
+        Text3.setText(QStringLiteral("0"));
+        return;
+    }
+    // A minus sign alone is a negative allowance being typed.
+    if (text == QStringLiteral("-")) return;
+    if (const auto wert = parseNumber(text)) falleingaben().MonatsFreibetrag = CCur(*wert);
+}
+
+void Verdienst::Combo1_Change() {
+    if (Combo1.text().isEmpty()) {
+        Combo1.setText(QStringLiteral("0"));
+        return;
+    }
+    auto& f = falleingaben();
+    f.FallStKlasse = CInt(Combo1.text());
+    if (f.FallStKlasse == 5) {
+        Combo2.setListIndex(0);
+        Combo2.setEnabled(false);
+        f.FallKinderFB = 0;
+    } else {
+        Combo2.setEnabled(true);
+    }
+}
+
+void Verdienst::Combo1_Click() {
+    auto& f = falleingaben();
+    f.FallStKlasse = std::int16_t(Combo1.listIndex() + 1);
+    if (f.FallStKlasse == 5) {
+        Combo2.setEnabled(false);
+        Combo2.setListIndex(0);
+    } else {
+        Combo2.setEnabled(true);
+    }
+    if (rules::grundwerte().Rechenjahr > rules::jahr2009) FaktorTxt.setEnabled(f.FallStKlasse == 4);
+}
+
+void Verdienst::Combo1_LostFocus() {
+    if (falleingaben().FallStKlasse < 7) return;
+    MsgBox(QStringLiteral(
+               "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"),
+           vbExclamation, QStringLiteral("Hinweis"));
+    // A typed class is no chosen entry: choosing one and clearing the choice
+    // empties the box and runs the click for "nothing chosen".
+    Combo1.setListIndex(0);
+    Combo1.setListIndex(-1);
+    Combo1.setFocus();
+}
+
+void Verdienst::KinderfreibetragPVP() {
+    auto& f = falleingaben();
+    if (f.FallKinderFB > 0) {
+        PVP.setValue(0);
+        f.FallKinderlos = std::int16_t(PVP.value());
+        PVP.setEnabled(false);
+    } else {
+        PVP.setEnabled(true);
+    }
+}
+
+void Verdienst::Combo2_Change() {
+    if (Combo2.text().isEmpty()) {
+        Combo2.setText(QStringLiteral("0"));
+        return;
+    }
+    falleingaben().FallKinderFB = float(toDouble(Combo2.text()));
+    KinderfreibetragPVP();
+}
+
+void Verdienst::Combo2_Click() {
+    const int i = Combo2.listIndex();
+    falleingaben().FallKinderFB = i < 0 ? 0.0f : float(i * 0.5);
+    KinderfreibetragPVP();
+}
+
+void Verdienst::FaktorTxt_Change() {
+    auto& f = falleingaben();
+    const QString text = FaktorTxt.text();
+    if (text.isEmpty()) {
+        FaktorTxt.setText(QStringLiteral("1"));
+        return;
+    }
+    const auto wert = parseNumber(text);
+    if (wert && *wert > 1) {
+        MsgBox(QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"), vbCritical,
+               QStringLiteral("Korrektur wird verlangt!"));
+        FaktorTxt.setText(formatFixed(1, 3, false));
+        FaktorTxt.setSelStart(0);
+        FaktorTxt.setSelLength(int(FaktorTxt.text().size()));
+        return;
+    }
+    if (wert && *wert > 0) {
+        f.FallFaktor = *wert;
+        return;
+    }
+    // "0" or "0," while typing may still become a factor: judged on leaving.
+    if (wert && FaktorTxt.hasFocus()) return;
+    faktorAblehnen();
+}
+
+// No number, or 0: the wage tax would be wrong, so the factor in force stays.
+void Verdienst::faktorAblehnen() {
+    const auto& f = falleingaben();
+    MsgBox(QStringLiteral(
+               "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
+           vbCritical, QStringLiteral("Korrektur wird verlangt!"));
+    FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
+    FaktorTxt.setSelStart(int(FaktorTxt.text().size()));
+}
+
+void Verdienst::FaktorTxt_LostFocus() {
+    auto& f = falleingaben();
+    const auto wert = parseNumber(FaktorTxt.text());
+    if (!wert || *wert <= 0) {
+        faktorAblehnen();
+        return;
+    }
+    FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
+}
+
+void Verdienst::Check1_Click() {
+    auto& f = falleingaben();
+    f.Kirchensteuerpflicht = std::int16_t(Check1.value());
+    Check1.setForeColor(Check1.value() != 0 ? ColorRed : ColorBlack);
+    engine::lohneingaben().Kirchensteuersatz = float(f.Kirchensteuerpflicht) * f.KiStSatz;
+}
+
+void Verdienst::StatusCash_Change() {
+    if (StatusCash.listIndex() != -1) return;
+    MsgBox(QStringLiteral("Änderung nicht zulässig!"));
+    StatusCash.setListIndex(0);
+    // Already on the first entry: the typed text goes all the same.
+    if (StatusCash.listIndex() == -1 || StatusCash.text() != StatusCash.list(0)) {
+        StatusCash.setText(StatusCash.list(0));
+        StatusCash_Click();
+    }
+}
+
+void Verdienst::StatusCash_Click() {
+    auto& f = falleingaben();
+    auto& e = engine::lohneingaben();
+    auto& p = rules::jahresparameter();
+    const auto& g = rules::grundwerte();
+    f.Berufsstatus = std::int16_t(StatusCash.listIndex());
+    switch (f.Berufsstatus) {
+    case 0:
+    case 1:
+        e.BesondereLStTabelle = 0;
+        if (f.Berufsstatus == 0) {
+            e.GleitzoneRegel = -1;
+            e.MiniJobRegel = 1;
+        } else {
+            e.GleitzoneRegel = 0;
+            // The scenario run sets the rule again from its contribution gross.
+            e.MiniJobRegel = f.FallBrutto.toDouble() < AzubiMiniJobGrenze ? 1 : 0;
+        }
+        KVSatzFenster = f.FallKVSatz;
+        p.PVSatz = rules::PVSatzDesJahres(g.Rechenjahr, g.Rechenmonat);
+        Check4.setValue(0);
+        privatchk.setValue(0);
+        break;
+    case 2:
+        e.BesondereLStTabelle = 1;
+        e.GleitzoneRegel = 1;
+        e.MiniJobRegel = 1;
+        KVSatzFenster = 0;
+        p.RVSatz = 0;
+        p.PVSatz = 0;
+        p.AVSatz = 0;
+        PKVZuschussRechnen(f.ZuschussAuto);
+        Check4.setValue(1);
+        privatchk.setValue(1);
+        break;
+    default:
+        break;
+    }
+    PKVZuschussRechnen(f.ZuschussAuto);
+}
+
+void Verdienst::Combo3_Change() {
+    // Only a route of the list counts: typing is undone.
+    if (Combo3.listIndex() != -1 || Combo3.text() == KeineBAV) {
+        if (Combo3.listIndex() == -1) falleingaben().AltBAVArt = -1;
+        return;
+    }
+    Combo3.setText(KeineBAV);
+    Combo3_Click();
+}
+
+void Verdienst::Combo3_Click() {
+    const int i = Combo3.listIndex();
+    falleingaben().AltBAVArt = std::int16_t(i);
+    Check2.setVisible(i == 0);
+    PauKirCheck.setVisible(i == 0);
+}
+
+// No route of an existing BAV chosen.
+void Verdienst::keineBAVWaehlen() {
+    Combo3.setListIndex(-1);
+    Combo3.setText(KeineBAV);
+    Combo3_Click();
+}
+
+void Verdienst::BAValtges_Change() {
+    if (leerNull(BAValtges)) return;
+    auto& f = falleingaben();
+    f.AltBAVBetrag = alsBetrag(BAValtges.text());
+    if (f.AltBAVBetrag == Currency{}) {
+        keineBAVWaehlen();
+        f.AltBAVZuschuss = Currency{};
+        BAValtAG.setText(QStringLiteral("0"));
+    }
+}
+
+void Verdienst::BAValtAG_Change() {
+    if (leerNull(BAValtAG)) return;
+    auto& f = falleingaben();
+    f.AltBAVZuschuss = alsBetrag(BAValtAG.text());
+    if (f.AltBAVBetrag == Currency{} && f.AltBAVZuschuss == Currency{}) keineBAVWaehlen();
+}
+
+void Verdienst::Check2_Click() {
+    falleingaben().AltBAVPauschAN = Check2.value() != 0 ? 0 : 1;
+}
+
+void Verdienst::PauKirCheck_Click() {
+    falleingaben().PauschKiStFest = PauKirCheck.value() != 0 ? 0 : 1;
+}
+
+void Verdienst::Combo4_Click() {
+    falleingaben().Geschlecht = std::int16_t(Combo4.listIndex());
+}
+
+void Verdienst::KundenName_KeyDown() {
+    if (KundenName.text().size() > 80)
+        MsgBox(QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"), vbOKOnly,
+               programmtitel());
+}
+
+void Verdienst::Geburtsdatum_Change() {
+    falleingaben().Geburtsdatumtext = Geburtsdatum.text();
+}
+
+void Verdienst::Geburtsdatum_LostFocus() {
+    const QString text = Geburtsdatum.text().trimmed();
+    if (text.isEmpty()) return;
+    bool gueltig = false;
+    for (const char* form : {"d.M.yyyy", "d.M.yy"})
+        gueltig = gueltig || QDate::fromString(text, QString::fromLatin1(form)).isValid();
+    if (gueltig) return;
+    MsgBox(QStringLiteral("Kein gültiges Datum eingegeben!\rBitte korrigieren!"), vbOKOnly, programmtitel());
+    Geburtsdatum.setFocus();
+}
+
+} // namespace analysis

@@ -1,0 +1,153 @@
+// The take-over of externally supplied values into the input window. Every
+// value goes through its control, whose handler stores it, as if typed; a
+// value that is missing is replaced by its default in the record itself.
+#include "analysis/Verdienst.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Uebergabedatei.h"
+#include "platform/EventLoop.h"
+#include "platform/Numbers.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+
+namespace analysis {
+
+using namespace platform;
+
+namespace {
+
+enum class Fehlt { Nie, Leer, LeerOderKleiner };
+
+constexpr int ErstesListenjahr = rules::jahr2006;
+
+} // namespace
+
+void Verdienst::XMLNehmen() {
+    auto& u = uebergabe();
+    auto& f = falleingaben();
+    auto& g = rules::grundwerte();
+    if (u.XMLAuslassen == 1) {
+        u.XMLAuslassen = 0;
+        return;
+    }
+    // Value k, its default put into the record when it is missing.
+    auto wert = [&](int k, Fehlt fehlt = Fehlt::Nie, const QString& vorgabe = {}) -> QString {
+        xmlKnoten_ = QString::fromLatin1(XMLPfade[std::size_t(k)]);
+        QString& w = u.XMLWerte[std::size_t(k)];
+        const bool fehltWert = (fehlt != Fehlt::Nie && w.isEmpty()) ||
+                               (fehlt == Fehlt::LeerOderKleiner && w.startsWith(QLatin1Char('<')));
+        if (fehltWert) w = vorgabe;
+        return w;
+    };
+    const QDate tag = heute();
+
+    // 2 - 4
+    KundenName.setText(u.XMLName);
+    doEvents();
+    BruVer.setText(str(CCur(toDouble(wert(4, Fehlt::LeerOderKleiner, QStringLiteral("0")))).toDouble()));
+    doEvents();
+    StatusCash.setListIndex(CInt(wert(0, Fehlt::Leer, QStringLiteral("0"))));
+    // 5 - 8
+    doEvents();
+    FrZuschl.setText(wert(5));
+    GeldWerterV.setText(wert(6));
+    doEvents();
+    f.FallStKlasse = CInt(wert(7, Fehlt::LeerOderKleiner, QStringLiteral("1")));
+    Combo1.setText(QString::number(f.FallStKlasse));
+    doEvents();
+    Text3.setText(wert(8, Fehlt::LeerOderKleiner, QStringLiteral("0")));
+    doEvents();
+    Combo2.setListIndex(CInt(toDouble(wert(9, Fehlt::LeerOderKleiner, QStringLiteral("0"))) * 2));
+    // 9 - 11: region and Land, church tax, childless tick
+    doEvents();
+    auto& je = rules::jahreseingaben();
+    je.Rechtskreis = CInt(wert(10));
+    Landgruppe[je.Rechtskreis].setValue(true);
+    doEvents();
+    Kombi1.setListIndex(CInt(wert(11)));
+    je.Landnummer = std::int16_t(Kombi1.listIndex());
+    doEvents();
+    f.Kirchensteuerpflicht = CInt(wert(12));
+    Check1.setValue(f.Kirchensteuerpflicht);
+    doEvents();
+    f.FallKinderlos = CInt(wert(13));
+    if (f.FallKinderFB != 0) f.FallKinderlos = 0;
+    PVP.setValue(f.FallKinderlos);
+    doEvents();
+    PKVZuschussRechnen(f.ZuschussAuto);
+
+    // 12: the existing company pension
+    const QString art = wert(14);
+    Combo3.setListIndex(art.isEmpty() ? -1 : CInt(art));
+    f.AltBAVArt = std::int16_t(Combo3.listIndex());
+    doEvents();
+    BAValtges.setText(wert(15, Fehlt::Leer, QStringLiteral("0")));
+    f.AltBAVBetrag = CCur(toDouble(BAValtges.text()));
+    doEvents();
+    BAValtAG.setText(wert(16, Fehlt::Leer, QStringLiteral("0")));
+    f.AltBAVZuschuss = CCur(toDouble(BAValtAG.text()));
+    doEvents();
+    if (f.AltBAVArt == 0) {
+        Check2.setValue(CInt(wert(17)));
+        f.AltBAVPauschAN = Check2.value() == 1 ? 0 : 1;
+    } else {
+        Check2.setValue(1);
+        f.AltBAVPauschAN = 0;
+    }
+
+    // 13, 14: voluntary or private insurance
+    doEvents();
+    const QString privatFreiwillig = wert(18, Fehlt::Leer, QStringLiteral("0"));
+    Check4.setValue(CInt(privatFreiwillig));
+    doEvents();
+    if (toDouble(privatFreiwillig) == 1) {
+        Check5.setValue(CInt(wert(19)));
+        f.IndividuellImmer = std::int16_t(Check5.value());
+    }
+    const std::pair<TextBox*, int> betraege[] = {
+        {&FreiBeitrag, 20}, {&Erstatt, 21}, {&FreiPflege, 22}, {&ErstPflege, 23}};
+    for (auto [feld, k] : betraege) {
+        doEvents();
+        feld->setText(wert(k));
+    }
+
+    // 15: VWL of the module window
+    auto& m = modulwerte();
+    doEvents();
+    m.VWLGesamt = CCur(toDouble(wert(24)));
+    doEvents();
+    m.VWLAGZuschuss = CCur(toDouble(wert(25)));
+
+    // 16: month and year, the clock's when missing
+    doEvents();
+    g.Rechenmonat = CInt(wert(26, Fehlt::LeerOderKleiner, QString::number(tag.month())));
+    MonatCombo.setListIndex(g.Rechenmonat - 1);
+    doEvents();
+    const int heuteJahr = std::min(tag.year(), 1900 + int(rules::jahr2026));
+    f.Falljahr = CInt(toDouble(wert(27, Fehlt::LeerOderKleiner, QString::number(heuteJahr))) - 1900);
+    JahrCombo.setListIndex(f.Falljahr - ErstesListenjahr);
+    g.Rechenjahr = f.Falljahr;
+
+    // 17: the health rate of a year before 2009
+    doEvents();
+    const QString satz = wert(29, Fehlt::LeerOderKleiner, QStringLiteral("0"));
+    if (g.Rechenjahr < rules::jahr2009) {
+        const QString s = satz == QStringLiteral("0") ? QStringLiteral("13,8") : satz;
+        HBildlauf1.setValue(CInt(toDouble(s) * 10));
+        SatzKrankK.setCaption(s);
+    }
+    // 18, 19
+    doEvents();
+    GKVName.setText(wert(28, Fehlt::LeerOderKleiner, QString()));
+    doEvents();
+    u.XMLLogodatei = wert(30);
+    f.FallFaktor = toDouble(wert(31));
+    FaktorTxt.setText(str(f.FallFaktor));
+    f.FallPrivatKV = CInt(wert(32));
+    privatchk.setValue(f.FallPrivatKV);
+    f.FallPKPVBeitrag = toDouble(wert(33));
+    GesamtPKPV.setText(str(f.FallPKPVBeitrag));
+    xmlKnoten_.clear();
+}
+
+} // namespace analysis

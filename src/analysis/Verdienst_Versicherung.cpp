@@ -1,0 +1,278 @@
+// Health and care insurance: the general and additional health rate, the
+// childless tick and the children under 25 of the care insurance, and the
+// voluntarily or privately insured above the contribution ceiling with the
+// employer's subsidies.
+#include "analysis/Verdienst.h"
+
+#include "analysis/Analysewerte.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+#include "rules/Beitraege.h"
+#include "rules/Grundwerte.h"
+#include "rules/Hilfsroutinen.h"
+#include "rules/Jahrescodes.h"
+#include "rules/Rechenjahr.h"
+
+namespace analysis {
+
+using namespace platform;
+
+namespace {
+
+const auto& g() {
+    return rules::grundwerte();
+}
+
+bool abJuli2023() {
+    return rules::abMonat(rules::jahr2023, 7);
+}
+
+bool imErstenHalbjahr2023() {
+    return g().Rechenjahr == rules::jahr2023 && g().Rechenmonat < 7;
+}
+
+} // namespace
+
+void Verdienst::verdrahtenVersicherung() {
+    HBildlauf1.onChange = [this] { HBildlauf1_Scroll(); };
+    HBildlauf1.onScroll = [this] { HBildlauf1_Scroll(); };
+    ZusKVCmb.onChange = [this] { ZusKVCmb_Change(); };
+    ZusKVCmb.onClick = [this] { ZusKVCmb_Change(); };
+    ZusKVCmb.onGotFocus = [this] { showStatus(QStringLiteral("Abweichende Werte bitte direkt eingeben!")); };
+    Check4.onClick = [this] { Check4_Click(); };
+    Check5.onClick = [this] { Check5_Click(); };
+    privatchk.onClick = [this] { privatchk_Click(); };
+    GesamtPKPV.onChange = [this] { GesamtPKPV_Change(); };
+    GesamtPKPV.onKeyPress = [](int& k) {
+        if (k != KeyBack && (k < '0' || k > '9') && k != ',' && k != '.') k = 0;
+    };
+    PVP.onClick = [this] { PVP_Click(); };
+    PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
+    PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Change(); };
+    for (TextBox* t : {&FreiBeitrag, &Erstatt, &FreiPflege, &ErstPflege}) {
+        t->onChange = [this, t] { Betragsfeld_Change(*t); };
+        t->onGotFocus = [t] { rules::TextMarkieren(*t); };
+        t->onKeyPress = [](int& k) {
+            if (k != KeyBack && (k < '0' || k > '9') && k != ',') k = 0;
+        };
+    }
+    for (TextBox* t : {&GesamtPKPV, &GKVName})
+        t->onGotFocus = [t] { rules::TextMarkieren(*t); };
+}
+
+void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
+    auto& f = falleingaben();
+    auto& p = rules::jahresparameter();
+    auto& b = rules::beitragswerte();
+    // The wage of every share is the ceiling itself: each share is the largest.
+    const Currency W = CCur(double(p.BBGKranken));
+    if (f.Berufsstatus == 2) {
+        auto& e = engine::lohneingaben();
+        e.GleitzoneRegel = 1;
+        e.MiniJobRegel = 1;
+        KVSatzFenster = 0;
+        p.RVSatz = 0;
+        p.PVSatz = 0;
+        p.AVSatz = 0;
+    }
+    if (modus == 0) {
+        for (TextBox* t : {&FreiBeitrag, &Erstatt, &ErstPflege, &FreiPflege})
+            t->setEnabled(true);
+        return;
+    }
+    if (modus == 1) {
+        const float r = f.Falljahr < rules::jahr2019 ? KVSatzFenster : KVSatzFenster + f.FallKVZusatz;
+        b.KVErstattung = float(rules::SVBeitragsanteil(W, p.BBGKranken, r));
+        const float t = f.Falljahr < rules::jahr2015 ? KVSatzFenster + 0.9f : KVSatzFenster + f.FallKVZusatz;
+        b.FreiKVBeitrag = KVSatzFenster == 0 ? 0.0f : float(2 * rules::SVBeitragsanteil(W, p.BBGKranken, t));
+        for (TextBox* box : {&FreiBeitrag, &Erstatt, &ErstPflege, &FreiPflege})
+            box->setEnabled(false);
+    }
+
+    // Care row, by the calculation period.
+    const auto saetze = rules::PVSaetzeAnalyse(g().Rechenjahr, g().Rechenmonat, f.FallPVKinderCode);
+    p.PVSatz = saetze.PVSatz;
+    f.PVKinderlosSatz = saetze.PVKinderlosSatz;
+    // From July 2023 the children code already carries the childless case.
+    const float kinderlos = abJuli2023() ? 1.0f : float(f.FallKinderlos);
+    if (f.Berufsstatus == 2) p.PVSatz = 0;
+    b.PVErstattung = p.PVSatz > 0
+                         ? float(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
+                         : 0.0f;
+    b.FreiPVBeitrag = b.PVErstattung +
+                      float(rules::SVBeitragsanteil(
+                          W, p.BBGPflege, float(f.PVSachsen - 1) + p.PVSatz + kinderlos * f.PVKinderlosSatz));
+
+    Erstatt.setText(formatStandard(b.KVErstattung));
+    ErstPflege.setText(formatStandard(b.PVErstattung));
+    FreiBeitrag.setText(formatStandard(b.FreiKVBeitrag));
+    FreiPflege.setText(formatStandard(b.FreiPVBeitrag));
+}
+
+void Verdienst::HBildlauf1_Scroll() {
+    auto& f = falleingaben();
+    f.FallKVSatz = float(HBildlauf1.value()) / 10;
+    KVSatzFenster = f.FallKVSatz;
+    SatzKrankK.setCaption(formatFixed(f.FallKVSatz, 1, false));
+    PKVZuschussRechnen(f.ZuschussAuto);
+    if (g().Rechenjahr < rules::jahr2009) GKVName.setText(QString());
+}
+
+void Verdienst::ZusKVCmb_Change() {
+    auto& f = falleingaben();
+    const auto wert = parseNumber(ZusKVCmb.text());
+    if (!wert) {
+        ZusKVCmb.setText(QStringLiteral("0"));
+        f.FallKVZusatz = 0;
+        return;
+    }
+    if (*wert > 6) {
+        MsgBox(QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"), vbOKOnly);
+        ZusKVCmb.setText(QStringLiteral("0"));
+        return;
+    }
+    f.FallKVZusatz = float(*wert);
+    PKVZuschussRechnen(f.ZuschussAuto);
+}
+
+void Verdienst::Check4_Click() {
+    auto& f = falleingaben();
+    f.ZuschussAuto = std::int16_t(Check4.value() - 1);
+    if (f.ZuschussAuto == -1) f.ZuschussAuto = 1;
+    PKVZuschussRechnen(f.ZuschussAuto);
+    f.FallKVArt = f.ZuschussAuto != 0 ? 3 : 0;
+    if (Check4.value() == 0) {
+        Check5.setValue(0);
+        Check5.setEnabled(false);
+    } else {
+        Check5.setEnabled(true);
+    }
+    privatchk.setVisible(Check4.value() != 0);
+}
+
+void Verdienst::Check5_Click() {
+    falleingaben().IndividuellImmer = std::int16_t(Check5.value());
+}
+
+void Verdienst::privatchk_Click() {
+    if (privatchk.value() != 0) {
+        const bool sichtbar = g().Rechenjahr >= rules::jahr2010;
+        GesamtPKPV.setVisible(sichtbar);
+        GesamtPVtxt.setVisible(sichtbar);
+        FreiBeitrag.setText(QStringLiteral("0"));
+        FreiPflege.setText(QStringLiteral("0"));
+    } else {
+        GesamtPKPV.setVisible(false);
+        GesamtPVtxt.setVisible(false);
+    }
+    falleingaben().FallPrivatKV = std::int16_t(privatchk.value());
+}
+
+void Verdienst::GesamtPKPV_Change() {
+    QString text = GesamtPKPV.text();
+    if (text.isEmpty()) {
+        GesamtPKPV.setText(QStringLiteral("0"));
+        return;
+    }
+    if (!parseNumber(text)) {
+        text.chop(1);
+        GesamtPKPV.setText(text);
+        GesamtPKPV.setSelStart(int(GesamtPKPV.text().size()));
+        return;
+    }
+    falleingaben().FallPKPVBeitrag = toDouble(text);
+}
+
+void Verdienst::Betragsfeld_Change(TextBox& feld) {
+    if (feld.text().isEmpty()) feld.setText(QStringLiteral("0"));
+}
+
+// The care surcharge or discount with its sign: "+0,6% Pflegevers.-AN".
+void Verdienst::PVPBeschriftungVorzeichen(float wert) {
+    PVP.setCaption((wert >= 0 ? QStringLiteral("+") : QString()) + str(wert) +
+                   QStringLiteral("% Pflegevers.-AN"));
+}
+
+void Verdienst::PVP_Click() {
+    auto& f = falleingaben();
+    auto& b = rules::beitragswerte();
+    f.FallKinderlos = std::int16_t(PVP.value());
+    f.FallPVElternflag = f.FallKinderlos == 0 ? 1 : 0;
+    if (g().Rechenjahr < rules::jahr2023) {
+        f.PVKinderzahl = 0;
+        PflegeKinderCmb.setText(QStringLiteral("0"));
+        PflegeKinderCmb.setVisible(false);
+    }
+    f.FallPVKinderCode = std::int16_t(f.PVKinderzahl + f.FallPVElternflag);
+    if (imErstenHalbjahr2023()) {
+        b.PVZuschlag = 0.35f;
+        PVP.setCaption(QStringLiteral("+0.35%"));
+        f.PVKinderzahl = 0;
+        PflegeKinderCmb.setText(QStringLiteral("0"));
+        PflegeKinderCmb.setVisible(false);
+        f.FallPVKinderCode = f.FallKinderlos == 0 ? 1 : 0;
+    } else if (abJuli2023()) {
+        if (f.FallKinderlos == 1) {
+            f.PVKinderzahl = 0;
+            PflegeKinderCmb.setText(QStringLiteral("0"));
+            PflegeKinderCmb.setVisible(false);
+        } else {
+            PflegeKinderCmb.setVisible(true);
+        }
+        b.PVZuschlag = rules::PVKinderFaktor(f.FallPVKinderCode);
+        PVPBeschriftungVorzeichen(b.PVZuschlag);
+    }
+    PKVZuschussRechnen(f.ZuschussAuto);
+}
+
+void Verdienst::PflegeKinderCmb_Change() {
+    auto& f = falleingaben();
+    auto& b = rules::beitragswerte();
+    const auto wert = parseNumber(PflegeKinderCmb.text());
+    if (!wert) {
+        PflegeKinderCmb.setText(QStringLiteral("0"));
+        f.FallPVKinder = 0;
+    } else {
+        if (*wert > 5) PflegeKinderCmb.setText(QStringLiteral("5"));
+        f.FallPVKinder = CInt(PflegeKinderCmb.text());
+        f.PVKinderVorgabe = f.FallPVKinder;
+    }
+    // The count of the care rules follows the combo (the year and childless
+    // handlers clear both together).
+    f.PVKinderzahl = f.FallPVKinder;
+    f.FallPVKinderCode = std::int16_t(f.FallPVKinder + f.FallPVElternflag);
+    if (imErstenHalbjahr2023()) {
+        b.PVZuschlag = 0.35f;
+        PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
+    } else if (abJuli2023()) {
+        b.PVZuschlag = rules::PVKinderFaktor(f.FallPVKinderCode);
+        PVPBeschriftungVorzeichen(b.PVZuschlag);
+    }
+    PKVZuschussRechnen(f.ZuschussAuto);
+}
+
+void Verdienst::pvpHinweis() {
+    const auto& f = falleingaben();
+    const int j = g().Rechenjahr;
+    QString text;
+    if (j < rules::jahr2022)
+        text = QStringLiteral("Häkchen = PV-Zuschlag von 0,25% für Kinderlose im Alter über 23!");
+    else if (j == rules::jahr2022 || imErstenHalbjahr2023())
+        text = QStringLiteral("Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!");
+    else if (f.FallPVElternflag == 1)
+        text = QStringLiteral("PV-Abschlag nach Elterneigenschaft und %1 Kindern unter 25 Jahren!")
+                   .arg(f.PVKinderzahl) +
+               (j == rules::jahr2023 ? QStringLiteral(" -- Häkchen = kinderlos!") : QString());
+    else
+        text = QStringLiteral("Häkchen = PV-Zuschlag von 0,6% für Kinderlose im Alter über 23!");
+    showStatus(text);
+}
+
+void Verdienst::kvHinweise() {
+    showStatus(rules::abMonat(rules::jahr2009, 7)
+                   ? QStringLiteral("Klick Krankenkassen-Beitragsinfo")
+                   : QStringLiteral("Klick für Beitragssatzübersicht von 8 voreingestellten Krankenkassen"));
+}
+
+} // namespace analysis

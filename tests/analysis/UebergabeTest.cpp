@@ -1,0 +1,257 @@
+// The hand-over of externally supplied values: the file read into the
+// record, the take-over into the input window with its defaults, a real file
+// named on the command line, and files that cannot be used.
+#include "VerdienstFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Main.h"
+#include "analysis/Uebergabedatei.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "platform/Errors.h"
+#include "platform/Windows.h"
+#include "rules/Grundwerte.h"
+#include "rules/Rechenjahr.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+namespace eingabetest {
+namespace {
+
+using analysis::falleingaben;
+using analysis::uebergabe;
+using platform::Currency;
+using platform::vbOK;
+
+QString schreiben(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    const QString pfad = ordner.filePath(name);
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    f.write(inhalt);
+    return pfad;
+}
+
+TEST(Uebergabedatei, ReadsEveryPathAndComposesTheName) {
+    ASSERT_FALSE(analysis::uebergabedateiLesen(xvktest::fixture(QStringLiteral("uebergabe.xml"))));
+    const auto& u = uebergabe();
+    EXPECT_EQ(u.XMLName, QStringLiteral("Erika Muster, Beispiel GmbH"));
+    EXPECT_EQ(u.XMLWerte[4], QStringLiteral("3456,78"));
+    EXPECT_EQ(u.XMLWerte[14], QStringLiteral("0"));
+    EXPECT_EQ(u.XMLWerte[27], QStringLiteral("2024"));
+    EXPECT_EQ(u.XMLWerte[30], QStringLiteral("/gibt/es/nicht/logo.png"));
+    EXPECT_EQ(u.XMLWerte[33], QStringLiteral("780,5"));
+    for (int k = 0; k < analysis::XMLWerteAnzahl; ++k)
+        EXPECT_FALSE(u.XMLWerte[std::size_t(k)].isEmpty()) << analysis::XMLPfade[std::size_t(k)];
+}
+
+TEST(Uebergabedatei, AbsentElementsAndElementsWithChildrenAreEmpty) {
+    QTemporaryDir ordner;
+    const QString pfad = schreiben(ordner, QStringLiteral("teil.xml"),
+                                   "<XML><Data><Person><Verdienst><Brutto>2000</Brutto>"
+                                   "<Steuerfreies><x>5</x></Steuerfreies></Verdienst>"
+                                   "<Personendaten><Nachname>Muster</Nachname></Personendaten></Person>"
+                                   "<Other><Brutto>9</Brutto></Other></Data></XML>");
+    ASSERT_FALSE(analysis::uebergabedateiLesen(pfad));
+    const auto& u = uebergabe();
+    EXPECT_EQ(u.XMLWerte[4], QStringLiteral("2000"));
+    EXPECT_EQ(u.XMLWerte[5], QString());
+    EXPECT_EQ(u.XMLWerte[7], QString());
+    EXPECT_EQ(u.XMLName, QStringLiteral("Muster"));
+}
+
+TEST(Uebergabedatei, BrokenOrMissingFileIsReportedAndNothingTaken) {
+    QTemporaryDir ordner;
+    uebergabe().XMLName = QStringLiteral("bisher");
+    const QString kaputt = schreiben(ordner, QStringLiteral("kaputt.xml"),
+                                     "<XML><Data><Person><Verdienst><Brutto>2000</Verdienst>");
+    const auto fehler = analysis::uebergabedateiLesen(kaputt);
+    ASSERT_TRUE(fehler);
+    EXPECT_TRUE(fehler->startsWith(
+        QStringLiteral("Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!")));
+    EXPECT_TRUE(fehler->contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Verdienst/Brutto")));
+    EXPECT_TRUE(fehler->contains(kaputt));
+    EXPECT_TRUE(fehler->endsWith(QStringLiteral("Die Datei wird nicht eingelesen!")));
+    const auto fehlt = analysis::uebergabedateiLesen(ordner.filePath(QStringLiteral("fehlt.xml")));
+    ASSERT_TRUE(fehlt);
+    EXPECT_TRUE(fehlt->startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ")));
+    EXPECT_EQ(uebergabe().XMLName, QStringLiteral("bisher"));
+}
+
+// The take-over on a loaded window, with the record filled by the test.
+class XMLNehmenFall : public VerdienstGeladen {
+protected:
+    void SetUp() override {
+        VerdienstGeladen::SetUp();
+        ASSERT_FALSE(analysis::uebergabedateiLesen(xvktest::fixture(QStringLiteral("uebergabe.xml"))));
+    }
+    auto& wert(int k) { return uebergabe().XMLWerte[std::size_t(k)]; }
+};
+
+TEST_F(XMLNehmenFall, SkippedOnceWhenAskedTo) {
+    uebergabe().XMLAuslassen = 1;
+    v->XMLNehmen();
+    EXPECT_EQ(uebergabe().XMLAuslassen, 0);
+    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+    dialoge->allowUnqueued();
+    v->XMLNehmen();
+    EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(3456.78));
+}
+
+TEST_F(XMLNehmenFall, MissingValuesTakeTheirDefaults) {
+    dialoge->allowUnqueued();
+    wert(4) = QStringLiteral("<leer>");
+    wert(7).clear();
+    wert(9) = QStringLiteral("1,5");
+    wert(26).clear();
+    wert(27) = QStringLiteral("<>");
+    v->XMLNehmen();
+    const auto& f = falleingaben();
+    EXPECT_EQ(v->BruVer.text(), QStringLiteral("0"));
+    EXPECT_EQ(wert(4), QStringLiteral("0")); // the record holds the default afterwards
+    EXPECT_EQ(f.FallStKlasse, 1);
+    EXPECT_EQ(v->Combo2.listIndex(), 3);
+    // Child allowances force the childless tick off, whatever the file says.
+    EXPECT_EQ(f.FallKinderlos, 0);
+    EXPECT_EQ(v->PVP.value(), 0);
+    EXPECT_EQ(rules::grundwerte().Rechenmonat, heute.month());
+    EXPECT_EQ(f.Falljahr, heute.year() - 1900);
+}
+
+TEST_F(XMLNehmenFall, EmptyRouteTicksTheFlatTaxBoxOfTheEmployer) {
+    dialoge->allowUnqueued();
+    wert(14).clear();
+    wert(15) = QStringLiteral("0");
+    wert(16) = QStringLiteral("0");
+    wert(18) = QStringLiteral("0");
+    wert(19) = QStringLiteral("1");
+    v->XMLNehmen();
+    const auto& f = falleingaben();
+    EXPECT_EQ(v->Combo3.listIndex(), -1);
+    EXPECT_EQ(f.AltBAVArt, -1);
+    EXPECT_EQ(v->Check2.value(), 1);
+    EXPECT_EQ(f.AltBAVPauschAN, 0);
+    // Not privately or voluntarily insured: "immer" is not taken.
+    EXPECT_EQ(v->Check5.value(), 0);
+    EXPECT_EQ(f.IndividuellImmer, 0);
+}
+
+TEST_F(XMLNehmenFall, AllValuesEmptyEndsAtTheRegion) {
+    for (auto& w : uebergabe().XMLWerte)
+        w.clear();
+    uebergabe().XMLName.clear();
+    EXPECT_THROW(v->XMLNehmen(), platform::RuntimeError);
+    EXPECT_EQ(v->xmlKnoten(), QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"));
+    EXPECT_EQ(v->KundenName.text(), QString());
+    EXPECT_EQ(v->BruVer.text(), QStringLiteral("0"));
+    EXPECT_EQ(v->StatusCash.listIndex(), 0);
+    EXPECT_EQ(v->Combo1.text(), QStringLiteral("1"));
+    EXPECT_EQ(v->Text3.text(), QStringLiteral("0"));
+    EXPECT_EQ(v->Combo2.listIndex(), 0);
+}
+
+// The program started with a file: every value lands in the case.
+class UebergabeStart : public VerdienstFall {};
+
+TEST_F(UebergabeStart, FileNamedOnTheCommandLineFillsTheCase) {
+    dialoge->answer(vbOK); // the handed-over logo does not exist
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), xvktest::fixture(QStringLiteral("uebergabe.xml"))}));
+    auto& fenster = platform::form<analysis::Verdienst>();
+    const auto& f = falleingaben();
+    const auto& g = rules::grundwerte();
+    EXPECT_EQ(fenster.KundenName.text(), QStringLiteral("Erika Muster, Beispiel GmbH"));
+    EXPECT_EQ(f.FallBrutto, platform::CCur(3456.78));
+    EXPECT_EQ(f.Berufsstatus, 0);
+    EXPECT_EQ(f.SteuerfreieBezuege, Currency::fromUnits(120));
+    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 250.5f);
+    EXPECT_EQ(f.FallStKlasse, 4);
+    EXPECT_EQ(f.MonatsFreibetrag, Currency::fromUnits(-80));
+    EXPECT_FLOAT_EQ(f.FallKinderFB, 1.5f);
+    EXPECT_EQ(f.FallKinderlos, 0);
+    EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 1);
+    EXPECT_EQ(rules::jahreseingaben().Landnummer, 3);
+    EXPECT_EQ(f.PVSachsen, 2);
+    EXPECT_EQ(f.Kirchensteuerpflicht, 1);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Kirchensteuersatz, 9);
+    EXPECT_EQ(f.AltBAVArt, 0);
+    EXPECT_EQ(f.AltBAVBetrag, Currency::fromUnits(146));
+    EXPECT_EQ(f.AltBAVZuschuss, Currency::fromUnits(46));
+    EXPECT_EQ(f.AltBAVPauschAN, 0);
+    EXPECT_EQ(f.ZuschussAuto, 0);
+    EXPECT_EQ(f.IndividuellImmer, 1);
+    EXPECT_EQ(fenster.Erstatt.text(), QStringLiteral("325,00"));
+    EXPECT_EQ(fenster.ErstPflege.text(), QStringLiteral("60,00"));
+    // The private tick, taken last, clears the two totals as a click would.
+    EXPECT_EQ(fenster.FreiBeitrag.text(), QStringLiteral("0"));
+    EXPECT_TRUE(fenster.GesamtPKPV.visible());
+    EXPECT_EQ(analysis::modulwerte().VWLGesamt, Currency::fromUnits(40));
+    EXPECT_EQ(analysis::modulwerte().VWLAGZuschuss, platform::CCur(26.59));
+    EXPECT_EQ(g.Rechenmonat, 7);
+    EXPECT_EQ(f.Falljahr, 124);
+    EXPECT_EQ(g.Rechenjahr, 124);
+    EXPECT_EQ(fenster.GKVName.text(), QStringLiteral("Musterkasse"));
+    EXPECT_DOUBLE_EQ(f.FallFaktor, 0.85);
+    EXPECT_EQ(f.FallPrivatKV, 1);
+    EXPECT_DOUBLE_EQ(f.FallPKPVBeitrag, 780.5);
+    EXPECT_TRUE(fenster.isVisible());
+    // The missing logo: the settings' logo is kept.
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Der in der XML-Datei übergebene Pfad zur Logo-Datei "
+                             "existiert nicht,\nverwende die lokale Datei!"));
+    EXPECT_EQ(analysis::xvkEinstellungen().Logodatei, QString());
+}
+
+TEST_F(UebergabeStart, ExistingLogoWinsOverTheSettings) {
+    QTemporaryDir bilder;
+    const QString logo = schreiben(bilder, QStringLiteral("logo.png"), "png");
+    QByteArray xml;
+    {
+        QFile f(xvktest::fixture(QStringLiteral("uebergabe.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        xml = f.readAll().replace("/gibt/es/nicht/logo.png", logo.toUtf8());
+    }
+    const QString datei = schreiben(bilder, QStringLiteral("fall.xml"), xml);
+    einstellungen(QStringLiteral("[XVK]\nLogo=/eigen/logo.png\n"));
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    EXPECT_EQ(analysis::xvkEinstellungen().Logodatei, logo);
+}
+
+TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
+    QTemporaryDir ordner2;
+    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"),
+                                    "<XML><Data><Person><Verdienst><Brutto>2500</Brutto></Verdienst>"
+                                    "<Steuerdaten><Bundeslandgruppe>West</Bundeslandgruppe></Steuerdaten>"
+                                    "</Person></Data></XML>");
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 13 aufgetreten!")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Steuerdaten/Bundeslandgruppe")));
+    EXPECT_TRUE(text.contains(datei));
+    // What came before the faulty value stays.
+    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(2500));
+    EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
+}
+
+TEST_F(UebergabeStart, BrokenFileIsReportedWithItsName) {
+    QTemporaryDir ordner2;
+    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"), "<XML><Data>");
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(datei));
+    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+}
+
+TEST(Befehlszeile, FirstArgumentNamesTheFile) {
+    EXPECT_EQ(analysis::uebergabedateiAus({QStringLiteral("xvk")}), QString());
+    EXPECT_EQ(analysis::uebergabedateiAus(
+                  {QStringLiteral("xvk"), QStringLiteral("/a b/fall.xml"), QStringLiteral("x")}),
+              QStringLiteral("/a b/fall.xml"));
+}
+
+} // namespace
+} // namespace eingabetest

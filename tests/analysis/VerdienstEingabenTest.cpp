@@ -1,0 +1,283 @@
+// Pay, tax and personal inputs typed and chosen as a user would: key
+// filters, emptied boxes, the gross limit, tax class and child allowances,
+// the factor, the existing BAV, the occupational status, name and birth date.
+#include "VerdienstFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "platform/UserInput.h"
+#include "rules/Rechenjahr.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace eingabetest {
+namespace {
+
+using analysis::falleingaben;
+using platform::Currency;
+using platform::vbOK;
+
+QLineEdit* editor(platform::Control& c) {
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget())) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(c.widget());
+}
+
+// Replaces the box's text by typing.
+void tippen(platform::Control& c, const QString& text) {
+    QLineEdit* e = editor(c);
+    ASSERT_NE(e, nullptr) << c.name().toStdString();
+    c.setFocus();
+    e->selectAll();
+    xvktest::typeText(e, text);
+}
+
+void waehlen(platform::ComboBox& c, int index) {
+    auto* qt = static_cast<QComboBox*>(c.widget());
+    qt->setCurrentIndex(index);
+    emit qt->activated(index);
+}
+
+// Shown and active, so typing reaches the boxes as on the screen.
+class VerdienstEingaben : public VerdienstGeladen {
+protected:
+    void SetUp() override {
+        VerdienstGeladen::SetUp();
+        v->showForm();
+        QApplication::setActiveWindow(v);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
+    waehlen(v->Combo1, 3); // class 4 opens the factor box
+    struct Fall {
+        platform::Control* feld;
+        const char* getippt;
+        const char* ergebnis;
+    } faelle[] = {
+        {&v->BruVer, "12a,5-x", "12,5"},
+        {&v->FrZuschl, "1.0,5", "10,5"},
+        {&v->GeldWerterV, "-3e", "3"},
+        {&v->Text3, "-50,5.", "-50,5"},
+        {&v->BAValtges, "1-0+0", "100"},
+        {&v->BAValtAG, "2x5", "25"},
+        {&v->Combo1, "4,", "4"},
+        {&v->Combo2, "1,5a", "1,5"},
+        {&v->FaktorTxt, "0,9x.", "0,9"},
+        {&v->FreiBeitrag, "12a", "12"},
+        {&v->GesamtPKPV, "1.234,5a", "1.234,5"},
+    };
+    v->Check4.setValue(1); // the amount boxes open for typing
+    v->privatchk.setValue(1);
+    for (const Fall& f : faelle) {
+        tippen(*f.feld, QString::fromUtf8(f.getippt));
+        const QString text = editor(*f.feld)->text();
+        EXPECT_EQ(text, QString::fromUtf8(f.ergebnis)) << f.feld->name().toStdString();
+    }
+    EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(12.5));
+    EXPECT_EQ(falleingaben().MonatsFreibetrag, platform::CCur(-50.5));
+    EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 0.9);
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 1234.5);
+}
+
+TEST_F(VerdienstEingaben, EmptiedAmountBoxesBecomeZero) {
+    tippen(v->BruVer, QStringLiteral("2500"));
+    for (platform::TextBox* t : {&v->BruVer, &v->FrZuschl, &v->GeldWerterV, &v->Text3, &v->BAValtges}) {
+        editor(*t)->selectAll();
+        xvktest::pressKey(editor(*t), Qt::Key_Backspace, QStringLiteral("\b"));
+        EXPECT_EQ(t->text(), QStringLiteral("0")) << t->name().toStdString();
+    }
+    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+}
+
+TEST_F(VerdienstEingaben, GrossUpToThirtyThousand) {
+    tippen(v->BruVer, QStringLiteral("30000"));
+    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(30000));
+    dialoge->answer(vbOK);
+    tippen(v->BruVer, QStringLiteral("30000,01"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!"));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Hinweis"));
+    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(30000));
+    EXPECT_EQ(v->BruVer.text(), QStringLiteral("30000"));
+}
+
+TEST_F(VerdienstEingaben, TaxClassRules) {
+    // Class 5 locks the child allowances at 0; class 6 opens them again.
+    v->Combo2.setListIndex(4);
+    waehlen(v->Combo1, 4);
+    EXPECT_EQ(falleingaben().FallStKlasse, 5);
+    EXPECT_EQ(v->Combo2.text(), QStringLiteral("0"));
+    EXPECT_FALSE(v->Combo2.enabled());
+    EXPECT_FLOAT_EQ(falleingaben().FallKinderFB, 0);
+    waehlen(v->Combo1, 5);
+    EXPECT_TRUE(v->Combo2.enabled());
+    // Only class 4 chosen from the list opens the factor.
+    tippen(v->Combo1, QStringLiteral("4"));
+    EXPECT_EQ(falleingaben().FallStKlasse, 4);
+    EXPECT_FALSE(v->FaktorTxt.enabled());
+    waehlen(v->Combo1, 3);
+    EXPECT_TRUE(v->FaktorTxt.enabled());
+    // A typed class 5 locks the allowances as well.
+    tippen(v->Combo1, QStringLiteral("5"));
+    EXPECT_FALSE(v->Combo2.enabled());
+}
+
+TEST_F(VerdienstEingaben, ClassSevenIsClearedOnLeaving) {
+    tippen(v->Combo1, QStringLiteral("7"));
+    EXPECT_EQ(falleingaben().FallStKlasse, 7);
+    dialoge->answer(vbOK);
+    v->Combo1_LostFocus();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral(
+                  "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"));
+    EXPECT_EQ(falleingaben().FallStKlasse, 0);
+    EXPECT_EQ(v->Combo1.listIndex(), -1);
+    EXPECT_EQ(v->Combo1.text(), QString());
+}
+
+TEST_F(VerdienstEingaben, ChildAllowancesLockTheChildlessTick) {
+    v->PVP.setValue(1);
+    ASSERT_EQ(falleingaben().FallKinderlos, 1);
+    tippen(v->Combo2, QStringLiteral("0,5"));
+    EXPECT_FLOAT_EQ(falleingaben().FallKinderFB, 0.5f);
+    EXPECT_EQ(v->PVP.value(), 0);
+    EXPECT_FALSE(v->PVP.enabled());
+    EXPECT_EQ(falleingaben().FallKinderlos, 0);
+    waehlen(v->Combo2, 0);
+    EXPECT_TRUE(v->PVP.enabled());
+    EXPECT_EQ(v->PVP.value(), 0);
+    waehlen(v->Combo2, 14);
+    EXPECT_FLOAT_EQ(falleingaben().FallKinderFB, 7);
+}
+
+TEST_F(VerdienstEingaben, MinusSignAloneKeepsTheAllowance) {
+    tippen(v->Text3, QStringLiteral("20"));
+    tippen(v->Text3, QStringLiteral("-"));
+    EXPECT_EQ(falleingaben().MonatsFreibetrag, Currency::fromUnits(20));
+    xvktest::typeText(editor(v->Text3), QStringLiteral("50"));
+    EXPECT_EQ(falleingaben().MonatsFreibetrag, Currency::fromUnits(-50));
+    v->Text3.setText(QStringLiteral("--"));
+    EXPECT_EQ(v->Text3.text(), QStringLiteral("0"));
+}
+
+TEST_F(VerdienstEingaben, FactorAboveOneOrZeroIsRefused) {
+    waehlen(v->Combo1, 3);
+    tippen(v->FaktorTxt, QStringLiteral("0,8"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 0.8);
+    dialoge->answer(vbOK);
+    v->FaktorTxt.setText(QStringLiteral("1,2"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Korrektur wird verlangt!"));
+    EXPECT_EQ(dialoge->messages()[0].icon, platform::vbCritical);
+    EXPECT_EQ(v->FaktorTxt.text(), QStringLiteral("1,000"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 1.0);
+    // 0 and text that is no number keep the factor in force; a 0 being
+    // typed ("0" on the way to "0,7") is judged when the box is left.
+    tippen(v->FaktorTxt, QStringLiteral("0,75"));
+    tippen(v->FaktorTxt, QStringLiteral("0"));
+    EXPECT_EQ(dialoge->messages().size(), 1u);
+    dialoge->answer(vbOK).answer(vbOK);
+    v->FaktorTxt_LostFocus();
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_EQ(v->FaktorTxt.text(), QStringLiteral("0,750"));
+    v->FaktorTxt.setText(QStringLiteral("x"));
+    EXPECT_EQ(dialoge->messages().size(), 3u);
+    EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 0.75);
+    EXPECT_EQ(v->FaktorTxt.text(), QStringLiteral("0,750"));
+}
+
+TEST_F(VerdienstEingaben, ZeroTotalOfTheExistingBAVClearsRouteAndEmployerPart) {
+    waehlen(v->Combo3, 0);
+    EXPECT_EQ(falleingaben().AltBAVArt, 0);
+    EXPECT_TRUE(v->Check2.visible());
+    EXPECT_TRUE(v->PauKirCheck.visible());
+    tippen(v->BAValtges, QStringLiteral("100"));
+    tippen(v->BAValtAG, QStringLiteral("40"));
+    EXPECT_EQ(falleingaben().AltBAVZuschuss, Currency::fromUnits(40));
+    v->Check2.setValue(1);
+    EXPECT_EQ(falleingaben().AltBAVPauschAN, 0);
+    tippen(v->BAValtges, QStringLiteral("0"));
+    EXPECT_EQ(falleingaben().AltBAVArt, -1);
+    EXPECT_EQ(falleingaben().AltBAVZuschuss, Currency{});
+    EXPECT_EQ(v->BAValtAG.text(), QStringLiteral("0"));
+    EXPECT_EQ(v->Combo3.text(), QStringLiteral("bestehende BAV auswählen"));
+    EXPECT_FALSE(v->Check2.visible());
+    EXPECT_FALSE(v->PauKirCheck.visible());
+    // A typed route is undone.
+    tippen(v->Combo3, QStringLiteral("Lebensversicherung"));
+    EXPECT_EQ(v->Combo3.text(), QStringLiteral("bestehende BAV auswählen"));
+    EXPECT_EQ(falleingaben().AltBAVArt, -1);
+}
+
+TEST_F(VerdienstEingaben, DirectorFreeOfSocialInsuranceTicksPrivateInsurance) {
+    auto& e = engine::lohneingaben();
+    waehlen(v->StatusCash, 2);
+    EXPECT_EQ(falleingaben().Berufsstatus, 2);
+    EXPECT_EQ(e.BesondereLStTabelle, 1);
+    EXPECT_EQ(v->Check4.value(), 1);
+    EXPECT_EQ(v->privatchk.value(), 1);
+    EXPECT_FLOAT_EQ(v->KVSatzFenster, 0);
+    EXPECT_FLOAT_EQ(rules::jahresparameter().RVSatz, 0);
+    waehlen(v->StatusCash, 0);
+    EXPECT_EQ(e.GleitzoneRegel, -1);
+    EXPECT_EQ(e.BesondereLStTabelle, 0);
+    EXPECT_EQ(v->Check4.value(), 0);
+    EXPECT_EQ(v->privatchk.value(), 0);
+    EXPECT_FLOAT_EQ(v->KVSatzFenster, 14.6f);
+    // Typing a status of one's own is refused.
+    dialoge->answer(vbOK);
+    tippen(v->StatusCash, QStringLiteral("x"));
+    EXPECT_EQ(dialoge->messages().back().text, QStringLiteral("Änderung nicht zulässig!"));
+    EXPECT_EQ(v->StatusCash.listIndex(), 0);
+}
+
+TEST_F(VerdienstEingaben, LongNameIsWarnedOnEveryKeyButNotCut) {
+    v->KundenName.setText(QString(80, QLatin1Char('a')));
+    editor(v->KundenName)->end(false);
+    xvktest::typeText(editor(v->KundenName), QStringLiteral("b")); // 81 characters now, no warning yet
+    EXPECT_TRUE(dialoge->messages().empty());
+    dialoge->answer(vbOK).answer(vbOK);
+    xvktest::typeText(editor(v->KundenName), QStringLiteral("cd"));
+    ASSERT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Text wird zu lang, bitte 80 Zeichen nicht überschreiten!"));
+    EXPECT_EQ(v->KundenName.text().size(), 83);
+}
+
+TEST_F(VerdienstEingaben, BirthDateIsKeptAsTypedAndAnInvalidOneQuestioned) {
+    tippen(v->Geburtsdatum, QStringLiteral("31.02.1970"));
+    EXPECT_EQ(falleingaben().Geburtsdatumtext, QStringLiteral("31.02.1970"));
+    dialoge->answer(vbOK);
+    v->Geburtsdatum_LostFocus();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Kein gültiges Datum eingegeben!\rBitte korrigieren!"));
+    tippen(v->Geburtsdatum, QStringLiteral("28.2.1970"));
+    v->Geburtsdatum_LostFocus();
+    EXPECT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(falleingaben().Geburtsdatumtext, QStringLiteral("28.2.1970"));
+}
+
+TEST_F(VerdienstEingaben, ChurchTaxFollowsTheTickAndTheLand) {
+    auto& e = engine::lohneingaben();
+    v->Check1.setValue(1);
+    EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 9); // Bremen
+    EXPECT_EQ(v->Check1.foreColor(), platform::ColorRed);
+    v->Landgruppe[0].setValue(true);
+    v->Kombi1.setListIndex(1); // Bayern
+    EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 8);
+    v->Check1.setValue(0);
+    EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 0);
+    EXPECT_EQ(v->Check1.foreColor(), platform::ColorBlack);
+}
+
+} // namespace
+} // namespace eingabetest
