@@ -123,9 +123,10 @@ void freibetraege(Lohn& f, const Berichtsschritt& schritt) {
 // Row 7: the contribution ceilings.
 void beitragsgrenzen() {
     const auto& jp = rules::jahresparameter();
-    // A ceiling with cents is shown with them, on screen as on paper.
-    const QString kv = rules::KVGrenzeMitCent(rules::grundwerte().Rechenjahr)
-                           ? rules::BetragFormat(double(jp.BBGKranken))
+    // The health ceiling of many years has cents (3487,50 € in 2004,
+    // 5512,50 € in 2025): it is shown with them, in whole units otherwise.
+    const double kvGrenze = jp.BBGKranken;
+    const QString kv = kvGrenze != std::floor(kvGrenze) ? rules::BetragFormat(kvGrenze)
                                : rules::BetragGanzFormat(double(jp.BBGKranken));
     zeilen()[7] = QStringLiteral("SV-Beitragsbemessungsgr.:  RV: ") + rules::BetragGanzFormat(double(jp.BBGRente)) +
                   QStringLiteral("  AV: ") + rules::BetragGanzFormat(double(jp.BBGArbeitslos)) +

@@ -12,21 +12,6 @@ bool ab(int jahr, int monat, int abJahr, int abMonat) {
 
 } // namespace
 
-bool KVGrenzeMitCent(std::int16_t rechenjahr) {
-    switch (rechenjahr) {
-    case jahr2004:
-    case jahr2006:
-    case jahr2007:
-    case jahr2011:
-    case jahr2013:
-    case jahr2019:
-    case jahr2020:
-        return true;
-    default:
-        return false;
-    }
-}
-
 double KVGesamtsatz(float kvSatz, float kvZusatzsatz, std::int16_t rechenjahr) {
     if (rechenjahr > jahr2014) return static_cast<double>(kvSatz) + static_cast<double>(kvZusatzsatz);
     return static_cast<double>(kvSatz) + 0.9;

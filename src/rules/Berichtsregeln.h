@@ -1,14 +1,10 @@
 #pragma once
-// Year rules behind the rows of the net-pay report: the health ceilings that
-// are no whole amount, the health rate the employee pays in total, and the
-// flat levies and flat tax of a mini-job by period.
+// Year rules behind the rows of the net-pay report: the health rate the
+// employee pays in total, and the flat levies and flat tax of a mini-job by
+// period.
 #include <cstdint>
 
 namespace rules {
-
-// The health and care ceiling of these years has cents (3487,50 € in 2004):
-// the report prints it with them, in whole units otherwise.
-bool KVGrenzeMitCent(std::int16_t rechenjahr);
 
 // The health rate the employee's contribution is computed with from July
 // 2005: the general rate plus the special 0.9 points up to 2014, plus the
