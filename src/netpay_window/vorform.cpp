@@ -36,7 +36,7 @@ vorform::vorform() {
     HScroll1.setSmallChange(100);
     HScroll1.setLargeChange(1000);
     Command2.move(5970, 0, 1725, 285);
-    Command1.move(7680, 0, 1725, 285);
+    Command1.move(7710, 0, 1695, 285);
     VScroll1.move(9420, 30, 255, 7755);
     VScroll1.setMin(100);
     VScroll1.setMax(14100);
