@@ -264,12 +264,9 @@ void Lohn::aufbauen() {
     Freibetragsrahmen.move(rx, y, 3060, 240 + 7 * Freibetragszeile + 60);
     y += 240;
     const Reihe freibetraege[] = {
-        {Bezeichnung10, Werbungskosten},
-        {Bezeichnung28, Kinderfreibetraege},
-        {Bezeichnung13, AlterWert},
-        {Bezeichnung5, Vorsorgepauschale},
-        {Bezeichnung15, Grundfreibetrag},
-        {Bezeichnung12, Haushaltsfreibetrag},
+        {Bezeichnung10, Werbungskosten},    {Bezeichnung28, Kinderfreibetraege},
+        {Bezeichnung13, AlterWert},         {Bezeichnung5, Vorsorgepauschale},
+        {Bezeichnung15, Grundfreibetrag},   {Bezeichnung12, Haushaltsfreibetrag},
         {Bezeichnung17, SummeFreibetraege},
     };
     for (const auto& r : freibetraege) {

@@ -108,7 +108,8 @@ void freibetraege(Lohn& f, const Berichtsschritt& schritt) {
     });
     schritt([&] {
         z[5] = f.Bezeichnung13.caption() + QStringLiteral(":") + blanks(2) +
-               rules::Feld12(rules::BetragGanzFormat(double(engine::lohnergebnisse().VersorgungsfreibetragMonat))) +
+               rules::Feld12(
+                   rules::BetragGanzFormat(double(engine::lohnergebnisse().VersorgungsfreibetragMonat))) +
                QStringLiteral(" (Monat)");
     });
     schritt([&] {
@@ -127,10 +128,10 @@ void beitragsgrenzen() {
     // 5512,50 € in 2025): it is shown with them, in whole units otherwise.
     const double kvGrenze = jp.BBGKranken;
     const QString kv = kvGrenze != std::floor(kvGrenze) ? rules::BetragFormat(kvGrenze)
-                               : rules::BetragGanzFormat(double(jp.BBGKranken));
-    zeilen()[7] = QStringLiteral("SV-Beitragsbemessungsgr.:  RV: ") + rules::BetragGanzFormat(double(jp.BBGRente)) +
-                  QStringLiteral("  AV: ") + rules::BetragGanzFormat(double(jp.BBGArbeitslos)) +
-                  QStringLiteral("  KV+PV: ") + kv;
+                                                        : rules::BetragGanzFormat(double(jp.BBGKranken));
+    zeilen()[7] = QStringLiteral("SV-Beitragsbemessungsgr.:  RV: ") +
+                  rules::BetragGanzFormat(double(jp.BBGRente)) + QStringLiteral("  AV: ") +
+                  rules::BetragGanzFormat(double(jp.BBGArbeitslos)) + QStringLiteral("  KV+PV: ") + kv;
 }
 
 // Row 8: the contribution rates.
@@ -153,7 +154,8 @@ void beitragssaetze(Berichtsziel ziel) {
 
     if (jp.PVSatz > 0) {
         if (rules::steuerwerte().PVKinderlos == 0)
-            z += QStringLiteral("PV: ") + F(jp.PVSatz, g.Rechenjahr < rules::jahr2008 ? 1 : 2) + QStringLiteral("%");
+            z += QStringLiteral("PV: ") + F(jp.PVSatz, g.Rechenjahr < rules::jahr2008 ? 1 : 2) +
+                 QStringLiteral("%");
         else if (g.Rechenjahr < rules::jahr2023)
             z += QStringLiteral("PV: ") + F(jp.PVSatz + bw.PVZuschlag, 2) + QStringLiteral("%");
         else
@@ -173,8 +175,8 @@ void einmalzahlung() {
                 QStringLiteral("  EZ bisher: ") + rules::BetragFormat(double(e.EinmalBisher)) +
                 QStringLiteral(" SV-Tage: ") + QString::number(e.SVTage);
         z[11] = QStringLiteral("SV-pfl. bisher: KV: ") + rules::BetragFormat(double(e.SVBruttoBisher)) +
-                QStringLiteral(" RV: ") + rules::BetragFormat(double(e.RVBruttoBisher)) + QStringLiteral(" AV: ") +
-                rules::BetragFormat(double(e.AVBruttoBisher));
+                QStringLiteral(" RV: ") + rules::BetragFormat(double(e.RVBruttoBisher)) +
+                QStringLiteral(" AV: ") + rules::BetragFormat(double(e.AVBruttoBisher));
         z[12] = e.Maerzklausel != 0 ? QStringLiteral("Märzklausel mit vorjährigem KV-Beitragssatz von ") +
                                           platform::str(e.AltKVSatz) + QStringLiteral("%") + NL
                                     : NL;
@@ -200,8 +202,8 @@ void minijob() {
         z[2].clear();
         z[3].clear();
         const int steuer = rules::MinijobPauschsteuerProzent(e.MiniJobSteuerArt, g.Rechenjahr, g.Rechenmonat);
-        const bool gleitzone = e.MiniJobSteuerArt == 0 && ab(rules::jahr2003, 4) &&
-                               r.SVBruttoMonat.toDouble() > double(grenze);
+        const bool gleitzone =
+            e.MiniJobSteuerArt == 0 && ab(rules::jahr2003, 4) && r.SVBruttoMonat.toDouble() > double(grenze);
         z[4] = gleitzone ? QStringLiteral("Gleitzone") : minijobText;
         z[5] = steuer == 0 ? QStringLiteral("steuerfrei")
                            : QStringLiteral("Pauschalsteuer %1% (AG)").arg(steuer);
@@ -248,7 +250,8 @@ void saetze(Lohn& f, const Berichtsschritt& schritt) {
                 rules::Feld12(prozent.left(prozent.size() - 1) + QStringLiteral(" %"));
     });
     schritt([&] {
-        z[46] = rules::Feld32Links(f.Bezeichnung18.caption().left(23) + QStringLiteral(":")) + QStringLiteral(" ") +
+        z[46] = rules::Feld32Links(f.Bezeichnung18.caption().left(23) + QStringLiteral(":")) +
+                QStringLiteral(" ") +
                 rules::Feld12(QString::number(platform::CInt(double(f.niftometer22.floodPercent()))) +
                               QStringLiteral(" %")) +
                 NL;
@@ -343,8 +346,9 @@ void Berichtszeilenbilden(Lohn& f, Berichtsziel ziel, const Berichtsschritt& sch
     schritt([] { beitragsgrenzen(); });
     schritt([&] { beitragssaetze(ziel); });
     schritt([&] {
-        z[9] = rules::jahreseingaben().Knappschaft != 0 ? QStringLiteral("Knappschaftliche Rentenversicherung")
-                                                        : QString();
+        z[9] = rules::jahreseingaben().Knappschaft != 0
+                   ? QStringLiteral("Knappschaftliche Rentenversicherung")
+                   : QString();
     });
     schritt([] { einmalzahlung(); });
     schritt([] { minijob(); });
@@ -419,7 +423,8 @@ float steuerbruttoMonat(Lohn& f) {
     if (e.DVZahlart == 0 && e.DVBegrenzt == 1) ueber = double(e.DirektVersBetrag) - e.Pauschal40bGrenze;
     if (!(ueber > 0)) ueber = 0;
     double s = rules::BetragLesen(f.BruttoEinkommen.caption()) - double(r.VersorgungsfreibetragMonat) +
-               e.VWLEnthalten * double(e.VLArbeitgeberanteil) + double(e.GeldvorteilWert) - double(r.SteuerfreiSumme);
+               e.VWLEnthalten * double(e.VLArbeitgeberanteil) + double(e.GeldvorteilWert) -
+               double(r.SteuerfreiSumme);
     if (!dv363) s = s - e.DVZahlart * double(r.BAVBetrag) + ueber;
     s -= double(e.Jahresfreibetrag) / 12;
     if (!(r.BAVBetrag > float(e.Pauschal40bGrenze)) && !dv363)
@@ -430,7 +435,8 @@ float steuerbruttoMonat(Lohn& f) {
 // Taxable part of the one-off payment (row 23).
 float steuerbruttoEinmal() {
     const auto& e = engine::lohneingaben();
-    if (engine::lohnergebnisse().BAVBetrag > float(e.Pauschal40bGrenze) && e.DVZahlart == 0 && e.DVBegrenzt == 0)
+    if (engine::lohnergebnisse().BAVBetrag > float(e.Pauschal40bGrenze) && e.DVZahlart == 0 &&
+        e.DVBegrenzt == 0)
         return e.Einmalzahlung - e.DirektVersBetrag;
     return e.Einmalzahlung;
 }
@@ -469,13 +475,14 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     z[14] = regel(euro);
     z[15] = betragszeile(Bezeichnung4.caption(), e.Bruttowert + double(e.Einmalzahlung), euro);
     if (e.VLArbeitgeberanteil > 0) z[15] += vwlZusatz(euro);
-    z[16] = betragszeile(QStringLiteral("davon Versorgungsbezüge:"), double(rules::steuerwerte().Versorgungsbezug),
-                         euro);
+    z[16] = betragszeile(QStringLiteral("davon Versorgungsbezüge:"),
+                         double(rules::steuerwerte().Versorgungsbezug), euro);
     z[17] = betragszeile(QStringLiteral("davon Sonderzahlungen:  "), double(e.Einmalzahlung), euro);
     z[18] = betragszeile(e.SteuerfreiText, double(r.SteuerfreiSumme), euro);
     z[19] = betragszeile(QStringLiteral("zusätzlich geldwerter Vorteil:"), VorteilsGeld.caption(), euro);
     if (e.GeldvorteilWert > 0) z[19] += QStringLiteral(" +");
-    z[20] = betragszeile(dv363 ? QStringLiteral("Direktversicherung (§3.63):") : QStringLiteral("Direktversicherung (§40b):"),
+    z[20] = betragszeile(dv363 ? QStringLiteral("Direktversicherung (§3.63):")
+                               : QStringLiteral("Direktversicherung (§40b):"),
                          double(e.DirektVersBetrag), euro);
     z[21] = betragszeile(Bezeichnung38.caption(), PauschAnz.caption(), euro);
     z[22] = betragszeile(QStringLiteral("Steuerbrutto (Monat):"), double(s), euro);
@@ -493,7 +500,8 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
         z[28] = rules::Feld32Links(QStringLiteral("SV-Brutto (Einmalzlg.) KV/RV:")) + QStringLiteral(" ") +
                 rules::Feld12(kv) + QStringLiteral(" / ") + rv;
         if (euro)
-            z[28] += QStringLiteral(" ") + rules::DMinEuroFormat(kv) + QStringLiteral(" / ") + rules::DMinEuroFormat(rv);
+            z[28] += QStringLiteral(" ") + rules::DMinEuroFormat(kv) + QStringLiteral(" / ") +
+                     rules::DMinEuroFormat(rv);
     } else {
         z[28].clear();
     }
@@ -518,7 +526,8 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
         if (!euro && r.EinmalKVBeitrag != 0) {
             z[29] = betragszeile(kvText, double(r.AGAnteilKV) + double(r.ANAnteilKV), euro);
             z[32] = betragszeile(pvText, double(r.AGAnteilPV) + double(r.ANAnteilPV), euro);
-            z[33] = betragszeile(agText, double(r.AGAnteilPV) + double(r.AGAnteilKV), euro) + QStringLiteral(" +");
+            z[33] = betragszeile(agText, double(r.AGAnteilPV) + double(r.AGAnteilKV), euro) +
+                    QStringLiteral(" +");
         } else {
             z[29] = betragszeile(kvText, double(bw.FreiKVBeitrag), euro);
             z[32] = betragszeile(pvText, double(bw.FreiPVBeitrag), euro);
@@ -534,7 +543,8 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
         const float wert = e.NettoBeAbzuege[i];
         QString& zeile = z[36 + i];
         zeile = betragszeile(*texte[i], std::fabs(double(wert)), euro);
-        if (i == 1 && !euro && e.BAVWeg == 2) zeile += QStringLiteral(" + ") + rules::BetragFormat(r.LAZKosten);
+        if (i == 1 && !euro && e.BAVWeg == 2)
+            zeile += QStringLiteral(" + ") + rules::BetragFormat(r.LAZKosten);
         if (wert > 0) zeile += QStringLiteral(" +");
     }
     z[39] = betragszeile(QStringLiteral("Abzug für geldwerten Vorteil:"), VorteilsGeld.caption(), euro);
@@ -560,10 +570,10 @@ void Lohn::Perszeilen(std::int16_t& euroInfo) {
 
     // Without the EUR information the levies on a one-off payment count in.
     const double einmal = euro ? 0.0 : 1.0;
-    const double pauschal = double(r.AGPauschalsteuer) + double(r.AGPauschalsteuerEinmal) +
-                            (laz || euro ? r.LAZKosten : 0.0);
-    z[31] = betragszeile(laz ? QStringLiteral("PauschalSt. + LAZ-K:") : QStringLiteral("Pauschalsteuer:"), pauschal,
-                         euro);
+    const double pauschal =
+        double(r.AGPauschalsteuer) + double(r.AGPauschalsteuerEinmal) + (laz || euro ? r.LAZKosten : 0.0);
+    z[31] = betragszeile(laz ? QStringLiteral("PauschalSt. + LAZ-K:") : QStringLiteral("Pauschalsteuer:"),
+                         pauschal, euro);
     z[32] = betragszeile(QStringLiteral("AG-Anteil KV:"), double(r.AGAnteilKV), euro);
     z[33] = betragszeile(QStringLiteral("AG-Anteil RV:"), double(r.AGAnteilRV), euro);
     z[34] = betragszeile(QStringLiteral("AG-Anteil AV:"), double(r.AGAnteilAV), euro);

@@ -26,7 +26,8 @@ void ereignisse() {
 }
 
 // Prints rows `von` to `bis` of the buffer one below the other from the left margin.
-void zeilenDrucken(platform::PrinterCanvas& seite, int von, int bis, const Berichtsschritt& schritt, bool fettAus) {
+void zeilenDrucken(platform::PrinterCanvas& seite, int von, int bis, const Berichtsschritt& schritt,
+                   bool fettAus) {
     const auto& z = lohndateiwerte().Druckzeilen;
     const auto& st = lohnstartwerte();
     for (int i = von; i <= bis; ++i) {
@@ -41,7 +42,8 @@ void zeilenDrucken(platform::PrinterCanvas& seite, int von, int bis, const Beric
 
 } // namespace
 
-void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel, const Berichtsschritt& schritt) {
+void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel,
+                   const Berichtsschritt& schritt) {
     const auto& st = lohnstartwerte();
     const auto& dw = lohndateiwerte();
     const bool drucker = ziel == Berichtsziel::Drucker;
@@ -110,10 +112,11 @@ void Lohn::voransicht() {
             try {
                 s();
             } catch (const platform::RuntimeError&) {
-                platform::MsgBox(QStringLiteral("Bei der Erstellung der Ansicht ist ein Fehler aufgetreten.\n"
-                                                "Sind die Schriften Arial und Courier New korrekt installiert?\n"
-                                                "Möglicherweise ist die Anzeige nicht korrekt!"),
-                                 platform::vbOKOnly);
+                platform::MsgBox(
+                    QStringLiteral("Bei der Erstellung der Ansicht ist ein Fehler aufgetreten.\n"
+                                   "Sind die Schriften Arial und Courier New korrekt installiert?\n"
+                                   "Möglicherweise ist die Anzeige nicht korrekt!"),
+                    platform::vbOKOnly);
             }
         };
         Berichtsseite(seite, *this, Berichtsziel::Vorschau, schritt);

@@ -21,10 +21,11 @@ namespace {
 
 // The 23 captions the euro display converts and puts back, in their order.
 std::array<platform::Panel3D*, 23> euroFelder(Lohn& f) {
-    return {&f.BruttoEinkommen, &f.VorteilsGeld, &f.Steuern,    &f.SoliBei,       &f.KirchSteuer, &f.PauschAnz,
-            &f.KrankBei,        &f.RentBei,      &f.ArbeitslosBei, &f.PflegeBei,   &f.VermLeistu,  &f.SonstigZuegli,
-            &f.NettoE,          &f.NettoP,       &f.Einmal[0],  &f.Einmal[1],     &f.Einmal[2],   &f.Einmal[3],
-            &f.Einmal[4],       &f.Einmal[5],    &f.Einmal[6],  &f.Einmal[7],     &f.VL};
+    return {&f.BruttoEinkommen, &f.VorteilsGeld,  &f.Steuern,   &f.SoliBei,       &f.KirchSteuer,
+            &f.PauschAnz,       &f.KrankBei,      &f.RentBei,   &f.ArbeitslosBei, &f.PflegeBei,
+            &f.VermLeistu,      &f.SonstigZuegli, &f.NettoE,    &f.NettoP,        &f.Einmal[0],
+            &f.Einmal[1],       &f.Einmal[2],     &f.Einmal[3], &f.Einmal[4],     &f.Einmal[5],
+            &f.Einmal[6],       &f.Einmal[7],     &f.VL};
 }
 
 double inEuro(double dm) {
@@ -65,9 +66,9 @@ void Lohn::EURO_Knopf_Click(int wert) {
     auto& e = engine::lohneingaben();
     e.EuroInfoAn = std::int16_t(wert);
     const bool frei = wert != -1;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Kinderfreibetraegewahl, &Steuerklassenwahl, &GeldEingabe, &PfgEingabe, &Kindgeldwahl, &picToolbar,
-             &HBildlauf1})
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&Kinderfreibetraegewahl, &Steuerklassenwahl, &GeldEingabe,
+                                                   &PfgEingabe, &Kindgeldwahl, &picToolbar, &HBildlauf1})
         c->setEnabled(frei);
     for (int i = 0; i <= 34; ++i)
         if (Option3D1.exists(i)) Option3D1[i].setEnabled(frei);
@@ -116,9 +117,10 @@ void Lohn::EuroAnzeigeUmrechnen() {
             VL.setCaption(platform::formatStandard(inEuro(platform::toDouble(t.left(t.size() - 1)))) +
                           QStringLiteral("+"));
         else
-            VL.setCaption(QStringLiteral("(") +
-                          platform::formatStandard(inEuro(double(engine::lohneingaben().VLArbeitgeberanteil))) +
-                          QStringLiteral(")"));
+            VL.setCaption(
+                QStringLiteral("(") +
+                platform::formatStandard(inEuro(double(engine::lohneingaben().VLArbeitgeberanteil))) +
+                QStringLiteral(")"));
     });
 }
 

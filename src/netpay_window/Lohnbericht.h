@@ -31,6 +31,7 @@ void Berichtszeilenbilden(Lohn& f, Berichtsziel ziel, const Berichtsschritt& sch
 
 // The whole page on the canvas: heading, footer, body. The canvas is in
 // millimetres afterwards; the caller ends or cancels the job.
-void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel, const Berichtsschritt& schritt);
+void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel,
+                   const Berichtsschritt& schritt);
 
 } // namespace netpay_window

@@ -25,7 +25,7 @@ struct Lohndateiwerte {
     std::array<QString, 60> Druckzeilen{}; // rows of the report: body 0 ... 53, footer 53 ... 58
     std::array<QString, 60> Schiebezeilen{};
     std::int16_t DruckenAusVorschau = 0; // 1: "&Drucken" was pressed in the preview
-    std::int16_t Lohnvorgabe1 = 0; // start setting "Tooltips"
+    std::int16_t Lohnvorgabe1 = 0;       // start setting "Tooltips"
 
     // report texts and comparison heading that travel with the file
     QString Kopfzeile1;

@@ -3,8 +3,8 @@
 // through its facade, and the report rows composed as the outputs compose them.
 #include "LohnLoadFall.h"
 
-#include "netpay_window/Lohnbericht.h"
 #include "netpay_window/LohnSteuerung.h"
+#include "netpay_window/Lohnbericht.h"
 
 #include <QString>
 #include <array>

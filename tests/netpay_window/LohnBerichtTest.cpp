@@ -81,7 +81,8 @@ const Parameterfall parameterfaelle[] = {
          s.kinderfreibetraegeWaehlen(1.5);
      },
      {{2, QStringLiteral("Steuerklasse:      4 / 0,950     Kinderfreibeträge:       1,5")},
-      {6, QStringLiteral("Höhe eines Kinderfreibetrages:") + QString(7, ' ') + QStringLiteral("     9600  €")}}},
+      {6,
+       QStringLiteral("Höhe eines Kinderfreibetrages:") + QString(7, ' ') + QStringLiteral("     9600  €")}}},
     {"KlasseVierOhneFaktor",
      2025,
      3,
@@ -92,7 +93,9 @@ const Parameterfall parameterfaelle[] = {
      2025,
      3,
      3000,
-     [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) { engine::lohneingaben().Kirchensteuersatz = 0; },
+     [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) {
+         engine::lohneingaben().Kirchensteuersatz = 0;
+     },
      {{3, QStringLiteral("Kirchensteuerpflicht:            nein")}}},
     {"PrivatVersichert",
      2025,
@@ -102,7 +105,8 @@ const Parameterfall parameterfaelle[] = {
          rules::steuerwerte().PrivatKV = 1;
          rules::steuerwerte().PrivatKVPVBeitrag = 812.4;
      },
-     {{1, QStringLiteral("allgemeine Lohnsteuertabelle, private Krankenv., Gesamtbeitrag (Grunds.): 812,40  €")}}},
+     {{1, QStringLiteral(
+              "allgemeine Lohnsteuertabelle, private Krankenv., Gesamtbeitrag (Grunds.): 812,40  €")}}},
     // Mini-jobs under the low-earner limit, by kind and period.
     {"MinijobVorApril2003",
      2002,
@@ -130,7 +134,8 @@ const Parameterfall parameterfaelle[] = {
      1,
      300,
      [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) { setzeMinijob(2, 1); },
-     {{5, QStringLiteral("Pauschalsteuer 20% (AG)")}, {6, QStringLiteral("pauschale Abgaben RV 15% durch AG")}}},
+     {{5, QStringLiteral("Pauschalsteuer 20% (AG)")},
+      {6, QStringLiteral("pauschale Abgaben RV 15% durch AG")}}},
     {"MinijobHaushalt",
      2025,
      3,
@@ -233,13 +238,16 @@ TEST_F(LohnBericht, CeilingsAndRatesByYearAndOutput) {
         bruttoNeu(3000);
         const auto vorschau = zeilen(Berichtsziel::Vorschau);
         const auto druck = zeilen(Berichtsziel::Drucker);
-        EXPECT_TRUE(druck[7].startsWith(QStringLiteral("SV-Beitragsbemessungsgr.:  RV: "))) << druck[7].toStdString();
+        EXPECT_TRUE(druck[7].startsWith(QStringLiteral("SV-Beitragsbemessungsgr.:  RV: ")))
+            << druck[7].toStdString();
         EXPECT_TRUE(druck[7].endsWith(f.zeile7Ende)) << druck[7].toStdString();
         EXPECT_ROW(vorschau[7], druck[7]);
-        EXPECT_TRUE(druck[8].startsWith(QStringLiteral("SV-Beitragssätze (ges.):   RV: "))) << druck[8].toStdString();
+        EXPECT_TRUE(druck[8].startsWith(QStringLiteral("SV-Beitragssätze (ges.):   RV: ")))
+            << druck[8].toStdString();
         EXPECT_TRUE(vorschau[8].endsWith(f.vorschau8Ende)) << vorschau[8].toStdString();
         EXPECT_TRUE(druck[8].endsWith(f.druck8Ende)) << druck[8].toStdString();
-        EXPECT_ROW(druck[9], je.Knappschaft ? QStringLiteral("Knappschaftliche Rentenversicherung") : QString());
+        EXPECT_ROW(druck[9],
+                   je.Knappschaft ? QStringLiteral("Knappschaftliche Rentenversicherung") : QString());
     }
 }
 
@@ -279,10 +287,11 @@ TEST_F(LohnBericht, PlainBlockOfAEuroYear) {
     EXPECT_TRUE(z[28].isEmpty());
     EXPECT_TRUE(z[33].isEmpty());
     EXPECT_ROW(z[24], rules::Feld32Links(QStringLiteral("Lohnsteuer:")) + QStringLiteral(" ") +
-                         rules::Feld12(lohn->Steuern.caption()));
+                          rules::Feld12(lohn->Steuern.caption()));
     EXPECT_ROW(z[41], QStringLiteral("Auszahlung                        ") + lohn->NettoE.caption());
     for (int i = 15; i <= 41; ++i)
-        if (!z[i].isEmpty() && i != 40) EXPECT_ROW(z[i].size(), 45) << "row " << i << " " << z[i].toStdString();
+        if (!z[i].isEmpty() && i != 40)
+            EXPECT_ROW(z[i].size(), 45) << "row " << i << " " << z[i].toStdString();
 }
 
 // Net additions and deductions: the amount without sign, " +" for an addition.
@@ -309,12 +318,13 @@ TEST_F(LohnBericht, VoluntaryHealthRows) {
     bruttoNeu(6000);
     z = zeilen();
     const auto& bw = rules::beitragswerte();
-    EXPECT_ROW(z[29], rules::Feld32Links(QStringLiteral("Krankenversicherung freiwillig:")) + QStringLiteral(" ") +
-                         rules::Feld12(rules::BetragFormat(double(bw.FreiKVBeitrag))));
+    EXPECT_ROW(z[29], rules::Feld32Links(QStringLiteral("Krankenversicherung freiwillig:")) +
+                          QStringLiteral(" ") + rules::Feld12(rules::BetragFormat(double(bw.FreiKVBeitrag))));
     EXPECT_TRUE(z[32].startsWith(QStringLiteral("Pflegeversicherung freiwillig:"))) << z[32].toStdString();
     EXPECT_TRUE(z[33].startsWith(QStringLiteral("Arbeitgebererstattung:"))) << z[33].toStdString();
     EXPECT_TRUE(z[33].endsWith(QStringLiteral("  € +"))) << z[33].toStdString();
-    EXPECT_NEAR(rules::BetragLesen(z[33].mid(33, 12)), double(bw.KVErstattung) + double(bw.PVErstattung), 0.006);
+    EXPECT_NEAR(rules::BetragLesen(z[33].mid(33, 12)), double(bw.KVErstattung) + double(bw.PVErstattung),
+                0.006);
 
     e.ImmerDaAn = 1;
     bruttoNeu(3000);
@@ -326,15 +336,18 @@ TEST_F(LohnBericht, VoluntaryHealthRows) {
 // it none; before October 2022 the reduced base.
 TEST_F(LohnBericht, GleitzoneNoteAtTheLimit) {
     fall(2023, 3, 1000);
-    EXPECT_ROW(zeilen()[27], QStringLiteral("SV-Brutto (Monat):                1.000,00  € Gleitz. für AN: 648,65  €"));
+    EXPECT_ROW(zeilen()[27],
+               QStringLiteral("SV-Brutto (Monat):                1.000,00  € Gleitz. für AN: 648,65  €"));
     bruttoNeu(2000);
-    EXPECT_ROW(zeilen()[27], QStringLiteral("SV-Brutto (Monat):                2.000,00  € Gleitz. für AN: 2.000,00  €"));
+    EXPECT_ROW(zeilen()[27],
+               QStringLiteral("SV-Brutto (Monat):                2.000,00  € Gleitz. für AN: 2.000,00  €"));
     bruttoNeu(2000.01);
     EXPECT_ROW(zeilen()[27], QStringLiteral("SV-Brutto (Monat):                2.000,01  €"));
 
     // 2021: F 0,7509 on 450 plus (1300 / 850 - 450 / 850 x F) x 550 = 960,44.
     fall(2021, 3, 1000);
-    EXPECT_ROW(zeilen()[27], QStringLiteral("SV-Brutto (Monat):                1.000,00  € Gleitz. für AN: 960,44  €"));
+    EXPECT_ROW(zeilen()[27],
+               QStringLiteral("SV-Brutto (Monat):                1.000,00  € Gleitz. für AN: 960,44  €"));
 }
 
 // A DM year asking for the euro information: 59-character rows with the euro
@@ -349,7 +362,9 @@ TEST_F(LohnBericht, EuroInformationInADMYear) {
     const auto z = zeilen();
     EXPECT_ROW(z[13], QStringLiteral("Einkommen und Abgaben (Angaben in Euro zur Information):"));
     EXPECT_ROW(z[14], QString(59, '='));
-    EXPECT_ROW(z[15], QStringLiteral("Bruttolohn:                       5.000,00 DM   2.556,46  € (incl. 26 DM vwL-AG)"));
+    EXPECT_ROW(
+        z[15],
+        QStringLiteral("Bruttolohn:                       5.000,00 DM   2.556,46  € (incl. 26 DM vwL-AG)"));
     for (int i : {16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 41}) {
         SCOPED_TRACE(z[i].toStdString());
         ASSERT_GE(z[i].size(), 59) << "row " << i;
@@ -377,8 +392,9 @@ TEST_F(LohnBericht, CommentRows) {
     EXPECT_TRUE(z[53].isEmpty());
 
     const QString lang(200, QLatin1Char('x'));
-    lohn->Kommentar.setText(QStringLiteral("Zeile 1\r\nZeile 2\r\n") + lang + QStringLiteral("\r\nZeile 4\r\nZeile 5\r\n"
-                                                                                        "Zeile 6\r\nZeile 7"));
+    lohn->Kommentar.setText(QStringLiteral("Zeile 1\r\nZeile 2\r\n") + lang +
+                            QStringLiteral("\r\nZeile 4\r\nZeile 5\r\n"
+                                           "Zeile 6\r\nZeile 7"));
     z = zeilen();
     EXPECT_ROW(z[47], QStringLiteral("Zeile 1"));
     EXPECT_ROW(z[49], lang);
@@ -483,7 +499,7 @@ TEST_F(LohnBericht, FooterRows) {
     EXPECT_TRUE(zeilen()[53].isEmpty());
     auto z = fusszeilen();
     EXPECT_ROW(z[53], QStringLiteral("\"Bruvanta V 34.00\" für Steuerjahr 2025 gedruckt am ") +
-                         lohn->Bezeichnung23.caption());
+                          lohn->Bezeichnung23.caption());
     EXPECT_TRUE(z[54].isEmpty());
     EXPECT_ROW(z[55], QStringLiteral("Kanzlei Muster"));
     EXPECT_ROW(z[57], QStringLiteral("Tel. 123"));

@@ -85,9 +85,10 @@ TEST_F(LohnDruck, PrintedPageReadBack) {
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(pdf.pages().size(), 1);
     for (const char* stueck :
-         {"Gehaltsabrechnung Muster", "Stand März", "allgemeine Lohnsteuertabelle, gesetzliche Krankenversicherung",
-          "Einkommen und Abgaben:", "Bruttolohn:                       3.456,78 €", "Grenzsteuersatz:",
-          "Bruvanta für Steuerjahr 2025 gedruckt am", "Kanzlei Muster"})
+         {"Gehaltsabrechnung Muster", "Stand März",
+          "allgemeine Lohnsteuertabelle, gesetzliche Krankenversicherung",
+          "Einkommen und Abgaben:", "Bruttolohn:                       3.456,78 €",
+          "Grenzsteuersatz:", "Bruvanta für Steuerjahr 2025 gedruckt am", "Kanzlei Muster"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(stueck))) << stueck << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Auszahlung                        ") +
                               lohn->NettoE.caption().replace(QStringLiteral("  €"), QStringLiteral(" €"))))
@@ -172,9 +173,11 @@ TEST_F(LohnDruck, ErrorCancelsThePrintAndThePreviewGoesOn) {
     const auto m = dialoge->messages()[0];
     EXPECT_EQ(m.title, QStringLiteral("Druckerproblem"));
     EXPECT_EQ(m.icon, platform::vbExclamation);
-    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: 13\n")))
+    EXPECT_TRUE(
+        m.text.startsWith(QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: 13\n")))
         << m.text.toStdString();
-    EXPECT_TRUE(m.text.endsWith(QStringLiteral("\n\nDruck wird möglicherweise abgebrochen oder ist defekt!")));
+    EXPECT_TRUE(
+        m.text.endsWith(QStringLiteral("\n\nDruck wird möglicherweise abgebrochen oder ist defekt!")));
     EXPECT_FALSE(QFile::exists(pdf.path()));
     EXPECT_FALSE(platform::printer().jobOpen());
 
@@ -245,6 +248,45 @@ TEST_F(LohnDruck, WindowsReadCleanly) {
         drucken();
         EXPECT_EQ(vorschauen, gross ? 2 : 1);
     }
+}
+
+} // namespace
+} // namespace lohntest
+
+namespace lohntest {
+namespace {
+
+// The print settings as the settings file gives them: the footer only with
+// "Fusszeile=1", the euro information with "Euro=1" in a DM year.
+class LohnDruckEinstellungen : public LohnLaden {};
+
+TEST_F(LohnDruckEinstellungen, FooterAndEuroInformationFromTheSettingsFile) {
+    platform::installFontSubstitutes();
+    platform::setModalHook([](platform::Form& f) {
+        if (auto* w = dynamic_cast<Druckzielwahl*>(&f)) w->Drucken.click();
+    });
+    for (const char* wert : {"1", "0", "-1"}) {
+        SCOPED_TRACE(wert);
+        einstellungen(QStringLiteral("[Randeinstellung]\nFusszeile=%1\nAnfangstext=Kanzleidruck\n"
+                                     "Zeile1=Kanzlei Muster\nEuro=1\n")
+                          .arg(QString::fromLatin1(wert)));
+        auto& lohn = laden();
+        lohn.showForm();
+        lohn.Option3D1[1998 - 1992].setValue(true);
+        lohn.GeldEingabe.setValue(5000);
+        xvktest::PdfPrinter pdf;
+        lohn.mnuDat[DruckenItem].trigger();
+        const QString text = pdf.text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Einkommen und Abgaben (Angaben in Euro zur Information):")))
+            << text.toStdString();
+        const bool fuss = QString::fromLatin1(wert) == QStringLiteral("1");
+        EXPECT_EQ(text.contains(QStringLiteral("Kanzleidruck für Steuerjahr 1998 gedruckt am")), fuss);
+        EXPECT_EQ(text.contains(QStringLiteral("Kanzlei Muster")), fuss);
+        lohn.hideForm();
+        platform::windows().unload<netpay_window::Lohn>();
+        platform::windows().flushUnloaded();
+    }
+    platform::setModalHook(nullptr);
 }
 
 } // namespace
