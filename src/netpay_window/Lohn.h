@@ -9,6 +9,8 @@
 #include "rules/Rechenjahr.h"
 
 #include <QAction>
+#include <QList>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -415,6 +417,9 @@ private:
     void dateiTitelSetzen();
     // wires the print commands, the euro button and the chart's double click
     void druckUndAnzeigeVerbinden();
+    // menu items the euro display switched off, switched on again with it
+    QList<QPointer<QAction>> euroGesperrt_;
+    void menuesSperren(bool sperren);
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

@@ -40,6 +40,16 @@ void zeilenDrucken(platform::PrinterCanvas& seite, int von, int bis, const Beric
     }
 }
 
+// Font and place of what is printed next, in millimetres.
+void schriftUndOrt(platform::PrinterCanvas& seite, const QString& schrift, double groesse, bool fett,
+                   double x, double y) {
+    seite.setFontName(schrift);
+    seite.setFontSize(groesse);
+    seite.setFontBold(fett);
+    seite.setCurrentX(x);
+    seite.setCurrentY(y);
+}
+
 } // namespace
 
 void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel,
@@ -54,20 +64,12 @@ void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel,
     // A first empty line opens the printer's job and page.
     if (drucker)
         schritt([&] {
-            seite.setFontName(QStringLiteral("Arial"));
-            seite.setFontSize(4);
-            seite.setFontBold(true);
-            seite.setCurrentX(st.Randlinks);
-            seite.setCurrentY(st.Randoben);
+            schriftUndOrt(seite, QStringLiteral("Arial"), 4, true, st.Randlinks, st.Randoben);
             seite.print();
         });
 
     schritt([&] {
-        seite.setFontName(QStringLiteral("Arial"));
-        seite.setFontSize(12);
-        seite.setFontBold(true);
-        seite.setCurrentX(st.Randlinks);
-        seite.setCurrentY(st.Randoben);
+        schriftUndOrt(seite, QStringLiteral("Arial"), 12, true, st.Randlinks, st.Randoben);
         seite.print(dw.Kopfzeile1);
         seite.setCurrentX(st.Randlinks);
         seite.print(dw.Kopfzeile2);
@@ -85,11 +87,7 @@ void Berichtsseite(platform::PrinterCanvas& seite, Lohn& f, Berichtsziel ziel,
 
     // The body in a fixed-width font, so the columns of the rows line up.
     schritt([&] {
-        seite.setFontName(QStringLiteral("Courier New"));
-        seite.setFontSize(st.Druckschriftgroesse);
-        seite.setFontBold(false);
-        seite.setCurrentX(st.Randlinks);
-        seite.setCurrentY(10);
+        schriftUndOrt(seite, QStringLiteral("Courier New"), st.Druckschriftgroesse, false, st.Randlinks, 10);
     });
     ereignisse();
     Berichtszeilenbilden(f, ziel, schritt);

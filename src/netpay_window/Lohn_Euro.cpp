@@ -12,8 +12,11 @@
 #include <QAction>
 #include <QChartView>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+
+#include <functional>
 
 namespace netpay_window {
 
@@ -52,6 +55,29 @@ private:
 
 } // namespace
 
+// Every menu of the bar, whatever menus the window has, and their items, so
+// that no shortcut runs a command meanwhile; afterwards the items that were
+// on before come on again.
+void Lohn::menuesSperren(bool sperren) {
+    if (sperren) {
+        euroGesperrt_.clear();
+        std::function<void(QAction*)> aus = [&](QAction* a) {
+            if (a->menu())
+                for (QAction* b : a->menu()->actions())
+                    aus(b);
+            if (!a->isEnabled()) return;
+            a->setEnabled(false);
+            euroGesperrt_ << a;
+        };
+        for (QAction* menue : menuBar()->actions())
+            aus(menue);
+    } else {
+        for (const QPointer<QAction>& a : euroGesperrt_)
+            if (a) a->setEnabled(true);
+        euroGesperrt_.clear();
+    }
+}
+
 void Lohn::druckUndAnzeigeVerbinden() {
     mnuDat[5].setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     EURO_Knopf.setToggle(true);
@@ -72,9 +98,7 @@ void Lohn::EURO_Knopf_Click(int wert) {
         c->setEnabled(frei);
     for (int i = 0; i <= 34; ++i)
         if (Option3D1.exists(i)) Option3D1[i].setEnabled(frei);
-    // Every menu of the bar, whatever menus the window has.
-    for (QAction* menue : menuBar()->actions())
-        menue->setEnabled(frei);
+    menuesSperren(!frei);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Sorge, &ZTAB, &Monatsgeber})
         c->setEnabled(frei);
     // The other inputs that recalculate: a recalculation in between would

@@ -98,6 +98,10 @@ TEST_F(LohnEuro, DisplayConvertsAndPutsBackEveryCaption) {
         EXPECT_FALSE(c->enabled()) << name;
     for (QAction* menue : lohn->menuBar()->actions())
         EXPECT_FALSE(menue->isEnabled()) << menue->text().toStdString();
+    // Their items too, so no shortcut runs meanwhile.
+    EXPECT_FALSE(lohn->mnuDat[0].isEnabled());
+    EXPECT_FALSE(lohn->mnuDat[5].isEnabled());
+    EXPECT_FALSE(lohn->mnuFenstergross.isEnabled());
     EXPECT_TRUE(lohn->EURO_Knopf.enabled());
 
     lohn->EURO_Knopf.setValue(false);
@@ -107,6 +111,9 @@ TEST_F(LohnEuro, DisplayConvertsAndPutsBackEveryCaption) {
         EXPECT_TRUE(c->enabled()) << name;
     for (QAction* menue : lohn->menuBar()->actions())
         EXPECT_TRUE(menue->isEnabled());
+    EXPECT_TRUE(lohn->mnuDat[0].isEnabled());
+    // "&Speichern" waits for a file name, as before.
+    EXPECT_FALSE(lohn->mnuDat[2].isEnabled());
 }
 
 // A VL share in parentheses is rebuilt from the amount, not from the
