@@ -108,7 +108,12 @@ TEST_F(LohnDruck, PrintedPageReadBack) {
     // Six footer lines of Arial 6 (about 2.4 mm each): the fourth text two
     // lines below the footer line.
     EXPECT_NEAR(kanzlei->yMm - fuss->yMm, 2 * 2.4, 0.8);
-    EXPECT_GT(koerper->yMm, 15);
+    // The body starts 10 mm below the top margin; row 0 (a line end) leaves
+    // two empty lines of Courier New 11 (about 4,4 mm each) before row 1.
+    const auto* tabelle = xvktest::findWord(seite, QStringLiteral("allgemeine"));
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_NEAR(tabelle->yMm, 15 + 2 * 4.4, 1.2);
+    EXPECT_NEAR(tabelle->xMm, 20, 1.0);
     EXPECT_LT(koerper->yMm, fuss->yMm);
     EXPECT_EQ(vorschauen, 0);
     EXPECT_FALSE(platform::windows().isLoaded<Druckzielwahl>());
