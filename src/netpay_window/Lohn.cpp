@@ -109,6 +109,7 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
     anzeigenAufbauen();
     dateiBefehleVerbinden();
     menueleisteAufbauen();
+    druckUndAnzeigeVerbinden();
 }
 
 Lohn::~Lohn() {
@@ -175,7 +176,7 @@ void Lohn::aufbauen() {
     y += Zeile;
     zeile(PflegeKinderText, PflegeKinderCmb, lx + 120, y, 1680, 1140);
     y += Zeile;
-    zeile(MonatText, Monatsanzeige, lx + 120, y, 1260, 1560);
+    zeile(Bezeichnung19, Monatsanzeige, lx + 120, y, 1260, 1560);
     y += Zeile;
     Monatsgeber.move(lx + 120, y, 2820, 255);
     Monatsgeber.setMin(1);
@@ -183,7 +184,7 @@ void Lohn::aufbauen() {
     Monatsgeber.setValue(1);
     // created before the frame, so brought in front of it
     for (platform::Control* c :
-         std::initializer_list<platform::Control*>{&MonatText, &Monatsanzeige, &Monatsgeber})
+         std::initializer_list<platform::Control*>{&Bezeichnung19, &Monatsanzeige, &Monatsgeber})
         c->zOrder(0);
 
     // Tax class below the inputs.
@@ -225,12 +226,12 @@ void Lohn::aufbauen() {
         {Bezeichnung11, ArbeitslosBei},
         {Bezeichnung21, PflegeBei},
         {Bezeichnung35, VermLeistu},
-        {Bezeichnung13, SonstigZuegli},
+        {Bezeichnung37, SonstigZuegli},
         {Bezeichnung36, VorteilsGeld},
         {Bezeichnung16, NettoE},
         {Bezeichnung6, Prozent},
         // last: while it is hidden its row adds to the space above the bars
-        {Bezeichnung15, VL},
+        {VLBeschriftung, VL},
     };
     for (const auto& r : ergebnisse) {
         zeile(r.text, r.feld, mx + 90, y, 2010, 1050);
@@ -246,12 +247,12 @@ void Lohn::aufbauen() {
     NettoP.setVisible(false);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&NettoE, &NettoP, &Bezeichnung16})
         c->setFontBold(true);
-    beschriftungFolgt(Bezeichnung15, VL);
-    zeile(Bezeichnung18, niftometer11, mx + 90, y, 2010, 1050);
+    beschriftungFolgt(VLBeschriftung, VL);
+    zeile(Bezeichnung3, niftometer11, mx + 90, y, 2010, 1050);
     niftometer11.setFloodType(1);
     niftometer11.setBevelOuter(platform::Panel3D::BevelInset);
     y += Zeile;
-    zeile(Bezeichnung19, niftometer22, mx + 90, y, 2010, 1050);
+    zeile(Bezeichnung18, niftometer22, mx + 90, y, 2010, 1050);
     niftometer22.setFloodType(1);
     niftometer22.setBevelOuter(platform::Panel3D::BevelInset);
 
@@ -263,13 +264,10 @@ void Lohn::aufbauen() {
     Freibetragsrahmen.move(rx, y, 3060, 240 + 7 * Freibetragszeile + 60);
     y += 240;
     const Reihe freibetraege[] = {
-        {WerbungskostenText, Werbungskosten},
-        {Bezeichnung28, Kinderfreibetraege},
-        {AlterWertText, AlterWert},
-        {VorsorgepauschaleText, Vorsorgepauschale},
-        {GrundfreibetragText, Grundfreibetrag},
-        {Bezeichnung12, Haushaltsfreibetrag},
-        {SummeFreibetraegeText, SummeFreibetraege},
+        {Bezeichnung10, Werbungskosten},    {Bezeichnung28, Kinderfreibetraege},
+        {Bezeichnung13, AlterWert},         {Bezeichnung5, Vorsorgepauschale},
+        {Bezeichnung15, Grundfreibetrag},   {Bezeichnung12, Haushaltsfreibetrag},
+        {Bezeichnung17, SummeFreibetraege},
     };
     for (const auto& r : freibetraege) {
         r.text.move(rx + 120, y, 1560, Freibetragszeile);

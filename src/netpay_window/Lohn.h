@@ -9,6 +9,8 @@
 #include "rules/Rechenjahr.h"
 
 #include <QAction>
+#include <QList>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -63,7 +65,7 @@ public:
     // --- year and month ---------------------------------------------------------
     platform::Frame Jahresrahmen{this, QStringLiteral("Berechnungsjahr")};
     platform::ControlArray<platform::OptionButton> Option3D1; // index = year - 92
-    platform::Label MonatText{this, QStringLiteral("Monat:")};
+    platform::Label Bezeichnung19{this, QStringLiteral("Monat")};
     platform::ScrollBar Monatsgeber{this};
     platform::Panel3D Monatsanzeige{this};
 
@@ -90,19 +92,19 @@ public:
 
     // --- allowances -------------------------------------------------------------------
     platform::Frame Freibetragsrahmen{this, QStringLiteral("Jahresfreibeträge")};
-    platform::Label WerbungskostenText{this, QStringLiteral("Werbungskosten:")};
+    platform::Label Bezeichnung10{this, QStringLiteral("Werbungskosten:")};
     platform::Panel3D Werbungskosten{this};
     platform::Label Bezeichnung28{this, QStringLiteral("Kinderfreibeträge:")};
     platform::Panel3D Kinderfreibetraege{this};
-    platform::Label AlterWertText{this, QStringLiteral("Altersentlastung:")};
+    platform::Label Bezeichnung13{this, QStringLiteral("Versorgungs-, Altersentlastungs-FB")};
     platform::Panel3D AlterWert{this};
-    platform::Label VorsorgepauschaleText{this, QStringLiteral("Vorsorgepauschale:")};
+    platform::Label Bezeichnung5{this, QStringLiteral("Vorsorgepauschale:")};
     platform::Panel3D Vorsorgepauschale{this};
-    platform::Label GrundfreibetragText{this, QStringLiteral("Grundfreibetrag:")};
+    platform::Label Bezeichnung15{this, QStringLiteral("Grundfreibetrag")};
     platform::Panel3D Grundfreibetrag{this};
     platform::Label Bezeichnung12{this, QStringLiteral("Entlastungsbetrag:")};
     platform::Panel3D Haushaltsfreibetrag{this};
-    platform::Label SummeFreibetraegeText{this, QStringLiteral("Summe:")};
+    platform::Label Bezeichnung17{this, QStringLiteral("Summe der Freibeträge")};
     platform::Panel3D SummeFreibetraege{this};
 
     // --- results ------------------------------------------------------------------------
@@ -125,9 +127,9 @@ public:
     platform::Panel3D PflegeBei{this};
     platform::Label Bezeichnung35{this, QStringLiteral("Vermögensw. Leistung:")};
     platform::Panel3D VermLeistu{this};
-    platform::Label Bezeichnung13{this, QStringLiteral("Sonstige Be-/Abzüge:")};
+    platform::Label Bezeichnung37{this, QStringLiteral("sonstige Be- und Abzüge:")};
     platform::Panel3D SonstigZuegli{this};
-    platform::Label Bezeichnung15{this, QStringLiteral("VL-Arbeitgeberanteil:")};
+    platform::Label VLBeschriftung{this, QStringLiteral("VL-Arbeitgeberanteil:")};
     platform::Panel3D VL{this};
     platform::Label Bezeichnung36{this, QStringLiteral("zusätzlich geldwerter Vorteil:")};
     platform::Panel3D VorteilsGeld{this};
@@ -138,9 +140,9 @@ public:
     platform::Panel3D NettoP{this};
     platform::Label Bezeichnung6{this, QStringLiteral("Lohnsteuer relativ:")};
     platform::Panel3D Prozent{this};
-    platform::Label Bezeichnung18{this, QStringLiteral("Grenzsteuersatz:")};
+    platform::Label Bezeichnung3{this, QStringLiteral("Grenzsteuersatz:")};
     platform::Panel3D niftometer11{this};
-    platform::Label Bezeichnung19{this, QStringLiteral("Nettoquote:")};
+    platform::Label Bezeichnung18{this, QStringLiteral("Nach Abgaben verbleiben:")};
     platform::Panel3D niftometer22{this};
     platform::Label Gleittext{this, QStringLiteral("Gleitzone!")};
     platform::Shape Gleitshape{this};
@@ -166,9 +168,9 @@ public:
     platform::Frame Sorge{this, QStringLiteral("Lohnsteuertabelle")};
     platform::ControlArray<platform::OptionButton> VorPausch; // 0 allgemeine, 1 besondere
     platform::Label Anfangsfeld{this};
-    platform::Label SonderausgabenText{this, QStringLiteral("Sonderausgaben:")};
+    platform::Label Bezeichnung9{this, QStringLiteral("Sonderausgaben-Pauschbetrag")};
     platform::Panel3D Sonderausgaben{this};
-    platform::Label SonstFreiBetragText{this, QStringLiteral("Freibetrag (Karte):")};
+    platform::Label Bezeichnung34{this, QStringLiteral("weiterer eingetragener Freibetrag")};
     platform::Panel3D SonstFreiBetrag{this};
     platform::TextBox ID{this, QStringLiteral("1")};
     platform::TextBox Kommentar{this};
@@ -338,6 +340,21 @@ public:
     QString NettoEuroEingabe;           // that amount in the current currency, two decimals
     double NettoEinmalEingabe = 0;      // the net one-off payment last entered
     float Personalkostenfaktor = 0.02f; // step factor of the personnel-cost search
+    // --- the report, its preview, the euro display and the chart style
+    // (Lohn_Drucken, Lohn_Bericht, Lohn_Euro) ----------------------------------
+    // File command 5: the print target, then the preview or the printout.
+    void Drucken();
+    void voransicht();
+    void LohnDrucken();
+    // The two blocks of the report; the flag is the caller's copy of EuroInfoDruck.
+    void ZeilenEuro(std::int16_t& euroInfo);
+    void Perszeilen(std::int16_t& euroInfo);
+    void EURO_Knopf_Click(int wert);
+    void AnzeigeMerken();
+    void EuroAnzeigeUmrechnen();
+    void AnzeigeZurueckholen();
+    void RMChartX1_DblClick();
+    std::array<QString, 23> EuroMerker{}; // captions saved by AnzeigeMerken
 
     // What the recalculation sees of this window.
     engine::LohnFenster& fenster() { return *fenster_; }
@@ -430,6 +447,11 @@ private:
     void einmalJahresweise(double betrag, double nettoVorher);
     void einmalBisherSetzen();
     int sucheLaeuft_ = 0;
+    // wires the print commands, the euro button and the chart's double click
+    void druckUndAnzeigeVerbinden();
+    // menu items the euro display switched off, switched on again with it
+    QList<QPointer<QAction>> euroGesperrt_;
+    void menuesSperren(bool sperren);
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

@@ -472,6 +472,12 @@ void Lohn::mnuDat_Click(int index) {
         if (!dateiNameWaehlen(true)) return;
         if (speichernMelden(EinkommensprofilSpeichern())) mnuDat[2].setEnabled(true);
         return;
+    case 5:
+        Drucken();
+        return;
+    case 6:
+        platform::aufrufen(lohnanbindung().Druckerwahl, "Lohnanbindung.Druckerwahl");
+        return;
     case 12:
     case 13:
     case 14:

@@ -20,6 +20,7 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -960,10 +961,15 @@ void Lohn::eingabenVerbinden() {
             lblStatus.setCaption(QStringLiteral("Arbeitnehmer ohne Rentenversicherungspflicht: z. B. Beamte, "
                                                 "GS/GF  -  Klick rechts für SV-Werte NULL"));
     };
-    SonderausgabenText.move(6600, 6180, 1560, 255);
-    Sonderausgaben.move(8160, 6150, 1260, 285);
-    SonstFreiBetragText.move(6600, 6510, 1560, 255);
-    SonstFreiBetrag.move(8160, 6480, 1260, 285);
+    // Captions of two lines, as in the allowance frame above.
+    Bezeichnung9.move(6600, 6090, 1800, 390);
+    Sonderausgaben.move(8460, 6142, 960, 285);
+    Bezeichnung34.move(6600, 6510, 1800, 390);
+    SonstFreiBetrag.move(8460, 6562, 960, 285);
+    for (platform::Label* l : {&Bezeichnung9, &Bezeichnung34}) {
+        l->setWordWrap(true);
+        static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     for (platform::Panel3D* p : {&Sonderausgaben, &SonstFreiBetrag}) {
         p->setBevelOuter(platform::Panel3D::BevelInset);
         p->setAlignment(platform::Panel3D::RightMiddle);

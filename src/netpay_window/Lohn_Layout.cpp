@@ -49,9 +49,10 @@ QString Rechtsbuendig5(double wert) {
 void Lohn::menueleisteAufbauen() {
     const int innen = scaleHeight();
     MnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    // Printing, the printer choice and the export have no command yet; the
-    // recent files stay hidden until the list has entries.
-    for (int i : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16})
+    // The export window is not part of this program: its item (8) and the
+    // separator after it are not shown. The recent files stay hidden until
+    // the list has entries.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16})
         MnuDatei->addAction(&mnuDat[i]);
     mnuansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     mnuansicht->addAction(&mnuFenstergross);

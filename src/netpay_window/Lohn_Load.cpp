@@ -160,24 +160,25 @@ void Lohn::ladeSteuerelementeAufbauen() {
 
     // The employer view and the euro display as buttons in the right column,
     // below the allowances on the tax card.
-    Command1.move(SonstFreiBetragText.left(), SonstFreiBetrag.top() + SonstFreiBetrag.height() + 120, 1440,
+    Command1.move(Bezeichnung34.left(), SonstFreiBetrag.top() + SonstFreiBetrag.height() + 120, 1440,
                   330);
     EURO_Knopf.move(Command1.left() + Command1.width() + 120, Command1.top(), 1260, 330);
     // Wider captions for the allowance rows, whose texts change with the year.
     for (auto [text, feld] :
-         {std::pair<platform::Label*, platform::Panel3D*>{&WerbungskostenText, &Werbungskosten},
+         {std::pair<platform::Label*, platform::Panel3D*>{&Bezeichnung10, &Werbungskosten},
           {&Bezeichnung28, &Kinderfreibetraege},
-          {&AlterWertText, &AlterWert},
-          {&VorsorgepauschaleText, &Vorsorgepauschale},
-          {&GrundfreibetragText, &Grundfreibetrag},
+          {&Bezeichnung13, &AlterWert},
+          {&Bezeichnung5, &Vorsorgepauschale},
+          {&Bezeichnung15, &Grundfreibetrag},
           {&Bezeichnung12, &Haushaltsfreibetrag},
-          {&SummeFreibetraegeText, &SummeFreibetraege}}) {
+          {&Bezeichnung17, &SummeFreibetraege}}) {
         const int rechts = feld->left() + feld->width();
         feld->setLeft(rechts - 960);
         feld->setWidth(960);
         text->setWidth(feld->left() - text->left());
     }
-    EURO_Knopf.setHint(QStringLiteral("Zeigt die Beträge zusätzlich in Euro"));
+    EURO_Knopf.setHint(QStringLiteral("Anzeige in Euro: NUR ZUR INFORMATION (Rundungsabweichungen)"));
+    EURO_Knopf.setTag(QStringLiteral("DBTTip:Umschalten auf Anzeige in Euro (NUR ZUR INFORMATION)"));
 
     // Bookkeeping pictures of the strips: kept behind every control.
     Bild1.move(0, 0, 9660, 5835);

@@ -22,9 +22,10 @@ struct Lohndateiwerte {
     std::int16_t Druckziel = 0;            // 9 preview, 1 printer
     std::int16_t EinmalUebersichtAn = 0;   // -1 while the one-off overview is shown
     std::array<float, 5> Zwischenwerte{};  // amounts kept between recalculations
-    std::array<QString, 52> Druckzeilen{}; // rows of the report
-    std::array<QString, 52> Schiebezeilen{};
-    std::int16_t Lohnvorgabe1 = 0; // start setting "Tooltips"
+    std::array<QString, 60> Druckzeilen{}; // rows of the report: body 0 ... 53, footer 53 ... 58
+    std::array<QString, 60> Schiebezeilen{};
+    std::int16_t DruckenAusVorschau = 0; // 1: "&Drucken" was pressed in the preview
+    std::int16_t Lohnvorgabe1 = 0;       // start setting "Tooltips"
 
     // report texts and comparison heading that travel with the file
     QString Kopfzeile1;

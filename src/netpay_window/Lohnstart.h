@@ -80,6 +80,7 @@ struct Lohnanbindung {
     std::function<void()> VornachmitVWL;      // the before/after comparison
     std::function<void(std::int16_t&)> DateiablageSchalten;
     std::function<int()> Bildschirmhoehe; // twips; the primary screen when empty
+    std::function<void()> Druckerwahl;    // the printer choice Form7, shown modally (needed)
 };
 
 Lohnanbindung& lohnanbindung();

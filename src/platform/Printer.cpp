@@ -34,6 +34,7 @@ QString defaultPdfPath() {
 struct PrinterCanvas::Impl {
     QString device; // empty: PDF file
     QString pdfPath = defaultPdfPath();
+    QImage* image = nullptr; // set: a picture instead of a printer
     ScaleMode mode = ScaleMode::Twips;
     double xTwips = 0, yTwips = 0; // kept in twips so a change of scale keeps the place
     QString fontName = QStringLiteral("Arial");
@@ -67,7 +68,11 @@ struct PrinterCanvas::Impl {
         }
         return *printer;
     }
-    double dpi() { return device_().resolution(); }
+    QPaintDevice& target() {
+        if (image) return *image;
+        return device_();
+    }
+    double dpi() { return image ? image->dotsPerMeterX() * 0.0254 : device_().resolution(); }
     double twipsToDev(double t) { return t * dpi() / TwipsPerInch; }
     double devToTwips(double p) { return p * TwipsPerInch / dpi(); }
     double toDev(double v) { return twipsToDev(toTwips(v)); }
@@ -80,12 +85,12 @@ struct PrinterCanvas::Impl {
         f.setUnderline(underline);
         return f;
     }
-    QFontMetricsF metrics() { return QFontMetricsF(font(), &device_()); }
+    QFontMetricsF metrics() { return QFontMetricsF(font(), &target()); }
 
     QPainter& paint() {
         if (!painter) {
-            QPrinter& p = device_();
-            if (device.isEmpty()) {
+            QPaintDevice& p = target();
+            if (!image && device.isEmpty()) {
                 const QString dir = QFileInfo(pdfPath).absolutePath();
                 QDir().mkpath(dir);
             }
@@ -116,6 +121,13 @@ struct PrinterCanvas::Impl {
     }
     void finish(bool cancel) {
         if (!painter) return;
+        if (image) {
+            painter->end();
+            painter.reset();
+            page = 1;
+            xTwips = yTwips = 0;
+            return;
+        }
         if (cancel && !device.isEmpty()) printer->abort();
         painter->end();
         painter.reset();
@@ -157,6 +169,7 @@ QString PrinterCanvas::deviceName() const {
 bool PrinterCanvas::selectPrinter(const QString& deviceName) {
     if (jobOpen() || deviceName.isEmpty()) return false;
     if (!installedPrinters().contains(deviceName, Qt::CaseSensitive)) return false;
+    d->image = nullptr;
     d->device = deviceName;
     d->printer.reset();
     return true;
@@ -164,6 +177,7 @@ bool PrinterCanvas::selectPrinter(const QString& deviceName) {
 
 void PrinterCanvas::setPdfOutput(const QString& path) {
     if (jobOpen()) return;
+    d->image = nullptr;
     d->device.clear();
     d->pdfPath = fileSystemPath(path);
     d->printer.reset();
@@ -171,6 +185,12 @@ void PrinterCanvas::setPdfOutput(const QString& path) {
 
 QString PrinterCanvas::pdfOutput() const {
     return d->pdfPath;
+}
+
+void PrinterCanvas::setImageOutput(QImage* page) {
+    if (jobOpen()) return;
+    d->image = page;
+    d->printer.reset();
 }
 
 void PrinterCanvas::setScaleMode(ScaleMode mode) {
@@ -181,11 +201,13 @@ ScaleMode PrinterCanvas::scaleMode() const {
 }
 
 double PrinterCanvas::scaleWidth() const {
+    if (d->image) return d->fromTwips(d->devToTwips(d->image->width()));
     QPrinter& p = d->device_();
     return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).width()));
 }
 
 double PrinterCanvas::scaleHeight() const {
+    if (d->image) return d->fromTwips(d->devToTwips(d->image->height()));
     QPrinter& p = d->device_();
     return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).height()));
 }
@@ -326,8 +348,10 @@ void PrinterCanvas::paintPicture(const QImage& picture, double x, double y, doub
 
 void PrinterCanvas::newPage() {
     QPainter& p = d->paint();
-    (void)p;
-    if (!d->printer->newPage()) printerError();
+    if (d->image)
+        p.fillRect(QRect(QPoint(0, 0), d->image->size()), Qt::white);
+    else if (!d->printer->newPage())
+        printerError();
     ++d->page;
     d->xTwips = d->yTwips = 0;
 }

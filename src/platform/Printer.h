@@ -2,7 +2,8 @@
 // The printer as the program's printouts see it: one page canvas with a
 // scale (millimetres or twips) over the printable area, a current position,
 // a font, text lines, lines and boxes, pictures, new page, end and cancel of
-// the job. Without a real printer chosen it prints into a PDF file.
+// the job. Without a real printer chosen it prints into a PDF file; a print
+// preview gives it a picture to draw the same page on.
 //
 // The job starts with the first output and ends with endDoc (the file is
 // complete) or killDoc (nothing is printed). Failures (the device or file
@@ -39,6 +40,11 @@ public:
     // Prints into this PDF file from now on (no real printer).
     void setPdfOutput(const QString& path);
     QString pdfOutput() const;
+    // Draws on this picture from now on (a preview of the page): its top
+    // left corner is the page's, its resolution (dots per metre) the
+    // device's. The picture must outlive the job. endDoc and killDoc end the
+    // drawing and keep what was drawn; newPage starts on a white picture.
+    void setImageOutput(QImage* page);
 
     void setScaleMode(ScaleMode mode);
     ScaleMode scaleMode() const;

@@ -103,7 +103,7 @@ void TextblockDrucken(const QString& text, int x, int y, int breite, int hoehe, 
     }
 }
 
-void DruckfehlerMelden(int fehlernummer, const QString& beschreibung) {
+void DruckfehlerMelden(int fehlernummer, const QString& beschreibung, const QString& schlusszeile) {
     const QString lf = QStringLiteral("\n");
     const QString text =
         QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: ") +
@@ -113,8 +113,7 @@ void DruckfehlerMelden(int fehlernummer, const QString& beschreibung) {
         QStringLiteral("weil Drucken auf einen Drucker am USB-Port nicht möglich ist") + lf +
         QStringLiteral("oder wegen anderer Probleme!") + lf + lf +
         QStringLiteral("Eventuell können Sie das Problem dadurch lösen, dass Sie den") + lf +
-        QStringLiteral("Druckertreiber aktualisieren (Homepage des Herstellers)!") + lf + lf +
-        QStringLiteral("Druck wird abgebrochen!");
+        QStringLiteral("Druckertreiber aktualisieren (Homepage des Herstellers)!") + lf + lf + schlusszeile;
     platform::MsgBox(text, platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Druckerproblem"));
 }
 

@@ -35,8 +35,10 @@ bool SeitenumbruchPruefen(const QString& zeile, double& y, double& rest, int hoe
 // unless the cut already lies at a word border. Leading blanks of the line go.
 void ZeilenumbruchTeilen(QString& rest, QString& zeile);
 
-// The message box after a printing error (title "Druckerproblem").
-void DruckfehlerMelden(int fehlernummer, const QString& beschreibung);
+// The message box after a printing error (title "Druckerproblem"); its last
+// line says what becomes of the job.
+void DruckfehlerMelden(int fehlernummer, const QString& beschreibung,
+                       const QString& schlusszeile = QStringLiteral("Druck wird abgebrochen!"));
 void DruckfehlerMelden(const platform::RuntimeError& fehler);
 
 // Makes the installed printer of exactly that device name (letter case

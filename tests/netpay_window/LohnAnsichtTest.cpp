@@ -95,14 +95,14 @@ TEST_F(LohnAnsicht, ClockRedrawnRightAfterEnlarging) {
 TEST_F(LohnAnsicht, CaptionsFollowTheirPanels) {
     lohn->GeldEingabe.setValue(3000);
     EXPECT_FALSE(gezeigt(lohn->VL));
-    EXPECT_FALSE(gezeigt(lohn->Bezeichnung15));
+    EXPECT_FALSE(gezeigt(lohn->VLBeschriftung));
     EXPECT_FALSE(gezeigt(lohn->Einmal[0]));
     EXPECT_FALSE(gezeigt(lohn->EinmalText));
 
     lohn->VL.setVisible(true);
-    EXPECT_TRUE(gezeigt(lohn->Bezeichnung15));
+    EXPECT_TRUE(gezeigt(lohn->VLBeschriftung));
     lohn->VL.setVisible(false);
-    EXPECT_FALSE(gezeigt(lohn->Bezeichnung15));
+    EXPECT_FALSE(gezeigt(lohn->VLBeschriftung));
 
     // A one-off payment: the recalculation shows its panels, and the caption with them.
     engine::lohneingaben().Einmalzahlung = 1000;

@@ -96,9 +96,15 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
                                                      QStringLiteral("&Berechnungen")}));
     ASSERT_NE(lohn->MnuDatei, nullptr);
     EXPECT_EQ(bar->actions().value(0), lohn->MnuDatei->menuAction());
-    const QStringList befehle{QStringLiteral("&Neu"),       QStringLiteral("Ö&ffnen"),
-                              QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
-                              QStringLiteral("-"),          QStringLiteral("&Beenden\tAlt+F4")};
+    const QStringList befehle{QStringLiteral("&Neu"),
+                              QStringLiteral("Ö&ffnen"),
+                              QStringLiteral("&Speichern"),
+                              QStringLiteral("Speichern &unter"),
+                              QStringLiteral("-"),
+                              QStringLiteral("&Drucken"),
+                              QStringLiteral("Drucker &wählen"),
+                              QStringLiteral("-"),
+                              QStringLiteral("&Beenden\tAlt+F4")};
     EXPECT_EQ(sichtbar(lohn->MnuDatei->actions()), befehle);
     // The layout starts below the bar and ends within the inner area.
     const int leiste = lohn->menuBarHeight();

@@ -275,3 +275,55 @@ TEST(PrinterGlobal, FreshCanvasReplacesTheProgramPrinter) {
 }
 
 } // namespace
+
+namespace {
+
+// The same page calls on a picture: the scale follows the picture's
+// resolution, text lands at its millimetres, the end of the job keeps the
+// drawing and a new page starts white. The PDF output is untouched.
+TEST(PrinterBild, PageCallsDrawOnAPicture) {
+    QImage blatt(800, 1000, QImage::Format_RGB32);
+    blatt.fill(Qt::white);
+    const int proMeter = int(100 / 0.0254 + 0.5); // 100 dpi
+    blatt.setDotsPerMeterX(proMeter);
+    blatt.setDotsPerMeterY(proMeter);
+    PrinterCanvas seite;
+    const QString pdfVorher = seite.pdfOutput();
+    seite.setImageOutput(&blatt);
+    seite.setScaleMode(ScaleMode::Millimeters);
+    EXPECT_NEAR(seite.scaleWidth(), 800 / 100.0 * 25.4, 0.1);
+    EXPECT_NEAR(seite.scaleHeight(), 1000 / 100.0 * 25.4, 0.1);
+
+    seite.setFontName(QStringLiteral("Courier New"));
+    seite.setFontSize(12);
+    seite.setCurrentX(50.8); // 2 inches: pixel 200
+    seite.setCurrentY(25.4);
+    seite.print(QStringLiteral("XXXXXXXX"));
+    EXPECT_TRUE(seite.jobOpen());
+    EXPECT_NEAR(seite.currentY(), 25.4 + seite.textHeight(), 0.01);
+    seite.endDoc();
+    EXPECT_FALSE(seite.jobOpen());
+
+    // Dark pixels only right of x 200 and below y 100, within one line.
+    int links = 10000, oben = 10000, unten = -1;
+    for (int y = 0; y < blatt.height(); ++y)
+        for (int x = 0; x < blatt.width(); ++x)
+            if (qGray(blatt.pixel(x, y)) < 100) {
+                links = std::min(links, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    EXPECT_GE(links, 199);
+    EXPECT_LE(links, 205);
+    EXPECT_GE(oben, 100);
+    EXPECT_LE(unten, 100 + 12 * 100 / 72 + 2);
+
+    seite.newPage();
+    seite.endDoc();
+    for (int y = 0; y < blatt.height(); y += 7)
+        for (int x = 0; x < blatt.width(); x += 7)
+            ASSERT_EQ(qGray(blatt.pixel(x, y)), 255) << x << "," << y;
+    EXPECT_EQ(seite.pdfOutput(), pdfVorher);
+}
+
+} // namespace

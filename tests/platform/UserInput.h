@@ -33,6 +33,19 @@ inline void mouseClick(QWidget* w, QPoint at = QPoint(-1, -1), Qt::MouseButton b
     QApplication::sendEvent(w, &release);
 }
 
+// A double click: press, release, the double click and its release.
+inline void mouseDoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
+    if (at.x() < 0) at = w->rect().center();
+    mouseClick(w, at);
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(w, &doppel);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
 inline void mouseEnter(QWidget* w, QPoint at = QPoint(2, 2)) {
     const QPointF p(at);
     QEnterEvent e{p, p, w->mapToGlobal(p)};
