@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 constexpr int Breite = 5160;
-constexpr int Hoehe = 1650;
+constexpr int Hoehe = 1500;
 constexpr int Rand = 240;
 constexpr int Knopfbreite = 1200;
 
@@ -29,8 +29,8 @@ Form7::Form7(QWidget* parent) : Form(parent) {
     setBorderStyle(3);
     move(left(), top(), Breite, Hoehe);
     cmbPrinters.move(Rand, Rand, Breite - 2 * Rand, 315);
-    Command2.move(Breite - Rand - Knopfbreite, 840, Knopfbreite, 375);
-    Command1.move(Breite - Rand - 2 * Knopfbreite - 120, 840, Knopfbreite, 375);
+    Command2.move(Breite - Rand - Knopfbreite, 780, Knopfbreite, 375);
+    Command1.move(Breite - Rand - 2 * Knopfbreite - 120, 780, Knopfbreite, 375);
 
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };

@@ -5,9 +5,7 @@
 #include "platform/Programmzustand.h"
 #include "rules/Hilfsroutinen.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 
 namespace analysis {
 
@@ -49,8 +47,6 @@ Hintergrund::Hintergrund(QWidget* parent) : Form(parent) {
 Hintergrund::~Hintergrund() = default;
 
 void Hintergrund::formLoad() {
-    const QIcon symbol = QApplication::windowIcon();
-    if (!symbol.isNull()) setWindowIcon(symbol);
     move(left(), top(), screenWidthTwips(), screenHeightTwips());
     setCaption(QGuiApplication::applicationDisplayName());
     HintStatus.setCaption(Herstellerzeile());

@@ -69,27 +69,33 @@ InfoXVK::InfoXVK(QWidget* parent) : Form(parent) {
 InfoXVK::~InfoXVK() = default;
 
 void InfoXVK::formLoad() {
-    // 1: the program's icon and title.
-    const QIcon symbol = QApplication::windowIcon();
-    if (!symbol.isNull()) setWindowIcon(symbol);
+    // 1: the title. The window shows the program's icon, which every window
+    // without one of its own takes from the application.
     Label1.setCaption(QGuiApplication::applicationDisplayName());
     // 2: the links look like links.
     Link.forEach([](int, Label& l) { l.widget()->setCursor(Qt::PointingHandCursor); });
-    // 3: the maker's notice and the icon.
+    // 3: the maker's notice; the pictures follow the enlargement below.
     Label2.setCaption(Herstellervermerk());
-    const int seite = toPixels(Symbol);
-    Image1.setPicture(symbol.isNull() ? Programmbild(seite, seite) : symbol.pixmap(seite, seite));
-    Image2.setPicture(Programmbild(toPixels(Image2.width()), toPixels(Image2.height())));
     // 4, 5
     Label3.setCaption(Versionstext());
     Link.forEach([](int, Label& l) { l.setFontUnderline(false); });
     // 6: size, enlarged when the view is.
     move(left(), top(), Breite, Hoehe);
     dialogVergroessern(*this, ActiveResize1);
+    bilderSetzen();
     // 7
     doEvents();
     const auto& w = rahmenwerte();
     ueberAufruferZentrieren(*this, oeffnerBekannt(w.AufrufFenster) ? w.Aufrufer.data() : nullptr);
+}
+
+// The program's icon and the picture at the top, drawn to the size their
+// places have (enlarged or not).
+void InfoXVK::bilderSetzen() {
+    const QIcon symbol = QApplication::windowIcon();
+    const int seite = toPixels(Image1.width());
+    Image1.setPicture(symbol.isNull() ? Programmbild(seite, seite) : symbol.pixmap(seite, seite));
+    Image2.setPicture(Programmbild(toPixels(Image2.width()), toPixels(Image2.height())));
 }
 
 void InfoXVK::Form_Activate() {

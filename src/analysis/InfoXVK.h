@@ -38,6 +38,7 @@ public:
     void Form_MouseDown();
 
 private:
+    void bilderSetzen();
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
 };
 

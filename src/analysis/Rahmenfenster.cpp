@@ -1,6 +1,5 @@
 #include "analysis/Rahmenfenster.h"
 
-#include "platform/EventLoop.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
@@ -77,7 +76,8 @@ QString Herstellervermerk() {
 }
 
 QString Herstellerzeile() {
-    return QStringLiteral("Bruvanta Software  ·  Musterstraße 1  ·  12345 Musterstadt  ·  ") + Herstellerseite();
+    return QStringLiteral("Bruvanta Software  ·  Musterstraße 1  ·  12345 Musterstadt  ·  ") +
+           Herstellerseite();
 }
 
 QString Herstellerseite() {

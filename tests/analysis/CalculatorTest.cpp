@@ -61,22 +61,22 @@ TEST_F(CalculatorFall, KeySequencesAndTheirDisplay) {
         {", 5", "0,5"},
         {"2 0 0 + 1 0 =", "210"},
         {"2 0 0 + 1 0 = + 5 =", "215"},
-        {"2 0 0 + 1 0 % =", "20"},     // percent replaces the pending operator: a × b / 100
+        {"2 0 0 + 1 0 % =", "20"}, // percent replaces the pending operator: a × b / 100
         {"2 0 0 - 1 0 % =", "20"},
-        {"- 5 + 3 =", "-2"},           // a minus first starts a negative number
+        {"- 5 + 3 =", "-2"}, // a minus first starts a negative number
         {"- , 5 X 4 =", "-2"},
-        {"5 + - 3 =", "2"},            // a minus right after an operator, too
-        {"5 = - 2 =", "3"},            // after = the minus subtracts
-        {"5 + 3 CE 4 =", "9"},         // CE keeps the first operand and the operator
-        {"2 0 0 + 1 0 % 5 +", "5,"},   // a third operand computes nothing
+        {"5 + - 3 =", "2"},          // a minus right after an operator, too
+        {"5 = - 2 =", "3"},          // after = the minus subtracts
+        {"5 + 3 CE 4 =", "9"},       // CE keeps the first operand and the operator
+        {"2 0 0 + 1 0 % 5 +", "5,"}, // a third operand computes nothing
         {"7 / 2 =", "3,5"},
-        {"6 X 7 - 2 =", "40"},         // an operator completes the pending one
-        {"1 / 3 X 3 =", "1"},          // the running result keeps its full precision
+        {"6 X 7 - 2 =", "40"}, // an operator completes the pending one
+        {"1 / 3 X 3 =", "1"},  // the running result keeps its full precision
         {", 1 + , 2 =", "0,3"},
         {"5 %", "0,05"},
         {"1 2 C", "0,"},
         {"9 C 4 + 4 =", "8"},
-        {"5 + - = 3 =", "-3"},         // a lone minus taken as operand counts as 0
+        {"5 + - = 3 =", "-3"}, // a lone minus taken as operand counts as 0
         {"1 0 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 0 =", "1E+16"},
         {"1 0 0 0 0 0 0 0 0 X 1 0 0 0 0 0 0 0 0 = / 4 =", "2,5E+15"},
         {", 0 0 0 1 / 1 0 0 =", "1E-06"},
@@ -93,8 +93,8 @@ TEST_F(CalculatorFall, KeySequencesAndTheirDisplay) {
 // The keys are wired to the user's clicks, not only to code.
 TEST_F(CalculatorFall, MouseClicksOnTheKeys) {
     Calculator& r = oeffnen();
-    for (platform::CommandButton* b : {&r.Number[4], &r.Decimal, &r.Number[5], &r.Operator[2], &r.Number[2],
-                                       &r.Operator[4]})
+    for (platform::CommandButton* b :
+         {&r.Number[4], &r.Decimal, &r.Number[5], &r.Operator[2], &r.Number[2], &r.Operator[4]})
         mouseClick(b->widget());
     EXPECT_EQ(r.Readout.text(), QStringLiteral("9"));
 }
@@ -123,7 +123,8 @@ TEST_F(CalculatorFall, OverflowKeepsTheFirstOperand) {
     tasten(r, gross + QStringLiteral(" X ") + gross + QStringLiteral(" ="));
     ASSERT_EQ(dialoge.messages().size(), 1u);
     EXPECT_EQ(dialoge.messages()[0].title, QStringLiteral("Rechner"));
-    EXPECT_EQ(r.Readout.text(), QStringLiteral("1") + QStringLiteral("0").repeated(200) + QStringLiteral(","));
+    EXPECT_EQ(r.Readout.text(),
+              QStringLiteral("1") + QStringLiteral("0").repeated(200) + QStringLiteral(","));
     tasten(r, QStringLiteral("/ 1 0 ="));
     EXPECT_EQ(r.Readout.text(), QStringLiteral("1E+199"));
 }

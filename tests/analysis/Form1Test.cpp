@@ -72,12 +72,8 @@ TEST_F(Form1Fall, ListShowsTheSettingsFileWithTheUsersDecimalComma) {
     einstellungenSchreiben(Kassendatei);
     Form1& f = platform::form<Form1>();
     EXPECT_EQ(f.caption(), QStringLiteral("Gesetzliche Krankenversicherungen ab 2015"));
-    const char* namen[8] = {"Erste Ersatzkasse",
-                            "Betriebskrankenkasse Nord",
-                            "Ortskrankenkasse Süd",
-                            "Zu teure Kasse",
-                            "Kasse mit Tippfehler",
-                            "Kasse ohne Zusatzbeitrag",
+    const char* namen[8] = {"Erste Ersatzkasse", "Betriebskrankenkasse Nord", "Ortskrankenkasse Süd",
+                            "Zu teure Kasse", "Kasse mit Tippfehler", "Kasse ohne Zusatzbeitrag",
                             "Kasse an der Grenze",
                             // 39 characters of the read buffer of 40
                             "Eine Krankenkasse mit einem sehr langen"};
@@ -125,7 +121,8 @@ TEST_F(Form1Fall, ClickOnNameOrRateTakesTheRowOverAndCloses) {
         }
         ASSERT_EQ(dialoge.messages().size(), c.meldung ? 1u : 0u);
         if (c.meldung) {
-            EXPECT_EQ(dialoge.messages()[0].text, QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"));
+            EXPECT_EQ(dialoge.messages()[0].text,
+                      QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"));
         }
         EXPECT_EQ(gesehen, 1);
         gesehen = 0;
@@ -170,7 +167,8 @@ TEST_F(Form1Fall, LooksRightAtNormalSizeAndEnlarged) {
         EXPECT_NEAR(f.scaleWidth(), 4410 * faktor, 30);
         EXPECT_NEAR(f.scaleHeight(), 4200 * faktor, 30);
         EXPECT_NEAR(f.Bei[7].left(), f.Kass[7].left() + f.Kass[7].width(), 30);
-        ansehen(f, QStringLiteral("form1-%1").arg(stufe < 0 ? QStringLiteral("normal") : QString::number(stufe)));
+        ansehen(
+            f, QStringLiteral("form1-%1").arg(stufe < 0 ? QStringLiteral("normal") : QString::number(stufe)));
         f.unload();
         platform::windows().flushUnloaded();
     }

@@ -57,7 +57,8 @@ TEST_F(Form7Fall, OKTakesTheChosenPrinterAbbrechenKeepsTheCurrent) {
         bool ok;
         QString erwartet;
     };
-    for (const Fall& c : {Fall{false, QStringLiteral("Laser Büro")}, Fall{true, QStringLiteral("Tinte Empfang")}}) {
+    for (const Fall& c :
+         {Fall{false, QStringLiteral("Laser Büro")}, Fall{true, QStringLiteral("Tinte Empfang")}}) {
         SCOPED_TRACE(c.ok);
         naechstesFenster<Form7>([&](Form7& f) {
             f.cmbPrinters.setListIndex(1);
@@ -127,9 +128,9 @@ TEST_F(Form7Fall, PlacedOverItsOpenerAndShowsTheLaterWindowsAgain) {
         });
         analysis::Form7Zeigen(c.aufruf, &aufrufer);
         EXPECT_EQ(aufrufer.isVisible(), c.wiederGezeigt);
-        const QPoint erwartet = c.ueberAufrufer
-                                    ? QPoint(2400 + 9165 / 2, 1200 + 7665 / 2)
-                                    : QPoint(platform::screenWidthTwips() / 2, platform::screenHeightTwips() / 2);
+        const QPoint erwartet =
+            c.ueberAufrufer ? QPoint(2400 + 9165 / 2, 1200 + 7665 / 2)
+                            : QPoint(platform::screenWidthTwips() / 2, platform::screenHeightTwips() / 2);
         EXPECT_NEAR(mitte.x(), erwartet.x(), 30);
         EXPECT_NEAR(mitte.y(), erwartet.y(), 30);
     }
@@ -137,6 +138,7 @@ TEST_F(Form7Fall, PlacedOverItsOpenerAndShowsTheLaterWindowsAgain) {
 
 TEST_F(Form7Fall, LooksRight) {
     drucker(Drei);
+    ASSERT_TRUE(platform::printer().selectPrinter(QStringLiteral("Tinte Empfang")));
     Form7& f = platform::form<Form7>();
     ansehen(f, QStringLiteral("form7"));
 }

@@ -52,6 +52,7 @@ TEST_F(HintergrundFall, CoversTheScreenWithTheNoticeLineAtTheBottom) {
     EXPECT_EQ(h.HintStatus.caption(), analysis::Herstellerzeile());
     EXPECT_EQ(h.HintStatus.width(), h.scaleWidth());
     EXPECT_EQ(h.HintStatus.top() + h.HintStatus.height(), h.scaleHeight());
+    h.setBackColor(0x808000); // the start's default colour
     ansehen(h, QStringLiteral("hintergrund"));
 }
 
@@ -65,7 +66,8 @@ TEST_F(HintergrundFall, ClickAndUnloadRestoreTheMinimisedWindows) {
     const Fall faelle[] = {
         {"input minimised, module hidden", true, false, false, false, false, Normal, Minimiert, Minimiert},
         {"all three shown", true, true, true, true, false, Normal, Normal, Normal},
-        {"results loaded, hidden: the click restores it", true, true, false, true, false, Normal, Normal, Normal},
+        {"results loaded, hidden: the click restores it", true, true, false, true, false, Normal, Normal,
+         Normal},
         {"results hidden: the unload leaves it", true, true, false, true, true, Normal, Normal, Minimiert},
         {"results not loaded", false, true, true, false, false, Minimiert, Normal, Minimiert},
     };

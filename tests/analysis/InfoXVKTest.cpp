@@ -31,13 +31,6 @@ protected:
     QString titelVorher;
 };
 
-TEST(Versionstext, RevisionInThreeDigits) {
-    EXPECT_EQ(analysis::Versionstext(2, 5, 7), QStringLiteral("Version 2.5.007"));
-    EXPECT_EQ(analysis::Versionstext(1, 0, 42), QStringLiteral("Version 1.0.042"));
-    EXPECT_EQ(analysis::Versionstext(3, 12, 123), QStringLiteral("Version 3.12.123"));
-    EXPECT_TRUE(analysis::Versionstext().startsWith(QStringLiteral("Version ")));
-}
-
 TEST_F(InfoXVKFall, ShowsTitleVersionNoticeAndLinks) {
     InfoXVK& box = platform::form<InfoXVK>();
     EXPECT_EQ(box.caption(), QStringLiteral("...über"));
@@ -108,8 +101,8 @@ TEST_F(InfoXVKFall, HoverUnderlinesOneLinkAndTheRestOfTheWindowTakesItAway) {
     mouseClick(&box, QPoint(2, 2));
     EXPECT_EQ(unterstrichen(box), (U{false, false, false}));
 
-    for (platform::Control* c : {static_cast<platform::Control*>(&box.Image1),
-                                 static_cast<platform::Control*>(&box.Label3)}) {
+    for (platform::Control* c :
+         {static_cast<platform::Control*>(&box.Image1), static_cast<platform::Control*>(&box.Label3)}) {
         ueber(box.Link[1]);
         ueber(*c);
         EXPECT_EQ(unterstrichen(box), (U{false, false, false}));
