@@ -508,13 +508,18 @@ void Control::zOrder(int position) {
 // ---------------------------------------------------------------- Label
 
 namespace {
-// "&&" shows one ampersand, a single "&" marks the access key and is not shown.
+// "&&" shows one ampersand, a single "&" marks the access key and is not
+// shown. A carriage return, alone or before a line feed, starts a new line.
 QString withoutMnemonic(const QString& caption) {
     QString r;
     r.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size()) {
             ++i;
+        } else if (caption[i] == u'\r') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'\n') ++i;
+            r += u'\n';
+            continue;
         }
         r += caption[i];
     }

@@ -25,6 +25,11 @@ constexpr double MmPerInch = 25.4;
     throw RuntimeError(ErrPrinter, QStringLiteral("Druckerfehler"));
 }
 
+PrinterList& printerListOverride() {
+    static PrinterList list;
+    return list;
+}
+
 QString defaultPdfPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(QStringLiteral("Ausdruck.pdf"));
@@ -159,7 +164,14 @@ PrinterCanvas& PrinterCanvas::operator=(PrinterCanvas&& o) noexcept {
 }
 
 QStringList PrinterCanvas::installedPrinters() {
+    if (printerListOverride()) return printerListOverride()();
     return QPrinterInfo::availablePrinterNames();
+}
+
+PrinterList setInstalledPrinters(PrinterList list) {
+    PrinterList previous = std::move(printerListOverride());
+    printerListOverride() = std::move(list);
+    return previous;
 }
 
 QString PrinterCanvas::deviceName() const {

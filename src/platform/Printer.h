@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +104,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Stands in for the system's printer list (tests: a machine without
+// printers cannot show a choice of them). An empty function goes back to the
+// system's list. Returns the previous one.
+using PrinterList = std::function<QStringList()>;
+PrinterList setInstalledPrinters(PrinterList list);
 
 // The program's printer, shared by every printout. Tests print through
 // xvktest::PdfPrinter, which starts it afresh on a temporary PDF file.

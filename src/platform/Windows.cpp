@@ -378,7 +378,15 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// The form's own mouse events come from its free area only. A control that
+// leaves a mouse event unhandled (a label, a panel) lets Qt pass it on to the
+// form, where it would undo what the control's handler just did.
+bool Form::overChild(const QMouseEvent* e) const {
+    return childAt(e->position().toPoint()) != nullptr;
+}
+
 void Form::mousePressEvent(QMouseEvent* e) {
+    if (overChild(e)) return;
     pressed_ = e->button() == Qt::LeftButton;
     const float x = float(e->position().x() * TwipsPerPixel);
     const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
@@ -392,11 +400,13 @@ void Form::mouseReleaseEvent(QMouseEvent* e) {
         skipOnError([&] { onClick(); });
 }
 
-void Form::mouseDoubleClickEvent(QMouseEvent*) {
+void Form::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (overChild(e)) return;
     if (onDblClick) skipOnError([&] { onDblClick(); });
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
+    if (overChild(e)) return;
     const float x = float(e->position().x() * TwipsPerPixel);
     const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
     if (onMouseMove) skipOnError([&] { onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), x, y); });

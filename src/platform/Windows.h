@@ -10,6 +10,7 @@
 #include <typeindex>
 
 class QEventLoop;
+class QMouseEvent;
 class QMenuBar;
 
 namespace platform {
@@ -141,6 +142,7 @@ private:
     // Key preview and default/cancel buttons; true when the key was eaten.
     bool previewKey(QKeyEvent* event);
     CommandButton* findButton(bool wantDefault) const;
+    bool overChild(const QMouseEvent* e) const;
     QSize frameExtra() const;
     void sizeChanged();
 

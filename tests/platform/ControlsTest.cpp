@@ -179,6 +179,13 @@ TEST(Label, AmpersandMarksTheAccessKeyAndADoubleOneShows) {
     EXPECT_EQ(b.caption(), "Lohn && Gehalt");
 }
 
+TEST(Label, CarriageReturnsStartNewLines) {
+    QWidget host;
+    Label l(&host, "Zeile 1\rZeile 2\r\nZeile 3\nZeile 4");
+    EXPECT_EQ(static_cast<QLabel*>(l.widget())->text(), "Zeile 1\nZeile 2\nZeile 3\nZeile 4");
+    EXPECT_EQ(l.caption(), "Zeile 1\rZeile 2\r\nZeile 3\nZeile 4");
+}
+
 TEST(ComboBox, SortedInsertIgnoresCase) {
     QWidget host;
     ComboBox combo(&host, ComboBox::DropDownList);

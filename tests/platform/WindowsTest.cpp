@@ -200,6 +200,29 @@ TEST_F(Windows, HoverWritesTheHintAndAMouseMoveHandlerHasTheLastWord) {
     EXPECT_FALSE(showHint(p.Ok));
 }
 
+// A label leaves mouse events unhandled; they must not reach the form's own
+// handlers, which hear the window's free area only.
+TEST_F(Windows, FormMouseEventsComeFromItsFreeAreaOnly) {
+    Probe& p = form<Probe>();
+    p.showForm();
+    int bewegt = 0, gedrueckt = 0, geklickt = 0, ueberLabel = 0;
+    p.onMouseMove = [&](int, int, float, float) { ++bewegt; };
+    p.onMouseDown = [&](int, int, float, float) { ++gedrueckt; };
+    p.onClick = [&] { ++geklickt; };
+    p.Bezeichnung.onMouseMove = [&](int, int, float, float) { ++ueberLabel; };
+    xvktest::mouseMove(p.Bezeichnung.widget(), QPoint(4, 3));
+    xvktest::mouseClick(p.Bezeichnung.widget());
+    EXPECT_EQ(ueberLabel, 1);
+    EXPECT_EQ(bewegt + gedrueckt + geklickt, 0);
+    const QPoint frei(300, 100);
+    ASSERT_EQ(p.childAt(frei), nullptr);
+    xvktest::mouseMove(&p, frei);
+    xvktest::mouseClick(&p, frei);
+    EXPECT_EQ(bewegt, 1);
+    EXPECT_EQ(gedrueckt, 1);
+    EXPECT_EQ(geklickt, 1);
+}
+
 TEST(Hints, TooltipTags) {
     EXPECT_EQ(tooltipFromTag("DBTTip:Kinderfreibeträge"), "Kinderfreibeträge");
     EXPECT_EQ(tooltipFromTag("DBTTip:"), "");
@@ -300,7 +323,7 @@ TEST_F(Windows, MenuBarLiesAboveTheControlsWithinTheOuterHeight) {
     // Mouse positions on the window count from the inner area.
     float y = -1;
     p.onMouseDown = [&](int, int, float, float at) { y = at; };
-    xvktest::mouseClick(&p, QPoint(30, h + 10));
+    xvktest::mouseClick(&p, QPoint(250, h + 10));
     EXPECT_EQ(y, 150);
     datei->actions().at(0)->trigger();
     EXPECT_EQ(neu, 1);
