@@ -2,6 +2,7 @@
 // lower windows reach through registered functions, then the start routine,
 // which shows the input window. The net-pay window is created hidden by the
 // first scenario run, not here.
+#include "analysis/Form7.h"
 #include "analysis/Main.h"
 #include "comparisons/VornachmitVWL.h"
 #include "netpay_window/Lohn.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     // The hidden net-pay window gets no command line: the file named there is
     // the input window's hand-over file, not a data file of the net-pay window.
     anbindung.Befehlszeile = [] { return QString(); };
+    // The net-pay window's "Drucker &wählen" opens the shared printer choice,
+    // centred on the screen, with no analysis window to show again.
+    anbindung.Druckerwahl = [] { analysis::Form7Zeigen(0, nullptr); };
 
     if (!analysis::Main(QCoreApplication::arguments())) return 1;
     return QApplication::exec();
