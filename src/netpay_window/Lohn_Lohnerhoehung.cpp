@@ -179,6 +179,9 @@ void Lohn::mnuLAZnetto_Click() {
             summe += d;
             beitrag = total + summe;
             v.Vergleichsbetrag = beitrag;
+            // The tax-free part follows the contribution, so the employer's
+            // cost found here is the one the LAZ column computes.
+            e.SteuerfreiBAV = float(beitrag);
             e.NettoBeAbzuege[1] = float(-beitrag);
             platform::doEvents();
         }
