@@ -1,10 +1,12 @@
 #include "comparisons/VornachmitVWL.h"
 
+#include "comparisons/Hochrechnung.h"
 #include "comparisons/Vornach2.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/LohnSteuerung.h"
 #include "netpay_window/Lohnstart.h"
 #include "netpay_window/Vergleichsergebnisse.h"
+#include "netpay_window/Vergleichslauf.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
@@ -38,32 +40,13 @@ Currency alsCurrency(float wert) {
     return CCur(double(wert));
 }
 
-// "DM", "EUR" or "€" for the prompts.
-QString einheit() {
-    const auto& g = rules::grundwerte();
-    if (g.Rechenjahr < rules::ersterEuroJahr) return QStringLiteral("DM");
-    return g.EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€");
-}
-
 // The whole 4 % of the pension ceiling of the calculation year.
 double vierProzent() {
     return rules::BAVVierProzentGanz(rules::grundwerte().Rechenjahr);
 }
 
-constexpr auto Abbruch = "Abbruch";
-
-// Asks until the answer is a number; nothing when the answer is empty.
-std::optional<double> zahlErfragen(const QString& frage, const QString& titel, const QString& vorgabe,
-                                   QString* eingabe = nullptr) {
-    for (;;) {
-        const QString antwort = InputBox(frage, titel, vorgabe);
-        if (antwort.isEmpty()) return std::nullopt;
-        if (const auto z = parseNumber(antwort)) {
-            if (eingabe) *eingabe = antwort;
-            return z;
-        }
-    }
-}
+using netpay_window::Waehrungswort;
+using netpay_window::ZahlErfragen;
 
 // One run of the comparison from its start to the window.
 class Vergleichslauf {
@@ -89,14 +72,12 @@ private:
     Vornach2& f_;
     netpay_window::LohnSteuerung s_;
     std::int16_t profilGeaendert_ = 0;
-    float kvSatz0_ = 0, kvZusatz0_ = 0;
-    QString kvZusatzText_;
+    float kvSatz0_ = 0;
     bool kvSatzGefragt_ = false, zusatzGefragt_ = false;
     double V_ = 0;
     double W_ = 0;
     float vlAG_ = 0; // the employer's VWL share before the runs
-    engine::Lohneingaben eingaben_;
-    std::int16_t jahr_ = 0, vorJahr2015_ = 0;
+    std::optional<netpay_window::Eingabenstand> stand_;
 };
 
 void Vergleichslauf::ausfuehren() {
@@ -110,13 +91,11 @@ void Vergleichslauf::ausfuehren() {
     if (abgelehnt() || !zuschussErfragen()) return abbrechen();
     auto& bw = rules::beitragswerte();
     kvSatz0_ = bw.KVSatz;
-    kvZusatz0_ = bw.KVZusatzsatz;
-    kvZusatzText_ = s_.kvZusatzText();
     e.PKPFNurSteuerfrei = 0;
     e.BAVNurSteuerfrei = 1;
     if (!kassenwechselErfragen() || !anlagebetragErfragen()) return abbrechen();
     if (Int(V_) > Int(e.Bruttowert)) {
-        MsgBox(QStringLiteral("Keine sinnvolle Berechnung möglich!"), vbCritical, QString::fromUtf8(Abbruch));
+        MsgBox(QStringLiteral("Keine sinnvolle Berechnung möglich!"), vbCritical, QStringLiteral("Abbruch"));
         return abbrechen();
     }
     hinweise();
@@ -144,38 +123,9 @@ void Vergleichslauf::abbrechen() {
 }
 
 bool Vergleichslauf::abgelehnt() {
-    const auto& e = engine::lohneingaben();
-    const auto& r = engine::lohnergebnisse();
-    auto ablehnen = [](const QString& text, int symbol, const QString& titel) {
-        MsgBox(text, symbol, titel);
-        return true;
-    };
-    if (r.BAVBetrag > 0)
-        return ablehnen(QStringLiteral("Bitte vor der Berechnung Direktversicherung entfernen!\r"
-                                       "Ausgangswerte nur ohne Direktversicherung möglich!"),
-                        vbCritical, QString::fromUtf8(Abbruch));
-    if (e.SteuerfreiBAV > 0 || e.SteuerfreiDV > 0 || e.NettoBeAbzuege[1] != 0)
-        return ablehnen(
-            QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
-                           "setzen!\rAusgangswerte nur ohne BAV möglich!"),
-            vbCritical, QString::fromUtf8(Abbruch));
-    if (e.SVBruttoAbweichend > 0 && e.SVBruttoAbweichendAn == 1)
-        return ablehnen(QStringLiteral("Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\r"
-                                       "Bitte Varianten separat rechnen und SV-Brutto von Hand anpassen!"),
-                        vbCritical, QString::fromUtf8(Abbruch));
-    if (e.Bruttowert == 0)
-        return ablehnen(QStringLiteral("Bitte geben Sie zunächst einen Bruttobetrag und andere\n"
-                                       "Eckwerte ein, auf denen der Vergleich basieren soll\n"
-                                       "(keine Einmalzahlungen möglich)!"),
-                        vbCritical, QStringLiteral("Eingabe erforderlich!"));
-    if (e.Bruttowert > 30000)
-        return ablehnen(QStringLiteral("Brutto-Einkommen liegt über ") + rules::BetragGanzFormat(30000.0) +
-                            QStringLiteral("!"),
-                        vbExclamation, QStringLiteral("Berechnung nicht möglich"));
-    if (e.Einmalzahlung > 0)
-        return ablehnen(QStringLiteral("Vergleich nur ohne Einmalzahlungen möglich!"), vbCritical,
-                        QString::fromUtf8(Abbruch));
-    return false;
+    using namespace netpay_window;
+    return DirektversicherungAblehnen() || BAVEingetragenAblehnen() || SVBruttoVorgabeAblehnen() ||
+           OhneBruttoAblehnen() || BruttoUeber30000Ablehnen(vbExclamation) || EinmalzahlungAblehnen();
 }
 
 bool Vergleichslauf::zuschussErfragen() {
@@ -186,7 +136,7 @@ bool Vergleichslauf::zuschussErfragen() {
     const bool vwl = e.VLUeberweisung > 0;
     QString frage;
     if (vwl) {
-        frage = QStringLiteral("Der Arbeitgeberzuschuss für die VWL in ") + einheit() +
+        frage = QStringLiteral("Der Arbeitgeberzuschuss für die VWL in ") + Waehrungswort() +
                 QStringLiteral(" entspricht derzeit dem angezeigten Wert.\r");
         if (v.OhneVWLAufloesung != 0)
             frage += QStringLiteral("Dieser Betrag wird als AG-Zuschuss zur VWL beibehalten.\r\r"
@@ -201,14 +151,14 @@ bool Vergleichslauf::zuschussErfragen() {
                 "Sozialversicherung) erhöhen Sie bitte diesen Betrag entsprechend!");
     } else {
         frage = QStringLiteral("Bitte geben Sie einen zu berücksichtigenden AG-Zuschuss zur BAV in ") +
-                einheit() + QStringLiteral(" ein!");
+                Waehrungswort() + QStringLiteral(" ein!");
     }
     const QString titel =
         vwl ? QStringLiteral("AG-Zuschuss für BAV ändern") : QStringLiteral("AG-Zuschuss für BAV");
     for (;;) {
         double antwort = vwl ? double(e.VLArbeitgeberanteil) : 0.0;
         if (fragen) {
-            const auto z = zahlErfragen(frage, titel, vorgabe);
+            const auto z = ZahlErfragen(frage, titel, vorgabe);
             if (!z) return false;
             antwort = *z;
         }
@@ -235,7 +185,7 @@ bool Vergleichslauf::kassenwechselErfragen() {
                     "Zusatzbeitrag der neuen GKV ein!");
             for (;;) {
                 QString eingabe;
-                const auto z = zahlErfragen(frage, titel, formatFixed(bw.KVZusatzsatz, 2, false), &eingabe);
+                const auto z = ZahlErfragen(frage, titel, formatFixed(bw.KVZusatzsatz, 2, false), &eingabe);
                 if (!z) return false;
                 if (*z >= 0 && *z <= 3) {
                     v.KVZusatzsatzNeu = float(*z);
@@ -263,7 +213,7 @@ bool Vergleichslauf::kassenwechselErfragen() {
                 " %.\rDurch Wechsel in eine GKV mit einem günstigeren Beitragssatz können Sie bares "
                 "Geld sparen.\r\rMöchten Sie wechseln, geben Sie bitte den Beitragssatz der neuen GKV "
                 "ein!");
-        const auto z = zahlErfragen(frage, titel, formatFixed(bw.KVSatz, 2, false));
+        const auto z = ZahlErfragen(frage, titel, formatFixed(bw.KVSatz, 2, false));
         if (!z) return false;
         v.KVSatzNeu = *z == 0 ? bw.KVSatz : float(*z);
         kvSatzGefragt_ = true;
@@ -284,7 +234,7 @@ bool Vergleichslauf::anlagebetragErfragen() {
     const QString frage =
         (zuschuss ? QStringLiteral("Geben Sie bitte den monatlichen Anlagebetrag (incl. AG-Zuschuss) in ")
                   : QStringLiteral("Geben Sie bitte den monatlichen Anlagebetrag in ")) +
-        einheit() +
+        Waehrungswort() +
         QStringLiteral(" ein, für den Sie den Vergleich wünschen.\r\rEs gelten die momentanen "
                        "Einstellungen!");
     // the whole employer subsidy: to the BAV, and the VWL share when the VWL are dissolved
@@ -292,7 +242,7 @@ bool Vergleichslauf::anlagebetragErfragen() {
         double(e.AGZuschussBAV) - double(v.OhneVWLAufloesung - 1) * double(e.VLArbeitgeberanteil);
     for (;;) {
         const auto z =
-            zahlErfragen(frage, QStringLiteral("Vorher/Nachher-Vergleich für BAV"), formatFixed(0, 2, false));
+            ZahlErfragen(frage, QStringLiteral("Vorher/Nachher-Vergleich für BAV"), formatFixed(0, 2, false));
         if (!z || *z < 0) return false;
         V_ = *z;
         v.Vergleichsbetrag = V_;
@@ -328,9 +278,7 @@ void Vergleichslauf::hinweise() {
 
 void Vergleichslauf::vorherMerken() {
     auto& e = engine::lohneingaben();
-    eingaben_ = e;
-    jahr_ = rules::grundwerte().Rechenjahr;
-    vorJahr2015_ = rules::beitragswerte().VorJahr2015;
+    stand_.emplace();
     vlAG_ = e.VLArbeitgeberanteil;
     vergleichswerte().AusgangsNettoText = s_.text(LohnFeld::NettoE);
     vergl_vollmachenvorVWL(f_);
@@ -388,34 +336,10 @@ void Vergleichslauf::nachherstandSetzen() {
     e.VLUeberweisung = e.VLUeberweisung * float(v.OhneVWLAufloesung);
 }
 
-// The contribution paid out of the net pay, tax- and SV-free by the route.
-void ausDemNetto(double V) {
-    auto& e = engine::lohneingaben();
-    e.SteuerfreiBAV = float(V);
-    e.NettoBeAbzuege[1] = float(-V);
-    e.DVZahlart = 1;
-}
-
 void Vergleichslauf::pensionskassenlauf(bool zusageNach2004) {
-    auto& e = engine::lohneingaben();
-    const std::int16_t y = rules::grundwerte().Rechenjahr;
-    const double L4 = vierProzent();
-    e.ZusageNach2004 = zusageNach2004 ? 1 : 0;
-    e.DirektVersBetrag = 0;
-    const double F = std::min(V_, L4 + rules::BAVZusatzbetrag(y, zusageNach2004, 0.0));
-    if (y < rules::jahr2005) {
-        e.SteuerfreiBAV = float(V_);
-        e.PKPauschalteil = float(V_ - F);
-    } else {
-        e.PKPauschalteil = 0;
-        e.SteuerfreiBAV = float(F);
-    }
-    e.BAVSVFrei = float(std::min(V_, L4));
-    e.BAVWeg = 3;
-    if (e.PKPauschalteil < 0.01f) e.PKPauschalteil = 0;
-    e.NettoBeAbzuege[1] = float(-V_);
-    e.DVZahlart = 1;
-    s_.rechnen();
+    engine::lohneingaben().ZusageNach2004 = zusageNach2004 ? 1 : 0;
+    netpay_window::PensionskasseRechnen(
+        V_, rules::BAVZusatzbetrag(rules::grundwerte().Rechenjahr, zusageNach2004, 0.0));
 }
 
 void Vergleichslauf::laeufe() {
@@ -423,28 +347,11 @@ void Vergleichslauf::laeufe() {
     auto& v = vergleichswerte();
     const std::int16_t y = rules::grundwerte().Rechenjahr;
 
-    // DV §40b: flat-taxed up to the year's limit, the rest out of the taxed pay.
-    const std::int16_t grenze = e.Pauschal40bGrenze;
-    const std::int16_t begrenzt = e.DVBegrenzt;
-    e.DirektVersBetrag = float(V_);
-    e.DVBegrenzt = 1;
-    e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(y);
-    e.NettoBeAbzuege[1] = 0;
-    rules::jahreseingaben().DV363 = 0;
-    e.DVZahlart = 1;
-    s_.rechnen();
-    e.Pauschal40bGrenze = grenze;
-    e.DVBegrenzt = begrenzt;
+    netpay_window::Dv40bRechnen(V_);
     Datensammlung3(WegDV40b);
-
-    e.DirektVersBetrag = 0;
-    ausDemNetto(V_);
-    e.BAVWeg = 1;
-    s_.rechnen();
+    netpay_window::AusDemNettoRechnen(V_, 1);
     Datensammlung3(WegUKasse);
-
-    e.BAVWeg = 2;
-    s_.rechnen();
+    netpay_window::AusDemNettoRechnen(V_, 2);
     Datensammlung3(WegLAZ);
     auto& ag = v.VergleichAGAnteile;
     const auto& vor = v.VorherWerte;
@@ -463,15 +370,7 @@ void Vergleichslauf::laeufe() {
     e.ZusageNach2004 = zusage;
 
     if (y < rules::jahr2005) {
-        e.DirektVersBetrag = 0;
-        e.PKPauschalteil = 0;
-        e.BAVWeg = 4;
-        const double frei = std::min(V_, vierProzent());
-        e.SteuerfreiBAV = float(frei);
-        e.BAVSVFrei = float(frei);
-        e.NettoBeAbzuege[1] = float(-V_);
-        e.DVZahlart = 1;
-        s_.rechnen();
+        netpay_window::PensionsfondsRechnen(V_);
         Datensammlung3(WegPensionsfonds);
     }
 }
@@ -480,23 +379,9 @@ void Vergleichslauf::laeufe() {
 // DV363 keep what the comparison set.
 void Vergleichslauf::zuruecksetzen() {
     auto& e = engine::lohneingaben();
-    auto& g = rules::grundwerte();
-    auto& bw = rules::beitragswerte();
     const float zuschuss = e.AGZuschussBAV;
-    e = eingaben_;
+    stand_->zuruecksetzen();
     e.AGZuschussBAV = zuschuss;
-    g.Rechenjahr = jahr_;
-    bw.VorJahr2015 = vorJahr2015_;
-    bw.KVSatz = kvSatz0_;
-    bw.KVZusatzsatz = kvZusatz0_;
-    rules::Rechenjahrsetzen(jahr_);
-    if (s_.kvZusatzText() != kvZusatzText_) s_.kvZusatzTextSetzen(kvZusatzText_);
-    bw.KVSatz = kvSatz0_;
-    bw.KVZusatzsatz = kvZusatz0_;
-    s_.bruttoSetzen(CCur(eingaben_.Bruttowert), netpay_window::Bruttolauf::Erster);
-    e.Bruttowert = eingaben_.Bruttowert;
-    e.ProfilGeaendert = eingaben_.ProfilGeaendert;
-    s_.rechnen();
 }
 
 void Vergleichslauf::beschriftungen() {
@@ -616,6 +501,8 @@ void VornachmitVWL() {
 void VergleicheAnLohnAnbinden() {
     auto& a = netpay_window::lohnanbindung();
     a.VornachmitVWL = [] { VornachmitVWL(); };
+    a.Hochrech_nackig = [] { Hochrech_nackig(); };
+    a.Historiensicht = [] { Historiensicht(); };
     a.Vornach2Entladen = [] { windows().unload<Vornach2>(); };
 }
 

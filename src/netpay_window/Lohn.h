@@ -279,7 +279,7 @@ public:
     QAction mnuVorweg{QStringLiteral("Direkteingabe &Netto")};
     QAction mnualterver{QStringLiteral("Ver&gleich Altersvorsorge (brutto)")};
     QAction mnugenion{QStringLiteral("&Vergleich Altersvorsorge (netto)")};
-    QAction mnuvornach{QStringLiteral("Vergleich &vorher/nachher")};
+    QAction mnuvornach{QStringLiteral("Vor&her/Nachher Altersvorsorge")};
     std::array<QAction, 6> mnuFarben;
     QAction mnuStatus{QStringLiteral("&Erläuterungszeile zeigen")};
     QAction mnu0Toolbar{QStringLiteral("S&ymbolleiste zeigen")};
@@ -333,9 +333,31 @@ public:
     void mnupers_Click();
     void mnu_einnett_Click();
     void mnuTabelle_Click();
+
+    // --- the BAV comparisons, pay rises, extrapolations, VWL conversion and
+    // statistics of the same menu (Lohn_Wegevergleich, Lohn_Lohnerhoehung,
+    // Lohn_Umwidmung) ---------------------------------------------------------
+    QAction mnuerhoh{QStringLiteral("L&ohnerhöhungen")};
+    QAction mnuStatistik{QStringLiteral("Statistik 1992-&2007")};
+    QAction mnuRechner{QStringLiteral("Taschen&rechner")};
+    void mnualterver_Click();
+    void mnugenion_Click();
+    void mnuvornach_Click();
+    void mnuerhoh_Click();
+    void mnuLebensAZ_Click();
+    void mnuLAZnetto_Click();
+    void mnuukasse_Click(int index);
+    void mnuUmwid_Click(int index);
+    void mnuAnfSteu_Click();
+    void mnuStatistik_Click();
+    void mnuRechner_Click();
+    float UmwidmungBetrag = 0;     // the net waiver the VWL conversion found
+    std::int16_t UmwidmungWeg = 0; // its route: 1, 3, 4
+    float VWLVorUmwidmung = 0;     // the VWL saving before the conversion
+    float VWLAGVorUmwidmung = 0;   // the employer's VWL share before it
     // True while a search recalculates and yields to the event queue: the
     // window then takes no other command.
-    bool sucheLaeuft() const { return sucheLaeuft_ > 0; }
+    bool sucheLaeuft() const { return sucheLaeuft_ > 0 || befehlLaeuft_ > 0; }
     std::int16_t NettoEuroLaeuft = 0;   // -1 while the euro command hands its amount over
     QString NettoEuroEingabe;           // that amount in the current currency, two decimals
     double NettoEinmalEingabe = 0;      // the net one-off payment last entered
@@ -452,6 +474,18 @@ private:
     // menu items the euro display switched off, switched on again with it
     QList<QPointer<QAction>> euroGesperrt_;
     void menuesSperren(bool sperren);
+    int befehlLaeuft_ = 0; // a command of the calculation menu runs
+    friend class Suchsperre;
+    // the BAV commands' own steps
+    bool lazEingabenAbgelehnt();
+    void lazDv40bSpalte(double v);
+    bool ukasseStarten();
+    std::optional<double> ukasseErfragen(int index);
+    void ukasseSuchen(double w);
+    void ukasseErgebnis(int index, double w);
+    bool umwidmungAbgelehnt();
+    bool umwidmungVWLPruefen(const QString& q);
+    void umwidmungSchritte(const QString& q);
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

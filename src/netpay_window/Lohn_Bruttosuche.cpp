@@ -5,6 +5,7 @@
 #include "engine/EinmalAnzeigen.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
+#include "netpay_window/Vergleichslauf.h"
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
@@ -30,49 +31,11 @@ std::array<double, 7> abgabenwerte() {
             r.RVBeitragAN,    r.AVBeitragAN, r.PVBeitragAN};
 }
 
-// The currency as the prompts name it.
-QString waehrungswort() {
-    const auto& g = rules::grundwerte();
-    if (g.Rechenjahr < rules::ersterEuroJahr) return QStringLiteral("DM");
-    return g.EuroAlsText != 0 ? QStringLiteral("EUR") : QStringLiteral("€");
-}
-
-// Asks until the answer is a number; empty when cancelled.
-std::optional<double> zahlErfragen(const QString& prompt, const QString& titel, const QString& vorgabe) {
-    for (;;) {
-        const QString antwort = platform::InputBox(prompt, titel, vorgabe);
-        if (antwort.isEmpty()) return std::nullopt;
-        if (const auto n = platform::parseNumber(antwort)) return n;
-    }
-}
-
 QString fixed(double wert) {
-    return platform::formatFixed(wert, 2, false);
+    return Festformat(wert);
 }
 
 const QString einstellungenGelten = QStringLiteral("\n\nEs gelten die momentanen Einstellungen!");
-
-// The window takes no other command while a search runs: a second command
-// would change the inputs under it.
-class Suchsperre {
-public:
-    Suchsperre(QWidget& fenster, int& zaehler) : fenster_(fenster), zaehler_(zaehler) {
-        if (zaehler_++ == 0) {
-            warAn_ = fenster_.isEnabled();
-            fenster_.setEnabled(false);
-        }
-    }
-    ~Suchsperre() {
-        if (--zaehler_ == 0) fenster_.setEnabled(warAn_);
-    }
-    Suchsperre(const Suchsperre&) = delete;
-    Suchsperre& operator=(const Suchsperre&) = delete;
-
-private:
-    QWidget& fenster_;
-    int& zaehler_;
-    bool warAn_ = true;
-};
 
 } // namespace
 
@@ -130,12 +93,12 @@ void Lohn::mnuVorweg_Click() {
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
     Suchsperre sperre(*this, sucheLaeuft_);
-    const QString prompt = QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") + waehrungswort() +
+    const QString prompt = QStringLiteral("Geben Sie bitte das Nettoeinkommen in ") + Waehrungswort() +
                            QStringLiteral(" ein, \nzu dem Sie das Brutto-Einkommen berechnen möchten.") +
                            einstellungenGelten;
     const QString titel = QStringLiteral("Brutto für Wunschnetto");
     auto fragen = [&]() -> std::optional<double> {
-        const auto n = zahlErfragen(prompt, titel, fixed(r.NettoWert));
+        const auto n = ZahlErfragen(prompt, titel, fixed(r.NettoWert));
         if (!n || *n < 0) {
             e.NettoEinmalAktiv = 0;
             return std::nullopt;
@@ -181,7 +144,7 @@ void Lohn::mnuVorweg_Click() {
 void Lohn::mnuneteur_Click() {
     const auto& r = engine::lohnergebnisse();
     const float kurs = rules::grundwerte().Eurokurs;
-    const auto betrag = zahlErfragen(
+    const auto betrag = ZahlErfragen(
         QStringLiteral("Geben Sie bitte das Nettoeinkommen in Euro ein, \nzu dem Sie das Brutto-Einkommen "
                        "berechnen möchten.") +
             einstellungenGelten,
@@ -233,7 +196,7 @@ void Lohn::personalkostenSuchen(double kosten) {
         }
         if (!zuHoch) break;
         const auto neu =
-            zahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
+            ZahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
         if (!neu || *neu < 0) break;
         kosten = *neu;
     }
@@ -243,7 +206,7 @@ void Lohn::personalkostenSuchen(double kosten) {
 void Lohn::mnupers_Click() {
     Suchsperre sperre(*this, sucheLaeuft_);
     const auto kosten =
-        zahlErfragen(QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
+        ZahlErfragen(QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
                                     "Brutto-Einkommen berechnen möchten.") +
                          einstellungenGelten,
                      QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
@@ -352,7 +315,7 @@ void Lohn::mnu_einnett_Click() {
                                      QStringLiteral(" netto erfolgt Monatsberechnung!)")
                                : QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein!");
     const auto betrag =
-        zahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
+        ZahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
                                              "Sind Einstellungen für genaue Berechnung korrekt?"),
                      QStringLiteral("Nettoeinmalzahlung"), QStringLiteral("0,00"));
     if (!betrag) {

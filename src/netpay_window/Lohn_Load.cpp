@@ -114,7 +114,7 @@ void Lohn::ladeSteuerelementeAufbauen() {
     ladeSteuerelementeFertig_ = true;
 
     // The file menu's items are set up with their commands (dateiBefehleVerbinden).
-    static const char* umwid[] = {"VWL in &U-Kasse", "VWL in &Kapital", "VWL in Pensions&fonds",
+    static const char* umwid[] = {"VWL in &U-Kasse", "VWL in Pensions&kasse", "VWL in Pensions&fonds",
                                   "VWL in DV §3 Nr. 63"};
     for (int i = 0; i < 4; ++i)
         mnuUmwid[i].setText(QString::fromUtf8(umwid[i]));

@@ -78,6 +78,10 @@ struct Lohnanbindung {
     std::function<void()> TabSchauEntladen;   // unload of the wage-tax table window
     std::function<void()> Vornach2Entladen;   // unload of the comparison window
     std::function<void()> VornachmitVWL;      // the before/after comparison
+    std::function<void()> Hochrech_nackig;    // the route comparison from a net waiver
+    std::function<void()> Historiensicht;     // the statistics over the years
+    // Op shown modally with a caption on one of its tabs
+    std::function<void(const QString& titel, int seite)> OpSeiteZeigen;
     std::function<void(std::int16_t&)> DateiablageSchalten;
     std::function<int()> Bildschirmhoehe; // twips; the primary screen when empty
     std::function<void()> Druckerwahl;    // the printer choice Form7, shown modally (needed)

@@ -3,6 +3,8 @@
 #include "platform/Folders.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -10,6 +12,11 @@ namespace {
 UrlOpener& opener() {
     static UrlOpener o;
     return o;
+}
+
+ProgramStarter& starter() {
+    static ProgramStarter s;
+    return s;
 }
 
 bool open(const QUrl& url) {
@@ -32,6 +39,23 @@ bool openDocument(const QString& path) {
 UrlOpener setUrlOpener(UrlOpener o) {
     UrlOpener previous = std::move(opener());
     opener() = std::move(o);
+    return previous;
+}
+
+bool startCalculator() {
+    for (const char* name :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString pfad = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (pfad.isEmpty()) continue;
+        if (starter()) return starter()(pfad);
+        return QProcess::startDetached(pfad, {});
+    }
+    return false;
+}
+
+ProgramStarter setProgramStarter(ProgramStarter s) {
+    ProgramStarter previous = std::move(starter());
+    starter() = std::move(s);
     return previous;
 }
 

@@ -612,7 +612,7 @@ void Op::hinweiseSetzen() {
             "Mit den individuellen Einstellungen wird auch unterhalb der Bemessungsgrenze gerechnet.");
     hinweis(&KVP, "Ab 1.7.2005 AN-Zuschlag von 0,9% - Bitte den Beitragssatz anpassen!");
     hinweis(&NeueLaender, "Schaltet zwischen Werten für den Zeitraum um, nur nachträgliche Änderungen werden "
-                         "übernommen!");
+                          "übernommen!");
     for (int i : {0, 1})
         hinweis(&Umschulung[i], "Bemessungsgrenze auf andere Ländergruppe umschalten (Ost-West-Pendler)!");
     for (Label* l : {&SatzKrank, &SatzPflege, &SatzRente, &SatzReKna, &SatzArbeitslos})
@@ -668,7 +668,7 @@ void Op::hinweiseSetzen() {
     hinweis(&KirchFrei,
             "Wenn Nicht-Mitgliedschaft in einer der beiden großen Kirchen nachgewiesen werden kann.");
     hinweis(&AGUebernahme, "Manche Arbeitgeber tun dies! Entspricht etwa den eingesparten Sozialabgaben des "
-                          "Arbeitgebers!");
+                           "Arbeitgebers!");
     hinweis(&Bezeichnung24, "Bundesland hat Einfluß auf pauschale Kirchensteuer!");
     hinweis(&SteuerFrei,
             "Zuschläge für Nacht- u. Sonntagsarbeit; Kindergarten-, Fahrtkostenzuschuss (auch als SV-frei "
@@ -694,6 +694,12 @@ void OpAnLohnAnbinden() {
     a.OpBAVSeiteZeigen = [] {
         Op& op = platform::form<Op>();
         op.SSTab1.setTab(6);
+        op.showModal();
+    };
+    a.OpSeiteZeigen = [](const QString& titel, int seite) {
+        Op& op = platform::form<Op>();
+        op.setCaption(titel);
+        op.SSTab1.setTab(seite);
         op.showModal();
     };
 }

@@ -3,7 +3,9 @@
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
 #include "platform/Windows.h"
+#include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 
 #include <QDir>
@@ -13,6 +15,73 @@ namespace vergleichtest {
 
 double wert(const QString& geldtext) {
     return rules::BetragLesen(geldtext);
+}
+
+Fallstand::Fallstand()
+    : e(engine::lohneingaben()), jahr(rules::grundwerte().Rechenjahr), kvSatz(rules::beitragswerte().KVSatz),
+      kvZusatz(rules::beitragswerte().KVZusatzsatz) {
+    auto& lohn = platform::form<netpay_window::Lohn>();
+    geld = lohn.GeldEingabe.value();
+    pfg = lohn.PfgEingabe.value();
+    kvPlus = lohn.KVPLUSCmb.text();
+    netto = lohn.NettoE.caption();
+}
+
+void Fallstand::pruefen(const QStringList& bleibt) const {
+    const auto& jetzt = engine::lohneingaben();
+    auto gleich = [&](const char* name, double vorher, double nachher) {
+        if (!bleibt.contains(QString::fromLatin1(name))) {
+            EXPECT_EQ(nachher, vorher) << name;
+        }
+    };
+    using L = engine::Lohneingaben;
+    const std::pair<const char*, float L::*> floats[] = {
+        {"DirektVersBetrag", &L::DirektVersBetrag},
+        {"PKPauschalteil", &L::PKPauschalteil},
+        {"SteuerfreiBAV", &L::SteuerfreiBAV},
+        {"SteuerfreiDV", &L::SteuerfreiDV},
+        {"BAVSVFrei", &L::BAVSVFrei},
+        {"SVFreiBetrag3", &L::SVFreiBetrag3},
+        {"VLUeberweisung", &L::VLUeberweisung},
+        {"VLArbeitgeberanteil", &L::VLArbeitgeberanteil},
+        {"Einmalzahlung", &L::Einmalzahlung},
+        {"AGZuschussBAV", &L::AGZuschussBAV},
+    };
+    for (const auto& [name, feld] : floats)
+        gleich(name, double(e.*feld), double(jetzt.*feld));
+    const std::pair<const char*, std::int16_t L::*> kurz[] = {
+        {"DVZahlart", &L::DVZahlart},
+        {"DVBegrenzt", &L::DVBegrenzt},
+        {"Pauschal40bGrenze", &L::Pauschal40bGrenze},
+        {"BAVWeg", &L::BAVWeg},
+        {"ZusageNach2004", &L::ZusageNach2004},
+        {"Serienlauf", &L::Serienlauf},
+        {"VWLEnthalten", &L::VWLEnthalten},
+        {"NettoEinmalAktiv", &L::NettoEinmalAktiv},
+        {"BAVNurSteuerfrei", &L::BAVNurSteuerfrei},
+        {"PKPFNurSteuerfrei", &L::PKPFNurSteuerfrei},
+    };
+    for (const auto& [name, feld] : kurz)
+        gleich(name, e.*feld, jetzt.*feld);
+    for (int i = 0; i < 3; ++i)
+        gleich(i == 1 ? "NettoBeAbzuege1" : "NettoBeAbzuege", e.NettoBeAbzuege[i], jetzt.NettoBeAbzuege[i]);
+    gleich("Bruttowert", e.Bruttowert, jetzt.Bruttowert);
+    if (!bleibt.contains(QStringLiteral("Texte"))) {
+        EXPECT_EQ(jetzt.SteuerfreiText, e.SteuerfreiText);
+        EXPECT_EQ(jetzt.NettoAbzug2Text, e.NettoAbzug2Text);
+    }
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, jahr);
+    EXPECT_EQ(rules::beitragswerte().KVSatz, kvSatz);
+    EXPECT_EQ(rules::beitragswerte().KVZusatzsatz, kvZusatz);
+    auto& lohn = platform::form<netpay_window::Lohn>();
+    EXPECT_EQ(lohn.KVPLUSCmb.text(), kvPlus);
+    if (!bleibt.contains(QStringLiteral("Bruttowert"))) {
+        EXPECT_EQ(lohn.GeldEingabe.value(), geld);
+        EXPECT_EQ(lohn.PfgEingabe.value(), pfg);
+    }
+    if (!bleibt.contains(QStringLiteral("Netto"))) {
+        EXPECT_EQ(lohn.NettoE.caption(), netto);
+    }
 }
 
 QString VergleichFall::iniPfad() const {

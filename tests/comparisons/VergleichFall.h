@@ -13,6 +13,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,5 +66,20 @@ protected:
 
 // A money text as a number.
 double wert(const QString& geldtext);
+
+// The case as a command finds it: every engine input that a comparison sets,
+// the year and health rates, the gross controls and the payout.
+struct Fallstand {
+    Fallstand();
+    // Fails for every value that differs now, except the names in `bleibt`
+    // (the inputs a command is meant to leave changed).
+    void pruefen(const QStringList& bleibt = {}) const;
+
+    engine::Lohneingaben e;
+    std::int16_t jahr = 0;
+    float kvSatz = 0, kvZusatz = 0;
+    int geld = 0, pfg = 0;
+    QString kvPlus, netto;
+};
 
 } // namespace vergleichtest
