@@ -250,10 +250,10 @@ private:
     bool niedriglohnPruefen();
     void anModulUebergeben();
     void eintraegeLoeschen();
-    void loeschenFallUndAusgleich();   // 2 - 8
-    void loeschenZeitraumUndSteuer();  // 9 - 14
-    void loeschenVersicherung();       // 15 - 17
-    void loeschenBAVUndLand();         // 19 - 23
+    void loeschenFallUndAusgleich();  // 2 - 8
+    void loeschenZeitraumUndSteuer(); // 9 - 14
+    void loeschenVersicherung();      // 15 - 17
+    void loeschenBAVUndLand();        // 19 - 23
     void kassenlisteZeigen();
     // The quit question; true on "Ja".
     static bool beendenBestaetigt();

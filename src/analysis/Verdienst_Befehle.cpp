@@ -43,7 +43,6 @@ template <class F> void schritt(F&& f) {
     skipOnError(std::forward<F>(f));
 }
 
-
 // A box's text as a number; an unreadable text gives nothing.
 std::optional<double> zahlAus(const TextBox& box) {
     return parseNumber(box.text());
@@ -121,7 +120,8 @@ void Verdienst::ladenHintergrund() {
 
 void Verdienst::hintergrundFaerben() {
     const auto& x = xvkEinstellungen();
-    schritt([&] { form<Hintergrund>().setBackColor(x.FarbZeigenAn == 1 ? x.Hintergrundfarbe : SysButtonFace); });
+    schritt(
+        [&] { form<Hintergrund>().setBackColor(x.FarbZeigenAn == 1 ? x.Hintergrundfarbe : SysButtonFace); });
 }
 
 // --- menus and frame ------------------------------------------------------------------
@@ -190,12 +190,13 @@ bool Verdienst::eingabenPruefen() {
     const auto melden = [this](const QString& text) { MsgBox(text, vbOKOnly, programmtitel()); };
 
     if (g.Rechenjahr == rules::jahr2024 && g.Rechenmonat == 12)
-        MsgBox(QStringLiteral("Die Berechnungen erfolgen mit dem rückwirkend festgesetzen Steuertarif mit "
-                              "Anhebung des Grundfreibetrages und der Kinderfreibeträge. Die Differenzen aus "
-                              "den Monaten Januar bis November 2024 werden im Dezember 2024 verrechnet! Daher "
-                              "ist eine Aussage zu zukünftigen Effekten von bAV nicht aussagefähig! Bitte "
-                              "verwenden Sie einen Monat des Jahres 2025!"),
-               vbInformation, QStringLiteral("Rückwirkende Korrektur des Steuertarifs!"));
+        MsgBox(
+            QStringLiteral("Die Berechnungen erfolgen mit dem rückwirkend festgesetzen Steuertarif mit "
+                           "Anhebung des Grundfreibetrages und der Kinderfreibeträge. Die Differenzen aus "
+                           "den Monaten Januar bis November 2024 werden im Dezember 2024 verrechnet! Daher "
+                           "ist eine Aussage zu zukünftigen Effekten von bAV nicht aussagefähig! Bitte "
+                           "verwenden Sie einen Monat des Jahres 2025!"),
+            vbInformation, QStringLiteral("Rückwirkende Korrektur des Steuertarifs!"));
 
     const auto bavGesamt = zahlAus(BAValtges);
     if ((!bavGesamt || *bavGesamt > 0) && Combo3.listIndex() == -1) {
@@ -260,7 +261,8 @@ bool Verdienst::niedriglohnPruefen() {
     MsgBox(QStringLiteral("Das Programm ist für Berechnungen im Niedriglohnbereich nicht vorgesehen!\n"
                           "Das Sozialversicherungsbrutto muß über der MiniJob-Grenze von ") +
                rules::BetragGanzFormat(grenze) +
-               QStringLiteral(" liegen!\nMit Ihren Einstellungen liegt es bei ") + rules::BetragFormat(svBrutto),
+               QStringLiteral(" liegen!\nMit Ihren Einstellungen liegt es bei ") +
+               rules::BetragFormat(svBrutto),
            vbOKOnly, programmtitel());
     return false;
 }

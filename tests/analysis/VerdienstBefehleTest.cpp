@@ -472,23 +472,17 @@ protected:
         platform::setModalHook(nullptr);
         VerdienstBefehle::TearDown();
     }
-    // The next modal window must be a W; it is closed by `schritte`.
-    template <class W> void naechstesFenster(std::function<void(W&)> schritte) {
-        platform::setModalHook([this, schritte](platform::Form& f) {
-            auto* w = dynamic_cast<W*>(&f);
-            ASSERT_NE(w, nullptr) << "unerwartetes Fenster " << f.caption().toStdString();
-            ++gesehen;
-            schritte(*w);
-        });
-    }
-    int gesehen = 0;
 };
 
 TEST_F(VerdienstRahmen, AboutBoxFromTheMenuAndThePicture) {
+    int gesehen = 0;
     for (const std::function<void()>& oeffnen :
          {std::function<void()>([&] { v->mnuUeber.trigger(); }),
           std::function<void()>([&] { xvktest::mouseClick(v->Image1.widget()); })}) {
-        naechstesFenster<analysis::InfoXVK>([](analysis::InfoXVK& i) { i.Command1_Click(); });
+        platform::setModalHook([&](platform::Form& f) {
+            ++gesehen;
+            dynamic_cast<analysis::InfoXVK&>(f).Command1_Click();
+        });
         analysis::rahmenwerte().AufrufFenster = 0;
         oeffnen();
         EXPECT_EQ(analysis::rahmenwerte().AufrufFenster, 1);
