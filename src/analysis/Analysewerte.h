@@ -78,8 +78,6 @@ struct Programmwerte {
     std::int16_t ErgebnisTop = 0;
     std::int16_t VWLKostLeft = 0;
     std::int16_t VWLKostTop = 0;
-    int RechnerLeft = 0;
-    int RechnerTop = 0;
     std::int16_t Fenstergross = 0; // -1: windows shown enlarged
     std::int16_t Zoomstufe = 0;    // 0 ... 2, factor (step + 5) / 4
 };

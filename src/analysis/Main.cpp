@@ -51,6 +51,7 @@ bool Main(const QStringList& argumente) {
     pw.Uebergabedatei = uebergabedateiAus(argumente);
     // Message boxes without a title of their own carry the program's title.
     QCoreApplication::setApplicationName(pw.Programmtitel);
+    QGuiApplication::setApplicationDisplayName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
 
     auto& verdienst = platform::form<Verdienst>();

@@ -10,6 +10,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -73,7 +74,7 @@ void Verdienst::aufbauen() {
 
     Image1.move(120, 60, 480, 480);
     Image1.setBorderStyle(0);
-    Kopfzeile.move(720, 200, 7800, 285);
+    Kopfzeile.move(720, 200, 7560, 285);
     Kopfzeile.setForeColor(ColorBlue);
     Kopfzeile.setFontBold(true);
     Kopfzeile.setFontSize(9.75);
@@ -89,6 +90,7 @@ void Verdienst::aufbauen() {
     aufbauenSteuer();
     aufbauenVersicherung();
     aufbauenBAV();
+    aufbauenKnoepfe();
     menueAufbauen();
 
     // Names for messages about the layout and for the profile code.
@@ -145,6 +147,7 @@ void Verdienst::aufbauen() {
         {&BAValtAG, "BAValtAG"},
         {&Check2, "Check2"},
         {&PauKirCheck, "PauKirCheck"},
+        {&Rech, "Rech"},
     };
     for (auto [control, name] : namen)
         control->setName(QString::fromLatin1(name));
@@ -163,91 +166,91 @@ void Verdienst::aufbauenPerson() {
 }
 
 void Verdienst::aufbauenVerdienst() {
-    Verdienstrahmen.move(120, 1020, 4380, 2280);
+    Verdienstrahmen.move(120, 960, 4380, 2100);
     const int x = 2640, b = 1560;
-    beschriftung(BruVerLbl, 120, 330, 2460);
-    betragsfeld(BruVer, x, 300, b, Hellgelb, true);
-    beschriftung(Label28, 120, 720, 2460);
-    betragsfeld(FrZuschl, x, 690, b, Hellgelb, true);
-    beschriftung(GeldWerterVLbl, 120, 1110, 2460);
-    betragsfeld(GeldWerterV, x, 1080, b, Hellgelb, true);
-    beschriftung(Text3Lbl, 120, 1500, 2460);
-    betragsfeld(Text3, x, 1470, b, Hellgelb, true);
-    beschriftung(StatusCashLbl, 120, 1890, 1260);
-    StatusCash.move(1440, 1860, 2760, H);
+    beschriftung(BruVerLbl, 120, 300, 2460);
+    betragsfeld(BruVer, x, 270, b, Hellgelb, true);
+    beschriftung(Label28, 120, 660, 2460);
+    betragsfeld(FrZuschl, x, 630, b, Hellgelb, true);
+    beschriftung(GeldWerterVLbl, 120, 1020, 2460);
+    betragsfeld(GeldWerterV, x, 990, b, Hellgelb, true);
+    beschriftung(Text3Lbl, 120, 1380, 2460);
+    betragsfeld(Text3, x, 1350, b, Hellgelb, true);
+    beschriftung(StatusCashLbl, 120, 1740, 1260);
+    StatusCash.move(1440, 1710, 2760, H);
     StatusCash.addItem(QStringLiteral("Arbeiter / Angestellte"));
     StatusCash.addItem(QStringLiteral("Auszubildende"));
     StatusCash.addItem(QStringLiteral("SV-freier GS/GF"));
 }
 
 void Verdienst::aufbauenSteuer() {
-    Steuerrahmen.move(4620, 1020, 4305, 2280);
-    beschriftung(Combo1Lbl, 120, 330, 1080);
-    Combo1.move(1260, 300, 720, H);
+    Steuerrahmen.move(4620, 960, 4305, 2100);
+    beschriftung(Combo1Lbl, 120, 300, 1080);
+    Combo1.move(1260, 270, 720, H);
     for (int k = 1; k <= 6; ++k)
         Combo1.addItem(QString::number(k));
-    beschriftung(Combo2Lbl, 2100, 330, 1140);
-    Combo2.move(3300, 300, 840, H);
+    beschriftung(Combo2Lbl, 2100, 300, 1140);
+    Combo2.move(3300, 270, 840, H);
     for (int i = 0; i <= 14; ++i)
         Combo2.addItem(i % 2 == 0 ? QString::number(i / 2) : QStringLiteral("%1,5").arg(i / 2));
     Combo2.setText(QStringLiteral("0"));
-    beschriftung(FaktorLbl, 120, 720, 1080);
-    FaktorTxt.move(1260, 690, 720, H);
+    beschriftung(FaktorLbl, 120, 660, 1080);
+    FaktorTxt.move(1260, 630, 720, H);
     FaktorTxt.setAlignment(AlignRight);
     FaktorTxt.setEnabled(false);
-    Check1.move(2100, 705, 2100, 285);
+    Check1.move(2100, 645, 2100, 285);
 
-    MonatCombo.move(120, 1080, 1800, H);
+    MonatCombo.move(120, 990, 1800, H);
     for (int m = 1; m <= 12; ++m)
         MonatCombo.addItem(rules::Monatsname(m));
-    JahrCombo.move(2040, 1080, 900, H);
+    JahrCombo.move(2040, 990, 900, H);
     for (int j = 2006; j <= 2026; ++j)
         JahrCombo.addItem(QString::number(j));
-    Label10.move(3060, 1020, 1140, 480);
+    Label10.move(3060, 930, 1140, 420);
     Label10.setWordWrap(true);
     Label10.setAlignment(AlignCenter);
     Label10.setForeColor(ColorRed);
     Label10.setFontBold(true);
     Label10.setVisible(false);
 
-    Landgruppe.add(0, Parent(Steuerrahmen), QStringLiteral("alte Länder")).move(120, 1485, 1800, 285);
-    Landgruppe.add(1, Parent(Steuerrahmen), QStringLiteral("neue Länder")).move(2040, 1485, 1800, 285);
+    Landgruppe.add(0, Parent(Steuerrahmen), QStringLiteral("alte Länder")).move(120, 1365, 1800, 285);
+    Landgruppe.add(1, Parent(Steuerrahmen), QStringLiteral("neue Länder")).move(2040, 1365, 1800, 285);
     Landgruppe[0].setName(QStringLiteral("Landgruppe(0)"));
     Landgruppe[1].setName(QStringLiteral("Landgruppe(1)"));
-    Kombi1.move(120, 1860, 4020, H);
+    Kombi1.move(120, 1710, 4020, H);
 }
 
 void Verdienst::aufbauenVersicherung() {
-    Versicherungsrahmen.move(120, 3360, 4380, 2220);
-    beschriftung(Label6, 120, 300, 1500);
-    SatzKrankK.move(1700, 285, 700, 285);
+    Versicherungsrahmen.move(120, 3120, 4380, 2130);
+    beschriftung(Label6, 120, 270, 1500);
+    SatzKrankK.move(1700, 255, 700, 285);
     SatzKrankK.setBevelOuter(Panel3D::BevelInset);
     SatzKrankK.setAlignment(Panel3D::CenterMiddle);
     SatzKrankK.setFontBold(true);
-    HBildlauf1.move(1700, 630, 1500, 240);
+    HBildlauf1.move(1700, 600, 1500, 240);
     HBildlauf1.setMin(100);
     HBildlauf1.setMax(200);
     HBildlauf1.setLargeChange(10);
     HBildlauf1.setValue(120);
     HBildlauf1.setVisible(false);
-    beschriftung(Label4, 2430, 300, 150);
-    ZusKVCmb.move(2580, 270, 840, H);
+    beschriftung(Label4, 2430, 270, 150);
+    ZusKVCmb.move(2580, 240, 840, H);
     ZusKVCmb.setText(QStringLiteral("0"));
     for (int i = 0; i <= 45; ++i)
         ZusKVCmb.addItem(QStringLiteral("%1,%2").arg(i / 10).arg(i % 10));
-    beschriftung(Null9, 2580, 300, 600);
-    beschriftung(ProzentLbl, 3480, 300, 240);
+    beschriftung(Null9, 2580, 270, 600);
+    beschriftung(ProzentLbl, 3480, 270, 240);
 
-    beschriftung(GKVNameLbl, 120, 675, 1500);
-    GKVName.move(1700, 645, 2540, H);
-    PVP.move(120, 1035, 2700, 285);
-    PflegeKinderCmb.move(2940, 1020, 720, H);
+    beschriftung(GKVNameLbl, 120, 615, 1500);
+    GKVName.move(1700, 585, 2540, H);
+    PVP.move(120, 945, 2700, 285);
+    PflegeKinderCmb.move(2940, 930, 720, H);
 
     const struct {
         Label& text;
         Label& wert;
         int top;
-    } grenzen[] = {{Label24Lbl, Label24, 1395}, {Label21Lbl, Label21, 1650}, {Label18Lbl, Label18, 1905}};
+    } grenzen[] = {{Label24Lbl, Label24, 1290}, {Label21Lbl, Label21, 1545}, {Label18Lbl, Label18, 1800}};
     for (auto& g : grenzen) {
         beschriftung(g.text, 120, g.top, 2460);
         beschriftung(g.wert, 2640, g.top, 1560);
@@ -255,31 +258,31 @@ void Verdienst::aufbauenVersicherung() {
         g.wert.setBackStyle(0);
     }
 
-    Frame3D1.move(4620, 3360, 4305, 2220);
-    Label13.move(120, 150, 4065, 255);
+    Frame3D1.move(4620, 3120, 4305, 2130);
+    Label13.move(120, 120, 4065, 255);
     Label13.setFontBold(true);
-    beschriftung(Bezeichnung15, 420, 390, 1260).setAlignment(AlignCenter);
-    beschriftung(Bezeichnung16, 1680, 390, 1260).setAlignment(AlignCenter);
-    beschriftung(Bezeichnung19.add(0, Parent(Frame3D1), QStringLiteral("KV")), 120, 750, 300);
-    beschriftung(Bezeichnung20.add(0, Parent(Frame3D1), QStringLiteral("PV")), 120, 1140, 300);
-    for (auto [t, x, y] : {std::tuple{&FreiBeitrag, 480, 720}, std::tuple{&Erstatt, 1740, 720},
-                           std::tuple{&FreiPflege, 480, 1110}, std::tuple{&ErstPflege, 1740, 1110}}) {
+    beschriftung(Bezeichnung15, 420, 360, 1260).setAlignment(AlignCenter);
+    beschriftung(Bezeichnung16, 1680, 360, 1260).setAlignment(AlignCenter);
+    beschriftung(Bezeichnung19.add(0, Parent(Frame3D1), QStringLiteral("KV")), 120, 690, 300);
+    beschriftung(Bezeichnung20.add(0, Parent(Frame3D1), QStringLiteral("PV")), 120, 1050, 300);
+    for (auto [t, x, y] : {std::tuple{&FreiBeitrag, 480, 660}, std::tuple{&Erstatt, 1740, 660},
+                           std::tuple{&FreiPflege, 480, 1020}, std::tuple{&ErstPflege, 1740, 1020}}) {
         t->move(x, y, 1140, H);
         t->setAlignment(AlignRight);
         t->setEnabled(false);
     }
-    Check4.move(3000, 735, 1200, 285);
-    Check5.move(3000, 1125, 1200, 285);
-    privatchk.move(3000, 1515, 1200, 285);
-    GesamtPVtxt.move(120, 1500, 1560, 540);
+    Check4.move(3000, 675, 1200, 285);
+    Check5.move(3000, 1035, 1200, 285);
+    privatchk.move(3000, 1395, 1200, 285);
+    GesamtPVtxt.move(120, 1380, 1560, 540);
     GesamtPVtxt.setWordWrap(true);
-    GesamtPKPV.move(1740, 1500, 1140, H);
+    GesamtPKPV.move(1740, 1380, 1140, H);
     GesamtPKPV.setAlignment(AlignRight);
     GesamtPKPV.setVisible(false);
 }
 
 void Verdienst::aufbauenBAV() {
-    BAVrahmen.move(120, 5640, 8805, 1230);
+    BAVrahmen.move(120, 5310, 8805, 1170);
     beschriftung(Combo3Lbl, 120, 270, 2460);
     Combo3.move(2640, 240, 2640, H);
     Combo3.setFontBold(true);
@@ -290,12 +293,31 @@ void Verdienst::aufbauenBAV() {
         Combo3.addItem(QString::fromUtf8(weg));
     beschriftung(BAValtgesLbl, 5520, 270, 1200);
     betragsfeld(BAValtges, 6840, 240, 1200, Hellgruen, false);
-    beschriftung(BAValtAGLbl, 5520, 645, 1200);
-    betragsfeld(BAValtAG, 6840, 615, 1200, Hellgruen, false);
-    Check2.move(120, 630, 2700, 285);
+    beschriftung(BAValtAGLbl, 5520, 615, 1200);
+    betragsfeld(BAValtAG, 6840, 585, 1200, Hellgruen, false);
+    Check2.move(120, 570, 2700, 285);
     Check2.setVisible(false);
-    PauKirCheck.move(120, 900, 4200, 285);
+    PauKirCheck.move(120, 825, 4200, 285);
     PauKirCheck.setVisible(false);
+}
+
+// The three buttons along the bottom and the calculator button at the top right.
+void Verdienst::aufbauenKnoepfe() {
+    const struct {
+        int index, left, width;
+        const char* caption;
+        const char* name;
+    } knoepfe[] = {
+        {0, 120, 1560, "&Beenden", "Command1(0)"},
+        {2, 1800, 2160, "Einträge &Löschen", "Command1(2)"},
+        {1, 5325, 3600, "Eingabe der &Aufwendungen -->", "Command1(1)"},
+    };
+    for (const auto& k : knoepfe) {
+        auto& knopf = Command1.add(k.index, Parent(this), QString::fromUtf8(k.caption));
+        knopf.move(k.left, 6525, k.width, 360);
+        knopf.setName(QString::fromLatin1(k.name));
+    }
+    Rech.move(8460, 90, 465, 420);
 }
 
 void Verdienst::menueAufbauen() {
@@ -313,6 +335,9 @@ void Verdienst::menueAufbauen() {
         ansicht->addAction(&mnuvergr[i]);
     }
     mnuvergr[1].setChecked(true);
+    QMenu* info = leiste->addMenu(QStringLiteral("&Info"));
+    mnuUeber.setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    info->addAction(&mnuUeber);
 }
 
 void Verdienst::verdrahten() {
@@ -329,6 +354,7 @@ void Verdienst::verdrahten() {
     });
     for (int i = 0; i < 3; ++i)
         QObject::connect(&mnuvergr[i], &QAction::triggered, this, [this, i] { mnuvergr_Click(i); });
+    verdrahtenRahmen();
 
     // Pay, tax and personal inputs.
     BruVer.onChange = [this] { BruVer_Change(); };

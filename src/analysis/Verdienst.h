@@ -59,12 +59,16 @@ public:
     QAction mnuende{QStringLiteral("&Beenden")};
     QAction mnuFenster{QStringLiteral("Fenster vergrößert")};
     std::array<QAction, 3> mnuvergr;
+    QAction mnuUeber{QStringLiteral("...&über")};
 
     // --- frame -------------------------------------------------------------------
     platform::PictureBox Image1{this};
     platform::Label Kopfzeile{
         this, QStringLiteral("Bitte geben Sie im ersten Schritt die Angaben zum Verdienst ein!")};
     platform::Panel3D lblStatus{this};
+    platform::CommandButton Rech{this};
+    // 0 "&Beenden", 1 "Eingabe der &Aufwendungen -->", 2 "Einträge &Löschen"
+    platform::ControlArray<platform::CommandButton> Command1;
 
     // --- person ------------------------------------------------------------------
     platform::Label Label5{this, QStringLiteral("Beraten wird:")};
@@ -156,6 +160,17 @@ public:
     void mnuende_Click();
     void mnuFenster_Click();
     void mnuvergr_Click(int index);
+    void mnuUeber_Click();
+    void Image1_Click();
+    void Rech_Click();
+
+    // --- handlers: buttons (check and hand-over, reset, quit) -------------------------
+    void Command1_Click(int index);
+
+    // --- handlers: openers of the insurer list ------------------------------------------
+    void Label6_Click();
+    void GKVName_DblClick();
+    void SatzKrankK_Click();
 
     // --- handlers: pay, tax and personal inputs ---------------------------------------
     void BruVer_Change();
@@ -211,6 +226,8 @@ private:
     void verdrahten();
     void verdrahtenVersicherung();
     void hinweiseSetzen();
+    void aufbauenKnoepfe();
+    void verdrahtenRahmen();
 
     // The load step in its groups of steps.
     void ladenFensterUndPruefungen();   // 2 - 9
@@ -223,6 +240,23 @@ private:
     void ladenUebergabe();              // 27 - 29
     void ladenLogoUndKleingedrucktes(); // 30, 31
     void ladenZoom();                   // 32
+    void rahmenAnbinden();
+    void ladenHintergrund();
+    void hintergrundFaerben();
+
+    // The buttons' steps.
+    bool eingabenPruefen();
+    bool steuerklassePruefen();
+    bool niedriglohnPruefen();
+    void anModulUebergeben();
+    void eintraegeLoeschen();
+    void loeschenFallUndAusgleich();  // 2 - 8
+    void loeschenZeitraumUndSteuer(); // 9 - 14
+    void loeschenVersicherung();      // 15 - 17
+    void loeschenBAVUndLand();        // 19 - 23
+    void kassenlisteZeigen();
+    // The quit question; true on "Ja".
+    static bool beendenBestaetigt();
 
     // Shared steps of the handlers.
     void LaenderListeFuellen();

@@ -4,6 +4,8 @@
 #include "analysis/Verdienst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Calculator.h"
+#include "analysis/Hintergrund.h"
 #include "platform/Dialoge.h"
 #include "platform/EventLoop.h"
 #include "platform/Zoom.h"
@@ -22,14 +24,9 @@ namespace {
 constexpr int Normalhoehe = 7665;
 constexpr int Normalbreite = 9165;
 
-// The windows the input window closes with itself, in this order. Most
-// belong to higher folders, so they are named, not included.
-constexpr const char* Mitentladen[] = {"Hintergrund", "Lohn", "ErgebnisForm", "cafe", "Calculator"};
-
-bool beendenBestaetigt() {
-    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
-                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")) == vbYes;
-}
+// The windows of higher folders the input window closes with itself, named
+// because their headers are out of its reach.
+constexpr const char* Mitentladen[] = {"Lohn", "ErgebnisForm", "cafe"};
 
 double zoomfaktor(int stufe) {
     return (stufe + 5) / 4.0;
@@ -57,9 +54,18 @@ void Verdienst::Form_QueryUnload(int& cancel, int unloadMode) {
     if (!beendenBestaetigt()) cancel = 1;
 }
 
+bool Verdienst::beendenBestaetigt() {
+    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")) == vbYes;
+}
+
 void Verdienst::Form_Unload() {
+    // In this order: the background, the net-pay, results and module windows,
+    // the calculator.
+    windows().unload<Hintergrund>();
     for (const char* name : Mitentladen)
         windows().unloadNamed(QString::fromLatin1(name));
+    windows().unload<Calculator>();
     // The settings are not written here; the last window gone ends the program.
     const auto& u = startumgebung();
     if (u.Programmende)
@@ -69,7 +75,7 @@ void Verdienst::Form_Unload() {
 }
 
 void Verdienst::mnuende_Click() {
-    if (beendenBestaetigt()) unload(UnloadFromCode);
+    Command1_Click(0);
 }
 
 void Verdienst::mnuFenster_Click() {

@@ -5,6 +5,7 @@
 #include "analysis/Verdienst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Rahmenfenster.h"
 #include "analysis/Uebergabedatei.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohnstart.h"
@@ -48,6 +49,7 @@ template <class T> void lesen(const storage::Schluessel& s, T& ziel) {
 } // namespace
 
 void Verdienst::formLoad() {
+    rahmenAnbinden();
     ladenFensterUndPruefungen();
     if (abgebrochen_) return;
     ladenStartwerte();
@@ -81,7 +83,7 @@ void Verdienst::ladenFensterUndPruefungen() {
     auto& a = ausgleichswerte();
     a.RenteSchaetzen = 1;
     a.GrenzsteuerIndex = 0;
-    Image1.setPicture(windowIcon().pixmap(32, 32));
+    Image1.setPicture(windowIcon().isNull() ? Programmbild(32, 32) : windowIcon().pixmap(32, 32));
 
     if (!trennzeichenPruefen()) {
         abgebrochen_ = true;
@@ -172,7 +174,7 @@ void Verdienst::ladenStartwerte() {
     f.FallKVArt = 3;
     f.FallFaktor = 1.0;
     pw.VWLKostLeft = pw.VWLKostTop = -1000;
-    pw.RechnerLeft = pw.RechnerTop = -1000;
+    rahmenwerte().RechnerLeft = rahmenwerte().RechnerTop = -1000;
 }
 
 // Steps 17 and 18: the settings folder, prepared at the first start.
@@ -212,8 +214,7 @@ void Verdienst::ladenEinstellungen() {
     });
     schritt([&] { modulwerte().AGAnteilProzent = datei.dezimal(ini::AGanteilfix); });
     lesen(ini::GSGF, x.GSGFTabelle);
-    // The background window (shown or hidden by HintergrundAn) belongs to the
-    // frame windows; it takes this setting when it is built.
+    ladenHintergrund();
     // rows 11 to 22
     lesen(ini::Vordergrund, x.VordergrundAn);
     lesen(ini::FarbZeigen, x.FarbZeigenAn);
@@ -231,6 +232,7 @@ void Verdienst::ladenEinstellungen() {
     x.UnisexFrauProzent = std::int16_t(100 - x.UnisexMannProzent);
     lesen(ini::UniSexModell, x.UnisexAn);
     lesen(ini::Ordnerspeichern, x.OrdnerSpeichernAn);
+    hintergrundFaerben();
 
     // 20
     schritt([] { rules::KommendesJahrLesen(); });

@@ -4,6 +4,8 @@
 #include "VerdienstFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Calculator.h"
+#include "analysis/Hintergrund.h"
 #include "platform/Dialoge.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
@@ -12,28 +14,29 @@
 
 namespace eingabetest {
 
-// Stand-ins for windows of higher folders, known to the input window only by
-// their names.
+// Stand-in for a window of a higher folder, known to the input window only
+// by its name.
 QStringList& entladen() {
     static QStringList namen;
     return namen;
 }
 
-class Calculator : public platform::Form {
+class cafe : public platform::Form {
     Q_OBJECT
 public:
-    Calculator() {
-        onUnload = [](int&) { entladen() << QStringLiteral("Calculator"); };
+    cafe() {
+        onUnload = [](int&) { entladen() << QStringLiteral("cafe"); };
     }
 };
 
-class Hintergrund : public platform::Form {
-    Q_OBJECT
-public:
-    Hintergrund() {
-        onUnload = [](int&) { entladen() << QStringLiteral("Hintergrund"); };
-    }
-};
+// Notes the unload of a frame window of this folder before its own handler.
+void unloadMerken(platform::Form& fenster, const QString& name) {
+    auto eigenes = fenster.onUnload;
+    fenster.onUnload = [eigenes, name](int& cancel) {
+        entladen() << name;
+        if (eigenes) eigenes(cancel);
+    };
+}
 
 namespace {
 
@@ -49,7 +52,7 @@ protected:
 };
 
 TEST_F(VerdienstBeenden, CloseBoxAnsweredNoChangesNothing) {
-    platform::form<Calculator>();
+    platform::form<analysis::Calculator>();
     dialoge->answer(vbNo);
     EXPECT_FALSE(v->unload(platform::UnloadFormControlMenu));
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -60,25 +63,30 @@ TEST_F(VerdienstBeenden, CloseBoxAnsweredNoChangesNothing) {
     EXPECT_EQ(m.icon, platform::vbQuestion);
     EXPECT_EQ(m.defaultButton, platform::vbDefaultButton2);
     EXPECT_TRUE(platform::windows().isLoaded<analysis::Verdienst>());
-    EXPECT_TRUE(platform::windows().isLoaded<Calculator>());
+    EXPECT_TRUE(platform::windows().isLoaded<analysis::Calculator>());
     EXPECT_EQ(programmEnden, 0);
 }
 
 TEST_F(VerdienstBeenden, CloseBoxAnsweredYesUnloadsTheOthersAndEndsOnce) {
-    platform::form<Calculator>();
-    platform::form<Hintergrund>();
+    unloadMerken(platform::form<analysis::Calculator>(), QStringLiteral("Calculator"));
+    platform::form<cafe>();
+    unloadMerken(platform::form<analysis::Hintergrund>(), QStringLiteral("Hintergrund"));
     dialoge->answer(vbYes);
     EXPECT_TRUE(v->unload(platform::UnloadFormControlMenu));
     EXPECT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(entladen(), (QStringList{QStringLiteral("Hintergrund"), QStringLiteral("Calculator")}));
+    EXPECT_EQ(entladen(), (QStringList{QStringLiteral("Hintergrund"), QStringLiteral("cafe"),
+                                       QStringLiteral("Calculator")}));
     EXPECT_TRUE(platform::windows().forms().empty());
     EXPECT_EQ(programmEnden, 1);
 }
 
-TEST_F(VerdienstBeenden, ExitItemAsksOnceAndCreatesNoWindow) {
+TEST_F(VerdienstBeenden, ExitItemAndButtonAskOnceAndCreateNoWindow) {
+    dialoge->answer(vbNo);
+    v->Command1[0].click();
+    EXPECT_TRUE(platform::windows().isLoaded<analysis::Verdienst>());
     dialoge->answer(vbYes);
     v->mnuende.trigger();
-    EXPECT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages().size(), 2u);
     EXPECT_TRUE(entladen().isEmpty());
     EXPECT_TRUE(platform::windows().forms().empty());
     EXPECT_EQ(programmEnden, 1);

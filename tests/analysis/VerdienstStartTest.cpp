@@ -4,7 +4,9 @@
 #include "VerdienstFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Hintergrund.h"
 #include "analysis/Main.h"
+#include "analysis/Rahmenfenster.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
@@ -112,15 +114,17 @@ TEST_F(VerdienstGeladen, NewCaseAfterTheStart) {
     EXPECT_EQ(netpay_window::lohnstartwerte().OhneWarnungenVorgabe, -1);
     EXPECT_EQ(analysis::ausgleichswerte().RenteSchaetzen, 1);
     EXPECT_EQ(programmwerte().ErgebnisTop, -1);
-    EXPECT_EQ(programmwerte().RechnerLeft, -1000);
+    EXPECT_EQ(analysis::rahmenwerte().RechnerLeft, -1000);
     // From 2015: the additional rate instead of "+0,9".
     EXPECT_TRUE(v->ZusKVCmb.visible());
     EXPECT_TRUE(v->Label4.visible());
     EXPECT_FALSE(v->Null9.visible());
     EXPECT_FLOAT_EQ(f.FallKVZusatz, 0);
     EXPECT_EQ(v->SatzKrankK.caption(), QStringLiteral("14,6"));
-    // No net-pay window at start.
-    EXPECT_EQ(platform::windows().forms().size(), 1u);
+    // No net-pay window at start; the background window is loaded and hidden.
+    EXPECT_EQ(platform::windows().forms().size(), 2u);
+    ASSERT_TRUE(platform::windows().isLoaded<analysis::Hintergrund>());
+    EXPECT_FALSE(platform::form<analysis::Hintergrund>().isVisible());
 }
 
 TEST_F(VerdienstFall, Year2014ShowsTheFixedExtraRate) {
