@@ -216,10 +216,10 @@ void XVKEinst::aufbauenLogo() {
     Label10.setBorderStyle(1);
     Command5.move(5880, 960, 2460, 360);
     Command6.move(5880, 1380, 2460, 360);
-    LogoDruChk.move(Rand, 1410, 1800, 300);
-    LogoZeigeChk.move(2040, 1410, 3600, 300);
-    Label11.move(Rand, 1650, 3240, 255);
-    LogomaxTxt.move(3480, 1605, 600, 300);
+    LogoDruChk.move(Rand, 1365, 1800, 255);
+    LogoZeigeChk.move(2040, 1365, 3600, 255);
+    Label11.move(Rand, 1680, 3240, 240);
+    LogomaxTxt.move(3480, 1635, 600, 300);
     LogomaxTxt.setMaxLength(3);
     Image1.move(Rand, 1950, LogoRahmenBreite, LogoRahmenHoehe);
     Image1.setBorderStyle(0);
