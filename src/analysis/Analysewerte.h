@@ -72,6 +72,7 @@ struct Programmwerte {
     QString Titelvorspann;  // front of it
     QString Dateiordner;    // start folder of the file dialogs
     QString Dateipfad;      // full path of the profile or data file last opened or saved
+    QString ProfilSpeicherOrdner; // folder of the last profile saved from another window
     float Grafikfaktor = 0; // chart scale: 1.0 at 96 dpi, else 1.25
     std::int16_t ZusatzbeitragHinweisAn = 0;
     QString Tabzeichen;
@@ -134,6 +135,8 @@ struct Modulwerte {
     platform::Currency AGZuschussFix{};
     std::int16_t AGZuschussBasis = 0;
     float AGAnteilProzent = 0; // employer subsidy offered in per cent of the gross
+    double AGZuschussProzent = 0; // employer subsidy in per cent of the conversion
+    std::int16_t BAVWegNeu = 0;   // route of the new BAV
 };
 
 Modulwerte& modulwerte();
