@@ -188,12 +188,7 @@ QString analyseprofilSchreiben(const QString& pfad, const Analyseprofil& p) {
     platform::RecordWriter w;
     Schreiber s(w);
     felder(p, s);
-    try {
-        w.saveTo(pfad);
-    } catch (const platform::RuntimeError&) {
-        return QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(QDir::toNativeSeparators(pfad));
-    }
-    return {};
+    return satzdateiSpeichern(w, pfad);
 }
 
 } // namespace storage

@@ -317,12 +317,7 @@ QString einkommensdateiSchreiben(const QString& pfad, const Einkommensprofil& p)
     platform::RecordWriter w;
     Schreiber s(w);
     felder(p, s);
-    try {
-        w.saveTo(pfad);
-    } catch (const platform::RuntimeError&) {
-        return QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(dateiname(pfad));
-    }
-    return {};
+    return satzdateiSpeichern(w, pfad);
 }
 
 } // namespace storage

@@ -1,6 +1,10 @@
 #include "storage/Satzformat.h"
 
+#include "platform/Errors.h"
+#include "platform/RecordFile.h"
 #include "platform/TextCodec.h"
+
+#include <QDir>
 
 namespace storage {
 
@@ -35,6 +39,15 @@ std::vector<int> felderJeSatz(const QByteArray& bytes) {
     }
     if (inhalt) saetze.push_back(kommas + 1);
     return saetze;
+}
+
+QString satzdateiSpeichern(const platform::RecordWriter& w, const QString& pfad) {
+    try {
+        w.saveTo(pfad);
+    } catch (const platform::RuntimeError&) {
+        return QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(QDir::toNativeSeparators(pfad));
+    }
+    return {};
 }
 
 } // namespace storage

@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+class RecordWriter;
+}
+
 #include <vector>
 
 namespace storage {
@@ -23,5 +27,10 @@ bool binaereDaten(const QByteArray& bytes);
 // The number of fields of each record (line) of the file, counting commas
 // outside quotes; blank lines are passed over.
 std::vector<int> felderJeSatz(const QByteArray& bytes);
+
+// Creates or replaces the file with the writer's records; the old file stays
+// when writing fails. Returns an empty text on success, else a German message
+// naming the file.
+QString satzdateiSpeichern(const platform::RecordWriter& w, const QString& pfad);
 
 } // namespace storage

@@ -86,17 +86,7 @@ protected:
         return akten() + name;
     }
     void neuStarten() {
-        platform::windows().unloadAll();
-        platform::windows().flushUnloaded();
-        dialoge.reset();
-        platform::programmzustandZuruecksetzen();
-        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
-        auto& u = analysis::startumgebung();
-        u.Heute = [this] { return heute; };
-        u.Bildschirm = [this] { return bildschirm; };
-        u.Programmende = [this] { ++programmEnden; };
-        analysis::programmwerte().Programmtitel = analysis::programmtitelDerAusgabe(0);
-        v = &laden();
+        VerdienstFall::neuStarten();
         anbinden();
     }
     Modulfenster modul;

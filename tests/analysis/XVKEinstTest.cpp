@@ -80,17 +80,7 @@ protected:
     }
     // The program ends and starts again on the same settings folder.
     void neuStarten() {
-        platform::windows().unloadAll();
-        platform::windows().flushUnloaded();
-        dialoge.reset();
-        platform::programmzustandZuruecksetzen();
-        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
-        auto& u = analysis::startumgebung();
-        u.Heute = [this] { return heute; };
-        u.Bildschirm = [this] { return bildschirm; };
-        u.Programmende = [this] { ++programmEnden; };
-        analysis::programmwerte().Programmtitel = analysis::programmtitelDerAusgabe(0);
-        v = &laden();
+        VerdienstFall::neuStarten();
         ansichtAnbinden();
     }
 };
