@@ -8,6 +8,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Form1.h"
+#include "analysis/Hintergrund.h"
 #include "analysis/Main.h"
 #include "analysis/XVKEinst.h"
 #include "platform/Dialoge.h"
@@ -345,6 +346,37 @@ TEST_F(XVKEinstFall, NumberBoxesAndTheirHandlers) {
         w.Command8.click();
         EXPECT_EQ(w.RentMinCmb.listIndex(), 5);
     });
+}
+
+TEST_F(XVKEinstFall, ColourFolderAndLogoSizeActAsTheyShould) {
+    analysis::Hintergrund& hintergrund = platform::form<analysis::Hintergrund>();
+    xvkEinstellungen().FarbZeigenAn = 1;
+    analysis::programmwerte().Dateiordner = QStringLiteral("/anderswo/");
+    dialoge.answerColour(0x00FF00);
+    oeffnen([&](XVKEinst& w) {
+        w.Command4.click();
+        EXPECT_EQ(w.Shape1.fillColor(), 0x00FF00);
+        EXPECT_EQ(hintergrund.backColor(), 0x00FF00);
+        w.FarbZeig.setValue(0);
+        EXPECT_EQ(hintergrund.backColor(), platform::SysButtonFace);
+        EXPECT_EQ(w.Command2.enabled(), w.Check4.value() == 0);
+        w.Command2.click();
+        EXPECT_EQ(w.Label7.caption(), rules::grundwerte().Datenordner);
+        w.Kleintex.setTab(4);
+        leeren(w.LogomaxTxt);
+        w.Command1[0].click();
+    });
+    // The colour and its use took effect at once and were stored on closing.
+    const auto& x = xvkEinstellungen();
+    EXPECT_EQ(x.Hintergrundfarbe, 0x00FF00);
+    EXPECT_EQ(x.FarbZeigenAn, 0);
+    EXPECT_EQ(x.Werteordnerpfad, rules::grundwerte().Datenordner);
+    // An emptied size box keeps the default size.
+    EXPECT_EQ(x.LogoMaximum, 36);
+    const storage::Einstellungsdatei datei;
+    EXPECT_EQ(datei.text(storage::ini::Logomax), QStringLiteral("36"));
+    EXPECT_EQ(datei.text(storage::ini::Hintfarbe), QStringLiteral("65280"));
+    EXPECT_EQ(datei.text(storage::ini::Werteordner, QStringLiteral("keiner")), QStringLiteral("keiner"));
 }
 
 TEST_F(XVKEinstFall, OpenedFromTheModuleWindowShowsItAgain) {
