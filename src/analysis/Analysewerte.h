@@ -58,6 +58,7 @@ struct Falleingaben {
     float PVKinderlosSatz = 0;     // childless surcharge (from July 2023 the code's value)
     std::int16_t PVKinderzahl = 0; // children under 25 of the care rules
     std::int16_t FallRVAufstocken = 0;
+    std::int16_t FallGleitzoneAlt = 0; // 1: transition zone 800-850 by the rules of 2012
 };
 
 Falleingaben& falleingaben();
@@ -70,6 +71,8 @@ struct Programmwerte {
     QString Titeldatei;     // end of the input window's caption
     QString Titelvorspann;  // front of it
     QString Dateiordner;    // start folder of the file dialogs
+    QString Dateipfad;      // full path of the profile or data file last opened or saved
+    QString ProfilSpeicherOrdner; // folder of the last profile saved from another window
     float Grafikfaktor = 0; // chart scale: 1.0 at 96 dpi, else 1.25
     std::int16_t ZusatzbeitragHinweisAn = 0;
     QString Tabzeichen;
@@ -111,6 +114,7 @@ struct XVKEinstellungen {
     QString Kleintext;       // the user's fine print ("klein.txt")
     QString Zusatzkleintext; // the second fine print ("klein2.txt")
     QString Kleingedrucktes; // the fine print printed
+    float LogoVerhaeltnis = 0; // height / width of the logo last previewed
 };
 
 XVKEinstellungen& xvkEinstellungen();
@@ -129,6 +133,8 @@ struct Modulwerte {
     platform::Currency AGZuschussFix{};
     std::int16_t AGZuschussBasis = 0;
     float AGAnteilProzent = 0; // employer subsidy offered in per cent of the gross
+    double AGZuschussProzent = 0; // employer subsidy in per cent of the conversion
+    std::int16_t BAVWegNeu = 0;   // route of the new BAV
 };
 
 Modulwerte& modulwerte();

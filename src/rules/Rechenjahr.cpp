@@ -226,6 +226,10 @@ void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige) {
     p.Geringfuegigkeitsgrenze = t.GeringGrenzeTabelle(i, e.Rechtskreis, e.Knappschaft);
 }
 
+float MinijobGrenze(std::int16_t jahr, int rechtskreis) {
+    return jahrestabellen().GeringGrenzeTabelle(jahr - 91, rechtskreis == 1 ? 1 : 0, 0);
+}
+
 void KommendesJahrLesen() {
     auto& g = grundwerte();
     auto& f = folgezeitraum();

@@ -105,6 +105,10 @@ void Rechenjahrsetzen(std::int16_t jahr);
 // `anzeige` may be null.
 void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige);
 
+// The monthly mini-job limit of the year code `jahr` (92 ... 126) for the
+// region (0 west, 1 east), from the year tables; pay up to it is a mini-job.
+float MinijobGrenze(std::int16_t jahr, int rechtskreis);
+
 // A key of the settings file that KommendesJahrLesen reads, with the default
 // it reads it with. The settings file's key table builds on these lists.
 struct IniVorgabe {

@@ -156,21 +156,10 @@ Versuch versuchen(const QByteArray& bytes, int grenze, const Einkommensprofil& g
     return v;
 }
 
-// Fields of the first record, counted up to the first line end outside quotes.
+// Fields of the first record.
 int felderImErstenSatz(const QByteArray& bytes) {
-    const QString text = platform::decodeWindows1252(bytes);
-    int felder = 0;
-    bool inText = false, inhalt = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"')) inText = !inText;
-        if (!inText && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-            if (inhalt) break;
-            continue; // blank lines before the record
-        }
-        inhalt = true;
-        if (!inText && c == QLatin1Char(',')) ++felder;
-    }
-    return inhalt ? felder + 1 : 0;
+    const std::vector<int> saetze = felderJeSatz(bytes);
+    return saetze.empty() ? 0 : saetze.front();
 }
 
 QString feldText(const RecordField& f) {
@@ -209,17 +198,6 @@ QString fehlerGrund(const Versuch& v, int benoetigt) {
     return QStringLiteral("%1 enthält keine gültige Zahl.").arg(feldStelle(nr));
 }
 
-// Control characters other than line ends, tabs and the old end-of-file mark
-// do not occur in a data file; a file holding them is of some other kind and
-// its bytes mean nothing to the user.
-bool binaer(const QByteArray& bytes) {
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\r' && b != '\n' && b != '\t' && b != 0x1A) return true;
-    }
-    return false;
-}
-
 Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bool nurAktuell) {
     Einleseergebnis e;
     const QString name = dateiname(pfad);
@@ -228,7 +206,7 @@ Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bo
         return fehlschlag(e, Einlesefehler::NichtLesbar, platform::ErrFileNotFound,
                           QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden!").arg(name));
 
-    if (binaer(*bytes))
+    if (binaereDaten(*bytes))
         return fehlschlag(e, Einlesefehler::KeineDatendatei, 0,
                           QStringLiteral("Die Datei „%1“ ist keine Bruvanta-Datendatei.").arg(name));
 
@@ -339,12 +317,7 @@ QString einkommensdateiSchreiben(const QString& pfad, const Einkommensprofil& p)
     platform::RecordWriter w;
     Schreiber s(w);
     felder(p, s);
-    try {
-        w.saveTo(pfad);
-    } catch (const platform::RuntimeError&) {
-        return QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(dateiname(pfad));
-    }
-    return {};
+    return satzdateiSpeichern(w, pfad);
 }
 
 } // namespace storage

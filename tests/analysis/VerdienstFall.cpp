@@ -2,6 +2,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Main.h"
+#include "platform/Programmzustand.h"
 #include "platform/TextCodec.h"
 #include "platform/Windows.h"
 
@@ -15,11 +16,25 @@ void VerdienstFall::SetUp() {
     alterXdg = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    startumgebungSetzen();
+}
+
+void VerdienstFall::startumgebungSetzen() {
     auto& u = analysis::startumgebung();
     u.Heute = [this] { return heute; };
     u.Bildschirm = [this] { return bildschirm; };
     u.Programmende = [this] { ++programmEnden; };
     analysis::programmwerte().Programmtitel = analysis::programmtitelDerAusgabe(0);
+}
+
+void VerdienstFall::neuStarten() {
+    platform::windows().unloadAll();
+    platform::windows().flushUnloaded();
+    dialoge.reset();
+    platform::programmzustandZuruecksetzen();
+    dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    startumgebungSetzen();
+    v = &laden();
 }
 
 void VerdienstFall::TearDown() {

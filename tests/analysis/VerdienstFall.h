@@ -18,6 +18,8 @@ namespace eingabetest {
 class VerdienstFall : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The fixed clock, screen and end of the program, and the title.
+    void startumgebungSetzen();
     void TearDown() override;
 
     // Writes the user's settings file (CR LF lines, Windows-1252); without
@@ -27,6 +29,9 @@ protected:
     QString einstellungsordner() const;
     // Creates and loads the window as the start does.
     analysis::Verdienst& laden();
+    // The program ends and starts again on the same settings folder: every
+    // window and value fresh, the window loaded anew.
+    void neuStarten();
 
     std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
     QTemporaryDir ordner;

@@ -1,0 +1,42 @@
+#pragma once
+// The file commands of the analysis that the menus call: the import of a
+// net-pay data file into the input window and the analysis settings window.
+#include <QString>
+
+class QWidget;
+
+namespace analysis {
+
+class Verdienst;
+
+// "&Import Bruvanta-Datei": asks for a data file (".ein", every layout),
+// checks it whole and puts the pay situation into the input window. A file
+// that cannot be read or is refused changes nothing.
+void DateiImportieren(Verdienst& fenster);
+// The import of a chosen file, without the dialog; `ordner` ends in "/".
+void DateiImportieren(Verdienst& fenster, const QString& ordner, const QString& dateiname);
+
+// "Berechnungsfall &speichern" of the input window: asks for the file, writes
+// the case and shows the file name in the caption. A file that cannot be
+// written is reported; caption and Dateipfad then stay.
+void BerechnungsfallSpeichernEingabe(Verdienst& fenster);
+// The same command of the module, results and compensation windows: asks
+// for the file (owner `fenster`) and writes it through
+// BerechnungsfallSpeichern, without touching any caption.
+void BerechnungsfallSpeichernDialog(QWidget& fenster);
+// Writes the case held by the windows to Dateipfad (programmwerte());
+// ProfilSpeicherOrdner is the folder remembered with "Ordnerspeichern". True
+// when written, else the failure was reported.
+bool BerechnungsfallSpeichern();
+
+// "Berechnungs&fall laden": asks for a profile, checks it whole and sets the
+// controls of the input and module windows from it. A file that cannot be
+// read changes nothing.
+void BerechnungsfallLaden(Verdienst& fenster);
+void BerechnungsfallLaden(Verdienst& fenster, const QString& ordner, const QString& dateiname);
+
+// With "Ordnerspeichern" on, the folder of a file just saved, opened or
+// imported becomes the start folder of later dialogs and is stored.
+void OrdnerMerken(const QString& ordner);
+
+} // namespace analysis

@@ -1,0 +1,221 @@
+// The analysis profile of the input window: a case saved to a real file and
+// loaded into a fresh program, the save from the other windows, the rate rule
+// of the year, and files that cannot be read or written.
+#include "VerdienstFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Dateibefehle.h"
+#include "analysis/Main.h"
+#include "analysis/Modulanbindung.h"
+#include "platform/Dialoge.h"
+#include "platform/Programmzustand.h"
+#include "platform/TextCodec.h"
+#include "rules/Grundwerte.h"
+#include "storage/Analyseprofil.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace eingabetest {
+namespace {
+
+using analysis::falleingaben;
+using analysis::modulwerte;
+using analysis::programmwerte;
+using platform::CCur;
+using platform::vbOK;
+
+// Stands in for the module window: its boxes as texts.
+struct Modulfenster {
+    QString Text1 = QStringLiteral("40"), Text2 = QStringLiteral("26,59"), Text3 = QStringLiteral("150"),
+            Text5 = QStringLiteral("15");
+    int vwlGesetzt = 0, bavGesetzt = 0;
+    storage::Analyseprofil zuletzt;
+};
+
+class VerdienstProfil : public VerdienstGeladen {
+protected:
+    void SetUp() override {
+        VerdienstGeladen::SetUp();
+        anbinden();
+        QDir().mkpath(akten());
+    }
+    void anbinden() {
+        auto& a = analysis::modulanbindung();
+        a.ProfilAusModul = [this](storage::Analyseprofil& p) {
+            p.VWLGesamtText = modul.Text1, p.VWLAGText = modul.Text2;
+            p.UmwandlungText = modul.Text3, p.AGZuschussFixText = modul.Text5;
+            p.VWLModulAktiv = 1, p.UmwandlungAktiv = 1, p.AGZuschussAktiv = 0;
+        };
+        a.ProfilVWLSetzen = [this](const storage::Analyseprofil& p) {
+            ++modul.vwlGesetzt;
+            modul.Text1 = p.VWLGesamtText, modul.Text2 = p.VWLAGText;
+        };
+        a.ProfilBAVSetzen = [this](const storage::Analyseprofil& p) {
+            ++modul.bavGesetzt;
+            modul.Text3 = p.UmwandlungText, modul.Text5 = p.AGZuschussFixText;
+            modul.zuletzt = p;
+        };
+    }
+    QString akten() const { return ordner.path() + QStringLiteral("/Akten/"); }
+
+    void fallEingeben() {
+        v->KundenName.setText(QStringLiteral("Herr Groß"));
+        v->MonatCombo.setListIndex(4);
+        v->JahrCombo.setListIndex(18); // 2024
+        v->BruVer.setText(QStringLiteral("3250,5"));
+        v->FrZuschl.setText(QStringLiteral("20"));
+        v->Text3.setText(QStringLiteral("50"));
+        v->GeldWerterV.setText(QStringLiteral("12,5"));
+        v->Combo1.setListIndex(2);
+        v->Check1.setValue(1);
+        v->GKVName.setText(QStringLiteral("AOK"));
+        v->Combo4.setListIndex(1);
+        v->Geburtsdatum.setText(QStringLiteral("01.02.1970"));
+        v->Kombi1.setListIndex(4);
+        auto& a = analysis::ausgleichswerte();
+        a.KapitalZins = 3.5f;
+        a.GrenzsteuerIndex = 6;
+        a.Produkttext = QStringLiteral("Tarif A");
+        modulwerte().UmwandlungBrutto = 1;
+        modulwerte().BAVWegNeu = 2;
+    }
+    QString speichernEingabe(const QString& name) {
+        dialoge->answerText(akten() + name);
+        analysis::BerechnungsfallSpeichernEingabe(*v);
+        return akten() + name;
+    }
+    void neuStarten() {
+        VerdienstFall::neuStarten();
+        anbinden();
+    }
+    Modulfenster modul;
+};
+
+TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
+    fallEingeben();
+    const QString pfad = speichernEingabe(QStringLiteral("fall.xvk"));
+    EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[fall.xvk]")));
+    EXPECT_EQ(programmwerte().Dateipfad, pfad);
+    const QByteArray erste = platform::readFileBytes(pfad).value();
+    EXPECT_TRUE(erste.contains("\"3250,5\""));                     // a text box as typed
+    EXPECT_TRUE(erste.endsWith("\"27,47\",\"24,37\",\"1,1754\",\"32446\"\r\n"));
+    const auto vorher = falleingaben();
+    const auto jahr = rules::grundwerte().Rechenjahr;
+
+    // Saved again, the file is the same byte for byte.
+    speichernEingabe(QStringLiteral("fall2.xvk"));
+    EXPECT_EQ(platform::readFileBytes(akten() + QStringLiteral("fall2.xvk")).value(), erste);
+
+    neuStarten();
+    dialoge->answerText(pfad);
+    analysis::BerechnungsfallLaden(*v);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[fall.xvk]")));
+    const auto& f = falleingaben();
+    EXPECT_EQ(v->KundenName.text(), QStringLiteral("Herr Groß"));
+    EXPECT_EQ(f.FallBrutto, vorher.FallBrutto);
+    EXPECT_EQ(f.FallBrutto, CCur(3250.5));
+    EXPECT_EQ(f.SteuerfreieBezuege, vorher.SteuerfreieBezuege);
+    EXPECT_EQ(f.MonatsFreibetrag, vorher.MonatsFreibetrag);
+    EXPECT_EQ(f.FallStKlasse, vorher.FallStKlasse);
+    EXPECT_EQ(f.Kirchensteuerpflicht, 1);
+    EXPECT_EQ(f.Falljahr, vorher.Falljahr);
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, jahr);
+    EXPECT_EQ(rules::grundwerte().Rechenmonat, 5);
+    EXPECT_FLOAT_EQ(f.FallKVSatz, vorher.FallKVSatz);
+    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 12.5f);
+    EXPECT_EQ(f.Geschlecht, 1);
+    EXPECT_EQ(f.Geburtsdatumtext, QStringLiteral("01.02.1970"));
+    EXPECT_EQ(v->GKVName.text(), QStringLiteral("AOK"));
+    EXPECT_EQ(v->Kombi1.listIndex(), 4);
+    EXPECT_EQ(f.FallPVKinderCode, vorher.FallPVKinderCode);
+    EXPECT_FLOAT_EQ(analysis::ausgleichswerte().KapitalZins, 3.5f);
+    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 6);
+    EXPECT_EQ(analysis::ausgleichswerte().Produkttext, QStringLiteral("Tarif A"));
+    // The module window got its part, in its two steps.
+    EXPECT_EQ(modul.vwlGesetzt, 1);
+    EXPECT_EQ(modul.bavGesetzt, 1);
+    EXPECT_EQ(modul.Text3, QStringLiteral("150"));
+    EXPECT_EQ(modulwerte().UmwandlungBetrag, CCur(150));
+    EXPECT_EQ(modulwerte().VWLAGZuschuss, CCur(26.59));
+    EXPECT_EQ(modulwerte().UmwandlungBrutto, 1);
+    EXPECT_EQ(modulwerte().BAVWegNeu, 2);
+}
+
+TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseWithoutTheCaption) {
+    fallEingeben();
+    const QString eingabe = speichernEingabe(QStringLiteral("eingabe.xvk"));
+    const QString caption = v->caption();
+    platform::Form anderes;
+    dialoge->answerText(akten() + QStringLiteral("modul.xvk"));
+    analysis::BerechnungsfallSpeichernDialog(anderes);
+    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(programmwerte().ProfilSpeicherOrdner, akten());
+    const auto a = storage::analyseprofilLesen(eingabe);
+    const auto b = storage::analyseprofilLesen(akten() + QStringLiteral("modul.xvk"));
+    ASSERT_TRUE(a.ok() && b.ok());
+    storage::Analyseprofil erwartet = *a.profil;
+    erwartet.Kennwerte = {}; // only the input window writes its four texts
+    EXPECT_EQ(*b.profil, erwartet);
+    EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
+}
+
+TEST_F(VerdienstProfil, HealthRateFollowsTheYearOfTheProfile) {
+    struct Fall {
+        int jahrIndex, monatIndex, gespeichert, erwartet;
+    } faelle[] = {{5, 0, 155, 146}, {3, 6, 155, 140}, {3, 5, 155, 146}, {4, 0, 155, 140}, {18, 8, 120, 146}};
+    for (const Fall& c : faelle) {
+        storage::Analyseprofil p;
+        p.JahrIndex = std::int16_t(c.jahrIndex), p.MonatIndex = std::int16_t(c.monatIndex);
+        p.KVSatzZehntel = std::int16_t(c.gespeichert);
+        p.BruVer = QStringLiteral("3000");
+        ASSERT_EQ(storage::analyseprofilSchreiben(akten() + QStringLiteral("j.xvk"), p), QString());
+        dialoge->allowUnqueued(); // the window's own notices on the way
+        analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("j.xvk"));
+        EXPECT_EQ(v->HBildlauf1.value(), c.erwartet) << c.jahrIndex << "/" << c.monatIndex;
+    }
+}
+
+TEST_F(VerdienstProfil, TypedInsuranceAmountsOnlyWithIndividuell) {
+    v->FreiBeitrag.setText(QStringLiteral("11"));
+    storage::Analyseprofil p;
+    p.JahrIndex = 18, p.BruVer = QStringLiteral("3000");
+    p.Individuell = 0;
+    p.FreiBeitrag = QStringLiteral("99");
+    p.FallPVKinder = QString();
+    ASSERT_EQ(storage::analyseprofilSchreiben(akten() + QStringLiteral("i.xvk"), p), QString());
+    dialoge->allowUnqueued();
+    analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("i.xvk"));
+    EXPECT_NE(v->FreiBeitrag.text(), QStringLiteral("99"));
+    EXPECT_EQ(v->PflegeKinderCmb.text(), QStringLiteral("0"));
+}
+
+TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {
+    fallEingeben();
+    const QString caption = v->caption();
+    const auto brutto = falleingaben().FallBrutto;
+    QFile kaputt(akten() + QStringLiteral("kaputt.xvk"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("\"nur\",1,2\r\n");
+    kaputt.close();
+    dialoge->answer(vbOK);
+    analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("kaputt.xvk"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("kaputt.xvk")));
+    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(falleingaben().FallBrutto, brutto);
+    EXPECT_EQ(modul.bavGesetzt, 0);
+
+    // A save into a folder that is gone.
+    programmwerte().Dateipfad = QStringLiteral("vorher.xvk");
+    dialoge->answerText(akten() + QStringLiteral("weg/fall.xvk")).answer(vbOK);
+    analysis::BerechnungsfallSpeichernEingabe(*v);
+    ASSERT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("fall.xvk")));
+    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+}
+
+} // namespace
+} // namespace eingabetest
