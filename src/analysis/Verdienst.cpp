@@ -323,6 +323,14 @@ void Verdienst::aufbauenKnoepfe() {
 void Verdienst::menueAufbauen() {
     QMenuBar* leiste = menuBar();
     QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
+    mnuLaden.setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    mnuSpeichern.setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    mnuImpNet.setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    datei->addAction(&mnuLaden);
+    datei->addAction(&mnuSpeichern);
+    datei->addSeparator();
+    datei->addAction(&mnuImpNet);
+    datei->addSeparator();
     datei->addAction(&mnuende);
     QMenu* ansicht = leiste->addMenu(QStringLiteral("&Ansicht"));
     mnuFenster.setCheckable(true);
@@ -336,6 +344,9 @@ void Verdienst::menueAufbauen() {
     }
     mnuvergr[1].setChecked(true);
     QMenu* info = leiste->addMenu(QStringLiteral("&Info"));
+    mnuEinst.setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    info->addAction(&mnuEinst);
+    info->addSeparator();
     mnuUeber.setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     info->addAction(&mnuUeber);
 }

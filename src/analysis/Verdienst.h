@@ -60,6 +60,10 @@ public:
     QAction mnuFenster{QStringLiteral("Fenster vergrößert")};
     std::array<QAction, 3> mnuvergr;
     QAction mnuUeber{QStringLiteral("...&über")};
+    QAction mnuLaden{QStringLiteral("Berechnungs&fall laden")};
+    QAction mnuSpeichern{QStringLiteral("Berechnungsfall &speichern")};
+    QAction mnuImpNet{QStringLiteral("&Import Bruvanta-Datei")};
+    QAction mnuEinst{QStringLiteral("&Einstellungen")};
 
     // --- frame -------------------------------------------------------------------
     platform::PictureBox Image1{this};
@@ -161,6 +165,7 @@ public:
     void mnuFenster_Click();
     void mnuvergr_Click(int index);
     void mnuUeber_Click();
+    void mnuEinst_Click();
     void Image1_Click();
     void Rech_Click();
 

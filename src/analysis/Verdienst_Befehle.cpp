@@ -5,6 +5,9 @@
 // reached only through analysis::modulanbindung().
 #include "analysis/Verdienst.h"
 
+#include "analysis/Dateibefehle.h"
+#include "analysis/XVKEinst.h"
+
 #include "analysis/Analysewerte.h"
 #include "analysis/Calculator.h"
 #include "analysis/Form1.h"
@@ -92,6 +95,11 @@ void Verdienst::verdrahtenRahmen() {
     Rech.setPicture(Rechnersymbol(toPixels(Rech.width()), toPixels(Rech.height())));
 
     QObject::connect(&mnuUeber, &QAction::triggered, this, [this] { mnuUeber_Click(); });
+    QObject::connect(&mnuLaden, &QAction::triggered, this, [this] { BerechnungsfallLaden(*this); });
+    QObject::connect(&mnuSpeichern, &QAction::triggered, this,
+                     [this] { BerechnungsfallSpeichernEingabe(*this); });
+    QObject::connect(&mnuImpNet, &QAction::triggered, this, [this] { DateiImportieren(*this); });
+    QObject::connect(&mnuEinst, &QAction::triggered, this, [this] { mnuEinst_Click(); });
     Image1.onClick = [this] { Image1_Click(); };
     Rech.onClick = [this] { Rech_Click(); };
     Label6.onClick = [this] { Label6_Click(); };
@@ -125,6 +133,12 @@ void Verdienst::hintergrundFaerben() {
 }
 
 // --- menus and frame ------------------------------------------------------------------
+
+// The analysis settings, opened from here; the settings window shows this
+// window again when it closes.
+void Verdienst::mnuEinst_Click() {
+    XVKEinstZeigen(*this, 1);
+}
 
 void Verdienst::mnuUeber_Click() {
     InfoXVKZeigen(1, this);
