@@ -31,10 +31,6 @@ using platform::MsgBox;
 
 namespace {
 
-Currency alsBetrag(float x) {
-    return CCur(double(x));
-}
-
 // A text of a window as a number; a text that is no number leaves the target.
 void zahlUebernehmen(const QString& text, float& ziel) {
     if (const auto z = platform::parseNumber(text)) ziel = float(*z);
@@ -63,6 +59,7 @@ private:
     void s1();
     void s2();
     bool s3();
+    void nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario);
     void kappen(double prozent, Currency V);
     bool vwlAlleinPruefen();
 
@@ -453,19 +450,7 @@ void Lauf::s1() {
     if (vwl) B_ = vwlAG_;
     vwlWerte(true);
     B0_ = B_;
-    for (int n = 0;; ++n) {
-        r.NettoRunde = durchlauf(B_, false, true, false).netto - B_;
-        if (m.VWLUebertragArt == 1 && vwl) break;
-        const Currency d = r.NettoRunde - r.NettoVorher;
-        if (std::abs(d.toDouble()) < 0.01) break;
-        if (n + 1 == MaxDurchlaeufe) {
-            ungenau(QStringLiteral("„VWL AG“"));
-            break;
-        }
-        K_ += d;
-        B_ = B0_ + K_;
-        platform::doEvents();
-    }
+    nettoGleichSuchen(true, m.VWLUebertragArt == 1 && vwl, QStringLiteral("„VWL AG“"));
     // The payment that was taken off the net, whether or not all of it is tax-free.
     r.BAVnachVWLAG = B_;
     betraegeSpeichern(r.BetraegeVWLAG, gLetzt_, false);
@@ -481,19 +466,7 @@ void Lauf::s2() {
     if (vwl) B_ = {};
     B0_ = B_;
     if (m.VWLUebertragArt == 1 && vwl) B_ = m.VWLGesamt;
-    for (int n = 0;; ++n) {
-        r.NettoRunde = durchlauf(B_, false, false, false).netto - B_;
-        if (m.VWLUebertragArt != 0) break;
-        const Currency d = r.NettoRunde - r.NettoVorher;
-        if (std::abs(d.toDouble()) < 0.01) break;
-        if (n + 1 == MaxDurchlaeufe) {
-            ungenau(QStringLiteral("„VWL komplett“"));
-            break;
-        }
-        K_ += d;
-        B_ = std::max(B0_ + K_, Currency{});
-        platform::doEvents();
-    }
+    nettoGleichSuchen(false, m.VWLUebertragArt != 0, QStringLiteral("„VWL komplett“"));
     B_ += r.BAVausVWLAG;
     r.BAVnachVWLKomplett = B_;
     betraegeSpeichern(r.BetraegeVWLKomplett, gLetzt_, false);
@@ -501,6 +474,27 @@ void Lauf::s2() {
     if (vwl) r.BAVnachVWLKomplett -= m.VWLAGZuschuss;
     WerteNehmen(2);
     if (vwl) r.BAVnachVWLKomplett += m.VWLAGZuschuss;
+}
+
+// The search of S1 and S2: the payment is corrected pass by pass until the
+// payout lies within a cent of that of S0; a pure transfer takes one pass.
+// S1 sets the highest funded payment; S2 never pays less than 0.
+void Lauf::nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario) {
+    auto& r = szenarioergebnisse();
+    for (int n = 0;; ++n) {
+        r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
+        if (nurUebertrag) break;
+        const Currency d = r.NettoRunde - r.NettoVorher;
+        if (std::abs(d.toDouble()) < 0.01) break;
+        if (n + 1 == MaxDurchlaeufe) {
+            ungenau(szenario);
+            break;
+        }
+        K_ += d;
+        B_ = B0_ + K_;
+        if (!s1) B_ = std::max(B_, Currency{});
+        platform::doEvents();
+    }
 }
 
 // S3: conversion and employer subsidy on top of S2; a Nettoverzicht is
@@ -605,6 +599,10 @@ bool Lauf::vwlAlleinPruefen() {
 }
 
 } // namespace
+
+Currency alsBetrag(float wert) {
+    return CCur(double(wert));
+}
 
 void KlickergebnisseZuruecksetzen() {
     auto& r = szenarioergebnisse();

@@ -4,6 +4,8 @@
 // net-pay window, the five payrolls S0, S4, S1, S2, S3 with the searches for
 // the payment that keeps the net pay, the cap at the highest funded payment,
 // and the result columns.
+#include "platform/Currency.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,6 +25,9 @@ struct Fensterangaben {
     int wegIndex = -1; // route of the new BAV
     QString vwlANAnteil = QStringLiteral("0");
 };
+
+// A single-precision working value of the net-pay calculation as an amount.
+platform::Currency alsBetrag(float wert);
 
 // An iteration makes at most this many passes.
 inline constexpr int MaxDurchlaeufe = 201;

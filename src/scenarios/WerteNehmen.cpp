@@ -20,10 +20,6 @@ QString F(Currency x) {
     return rules::BetragFormat(x);
 }
 
-Currency alsBetrag(float x) {
-    return CCur(double(x));
-}
-
 // The deductions, rows `ab` to `ab` + 7, as the window's panels show them.
 template <class Spalte> void abzuegeUebernehmen(const netpay_window::LohnSteuerung& lohn, Spalte& s, int ab) {
     const LohnFeld felder[] = {LohnFeld::Steuern,       LohnFeld::PauschAnz, LohnFeld::SoliBei,

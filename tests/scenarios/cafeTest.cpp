@@ -225,3 +225,32 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
 }
 
 } // namespace
+
+namespace {
+
+// "Berechnungsfall &speichern": the save dialog in the folder for profiles; a
+// cancel writes nothing, a chosen file goes to the profile writer.
+TEST_F(ModulFenster, BerechnungsfallSpeichern) {
+    int aufrufe = 0;
+    QString pfad, gewaehlt;
+    scenarios::szenarioanbindung().BerechnungsfallSpeichern = [&](const QString& p, const QString& o) {
+        ++aufrufe;
+        pfad = p;
+        gewaehlt = o;
+    };
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    dialoge->cancel();
+    c->mnuDatenspeichern.trigger();
+    EXPECT_EQ(aufrufe, 0);
+    dialoge->answerText(ordner.path() + QStringLiteral("/fall.xvk"));
+    c->mnuDatenspeichern.trigger();
+    ASSERT_EQ(aufrufe, 1);
+    EXPECT_EQ(pfad, ordner.path() + QStringLiteral("/fall.xvk"));
+    EXPECT_EQ(gewaehlt, ordner.path() + QStringLiteral("/"));
+    const auto& anfrage = dialoge->requests().back();
+    EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
+    EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
+    EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+}
+
+} // namespace
