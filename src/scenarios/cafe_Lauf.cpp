@@ -133,8 +133,10 @@ void cafe::ergebnisDarstellen() {
     pw.Dateiordner = dateiordner;
     analysis::xvkEinstellungen().Werteordnerpfad = dateiordner;
     engine::lohneingaben().ProfilGeaendert = 0;
+    // Until the results window is registered the module window stays in view.
+    const bool ergebnisfenster = bool(szenarioanbindung().ErgebnisZeigen);
     aufrufen(szenarioanbindung().ErgebnisZeigen, "Szenarioanbindung.ErgebnisZeigen", left(), top());
-    hideForm();
+    if (ergebnisfenster) hideForm();
 }
 
 void cafe::mnuDatenspeichern_Click() {

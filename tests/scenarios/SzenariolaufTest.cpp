@@ -165,7 +165,9 @@ TEST_F(Szenariolauf, BruttoverzichtMitZuschuss) {
               .zuschussFix = 20,
               .zuschussProzent = 10,
               .zuschussBasis = 1});
+    c->showForm();
     ASSERT_TRUE(rechnen());
+    EXPECT_FALSE(c->isVisible()); // the results window takes its place
     const auto& r = szenarioergebnisse();
     EXPECT_EQ(r.AGZuschussBetrag, CCur(30));
     EXPECT_EQ(r.BAVGesamtbeitrag, CCur(130));
