@@ -246,9 +246,12 @@ TEST_F(Szenariolauf, ArbeitgebersichtMitPauschsteuer) {
     EXPECT_EQ(r.BetraegeOhneVWL[13], pausch);
     EXPECT_EQ(r.BetraegeOhneVWL[15], r.BetraegeOhneVWL[9] + r.BetraegeOhneVWL[10] + r.BetraegeOhneVWL[11] +
                                          r.BetraegeOhneVWL[12] + pausch + CCur(3000));
+    EXPECT_EQ(wert(r.TexteBisher[10]), 0); // no flat taxes on the employee's side
+    // Without the tick the flat taxes fall on the employee.
     v->Check2.setValue(0);
     ASSERT_TRUE(rechnen());
     EXPECT_EQ(r.BetraegeBisher[17], Currency{});
+    EXPECT_GE(wert(r.TexteBisher[10]), 29.27);
 }
 
 // The refusals before anything is computed, with their texts.
