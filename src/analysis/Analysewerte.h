@@ -58,7 +58,7 @@ struct Falleingaben {
     float PVKinderlosSatz = 0;     // childless surcharge (from July 2023 the code's value)
     std::int16_t PVKinderzahl = 0; // children under 25 of the care rules
     std::int16_t FallRVAufstocken = 0;
-    std::int16_t FallGleitzoneAlt = 0; // 1: transition zone 800-850 by the rules of 2012
+    std::int16_t FallGleitzoneAlt = 0; // 1: transition zone 800 to 850 under the 2012 rules
 };
 
 Falleingaben& falleingaben();
@@ -131,10 +131,11 @@ struct Modulwerte {
     std::int16_t VWLUebertragArt = 0;
     std::int16_t AGZuschussAktiv = 0;
     platform::Currency AGZuschussFix{};
-    std::int16_t AGZuschussBasis = 0;
-    float AGAnteilProzent = 0; // employer subsidy offered in per cent of the gross
-    double AGZuschussProzent = 0; // employer subsidy in per cent of the conversion
-    std::int16_t BAVWegNeu = 0;   // route of the new BAV
+    double AGZuschussProzent = 0;     // subsidy in per cent of the conversion
+    std::int16_t AGZuschussBasis = 0; // 0 with, 1 without the VWL employer part
+    std::int16_t BAVWegNeu = 0;       // route of the new BAV, -1 none chosen
+    float AGAnteilProzent = 0;        // employer subsidy offered in per cent of the gross
+    float AGSVAnteilProzent = 0;      // employer's share of the contribution rates
 };
 
 Modulwerte& modulwerte();

@@ -2,13 +2,14 @@
 // lower windows reach through registered functions, then the start routine,
 // which shows the input window. The net-pay window is created hidden by the
 // first scenario run, not here.
-#include "analysis/Form7.h"
 #include "analysis/Main.h"
+#include "analysis/Form7.h"
 #include "comparisons/VornachmitVWL.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
 #include "platform/Fonts.h"
+#include "scenarios/cafe.h"
 #include "settings_window/Op.h"
 
 #include <QApplication>
@@ -24,8 +25,13 @@ int main(int argc, char** argv) {
     settings_window::OpAnLohnAnbinden();
     comparisons::VergleicheAnLohnAnbinden();
     netpay_window::LohnObenAnbinden();
+    scenarios::ModulAnAnalyseAnbinden();
     auto& anbindung = netpay_window::lohnanbindung();
-    anbindung.ProgrammBeenden = [] { QCoreApplication::exit(0); };
+    // The net-pay window is a hidden helper of the analysis: when its load
+    // gives up (settings error, refused start password) it unloads itself,
+    // and the program goes on with the case as entered. The input and module
+    // windows end the program.
+    anbindung.ProgrammBeenden = [] {};
     // The hidden net-pay window gets no command line: the file named there is
     // the input window's hand-over file, not a data file of the net-pay window.
     anbindung.Befehlszeile = [] { return QString(); };

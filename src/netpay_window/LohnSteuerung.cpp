@@ -32,9 +32,11 @@ void LohnSteuerung::fallUebergeben(const LohnFall& fall, const LohnZwischenschri
 void LohnSteuerung::bruttoSetzen(platform::Currency brutto, Bruttolauf lauf) {
     const int ganz = int(platform::Int(brutto.toDouble()));
     const int cent = platform::CInt(rules::Runden(brutto - platform::CCur(ganz), 2) * 100);
-    if (lauf == Bruttolauf::Erster) {
+    if (lauf != Bruttolauf::Weiterer) {
+        const int vorher = lohn_.Rechenlaeufe;
         lohn_.GeldEingabe.setValue(ganz);
         lohn_.PfgEingabe.setValue(cent);
+        if (lauf == Bruttolauf::ErsterNeuRechnen && lohn_.Rechenlaeufe == vorher) rechnen();
     } else {
         lohn_.GeldEingabe.setValue(ganz - 1);
         lohn_.PfgEingabe.setValue(cent);
@@ -147,6 +149,22 @@ QIcon LohnSteuerung::symbol() const {
 
 platform::OleColor LohnSteuerung::farbe(int index) const {
     return lohn_.Farbtabelle.at(std::size_t(index));
+}
+
+bool LohnSteuerung::geladen() const {
+    return !lohn_.unloaded();
+}
+
+void LohnSteuerung::verbergen() {
+    lohn_.hideForm();
+}
+
+void LohnSteuerung::entladen() {
+    lohn_.unload(platform::UnloadFromCode);
+}
+
+int LohnSteuerung::rechenlaeufe() const {
+    return lohn_.Rechenlaeufe;
 }
 
 LohnSteuerung lohnSteuerung() {

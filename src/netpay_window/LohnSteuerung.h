@@ -37,7 +37,9 @@ struct LohnZwischenschritte {
 // The gross of the first run of a series is set directly; every later one
 // goes through the whole units less one, so the window recalculates even
 // when the whole units stay.
-enum class Bruttolauf { Erster, Weiterer };
+// A first run whose working values changed since the last calculation
+// (ErsterNeuRechnen) recalculates also when the gross equals the one shown.
+enum class Bruttolauf { Erster, ErsterNeuRechnen, Weiterer };
 
 // The window's panels and captions that others read.
 enum class LohnFeld {
@@ -107,6 +109,13 @@ public:
     platform::OleColor farbe(int index) const;
 
     Lohn& fenster() const { return lohn_; }
+    // False once the window unloaded itself (its load refused to start).
+    bool geladen() const;
+    void verbergen();
+    // Unloads the window; the next use loads it again with its whole set-up.
+    void entladen();
+    // Recalculations the window has run since it was loaded.
+    int rechenlaeufe() const;
 
 private:
     Lohn& lohn_;

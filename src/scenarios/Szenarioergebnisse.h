@@ -1,0 +1,81 @@
+#pragma once
+// What the scenario run leaves behind for the results windows: the five
+// result columns as money texts and as employer-view amounts, the result
+// amounts of the run, and the values the run shares between its steps.
+// The hook through which the run opens the results window lives here too.
+#include "platform/Currency.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace scenarios {
+
+inline constexpr int Szenariozeilen = 30;
+using Textspalte = std::array<QString, Szenariozeilen>;
+using Betragsspalte = std::array<platform::Currency, Szenariozeilen>;
+
+struct Szenarioergebnisse {
+    // Money texts: S0, S1, S2, S3 and S4 (pay without the employer's VWL).
+    Textspalte TexteBisher{};
+    Textspalte TexteVWLAG{};
+    Textspalte TexteVWLKomplett{};
+    Textspalte TexteNeu{};
+    Textspalte TexteOhneVWL{};
+    // Employer-view amounts of the same scenarios.
+    Betragsspalte BetraegeBisher{};
+    Betragsspalte BetraegeOhneVWL{};
+    Betragsspalte BetraegeVWLAG{};
+    Betragsspalte BetraegeVWLKomplett{};
+    Betragsspalte BetraegeNeu{};
+
+    platform::Currency NettoVorher{};  // payout of S0, the target of S1 and S2
+    platform::Currency NettoOhneVWL{}; // payout of S4 with the VWL transfer added back
+    platform::Currency NettoNachher{}; // payout of S3
+    platform::Currency BAVausVWLAG{};  // BAV payment from the employer's VWL part
+    platform::Currency BAVnachVWLAG{}; // tax-free BAV amount found in S1
+    platform::Currency BAVnachVWLKomplett{};
+    platform::Currency AGZuschussBetrag{}; // employer subsidy of S3
+    platform::Currency BAVGesamtbeitrag{}; // total payment into the new BAV
+    platform::Currency MaxFoerderSumme{};  // highest funded payment (last pass of S1)
+    std::int16_t KuerzungErfolgt = 0;      // -1: the payment was capped
+    platform::Currency KuerzungAN{};
+    std::int16_t KuerzungAG = 0; // 1: the cut was made on the employer subsidy
+    platform::Currency PersonalkostenDiff{};
+
+    // Net payouts of the passes, and the waiver part of S3 before the subsidy.
+    platform::Currency NettoRunde{};
+    platform::Currency NettoRundeNeu{};
+    platform::Currency VerzichtEigenanteil{};
+
+    // Tax-free and SV-free parts of the existing and of the new BAV.
+    platform::Currency AltSteuerfrei{};
+    platform::Currency AltSVFrei{};
+    platform::Currency NeuSteuerfrei{};
+    platform::Currency NeuSVFrei{};
+
+    // Scenarios whose search for the payment ended without reaching its
+    // accuracy ("VWL AG", "VWL komplett", "neu"); empty when all were met.
+    QStringList Ungenau;
+};
+
+Szenarioergebnisse& szenarioergebnisse();
+
+// Windows and services that are built after the module window and register
+// here at start.
+struct Szenarioanbindung {
+    // The results window, loaded at the module window's place; it shows itself.
+    std::function<void(int left, int top)> ErgebnisZeigen;
+    // The analysis settings window, shown modally (opener code 2).
+    std::function<void()> Einstellungen;
+    // Writes the case as an analysis profile to `pfad`; `ordner` is the
+    // folder chosen (ending in "/").
+    std::function<void(const QString& pfad, const QString& ordner)> BerechnungsfallSpeichern;
+};
+
+Szenarioanbindung& szenarioanbindung();
+
+} // namespace scenarios

@@ -1,0 +1,636 @@
+// The scenario run: checks, hand-over of the case to the hidden net-pay
+// window, the five payrolls, the searches for the payment that keeps the net
+// pay, and the cap at the highest funded payment.
+#include "scenarios/Szenariolauf.h"
+
+#include "analysis/Analysewerte.h"
+#include "engine/Lohnwerte.h"
+#include "netpay_window/LohnSteuerung.h"
+#include "platform/Dialoge.h"
+#include "platform/Errors.h"
+#include "platform/EventLoop.h"
+#include "platform/Numbers.h"
+#include "rules/BAVFoerderung.h"
+#include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+#include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
+#include "scenarios/Szenarioergebnisse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace scenarios {
+
+using platform::CCur;
+using platform::Currency;
+using platform::MsgBox;
+
+namespace {
+
+// A text of a window as a number; a text that is no number leaves the target.
+void zahlUebernehmen(const QString& text, float& ziel) {
+    if (const auto z = platform::parseNumber(text)) ziel = float(*z);
+}
+
+const QString Grenzmeldung = QStringLiteral(" größer als die maximal zulässigen 30.000,00 €, leider ist "
+                                            "eine Berechnung nicht möglich!");
+
+class Lauf {
+public:
+    explicit Lauf(const Fensterangaben& a) : a_(a) {}
+    bool ausfuehren();
+
+private:
+    // The checks before anything is set.
+    bool eingabenPruefen();
+    // Set-up of the net-pay window.
+    bool einrichten();
+    void einrichtenArbeitswerte();
+    void einrichtenBerufsstatus();
+    void einrichtenFenster();
+    void altBAVTeile();
+    // The scenarios.
+    void s0();
+    void s4();
+    void s1();
+    void s2();
+    bool s3();
+    void nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario);
+    void kappen(double prozent, Currency V);
+    bool vwlAlleinPruefen();
+
+    // One pass with the payment b: free parts, gross, three-step assignment,
+    // net back. With `grenzenPruefen` a total gross above 30000 or below 0
+    // ends the run (false).
+    struct Pass {
+        Currency netto;
+        bool ok = true;
+    };
+    Pass durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool grenzenPruefen);
+    // The working values of S1, S2 and S3 that depend on the VWL module.
+    void vwlWerte(bool s1);
+    void betraegeSpeichern(Betragsspalte& s, Currency brutto, bool ohneVWL);
+    void ungenau(const QString& szenario) { szenarioergebnisse().Ungenau << szenario; }
+
+    const Fensterangaben& a_;
+    std::optional<netpay_window::LohnSteuerung> lohn_;
+    Currency vwlAG_{}; // the employer's VWL part, taken at the click
+    Currency L_{};     // 4 % limit
+    Currency B_{}, B0_{}, K_{};
+    Currency gLetzt_{}; // the total gross computed last
+    float kvSatz_ = 0;  // health rate to set
+    float kammer_ = 0;  // chamber levy to set
+    std::int16_t pvVorgabe_ = 0;
+};
+
+bool Lauf::ausfuehren() {
+    auto& r = szenarioergebnisse();
+    r.Ungenau.clear();
+    vwlAG_ = analysis::modulwerte().VWLAGZuschuss;
+    pvVorgabe_ = analysis::falleingaben().PVKinderVorgabe;
+    if (!eingabenPruefen()) return false;
+    if (!einrichten()) return false;
+    s0();
+    s4();
+    s1();
+    s2();
+    if (!s3()) return false;
+    if (!vwlAlleinPruefen()) return false;
+    if (!r.Ungenau.isEmpty())
+        MsgBox(QStringLiteral("Die Suche nach dem Zahlbetrag hat in ") +
+                   r.Ungenau.join(QStringLiteral(", ")) +
+                   QStringLiteral(" nach %1 Durchläufen die verlangte Genauigkeit nicht erreicht.\n"
+                                  "Die Ergebnisse sind daher nicht cent-genau.")
+                       .arg(MaxDurchlaeufe),
+               platform::vbExclamation, QStringLiteral("Hinweis"));
+    return true;
+}
+
+// --- checks ---------------------------------------------------------------------
+
+bool Lauf::eingabenPruefen() {
+    const auto& m = analysis::modulwerte();
+    const auto& f = analysis::falleingaben();
+    if ((m.UmwandlungAktiv != 0 || m.VWLModulAktiv != 0 || m.AGZuschussAktiv != 0) && a_.wegIndex == -1) {
+        MsgBox(QStringLiteral("Sie müssen noch einen Durchführungsweg für die BAV auswählen!"));
+        return false;
+    }
+    if (platform::parseNumber(a_.vwlANAnteil).value_or(0) < 0) {
+        MsgBox(QStringLiteral("Bitte VWL-Werte korrekt eingeben!\nAG-Zuschuss darf nicht größer als "
+                              "Gesamtbetrag sein!"));
+        return false;
+    }
+    if (m.UmwandlungAktiv == 1) {
+        altBAVTeile();
+        const auto& p = rules::jahresparameter();
+        // The trainees' set-up switches the transition-zone rules off.
+        const bool gleitzone = f.Berufsstatus != 1;
+        if (f.FallBrutto - m.UmwandlungBetrag - szenarioergebnisse().AltSVFrei <=
+                alsBetrag(p.Geringfuegigkeitsgrenze) &&
+            gleitzone) {
+            MsgBox(QStringLiteral("Nach Entgeltumwandlung liegt das SV-Brutto im MiniJob-Bereich bis ") +
+                       rules::BetragFormat(double(p.Geringfuegigkeitsgrenze)) +
+                       QStringLiteral(" ohne gesetzliche KV, daher wird die Berechnung abgebrochen!"),
+                   platform::vbCritical, QStringLiteral("Abbruch"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The 4 % limit and the free parts of the existing BAV.
+void Lauf::altBAVTeile() {
+    const auto& f = analysis::falleingaben();
+    L_ = {};
+    try {
+        L_ = rules::BAVVierProzentBetrag(f.Falljahr);
+    } catch (const platform::RuntimeError&) {
+        // a year outside the tables: no limit
+    }
+    const auto t = rules::AltBAVFreiteile(f.AltBAVArt, f.AltBAVBetrag, f.AltBAVZuschuss, L_,
+                                          alsBetrag(engine::lohneingaben().Aufstockung63Monat));
+    auto& r = szenarioergebnisse();
+    r.AltSteuerfrei = t.steuerfrei;
+    r.AltSVFrei = t.svfrei;
+}
+
+// --- set-up of the net-pay window ---------------------------------------------------
+
+bool Lauf::einrichten() {
+    const auto& f = analysis::falleingaben();
+    auto& g = rules::grundwerte();
+    auto& e = engine::lohneingaben();
+    // 1, 2
+    const std::int16_t monat = g.Rechenmonat;
+    kvSatz_ = f.FallKVSatz;
+    lohn_.emplace(netpay_window::lohnSteuerung());
+    if (!lohn_->geladen()) {
+        // Its load refused to start (settings error, start password): the
+        // case stays as entered.
+        lohn_.reset();
+        return false;
+    }
+    lohn_->verbergen();
+    // 3, 4
+    lohn_->serieBeginnen();
+    g.Rechenjahr = f.Falljahr;
+    g.Rechenmonat = monat;
+    rules::beitragswerte().PVAufteilung = f.PVSachsen;
+    rules::steuerwerte().PrivatKV = f.FallPrivatKV;
+    rules::steuerwerte().PrivatKVPVBeitrag = f.FallPKPVBeitrag;
+    rules::jahreseingaben().Landnummer = f.FallLand;
+    rules::jahreseingaben().Rechtskreis = f.FallLandgruppe;
+    // 5
+    if (f.Berufsstatus < 2 && e.BesondereLStTabelle == 1) {
+        MsgBox(QStringLiteral("Bitte in den Starteinstellungen von Bruvanta die besondere "
+                              "Lohnsteuertabelle als Vorgabe ausschalten! Weiterberechnung nicht möglich!"));
+        lohn_->entladen();
+        lohn_.reset();
+        return false;
+    }
+    // 6 - 14
+    einrichtenArbeitswerte();
+    const Currency g0 = f.FallBrutto + vwlAG_ + f.AltBAVZuschuss;
+    if (g0 > Currency::fromUnits(30000)) {
+        MsgBox(QStringLiteral("Der Bruttobetrag ist mit ") + rules::BetragFormat(g0) + Grenzmeldung);
+        return false;
+    }
+    auto& r = szenarioergebnisse();
+    e.SteuerfreiBetrag = float((r.AltSteuerfrei + f.SteuerfreieBezuege).toDouble());
+    e.SVBruttoAbweichend =
+        float((g0 - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert)).toDouble());
+    e.SVBruttoAbweichendAn = 1;
+    e.ImmerDaAn = f.IndividuellImmer;
+    e.KVArt = f.FallKVArt;
+    if (a_.kvIndividuell) {
+        auto& b = rules::beitragswerte();
+        zahlUebernehmen(a_.erstatt, b.KVErstattung);
+        zahlUebernehmen(a_.freiBeitrag, b.FreiKVBeitrag);
+        zahlUebernehmen(a_.freiPflege, b.FreiPVBeitrag);
+        zahlUebernehmen(a_.erstPflege, b.PVErstattung);
+    }
+    // 15 - 28
+    einrichtenBerufsstatus();
+    einrichtenFenster();
+    return true;
+}
+
+void Lauf::einrichtenArbeitswerte() {
+    const auto& f = analysis::falleingaben();
+    auto& e = engine::lohneingaben();
+    // 6, 7
+    e.KinderFBAbzug = 0;
+    e.BGSatz = 0;
+    e.U1Satz = 0;
+    e.U2Satz = 0;
+    e.VLUeberweisung = float(analysis::modulwerte().VWLGesamt.toDouble());
+    e.VLArbeitgeberanteil = float(vwlAG_.toDouble());
+    // 8, 9
+    altBAVTeile();
+    if (f.AltBAVArt == 0) {
+        e.DirektVersBetrag = float(f.AltBAVBetrag.toDouble());
+        rules::jahreseingaben().DV363 = 0;
+        rules::jahresparameter().Pauschsteuersatz = std::int16_t(f.AltBAVPauschAN * 20);
+        e.PauschsteuerAN = f.AltBAVPauschAN;
+    }
+    // 10
+    e.Jahresfreibetrag = float(12 * f.MonatsFreibetrag.toDouble());
+    e.GeldvorteilWert = f.FallGeldvorteil;
+}
+
+// The rules of the occupational status: trainees without transition-zone
+// rules, an SV-free director without contributions.
+void Lauf::einrichtenBerufsstatus() {
+    const auto& f = analysis::falleingaben();
+    const auto& x = analysis::xvkEinstellungen();
+    auto& e = engine::lohneingaben();
+    auto& g = rules::grundwerte();
+    kammer_ = e.KammerProzent;
+    switch (f.Berufsstatus) {
+    case 1:
+        e.BesondereLStTabelle = 0;
+        e.GleitzoneRegel = 0;
+        e.MiniJobRegel = f.FallBrutto + vwlAG_ + f.AltBAVZuschuss < Currency::fromUnits(345) ? 1 : 0;
+        break;
+    case 2:
+        e.BesondereLStTabelle = x.GSGFTabelle == 1 ? 1 : 0;
+        e.GleitzoneRegel = 1;
+        e.MiniJobRegel = 1;
+        kvSatz_ = 0;
+        kammer_ = 0;
+        break;
+    default:
+        e.BesondereLStTabelle = 0;
+        e.GleitzoneRegel = 1;
+        e.MiniJobRegel = 1;
+        break;
+    }
+    auto& p = rules::jahresparameter();
+    p.PVSatz = f.Berufsstatus == 2 ? 0 : rules::PVSatzDesJahres(g.Rechenjahr, g.Rechenmonat);
+    if (f.Berufsstatus == 2) {
+        rules::beitragswerte().KVSatz = 0;
+        p.RVSatz = 0;
+        p.AVSatz = 0;
+    }
+    // 16
+    rules::steuerwerte().LStKlasse = f.FallStKlasse;
+    e.Kinderzahl = f.FallKinderFB;
+    rules::steuerwerte().PVKinderlos = f.FallKinderlos;
+}
+
+// Steps 17 to 28: the window's controls in their order, the working values in between.
+void Lauf::einrichtenFenster() {
+    const auto& f = analysis::falleingaben();
+    auto& e = engine::lohneingaben();
+    netpay_window::LohnFall fall;
+    fall.kvSatz = kvSatz_;
+    fall.jahr = 1900 + f.Falljahr;
+    fall.monat = rules::grundwerte().Rechenmonat;
+    fall.faktor = float(f.FallFaktor);
+    fall.kinderlos = f.FallKinderlos != 0;
+    fall.pflegeKinder = pvVorgabe_;
+    fall.kvZusatz = f.FallKVZusatz;
+    netpay_window::LohnZwischenschritte zwischen;
+    zwischen.nachKVSatz = [&] {
+        e.ProfilGeaendert = 0;
+        e.KammerProzent = kammer_;
+        e.Kirchensteuersatz = float(f.Kirchensteuerpflicht) * f.KiStSatz;
+        rules::steuerwerte().PVKinderlos = f.FallKinderlos;
+        if (rules::grundwerte().Rechenjahr > rules::jahr2012) e.GleitzoneAlt = f.FallGleitzoneAlt;
+        rules::beitragswerte().KVZusatzsatz = f.FallKVZusatz;
+        e.OhneWarnungen = -1;
+    };
+    zwischen.vorKVZusatz = [&] {
+        if (f.Berufsstatus == 2) {
+            e.BesondereLStTabelle = analysis::xvkEinstellungen().GSGFTabelle == 1 ? 1 : 0;
+            e.GleitzoneRegel = 1;
+            e.MiniJobRegel = 1;
+            rules::beitragswerte().KVSatz = 0;
+            auto& p = rules::jahresparameter();
+            p.RVSatz = 0;
+            p.PVSatz = 0;
+            p.AVSatz = 0;
+        }
+        // Flat church tax of an old direct insurance: kept only when fixed
+        // for non-members; a member pays his own rate.
+        if (e.Kirchensteuersatz == 0)
+            e.PauschKiStSatz = e.PauschKiStSatz * float(f.PauschKiStFest);
+        else if (f.PauschKiStFest == 0)
+            e.PauschKiStSatz = e.Kirchensteuersatz;
+        e.RVAufstocken = f.FallRVAufstocken;
+    };
+    lohn_->fallUebergeben(fall, zwischen);
+}
+
+// --- the scenarios ----------------------------------------------------------------
+
+void Lauf::betraegeSpeichern(Betragsspalte& s, Currency brutto, bool ohneVWL) {
+    const auto& f = analysis::falleingaben();
+    const auto& r = engine::lohnergebnisse();
+    Currency pausch{};
+    if (a_.altBAVIndex == 0 && a_.agPauschal) {
+        if (const auto x = platform::parseNumber(a_.altBAVGesamt))
+            pausch = rules::Pauschsteuer40b(CCur(*x), engine::lohneingaben().PauschKiStSatz);
+    }
+    const Currency anteile[] = {alsBetrag(r.AGAnteilKV), alsBetrag(r.AGAnteilRV), alsBetrag(r.AGAnteilAV),
+                                alsBetrag(r.AGAnteilPV)};
+    const int ab = ohneVWL ? 9 : 13;
+    if (!ohneVWL)
+        for (int k = 9; k <= 12; ++k)
+            s[std::size_t(k)] = {};
+    Currency kosten = brutto + pausch;
+    for (int k = 0; k < 4; ++k) {
+        s[std::size_t(ab + k)] = anteile[k];
+        kosten += anteile[k];
+    }
+    s[std::size_t(ab + 4)] = pausch;
+    s[std::size_t(ab + 5)] = f.AltBAVZuschuss;
+    s[std::size_t(ab + 6)] = kosten;
+}
+
+void Lauf::s0() {
+    const auto& f = analysis::falleingaben();
+    auto& r = szenarioergebnisse();
+    r.BAVausVWLAG = {};
+    gLetzt_ = f.FallBrutto + vwlAG_ + f.AltBAVZuschuss;
+    // The working values changed since the window's last calculation: it
+    // recalculates even when the gross is the one it shows.
+    lohn_->bruttoSetzen(gLetzt_, netpay_window::Bruttolauf::ErsterNeuRechnen);
+    betraegeSpeichern(r.BetraegeBisher, gLetzt_, false);
+    WerteNehmen(0);
+    r.NettoVorher = lohn_->netto();
+}
+
+void Lauf::s4() {
+    const auto& f = analysis::falleingaben();
+    auto& e = engine::lohneingaben();
+    auto& r = szenarioergebnisse();
+    e.SVBruttoAbweichend = float(
+        (f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert))
+            .toDouble());
+    e.SteuerfreiBetrag = float((r.AltSteuerfrei + f.SteuerfreieBezuege).toDouble());
+    r.BAVausVWLAG = {};
+    gLetzt_ = f.FallBrutto + f.AltBAVZuschuss;
+    lohn_->bruttoSetzen(gLetzt_, netpay_window::Bruttolauf::Weiterer);
+    r.NettoOhneVWL = lohn_->netto() + alsBetrag(e.VLUeberweisung);
+    WerteNehmen(4);
+    betraegeSpeichern(r.BetraegeOhneVWL, gLetzt_, true);
+}
+
+void Lauf::vwlWerte(bool s1) {
+    const auto& m = analysis::modulwerte();
+    auto& e = engine::lohneingaben();
+    auto& r = szenarioergebnisse();
+    if (m.VWLModulAktiv == 1) {
+        e.VLUeberweisung = s1 ? float((m.VWLGesamt - vwlAG_).toDouble()) : 0.0f;
+        e.VLArbeitgeberanteil = 0;
+        r.BAVausVWLAG = vwlAG_;
+    } else {
+        e.VLUeberweisung = float(m.VWLGesamt.toDouble());
+        e.VLArbeitgeberanteil = float(vwlAG_.toDouble());
+        r.BAVausVWLAG = {};
+    }
+}
+
+Lauf::Pass Lauf::durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool grenzenPruefen) {
+    const auto& f = analysis::falleingaben();
+    auto& e = engine::lohneingaben();
+    auto& r = szenarioergebnisse();
+    const Currency z = mitZuschuss ? r.AGZuschussBetrag : Currency{};
+    rules::NeueBAVEingaben ne;
+    ne.wegNeu = analysis::modulwerte().BAVWegNeu;
+    ne.altArt = f.AltBAVArt;
+    ne.altBetrag = f.AltBAVBetrag;
+    ne.altZuschuss = f.AltBAVZuschuss;
+    ne.altSteuerfrei = r.AltSteuerfrei;
+    ne.altSVFrei = r.AltSVFrei;
+    ne.grenze = L_;
+    ne.aufstockung = alsBetrag(e.Aufstockung63Monat);
+    ne.mitZuschuss = mitZuschuss;
+    ne.zuschuss = z;
+    ne.bruttoVorher = gLetzt_;
+    const auto teile = rules::NeueBAVFreiteile(ne, b);
+    r.NeuSteuerfrei = teile.steuerfrei;
+    r.NeuSVFrei = teile.svfrei;
+    if (s1MaxSetzen) r.MaxFoerderSumme = teile.maxFoerderung;
+
+    const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
+    const Currency g = f.FallBrutto + f.AltBAVZuschuss + r.BAVausVWLAG + z + vlag;
+    gLetzt_ = g;
+    e.SVBruttoAbweichend = float((f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege -
+                                  r.NeuSVFrei + r.BAVausVWLAG + z + vlag + alsBetrag(e.GeldvorteilWert))
+                                     .toDouble());
+    e.SteuerfreiBetrag = float((r.AltSteuerfrei + r.NeuSteuerfrei + f.SteuerfreieBezuege).toDouble());
+    if (grenzenPruefen) {
+        if (g > Currency::fromUnits(30000)) {
+            MsgBox(QStringLiteral("Der Bruttobetrag ist mit ") + rules::BetragFormat(g) + Grenzmeldung);
+            return {{}, false};
+        }
+        if (g < Currency{}) {
+            MsgBox(QStringLiteral("Keine sinnvolle Berechnung möglich, bitte prüfen Sie die Eingabewerte! "
+                                  "Die Berechnung wird abgebrochen!"),
+                   platform::vbCritical, QStringLiteral("Abbruch"));
+            return {{}, false};
+        }
+    }
+    lohn_->bruttoSetzen(g, netpay_window::Bruttolauf::Weiterer);
+    return {lohn_->netto(), true};
+}
+
+// S1: the employer's VWL part goes into the BAV; with "Auffüllen" the payment
+// is raised until the payout equals that of S0.
+void Lauf::s1() {
+    const auto& m = analysis::modulwerte();
+    auto& r = szenarioergebnisse();
+    const bool vwl = m.VWLModulAktiv == 1;
+    if (vwl) B_ = vwlAG_;
+    vwlWerte(true);
+    B0_ = B_;
+    nettoGleichSuchen(true, m.VWLUebertragArt == 1 && vwl, QStringLiteral("„VWL AG“"));
+    // The payment that was taken off the net, whether or not all of it is tax-free.
+    r.BAVnachVWLAG = B_;
+    betraegeSpeichern(r.BetraegeVWLAG, gLetzt_, false);
+    WerteNehmen(1);
+}
+
+// S2: the whole VWL payment goes into the BAV, searched like S1.
+void Lauf::s2() {
+    const auto& m = analysis::modulwerte();
+    auto& r = szenarioergebnisse();
+    const bool vwl = m.VWLModulAktiv == 1;
+    vwlWerte(false);
+    if (vwl) B_ = {};
+    B0_ = B_;
+    if (m.VWLUebertragArt == 1 && vwl) B_ = m.VWLGesamt;
+    nettoGleichSuchen(false, m.VWLUebertragArt != 0, QStringLiteral("„VWL komplett“"));
+    B_ += r.BAVausVWLAG;
+    r.BAVnachVWLKomplett = B_;
+    betraegeSpeichern(r.BetraegeVWLKomplett, gLetzt_, false);
+    // The column shows the payment without the employer's VWL part counted twice.
+    if (vwl) r.BAVnachVWLKomplett -= m.VWLAGZuschuss;
+    WerteNehmen(2);
+    if (vwl) r.BAVnachVWLKomplett += m.VWLAGZuschuss;
+}
+
+// The search of S1 and S2: the payment is corrected pass by pass until the
+// payout lies within a cent of that of S0; a pure transfer takes one pass.
+// S1 sets the highest funded payment; S2 never pays less than 0.
+void Lauf::nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario) {
+    auto& r = szenarioergebnisse();
+    for (int n = 0;; ++n) {
+        r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
+        if (nurUebertrag) break;
+        const Currency d = r.NettoRunde - r.NettoVorher;
+        if (std::abs(d.toDouble()) < 0.01) break;
+        if (n + 1 == MaxDurchlaeufe) {
+            ungenau(szenario);
+            break;
+        }
+        K_ += d;
+        B_ = B0_ + K_;
+        if (!s1) B_ = std::max(B_, Currency{});
+        platform::doEvents();
+    }
+}
+
+// S3: conversion and employer subsidy on top of S2; a Nettoverzicht is
+// searched until the payout falls by the waived amount.
+bool Lauf::s3() {
+    auto& m = analysis::modulwerte();
+    auto& r = szenarioergebnisse();
+    const bool umwandlung = m.UmwandlungAktiv == 1;
+    const Currency V = m.VWLModulAktiv == 1 && m.AGZuschussBasis == 1 ? vwlAG_ : Currency{};
+    const double prozent = m.AGZuschussProzent;
+    const double rate = rules::Runden(prozent / 100, 4);
+    // 1, 2, 3
+    B_ -= r.BAVausVWLAG;
+    vwlWerte(false);
+    r.KuerzungErfolgt = 0;
+    if (umwandlung) {
+        B0_ = B_ + m.UmwandlungBetrag + r.BAVausVWLAG;
+    } else {
+        m.UmwandlungBetrag = {};
+        B0_ = B_ + m.AGZuschussFix;
+    }
+    r.VerzichtEigenanteil = umwandlung ? CCur(std::max(B0_, Currency{}).toDouble() / (1 + rate)) : Currency{};
+    const auto prozentVon = [&](Currency basis) {
+        return CCur(rules::Runden(basis.toDouble() * prozent / 100, 4));
+    };
+    for (int n = 0;; ++n) {
+        // 4: subsidy and payment of the pass
+        if (umwandlung && m.UmwandlungBrutto != 0) {
+            r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(m.UmwandlungBetrag + B_ - V);
+            B_ += m.UmwandlungBetrag + r.AGZuschussBetrag;
+        } else if (umwandlung) {
+            r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(r.VerzichtEigenanteil - V);
+            B_ = r.VerzichtEigenanteil + r.AGZuschussBetrag;
+        } else {
+            r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(r.BAVnachVWLKomplett - r.BAVausVWLAG - V);
+            B_ += r.AGZuschussBetrag;
+        }
+        // 5
+        const Pass p = durchlauf(B_, true, false, true);
+        if (!p.ok) return false;
+        r.NettoRundeNeu = p.netto - B_;
+        // 6, 7, 8
+        if (!umwandlung || m.UmwandlungBrutto == 1) break;
+        const Currency d = m.UmwandlungBetrag - (r.NettoRunde - r.NettoRundeNeu);
+        if (std::abs(d.toDouble()) < 0.005) break;
+        if (n + 1 == MaxDurchlaeufe) {
+            ungenau(QStringLiteral("„neu“"));
+            break;
+        }
+        K_ += d;
+        r.VerzichtEigenanteil = B0_ + K_;
+        platform::doEvents();
+    }
+    kappen(prozent, V);
+    r.BAVGesamtbeitrag = B_;
+    betraegeSpeichern(r.BetraegeNeu, gLetzt_, false);
+    r.PersonalkostenDiff = r.BetraegeNeu[19] - r.BetraegeBisher[19];
+    WerteNehmen(3);
+    return true;
+}
+
+// The payment is held to the highest funded amount and split again into
+// employer subsidy and conversion. The S2 amount holds the employer's VWL
+// part once as the payment of S2 and once on top; the split takes the
+// payment of S2 alone, so that no part of the VWL appears as a conversion.
+void Lauf::kappen(double prozent, Currency V) {
+    auto& m = analysis::modulwerte();
+    auto& r = szenarioergebnisse();
+    if (B_ <= r.MaxFoerderSumme) return;
+    B_ = r.MaxFoerderSumme;
+    r.KuerzungAG = 0;
+    const Currency zahlungS2 = r.BAVnachVWLKomplett - r.BAVausVWLAG;
+    if (m.UmwandlungAktiv == 0) {
+        r.AGZuschussBetrag = B_ - zahlungS2;
+        r.KuerzungAG = 1;
+    } else {
+        const Currency t = B_ - m.AGZuschussFix - V;
+        const double rate = rules::Runden(prozent / 100, 4);
+        r.AGZuschussBetrag = m.AGZuschussFix + CCur(t.toDouble() / (1 + rate) * rate);
+        m.UmwandlungBetrag = B_ - r.AGZuschussBetrag - zahlungS2;
+    }
+    r.NettoRundeNeu = durchlauf(B_, true, false, false).netto - B_;
+    r.KuerzungAN = m.UmwandlungBrutto != 0 ? m.UmwandlungBetrag : r.NettoRunde - r.NettoRundeNeu;
+    r.KuerzungErfolgt = -1;
+}
+
+bool Lauf::vwlAlleinPruefen() {
+    const auto& m = analysis::modulwerte();
+    const auto& r = szenarioergebnisse();
+    // Either the conversion or, without one, the employer subsidy would have
+    // to be negative to stay within the maximum.
+    if (m.VWLModulAktiv == 1 &&
+        (r.BAVGesamtbeitrag - r.BAVnachVWLKomplett - r.AGZuschussBetrag + r.BAVausVWLAG < Currency{} ||
+         r.AGZuschussBetrag < Currency{})) {
+        MsgBox(QStringLiteral("Bereits durch die Umwidmung der VWL-Zahlungen wird der maximal\n"
+                              "geförderte BAV-Beitrag überschritten, eine sinnvolle Berechnung ist daher\n"
+                              "nicht möglich. Die Berechnung wird abgebrochen!\n\n"
+                              "Sie können die Berechnung ohne VWL-Umwidmung wiederholen."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Currency alsBetrag(float wert) {
+    return CCur(double(wert));
+}
+
+void KlickergebnisseZuruecksetzen() {
+    auto& r = szenarioergebnisse();
+    r.BAVnachVWLAG = {};
+    r.BAVnachVWLKomplett = {};
+    r.BAVGesamtbeitrag = {};
+    r.NettoVorher = {};
+    r.NettoNachher = {};
+    r.BAVausVWLAG = {};
+    r.AGZuschussBetrag = {};
+    r.NettoRunde = {};
+    r.NettoRundeNeu = {};
+    r.VerzichtEigenanteil = {};
+}
+
+bool Szenarienrechnen(const Fensterangaben& angaben) {
+    try {
+        return Lauf(angaben).ausfuehren();
+    } catch (const platform::RuntimeError& fehler) {
+        // A failure inside the calculation: the results are not shown as if
+        // they were complete.
+        MsgBox(QStringLiteral("Bei der Berechnung der Szenarien ist ein Fehler aufgetreten (%1: %2). "
+                              "Die Berechnung wird abgebrochen!")
+                   .arg(fehler.number())
+                   .arg(fehler.description()),
+               platform::vbCritical, QStringLiteral("Abbruch"));
+        return false;
+    }
+}
+
+} // namespace scenarios

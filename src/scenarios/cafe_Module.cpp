@@ -1,0 +1,132 @@
+// The module window's inputs: module boxes, option groups, the route, the
+// number boxes and the two buttons of the subsidy tab.
+#include "scenarios/cafe.h"
+
+#include "analysis/Analysewerte.h"
+#include "platform/Numbers.h"
+#include "storage/Einstellungsdatei.h"
+
+namespace scenarios {
+
+using namespace platform;
+
+namespace {
+constexpr OleColor Dunkelrot = 0x0000C0;
+
+OleColor markierung(bool an) {
+    return an ? Dunkelrot : SysButtonText;
+}
+
+// A typed amount; a text that is no number counts as 0.
+Currency betrag(const TextBox& feld) {
+    return CCur(parseNumber(feld.text()).value_or(0));
+}
+
+// Amounts shown without thousands separator and trailing zeros.
+QString alsText(Currency c) {
+    return str(c.toDouble());
+}
+
+void gruppeMarkieren(ControlArray<OptionButton>& gruppe) {
+    gruppe.forEach([](int, OptionButton& o) { o.setForeColor(markierung(o.value())); });
+}
+} // namespace
+
+void cafe::WandlungChk_Click() {
+    auto& m = analysis::modulwerte();
+    m.UmwandlungAktiv = std::int16_t(WandlungChk.value());
+    const bool an = WandlungChk.value() == 1;
+    WandlungChk.setForeColor(markierung(an));
+    if (an) m.UmwandlungBetrag = betrag(Text3);
+    Text3.setEnabled(an);
+    Frame1.setEnabled(an);
+    VerzichtOpt[0].setEnabled(an);
+    VerzichtOpt[1].setEnabled(an);
+}
+
+void cafe::VWLChk_Click() {
+    auto& m = analysis::modulwerte();
+    m.VWLModulAktiv = std::int16_t(VWLChk.value());
+    const bool an = VWLChk.value() == 1;
+    VWLChk.setForeColor(markierung(an));
+    VWLArt[0].setEnabled(an);
+    VWLArt[1].setEnabled(an);
+    m.VWLGesamt = betrag(Text1);
+    m.VWLAGZuschuss = betrag(Text2);
+}
+
+void cafe::AGZuschChk_Click() {
+    auto& m = analysis::modulwerte();
+    const bool an = AGZuschChk.value() == 1;
+    AGZuschChk.setForeColor(markierung(an));
+    for (TextBox* feld : {&Text5, &Text6, &Text7})
+        feld->setEnabled(an);
+    ZuArt[0].setEnabled(an);
+    ZuArt[1].setEnabled(an);
+    Label15.setEnabled(an);
+    Command2.setEnabled(an);
+    Command3.setEnabled(an);
+    ZuArt[m.AGZuschussBasis == 1 ? 1 : 0].setValue(true);
+    m.AGZuschussAktiv = std::int16_t(AGZuschChk.value());
+}
+
+void cafe::VerzichtOpt_Click(int index) {
+    analysis::modulwerte().UmwandlungBrutto = std::int16_t(index);
+    gruppeMarkieren(VerzichtOpt);
+}
+
+void cafe::VWLArt_Click(int index) {
+    analysis::modulwerte().VWLUebertragArt = std::int16_t(index);
+    gruppeMarkieren(VWLArt);
+}
+
+void cafe::ZuArt_Click(int index) {
+    analysis::modulwerte().AGZuschussBasis = std::int16_t(index);
+    gruppeMarkieren(ZuArt);
+}
+
+void cafe::Combo3_Change() {
+    analysis::modulwerte().BAVWegNeu = std::int16_t(Combo3.listIndex());
+}
+
+// Digits, backspace and the decimal comma; everything else is dropped.
+void cafe::Zahlfeld_KeyPress(int& keyAscii) {
+    const bool ziffer = keyAscii >= '0' && keyAscii <= '9';
+    if (!ziffer && keyAscii != 8 && keyAscii != ',') keyAscii = 0;
+}
+
+void cafe::Zahlfeld_Change(TextBox& feld) {
+    if (feld.text().isEmpty()) {
+        feld.setText(QStringLiteral("0"));
+        return;
+    }
+    auto& m = analysis::modulwerte();
+    const double wert = parseNumber(feld.text()).value_or(0);
+    if (&feld == &Text1 || &feld == &Text2) {
+        (&feld == &Text1 ? m.VWLGesamt : m.VWLAGZuschuss) = CCur(wert);
+        Text4.setText(alsText(m.VWLGesamt - m.VWLAGZuschuss));
+    } else if (&feld == &Text3) {
+        m.UmwandlungBetrag = CCur(wert);
+    } else if (&feld == &Text5) {
+        m.AGZuschussFix = CCur(wert);
+    } else if (&feld == &Text6) {
+        m.AGZuschussProzent = wert;
+    } else if (&feld == &Text7) {
+        m.AGAnteilProzent = float(wert);
+        storage::Einstellungsdatei().schreibenDezimal(storage::ini::AGanteilfix, m.AGAnteilProzent);
+    }
+}
+
+// Text7 per cent of the gross, cut to whole cents.
+void cafe::Command2_Click() {
+    // The product in exact money, so that a whole cent is not lost to binary noise.
+    const Currency prozent = CCur(parseNumber(Text7.text()).value_or(0));
+    const Currency produkt = prozent * analysis::falleingaben().FallBrutto;
+    Text5.setText(str(Int(produkt.toDouble()) / 100));
+}
+
+void cafe::Command3_Click() {
+    Text6.setText(str(analysis::modulwerte().AGSVAnteilProzent));
+}
+
+} // namespace scenarios

@@ -1,0 +1,256 @@
+// The module window: number boxes, module boxes and option groups, the
+// employer's SV share, the subsidy buttons, the settings key, closing, the
+// way back, the reset of a new case and the window's look.
+#include "SzenarioFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Modulanbindung.h"
+#include "netpay_window/Lohn.h"
+#include "platform/UserInput.h"
+#include "platform/Windows.h"
+#include "scenarios/Szenariolauf.h"
+#include "support/Layoutpruefung.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace szenariotest;
+using platform::CCur;
+
+namespace {
+
+class ModulFenster : public SzenarioFall {
+protected:
+    void SetUp() override {
+        SzenarioFall::SetUp();
+        laden();
+    }
+    // Types at the end of the box's text.
+    void tippen(platform::TextBox& feld, const QString& text) {
+        auto* e = qobject_cast<QLineEdit*>(feld.widget());
+        ASSERT_NE(e, nullptr);
+        e->end(false);
+        xvktest::typeText(e, text);
+    }
+    void jahr(int j) {
+        auto* combo = static_cast<QComboBox*>(v->JahrCombo.widget());
+        v->JahrCombo.setListIndex(combo->findText(QString::number(j)));
+        ASSERT_EQ(analysis::falleingaben().Falljahr, j - 1900);
+    }
+};
+
+// Only digits and the comma get into a box; an emptied box shows and stores 0.
+TEST_F(ModulFenster, ZahlfelderNehmenNurZiffernUndKomma) {
+    auto& m = analysis::modulwerte();
+    c->Text1.setText(QStringLiteral("4"));
+    tippen(c->Text1, QStringLiteral("-0.,5\r"));
+    EXPECT_EQ(c->Text1.text(), QStringLiteral("40,5"));
+    EXPECT_EQ(m.VWLGesamt, CCur(40.5));
+    c->Text2.setText(QStringLiteral("50"));
+    EXPECT_EQ(c->Text4.text(), QStringLiteral("-9,5")); // also negative
+    c->Text1.setText(QString());
+    EXPECT_EQ(c->Text1.text(), QStringLiteral("0"));
+    EXPECT_EQ(m.VWLGesamt, CCur(0));
+    EXPECT_EQ(c->Text4.text(), QStringLiteral("-50"));
+    c->AGZuschChk.setValue(1);
+    c->Text6.setText(QStringLiteral("12"));
+    tippen(c->Text6, QStringLiteral(",25"));
+    EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 12.25);
+}
+
+TEST_F(ModulFenster, ModulkaestchenSchaltenIhreEingaben) {
+    auto& m = analysis::modulwerte();
+    c->Text3.setText(QStringLiteral("120"));
+    EXPECT_FALSE(c->Text3.enabled());
+    c->WandlungChk.setValue(1);
+    EXPECT_EQ(m.UmwandlungAktiv, 1);
+    EXPECT_EQ(m.UmwandlungBetrag, CCur(120));
+    EXPECT_TRUE(c->Text3.enabled() && c->VerzichtOpt[1].enabled());
+    EXPECT_EQ(c->WandlungChk.foreColor(), 0x0000C0);
+    c->VerzichtOpt[1].setValue(true);
+    EXPECT_EQ(m.UmwandlungBrutto, 1);
+    EXPECT_EQ(c->VerzichtOpt[1].foreColor(), 0x0000C0);
+    EXPECT_EQ(c->VerzichtOpt[0].foreColor(), platform::SysButtonText);
+    c->WandlungChk.setValue(0);
+    EXPECT_EQ(m.UmwandlungBetrag, CCur(120)); // kept
+    EXPECT_FALSE(c->Text3.enabled());
+
+    m.AGZuschussBasis = 1; // as a profile restores it
+    c->AGZuschChk.setValue(1);
+    EXPECT_TRUE(c->ZuArt[1].value());
+    EXPECT_TRUE(c->Command2.enabled() && c->Command3.enabled() && c->Text7.enabled());
+    EXPECT_EQ(m.AGZuschussAktiv, 1);
+
+    c->Combo3.setText(QStringLiteral("Lebensversicherung"));
+    EXPECT_EQ(m.BAVWegNeu, -1);
+    c->Combo3.setListIndex(3);
+    EXPECT_EQ(m.BAVWegNeu, 3);
+}
+
+// The employer's SV share of 2024 (14,6 + 3,4 + 18,6 + 2,6) / 2, one point of
+// care less in Sachsen; its button puts it into the percentage.
+TEST_F(ModulFenster, AGSVAnteilUndSeinKnopf) {
+    jahr(2024);
+    c->Form_Activate();
+    EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt 19,6%! Für komplette")));
+    EXPECT_EQ(c->Command3.caption(), QStringLiteral("19,6% einsetzen --->"));
+    c->AGZuschChk.setValue(1);
+    c->Command3.click();
+    EXPECT_EQ(c->Text6.text(), QStringLiteral("19,6"));
+    EXPECT_DOUBLE_EQ(analysis::modulwerte().AGZuschussProzent, 19.6);
+
+    v->Landgruppe[1].setValue(true);
+    v->Kombi1.setListIndex(3);
+    ASSERT_EQ(analysis::falleingaben().FallLand, 3);
+    c->Form_Activate();
+    EXPECT_EQ(c->Command3.caption(), QStringLiteral("19,1% einsetzen --->"));
+    EXPECT_TRUE(c->caption().endsWith(QStringLiteral(" - Entgeltumwandlung ") +
+                                      analysis::programmwerte().Titeldatei));
+}
+
+// 1,5 % of 3333,33 is 49,99: cut, not rounded.
+TEST_F(ModulFenster, AlsZuschussEinsetzen) {
+    v->BruVer.setText(QStringLiteral("3333,33"));
+    c->AGZuschChk.setValue(1);
+    c->Text7.setText(QStringLiteral("1,5"));
+    c->Command2.click();
+    EXPECT_EQ(c->Text5.text(), QStringLiteral("49,99"));
+    EXPECT_EQ(analysis::modulwerte().AGZuschussFix, CCur(49.99));
+}
+
+// Every change of the percentage of the gross is written; 1,5 comes back as
+// 1,5 at the next start.
+TEST_F(ModulFenster, AGanteilfixUeberlebtDenNeustart) {
+    c->AGZuschChk.setValue(1);
+    c->Text7.setText(QStringLiteral("1,5"));
+    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("AGanteilfix=1,5\r\n")));
+    platform::windows().unloadAll();
+    platform::windows().flushUnloaded();
+    analysis::modulwerte() = {};
+    laden();
+    EXPECT_FLOAT_EQ(analysis::modulwerte().AGAnteilProzent, 1.5f);
+    EXPECT_EQ(c->Text7.text(), QStringLiteral("1,5"));
+}
+
+// The close box asks; "Nein" keeps the window, "Ja" closes the analysis.
+TEST_F(ModulFenster, SchliessenFragt) {
+    dialoge->answer(platform::vbNo);
+    c->close();
+    EXPECT_FALSE(c->unloaded());
+    EXPECT_EQ(dialoge->messages().back().text, QStringLiteral("Möchten Sie das Programm beenden?"));
+    EXPECT_EQ(dialoge->messages().back().title, QStringLiteral("Achtung!"));
+    dialoge->answer(platform::vbYes);
+    c->close();
+    EXPECT_TRUE(c->unloaded());
+    EXPECT_TRUE(v->unloaded());
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+}
+
+// "<-- &Eingaben zum Verdienst": the input window at the module window's place.
+TEST_F(ModulFenster, ZurueckZumVerdienst) {
+    c->move(900, 1200, c->width(), c->height());
+    c->showForm();
+    c->Command1[0].click();
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->left(), c->left());
+    EXPECT_EQ(v->top(), c->top());
+}
+
+// A new case: the input window's reset empties the modules and the route.
+TEST_F(ModulFenster, NeuerFallLeertDieModule) {
+    eingeben({.vwl = true,
+              .vwlGesamt = 40,
+              .vwlAG = 20,
+              .umwandlung = true,
+              .umwandlungBetrag = 50,
+              .brutto1 = 1,
+              .zuschuss = true,
+              .zuschussFix = 10,
+              .weg = 2});
+    analysis::modulanbindung().VWLLeeren();
+    analysis::modulanbindung().NeueBAVLeeren();
+    const auto& m = analysis::modulwerte();
+    EXPECT_EQ(m.VWLModulAktiv + m.UmwandlungAktiv + m.AGZuschussAktiv, 0);
+    EXPECT_EQ(m.VWLGesamt, CCur(0));
+    EXPECT_EQ(m.UmwandlungBetrag, CCur(0));
+    EXPECT_EQ(m.AGZuschussFix, CCur(0));
+    EXPECT_EQ(m.UmwandlungBrutto, 0);
+    EXPECT_EQ(m.BAVWegNeu, -1);
+    EXPECT_EQ(c->Combo3.text(), QStringLiteral("neue BAV auswählen"));
+}
+
+// Only the five scenarios have a column.
+TEST_F(ModulFenster, WerteNehmenNurFuerFuenfSzenarien) {
+    eingeben({.brutto = 3000, .weg = -1});
+    ASSERT_TRUE(rechnen());
+    const auto vorher = scenarios::szenarioergebnisse();
+    c->WerteNehmen(5);
+    c->WerteNehmen(-1);
+    EXPECT_EQ(scenarios::szenarioergebnisse().TexteBisher, vorher.TexteBisher);
+    EXPECT_EQ(scenarios::szenarioergebnisse().TexteOhneVWL, vorher.TexteOhneVWL);
+    c->WerteNehmen(0);
+    EXPECT_EQ(scenarios::szenarioergebnisse().TexteNeu, vorher.TexteNeu);
+    EXPECT_EQ(wert(vorher.TexteOhneVWL[1]), 0);
+    EXPECT_EQ(wert(vorher.TexteOhneVWL[14]), 0);
+}
+
+// Each tab at normal size and at 1.5x: no clipped caption, nothing covering
+// another; the pictures go to the temporary folder for a look.
+TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
+    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-cafe-bilder"));
+    QDir().mkpath(ablage);
+    int breite = 0;
+    for (int gross : {0, -1}) {
+        if (gross == -1) {
+            breite = c->scaleWidth();
+            platform::windows().unloadNamed(QStringLiteral("cafe"));
+            platform::windows().flushUnloaded();
+            analysis::programmwerte().Fenstergross = -1;
+            analysis::programmwerte().Zoomstufe = 1;
+            c = &platform::form<scenarios::cafe>();
+            EXPECT_NEAR(c->scaleWidth(), 1.5 * breite, 30);
+        }
+        c->showForm();
+        c->Form_Activate();
+        for (int t = 0; t < 3; ++t) {
+            c->SSTab1.setTab(t);
+            const QString datei =
+                QDir(ablage).filePath(QStringLiteral("seite%1%2.png").arg(t).arg(gross ? "-gross" : ""));
+            ASSERT_TRUE(c->grabToPng(datei));
+            EXPECT_EQ(testsupport::layoutFehler(*c), QStringList()) << "Seite " << t << " " << gross;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Berechnungsfall &speichern": the save dialog in the folder for profiles; a
+// cancel writes nothing, a chosen file goes to the profile writer.
+TEST_F(ModulFenster, BerechnungsfallSpeichern) {
+    int aufrufe = 0;
+    QString pfad, gewaehlt;
+    scenarios::szenarioanbindung().BerechnungsfallSpeichern = [&](const QString& p, const QString& o) {
+        ++aufrufe;
+        pfad = p;
+        gewaehlt = o;
+    };
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    dialoge->cancel();
+    c->mnuDatenspeichern.trigger();
+    EXPECT_EQ(aufrufe, 0);
+    dialoge->answerText(ordner.path() + QStringLiteral("/fall.xvk"));
+    c->mnuDatenspeichern.trigger();
+    ASSERT_EQ(aufrufe, 1);
+    EXPECT_EQ(pfad, ordner.path() + QStringLiteral("/fall.xvk"));
+    EXPECT_EQ(gewaehlt, ordner.path() + QStringLiteral("/"));
+    const auto& anfrage = dialoge->requests().back();
+    EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
+    EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
+    EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+}
+
+} // namespace
