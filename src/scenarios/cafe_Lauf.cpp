@@ -4,8 +4,10 @@
 #include "scenarios/cafe.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Dateibefehle.h"
 #include "analysis/Modulanbindung.h"
 #include "analysis/Verdienst.h"
+#include "analysis/XVKEinst.h"
 #include "engine/Lohnwerte.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
@@ -161,17 +163,70 @@ void ModulAnAnalyseAnbinden() {
         cafe& c = form<cafe>();
         c.Text1.setText(QStringLiteral("0"));
         c.Text2.setText(QStringLiteral("0"));
+        c.Text3.setText(QStringLiteral("0"));
         c.VWLChk.setValue(0);
     };
+    // In the reset's order: the conversion tick first, then the VWL amount a
+    // second time, the waiver option, the subsidy and the route.
     a.NeueBAVLeeren = [] {
         cafe& c = form<cafe>();
-        c.Text3.setText(QStringLiteral("0"));
-        c.Text5.setText(QStringLiteral("0"));
         c.WandlungChk.setValue(0);
-        c.AGZuschChk.setValue(0);
+        c.Text1.setText(QStringLiteral("0"));
         c.VerzichtOpt[0].setValue(true);
+        c.AGZuschChk.setValue(0);
+        c.Text5.setText(QStringLiteral("0"));
         c.Combo3.setListIndex(-1);
         c.Combo3.setText(QStringLiteral("neue BAV auswählen"));
+    };
+    a.ProfilAusModul = [](storage::Analyseprofil& p) {
+        cafe& c = form<cafe>();
+        auto& m = analysis::modulwerte();
+        m.VWLModulAktiv = std::int16_t(c.VWLChk.value() == 1 ? 1 : 0);
+        m.UmwandlungAktiv = std::int16_t(c.WandlungChk.value() == 1 ? 1 : 0);
+        m.AGZuschussAktiv = std::int16_t(c.AGZuschChk.value() == 1 ? 1 : 0);
+        p.VWLGesamtText = c.Text1.text();
+        p.VWLAGText = c.Text2.text();
+        p.UmwandlungText = c.Text3.text();
+        p.AGZuschussFixText = c.Text5.text();
+        p.VWLModulAktiv = m.VWLModulAktiv;
+        p.UmwandlungAktiv = m.UmwandlungAktiv;
+        p.AGZuschussAktiv = m.AGZuschussAktiv;
+    };
+    a.ProfilVWLSetzen = [](const storage::Analyseprofil& p) {
+        cafe& c = form<cafe>();
+        c.Text1.setText(p.VWLGesamtText);
+        c.Text2.setText(p.VWLAGText);
+        c.VWLChk.setValue(analysis::modulwerte().VWLModulAktiv != 0 ? 1 : 0);
+        c.Combo3.setListIndex(analysis::modulwerte().BAVWegNeu);
+    };
+    // The boxes' handlers read the boxes back into the module values, so the
+    // values the profile brought are taken first. Options a profile names
+    // outside their group keep the one chosen.
+    a.ProfilBAVSetzen = [](const storage::Analyseprofil&) {
+        cafe& c = form<cafe>();
+        const analysis::Modulwerte m = analysis::modulwerte();
+        auto waehlen = [](platform::ControlArray<platform::OptionButton>& gruppe, int index) {
+            if (gruppe.exists(index)) gruppe[index].setValue(true);
+        };
+        c.WandlungChk.setValue(m.UmwandlungAktiv != 0 ? 1 : 0);
+        c.Text3.setText(platform::str(m.UmwandlungBetrag.toDouble()));
+        waehlen(c.VerzichtOpt, m.UmwandlungBrutto);
+        c.AGZuschChk.setValue(m.AGZuschussAktiv != 0 ? 1 : 0);
+        waehlen(c.ZuArt, m.AGZuschussBasis);
+        waehlen(c.VWLArt, m.VWLUebertragArt);
+        c.Text5.setText(platform::str(m.AGZuschussFix.toDouble()));
+        c.Text6.setText(platform::str(m.AGZuschussProzent));
+    };
+
+    // The settings window and the profile writer of the analysis.
+    auto& s = szenarioanbindung();
+    s.Einstellungen = [] { analysis::XVKEinstZeigen(form<cafe>(), 2); };
+    s.BerechnungsfallSpeichern = [](const QString& pfad, const QString& ordner) {
+        auto& pw = analysis::programmwerte();
+        const QString vorher = pw.Dateipfad;
+        pw.Dateipfad = pfad;
+        pw.ProfilSpeicherOrdner = ordner;
+        if (!analysis::BerechnungsfallSpeichern()) pw.Dateipfad = vorher;
     };
 }
 

@@ -4,6 +4,7 @@
 #include "SzenarioFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Dateibefehle.h"
 #include "analysis/Modulanbindung.h"
 #include "netpay_window/Lohn.h"
 #include "platform/UserInput.h"
@@ -251,6 +252,48 @@ TEST_F(ModulFenster, BerechnungsfallSpeichern) {
     EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
     EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
     EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+}
+
+} // namespace
+
+namespace {
+
+// A case saved with the module window's inputs and loaded again after a new
+// case brings every module input back, through the module window's boxes.
+TEST_F(ModulFenster, ProfilBringtDieModuleZurueck) {
+    eingeben({.vwl = true,
+              .vwlGesamt = 40,
+              .vwlAG = 20,
+              .umwandlung = true,
+              .umwandlungBetrag = 50,
+              .brutto1 = 1,
+              .zuschuss = true,
+              .zuschussFix = 10,
+              .weg = 2});
+    const analysis::Modulwerte vorher = analysis::modulwerte();
+    auto& pw = analysis::programmwerte();
+    pw.Dateipfad = ordner.path() + QStringLiteral("/fall.xvk");
+    ASSERT_TRUE(analysis::BerechnungsfallSpeichern());
+    analysis::modulanbindung().VWLLeeren();
+    analysis::modulanbindung().NeueBAVLeeren();
+    ASSERT_EQ(analysis::modulwerte().UmwandlungAktiv, 0);
+    ASSERT_EQ(analysis::modulwerte().VWLGesamt, CCur(0));
+
+    analysis::BerechnungsfallLaden(*v, ordner.path(), QStringLiteral("fall.xvk"));
+    const auto& m = analysis::modulwerte();
+    EXPECT_EQ(m.VWLModulAktiv, vorher.VWLModulAktiv);
+    EXPECT_EQ(m.VWLGesamt, CCur(40));
+    EXPECT_EQ(m.VWLAGZuschuss, vorher.VWLAGZuschuss);
+    EXPECT_EQ(m.UmwandlungAktiv, 1);
+    EXPECT_EQ(m.UmwandlungBetrag, CCur(50));
+    EXPECT_EQ(m.UmwandlungBrutto, 1);
+    EXPECT_EQ(m.AGZuschussAktiv, 1);
+    EXPECT_EQ(m.AGZuschussFix, CCur(10));
+    EXPECT_EQ(m.BAVWegNeu, 2);
+    EXPECT_EQ(c->Text3.text(), QStringLiteral("50"));
+    EXPECT_EQ(c->Text5.text(), QStringLiteral("10"));
+    EXPECT_TRUE(c->VerzichtOpt[1].value());
+    EXPECT_EQ(c->Combo3.listIndex(), 2);
 }
 
 } // namespace
