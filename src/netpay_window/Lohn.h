@@ -514,6 +514,7 @@ public:
     QAction mnuhandbuch{QStringLiteral("Hand&buch (PDF-Datei)")};
     QAction mnuForum{QStringLiteral("Internet-&Forum")};
     QAction mnuhomepage{QStringLiteral("Internet-Home&page")};
+    QAction* mnuWebTrenner = nullptr; // the line above the two web items
     std::int16_t DateiablageAn = 0; // files dropped on Bild1 are loaded
     int Befehlsdruecke = 0;         // commands the toolbar dispatch started
 

@@ -172,6 +172,7 @@ void Lohn::Form_Resize() {
 void Lohn::Form_Unload(int& /*cancel*/) {
     auto& a = lohnanbindung();
     std::int16_t aus = 0;
+    DateiablageSchalten(aus);
     if (a.DateiablageSchalten) a.DateiablageSchalten(aus);
     if (a.TabSchauEntladen) a.TabSchauEntladen();
     if (a.Vornach2Entladen) a.Vornach2Entladen();

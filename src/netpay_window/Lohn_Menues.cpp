@@ -226,7 +226,7 @@ void Lohn::hilfemenueAufbauen() {
     anschliessen(this, mnuInfo, QKeySequence(Qt::Key_F12), [this] { mnuInfo_Click(); });
     mnuHilfe->addAction(&mnuhandbuch);
     anschliessen(this, mnuhandbuch, {}, [this] { mnuhandbuch_Click(); });
-    mnuHilfe->addSeparator();
+    mnuWebTrenner = mnuHilfe->addSeparator();
     mnuHilfe->addAction(&mnuForum);
     anschliessen(this, mnuForum, {}, [this] { mnuForum_Click(); });
     mnuHilfe->addAction(&mnuhomepage);
@@ -234,6 +234,7 @@ void Lohn::hilfemenueAufbauen() {
     // Shown once the load has found their addresses.
     mnuForum.setVisible(false);
     mnuhomepage.setVisible(false);
+    mnuWebTrenner->setVisible(false);
 }
 
 // --- settings menu ----------------------------------------------------------------
@@ -402,6 +403,7 @@ void Lohn::webEintraegeZeigen() {
     const storage::Einstellungsdatei datei;
     mnuForum.setVisible(!datei.text(ForumAdresse).trimmed().isEmpty());
     mnuhomepage.setVisible(!datei.text(HomepageAdresse).trimmed().isEmpty());
+    if (mnuWebTrenner) mnuWebTrenner->setVisible(mnuForum.isVisible() || mnuhomepage.isVisible());
 }
 
 } // namespace netpay_window

@@ -16,6 +16,7 @@
 #include "platform/UserInput.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -505,6 +506,89 @@ TEST_F(LohnLeiste, LayoutAtBothSizes) {
         platform::windows().flushUnloaded();
     }
     lohn->mnuFenstergross_Click();
+}
+
+// The menus as the user sees them: visible items in their order, with the
+// keys the load appends.
+TEST_F(LohnLeiste, MenusShowTheirItems) {
+    zeigen();
+    const auto sichtbar = [](const QMenu* m) {
+        QStringList r;
+        for (const QAction* a : m->actions())
+            if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return r;
+    };
+    EXPECT_EQ(sichtbar(lohn->mnuEinstellungen),
+              (QStringList{"&Starteinstellungen", "-", "&Abgaben und Vermögen", "Sozial&versicherungen",
+                           "&Einmalzahlungen", "&Kirchensteuer", "Vermögens&bildung", "eingetragener &Freibetrag",
+                           "Alters&entlastung, Versorgung", "geld&werter Vorteil, AG usw.",
+                           "BAV, Steuerfre&ies, Kindergeld", "-", "gemerkte &Dateien vergessen"}));
+    EXPECT_EQ(sichtbar(lohn->mnuansicht),
+              (QStringList{"&Erläuterungszeile zeigen", "S&ymbolleiste zeigen", "-", "Fenster 1,5fach vergrößert",
+                           "-", "Programmoberfläche", "immer im &Vordergrund", "-",
+                           "Anpassen bei &DM/EUR-Wechsel", "ohne &Warnungen", "&AG-Effekt bei BAV nicht zeigen", "-",
+                           "Abfrage VWL-Auflösung Vorher/Nachher", "Abfrage AG-Zuschuß Vorher/Nachher",
+                           "Abfrage GKV-Wechsel Vorher/Nachher", "-", "&Farben"}));
+    EXPECT_EQ(lohn->mnuuhr.text(), QStringLiteral("&erweitert\tStrg+H"));
+    // Without addresses the web items stay out; no manual address, no FAQ.
+    EXPECT_EQ(sichtbar(lohn->mnuHilfe),
+              (QStringList{"&LIESMICH.TXT", "&Info", "Hand&buch (PDF-Datei)"}));
+    EXPECT_EQ(lohn->mnuInfo.shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(lohn->mnu0Toolbar.shortcut(), QKeySequence(Qt::Key_F2));
+}
+
+// Mouse on the main area switches the surface; the clock face switches
+// between dial and digits; topmost follows its tick.
+TEST_F(LohnLeiste, SurfaceClockAndTopmost) {
+    zeigen();
+    if (!lohn->mnuuhr.isChecked()) lohn->mnuuhr_Click();
+    ASSERT_TRUE(lohn->mnuuhr.isChecked());
+    if (!lohn->mnuTorte.isChecked()) {
+        lohn->mnuuhr_Click();
+        lohn->mnuTorte.trigger();
+        lohn->mnuuhr_Click();
+    }
+    // Right click: plain surface with the banknote.
+    lohn->Bild1.onMouseDown(platform::RightButton, 0, 0, 0);
+    EXPECT_FALSE(lohn->mnuuhr.isChecked());
+    EXPECT_TRUE(lohn->mnuBanknote.isChecked());
+    EXPECT_FALSE(lohn->RMChartX1->isVisibleTo(lohn));
+    EXPECT_TRUE(lohn->mnuTorte.isEnabled());
+    EXPECT_EQ(wert(QStringLiteral("Starteinstellungen"), QStringLiteral("Torte")), QStringLiteral("0"));
+    EXPECT_EQ(wert(QStringLiteral("Starteinstellungen"), QStringLiteral("Freibetr")), QStringLiteral("0"));
+    // Middle click (or any click with Shift): back to the extended surface.
+    lohn->Bild1.onMouseDown(platform::LeftButton, 1, 0, 0);
+    EXPECT_TRUE(lohn->mnuuhr.isChecked());
+    EXPECT_FALSE(lohn->mnuTorte.isEnabled());
+    // Left click: plain surface with the pie chart.
+    lohn->Bild1.onMouseDown(platform::LeftButton, 0, 0, 0);
+    EXPECT_FALSE(lohn->mnuuhr.isChecked());
+    EXPECT_TRUE(lohn->mnuTorte.isChecked());
+    EXPECT_TRUE(lohn->Check1.visible());
+
+    const bool uhr = lohn->HG.visible();
+    lohn->HG_Click();
+    EXPECT_NE(lohn->HG.visible(), uhr);
+    EXPECT_EQ(lohn->DigZeit.visible(), uhr);
+    lohn->DigZeit.onClick();
+    EXPECT_EQ(lohn->HG.visible(), uhr);
+
+    const QString vorher = einstellungsdatei();
+    lohn->mnuvorder.trigger();
+    EXPECT_TRUE(lohn->topmost());
+    EXPECT_EQ(rules::hilfswerte().LohnImVordergrund, -1);
+    lohn->mnuvorder.trigger();
+    EXPECT_FALSE(lohn->topmost());
+    EXPECT_EQ(rules::hilfswerte().LohnImVordergrund, 0);
+    EXPECT_EQ(einstellungsdatei(), vorher) << "topmost is not stored";
+}
+
+// "&Starteinstellungen" opens the user's settings file with the desktop.
+TEST_F(LohnLeiste, StartSettingsOpenTheSettingsFile) {
+    lohn = &laden();
+    lohn->mnuini.trigger();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0].toLocalFile(), ordner.filePath(QStringLiteral("Bruvanta/bruvanta.ini")));
 }
 
 } // namespace
