@@ -6,6 +6,10 @@
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+
 namespace netpay_window {
 
 namespace {
@@ -102,11 +106,11 @@ Form2::~Form2() = default;
 void Form2::formLoad() {
     rules::LohnNichtOben();
     const bool lohnDa = platform::windows().isLoaded<Lohn>();
-    if (lohnDa) {
-        const QIcon icon = platform::form<Lohn>().windowIcon();
-        setWindowIcon(icon);
-        Anzeige1.setPicture(icon.pixmap(32, 32));
-    }
+    // The net-pay window's icon; the style's information sign while it has none.
+    QIcon icon = lohnDa ? platform::form<Lohn>().windowIcon() : QIcon();
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    setWindowIcon(icon);
+    Anzeige1.setPicture(icon.pixmap(32, 32));
     Label1.setCaption(QStringLiteral("Version ") + Version);
     Bezeichnung6.setCaption(lohnstartwerte().Titelzusatz);
     Label2.setCaption(QStringLiteral("Als Berechnungsjahr ist gewählt: ") +
