@@ -561,7 +561,7 @@ private:
     void tarifHinweis(int index);
     void opSeite(const QString& titel, int seite);
     void knopfDruecken(int index);
-    void schalterUmlegen(QAction& item);
+    void grafikWaehlen(bool torte);
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

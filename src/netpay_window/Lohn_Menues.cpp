@@ -46,20 +46,20 @@ struct Schalter {
     std::function<std::int16_t&()> wert;
 };
 
-// Opens a file of the program folder with the desktop's application; a
-// missing file or a failed start is reported with the file's name.
+// Opens a file with the desktop's application; a missing file or a failed
+// start is reported with the file's name.
+bool dokumentOeffnen(const QString& pfad) {
+    const bool da = platform::fileExists(pfad);
+    if (da && platform::openDocument(pfad)) return true;
+    platform::MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(pfad) +
+                         (da ? QStringLiteral("\" konnte nicht geöffnet werden.")
+                             : QStringLiteral("\" ist nicht vorhanden.")),
+                     platform::vbExclamation);
+    return false;
+}
+
 void programmdateiOeffnen(const QString& name) {
-    const QString pfad = QDir(platform::programFolder()).filePath(name);
-    if (!platform::fileExists(pfad)) {
-        platform::MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(pfad) +
-                             QStringLiteral("\" ist nicht vorhanden."),
-                         platform::vbExclamation);
-        return;
-    }
-    if (!platform::openDocument(pfad))
-        platform::MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(pfad) +
-                             QStringLiteral("\" konnte nicht geöffnet werden."),
-                         platform::vbExclamation);
+    dokumentOeffnen(QDir(platform::programFolder()).filePath(name));
 }
 
 } // namespace
@@ -242,11 +242,7 @@ void Lohn::hilfemenueAufbauen() {
 // The start settings live in the user's settings file: it opens with the
 // desktop's application for it.
 void Lohn::mnuini_Click() {
-    const QString pfad = storage::Einstellungsdatei().pfad();
-    if (!platform::fileExists(pfad) || !platform::openDocument(pfad))
-        platform::MsgBox(QStringLiteral("Die Datei \"") + QDir::toNativeSeparators(pfad) +
-                             QStringLiteral("\" konnte nicht geöffnet werden."),
-                         platform::vbExclamation);
+    dokumentOeffnen(storage::Einstellungsdatei().pfad());
 }
 
 void Lohn::mnuOptions_Click() {
@@ -278,28 +274,25 @@ void Lohn::mnuuhr_Click() {
 }
 
 void Lohn::mnuTorte_Click() {
-    if (mnuTorte.isChecked()) return;
-    mnuTorte.setChecked(true);
-    if (RMChartX1) RMChartX1->setVisible(true);
-    for (QAction& a : mnuTortKop)
-        a.setEnabled(true);
-    Check1.setVisible(true);
-    mnuBanknote.setChecked(false);
-    Chart_Zeigen();
-    Abdeckung.setLeft(Steuerklassenwahl.left());
-    storage::Einstellungsdatei().schreibenZahl(ini::Torte, -1);
+    if (!mnuTorte.isChecked()) grafikWaehlen(true);
 }
 
 void Lohn::mnuBanknote_Click() {
-    if (mnuBanknote.isChecked()) return;
-    mnuBanknote.setChecked(true);
-    if (RMChartX1) RMChartX1->setVisible(false);
+    if (!mnuBanknote.isChecked()) grafikWaehlen(false);
+}
+
+// The pie chart or the banknote in the covered area, with the chart's copy
+// items and its per-cent box.
+void Lohn::grafikWaehlen(bool torte) {
+    (torte ? mnuTorte : mnuBanknote).setChecked(true);
+    if (RMChartX1) RMChartX1->setVisible(torte);
     for (QAction& a : mnuTortKop)
-        a.setEnabled(false);
-    Check1.setVisible(false);
-    mnuTorte.setChecked(false);
+        a.setEnabled(torte);
+    Check1.setVisible(torte);
+    (torte ? mnuBanknote : mnuTorte).setChecked(false);
+    if (torte) Chart_Zeigen();
     Abdeckung.setLeft(Steuerklassenwahl.left());
-    storage::Einstellungsdatei().schreibenZahl(ini::Torte, 0);
+    storage::Einstellungsdatei().schreibenZahl(ini::Torte, torte ? -1 : 0);
 }
 
 void Lohn::mnuvorder_Click() {
