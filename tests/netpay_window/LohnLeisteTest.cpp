@@ -470,6 +470,11 @@ TEST_F(LohnLeiste, InfoWindow) {
     EXPECT_EQ(f.Bezeichnung6.caption(), lohnstartwerte().Titelzusatz);
     EXPECT_EQ(f.borderStyle(), 3);
     EXPECT_EQ(f.Bezeichnung4.caption(), QStringLiteral("\nVersion 34.00 vom 1.12.2025\n\n"));
+    f.SSTab1.setTab(1);
+    f.SSTab1_Click();
+    EXPECT_TRUE(f.Bezeichnung4.caption().startsWith(
+        QStringLiteral("BRUVANTA.EXE\n\nBRUVANTA.INI, LIESMICH.TXT, BEISPIEL.EIN\n")));
+    EXPECT_TRUE(netpay_window::Form2::Tabtext(3).contains(QStringLiteral("). \r\rDas Programm ersetzt *keine*")));
     f.SSTab1.setTab(2);
     f.SSTab1_Click();
     EXPECT_TRUE(f.Bezeichnung4.caption().startsWith(QStringLiteral("Für Folgen aus der Programmnutzung")));
@@ -589,6 +594,23 @@ TEST_F(LohnLeiste, StartSettingsOpenTheSettingsFile) {
     lohn->mnuini.trigger();
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(geoeffnet[0].toLocalFile(), ordner.filePath(QStringLiteral("Bruvanta/bruvanta.ini")));
+}
+
+// The hidden euro-sign switch rewrites the amounts that carry the currency
+// and stores its tick.
+TEST_F(LohnLeiste, EuroSignSwitch) {
+    lohn = &laden();
+    lohn->GeldEingabe.setValue(2500);
+    ASSERT_TRUE(lohn->BruttoEinkommen.caption().endsWith(QStringLiteral("  €")));
+    lohn->mnueuzeich.trigger();
+    EXPECT_EQ(rules::grundwerte().EuroAlsText, -1);
+    EXPECT_EQ(lohn->Bezeichnung25.caption(), QStringLiteral("EUR"));
+    EXPECT_EQ(lohn->BruttoEinkommen.caption(), QStringLiteral("2.500,00EUR"));
+    EXPECT_TRUE(lohn->VermLeistu.caption().endsWith(QStringLiteral("EUR")));
+    EXPECT_EQ(wert(QStringLiteral("Warnungen"), QStringLiteral("Zeichen")), QStringLiteral("-1"));
+    lohn->mnueuzeich.trigger();
+    EXPECT_EQ(lohn->BruttoEinkommen.caption(), QStringLiteral("2.500,00  €"));
+    EXPECT_EQ(wert(QStringLiteral("Warnungen"), QStringLiteral("Zeichen")), QStringLiteral("0"));
 }
 
 } // namespace
