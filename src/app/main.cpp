@@ -2,13 +2,15 @@
 // lower windows reach through registered functions, then the start routine,
 // which shows the input window. The net-pay window is created hidden by the
 // first scenario run, not here.
-#include "analysis/Main.h"
+#include "analysis/Calculator.h"
 #include "analysis/Form7.h"
+#include "analysis/Main.h"
 #include "comparisons/VornachmitVWL.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
 #include "platform/Fonts.h"
+#include "platform/Windows.h"
 #include "scenarios/cafe.h"
 #include "settings_window/Op.h"
 
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     // The net-pay window's "Drucker &wählen" opens the shared printer choice,
     // centred on the screen, with no analysis window to show again.
     anbindung.Druckerwahl = [] { analysis::Form7Zeigen(0, nullptr); };
+    // The net-pay window's calculator is the program's own.
+    anbindung.Taschenrechner = [] { analysis::CalculatorZeigen(); };
+    // "&Abgaben und Vermögen" shows Op as it stands.
+    anbindung.OpZeigen = [] { platform::form<settings_window::Op>().showModal(); };
 
     if (!analysis::Main(QCoreApplication::arguments())) return 1;
     return QApplication::exec();

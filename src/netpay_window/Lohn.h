@@ -9,6 +9,7 @@
 #include "rules/Rechenjahr.h"
 
 #include <QAction>
+#include <QStringList>
 #include <QList>
 #include <QPointer>
 #include <array>
@@ -486,6 +487,81 @@ private:
     bool umwidmungAbgelehnt();
     bool umwidmungVWLPruefen(const QString& q);
     void umwidmungSchritte(const QString& q);
+
+public:
+    // --- toolbar, the menus "&Einstellungen", "&Ansicht" and "&Hilfe", the
+    // window's own keys and the file drop (Lohn_Werkzeugleiste, Lohn_Menues,
+    // Lohn_Tasten) --------------------------------------------------------------
+    QMenu* mnuEinstellungen = nullptr;
+    QMenu* mnuHilfe = nullptr;
+    QAction mnuini{QStringLiteral("&Starteinstellungen")};
+    QAction mnuOptions{QStringLiteral("&Abgaben und Vermögen")};
+    QAction mnuVers{QStringLiteral("Sozial&versicherungen")};
+    QAction mnuMehr{QStringLiteral("&Einmalzahlungen")};
+    QAction mnuKirche{QStringLiteral("&Kirchensteuer")};
+    QAction mnuVermoegen{QStringLiteral("Vermögens&bildung")};
+    QAction mnuEintrag{QStringLiteral("eingetragener &Freibetrag")};
+    QAction mnualter{QStringLiteral("Alters&entlastung, Versorgung")};
+    QAction mnusonst{QStringLiteral("geld&werter Vorteil, AG usw.")};
+    QAction mnusonst2{QStringLiteral("BAV, Steuerfre&ies, Kindergeld")};
+    QAction mnumerk{QStringLiteral("gemerkte &Dateien vergessen")};
+    QAction mnuTool{QStringLiteral("&ToolTips")};
+    QAction mnuvorder{QStringLiteral("immer im &Vordergrund")};
+    QAction mnueuzeich{QStringLiteral("E&UR statt Euro-Symbol")};
+    QAction mnuHilfe1{QStringLiteral("&Hilfe")};
+    QAction mnuLiesMich{QStringLiteral("&LIESMICH.TXT")};
+    QAction mnuInfo{QStringLiteral("&Info")};
+    QAction mnuhandbuch{QStringLiteral("Hand&buch (PDF-Datei)")};
+    QAction mnuForum{QStringLiteral("Internet-&Forum")};
+    QAction mnuhomepage{QStringLiteral("Internet-Home&page")};
+    QAction* mnuWebTrenner = nullptr; // the line above the two web items
+    std::int16_t DateiablageAn = 0; // files dropped on Bild1 are loaded
+    int Befehlsdruecke = 0;         // commands the toolbar dispatch started
+
+    // The toolbar: Value true runs the button's command, then releases it.
+    void Button_Click(int index, bool value);
+    static QString Knopfhinweis(int index); // "" outside 0 ... 25
+    void SymbolleisteUmschalten();
+    void mnuStatus_Click();
+    void StatuszeileZeigen();
+    void StatuszeileVerbergen();
+    // settings and view menus
+    void mnuini_Click();
+    void mnuOptions_Click();
+    void mnumerk_Click();
+    void mnuuhr_Click();
+    void mnuTorte_Click();
+    void mnuBanknote_Click();
+    void mnuvorder_Click();
+    void mnueuzeich_Click();
+    void mnuWarnung_Click();
+    void mnuFarben_Click(int index);
+    void Bild1_MouseDown(int button, int shift);
+    void HG_Click();
+    // help menu
+    void mnuLiesMich_Click();
+    void mnuhandbuch_Click();
+    void mnuForum_Click();
+    void mnuhomepage_Click();
+    void mnuInfo_Click();
+    void webEintraegeZeigen();
+    // keys and file drop
+    void Form_KeyDown(int keyCode, int shift);
+    void DateiablageSchalten(std::int16_t& an);
+    void DateienAblegen(const QStringList& dateien);
+
+private:
+    void werkzeugleisteAufbauen();
+    void menuesErgaenzen();
+    void einstellungsmenueAufbauen();
+    void ansichtsmenueAufbauen();
+    void hilfemenueAufbauen();
+    void tastenVerbinden();
+    bool bruttoGrenzeUeberschritten();
+    void tarifHinweis(int index);
+    void opSeite(const QString& titel, int seite);
+    void knopfDruecken(int index);
+    void grafikWaehlen(bool torte);
 };
 
 // Lets the shared helpers keep the net-pay window above or below other

@@ -112,8 +112,9 @@ void Lohn::mnuStatistik_Click() {
 }
 
 // The desktop's calculator; a failure to start it is passed over.
+// The program's own pocket calculator.
 void Lohn::mnuRechner_Click() {
-    platform::startCalculator();
+    platform::aufrufen(lohnanbindung().Taschenrechner, "Lohnanbindung.Taschenrechner");
 }
 
 } // namespace netpay_window

@@ -47,6 +47,7 @@ QString Rechtsbuendig5(double wert) {
 }
 
 void Lohn::menueleisteAufbauen() {
+    werkzeugleisteAufbauen();
     const int innen = scaleHeight();
     MnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
     // The export window is not part of this program: its item (8) and the
@@ -57,6 +58,7 @@ void Lohn::menueleisteAufbauen() {
     mnuansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     mnuansicht->addAction(&mnuFenstergross);
     berechnungsmenueAufbauen();
+    menuesErgaenzen();
     // The bar lies inside the outer height: the window grows by it, so the
     // whole layout stays visible.
     setHeight(height() - scaleHeight() + innen);
@@ -170,6 +172,7 @@ void Lohn::Form_Resize() {
 void Lohn::Form_Unload(int& /*cancel*/) {
     auto& a = lohnanbindung();
     std::int16_t aus = 0;
+    DateiablageSchalten(aus);
     if (a.DateiablageSchalten) a.DateiablageSchalten(aus);
     if (a.TabSchauEntladen) a.TabSchauEntladen();
     if (a.Vornach2Entladen) a.Vornach2Entladen();

@@ -189,10 +189,7 @@ void Lohn::ladeSteuerelementeAufbauen() {
     Anzeige1.setVisible(false);
     Abdeckung.setBorderStyle(0);
     Abdeckung.setVisible(false);
-    picToolbar.setBorderStyle(0);
-    picToolbar.move(60, lblStatus.top() - 60, 9480, 30);
-    picToolbar.zOrder(1);
-    Linie1.setPoints(60, lblStatus.top() - 75, 9540, lblStatus.top() - 75);
+    Linie1.setPoints(0, picToolbar.top() - 15, 9660, picToolbar.top() - 15);
 
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
     onResize = [this] {
@@ -417,6 +414,7 @@ void Lohn::formLoad() {
     mnuGKVWechsel.setChecked(s.GKVAbfrage != 0);
     mnuFolgejahr.setChecked(s.FolgejahrAbfrage != 0);
     mnuVWLfrag.setChecked(s.VWLAbfrage != 0);
+    webEintraegeZeigen();
 
     // 33: the start password.
     if (!s.Passwortwert.isEmpty()) {

@@ -85,6 +85,8 @@ struct Lohnanbindung {
     std::function<void(std::int16_t&)> DateiablageSchalten;
     std::function<int()> Bildschirmhoehe; // twips; the primary screen when empty
     std::function<void()> Druckerwahl;    // the printer choice Form7, shown modally (needed)
+    std::function<void()> Taschenrechner; // the program's pocket calculator (needed)
+    std::function<void()> OpZeigen;       // Op shown modally as it stands (needed)
 };
 
 Lohnanbindung& lohnanbindung();

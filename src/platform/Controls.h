@@ -75,6 +75,7 @@ enum KeyCode : int {
     KeyDown = 40,
     KeyInsert = 45,
     KeyDelete = 46,
+    KeyNumpad0 = 96, // keypad digits: 96 ... 105
     KeyF1 = 112, // F2 = 113 ... F12 = 123
 };
 

@@ -339,6 +339,9 @@ bool Form::previewKey(QKeyEvent* e) {
     const int shift = shiftOf(e->modifiers());
     if (keyPreview_) {
         int code = keyCodeOf(e->key());
+        // The keypad's digits have codes of their own, apart from the main keyboard's.
+        if ((e->modifiers() & Qt::KeypadModifier) && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+            code = KeyNumpad0 + (e->key() - Qt::Key_0);
         if (code && onKeyDown) {
             onKeyDown(code, shift);
             if (code == 0) return true;
