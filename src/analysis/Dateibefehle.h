@@ -28,6 +28,9 @@ void BerechnungsfallSpeichernDialog(QWidget& fenster);
 // ProfilSpeicherOrdner is the folder remembered with "Ordnerspeichern". True
 // when written, else the failure was reported.
 bool BerechnungsfallSpeichern();
+// Writes the case to `pfad`, remembering `ordner` (ending in "/") as the
+// profile folder; Dateipfad keeps its old value when the write fails.
+bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner);
 
 // "Berechnungs&fall laden": asks for a profile, checks it whole and sets the
 // controls of the input and module windows from it. A file that cannot be

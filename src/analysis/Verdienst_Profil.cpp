@@ -273,11 +273,17 @@ void BerechnungsfallSpeichernDialog(QWidget& fenster) {
     const QString name = profilDialog(&fenster, Titel, ordner, true);
     if (name.isEmpty()) return;
     ordner = mitTrenner(ordner);
+    BerechnungsfallSpeichernUnter(ordner + name, ordner);
+}
+
+bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner) {
     auto& pw = programmwerte();
     const QString vorher = pw.Dateipfad;
-    pw.Dateipfad = ordner + name;
+    pw.Dateipfad = pfad;
     pw.ProfilSpeicherOrdner = ordner;
-    if (!BerechnungsfallSpeichern()) pw.Dateipfad = vorher;
+    if (BerechnungsfallSpeichern()) return true;
+    pw.Dateipfad = vorher;
+    return false;
 }
 
 void BerechnungsfallLaden(Verdienst& fenster) {

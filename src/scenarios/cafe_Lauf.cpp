@@ -222,11 +222,7 @@ void ModulAnAnalyseAnbinden() {
     auto& s = szenarioanbindung();
     s.Einstellungen = [] { analysis::XVKEinstZeigen(form<cafe>(), 2); };
     s.BerechnungsfallSpeichern = [](const QString& pfad, const QString& ordner) {
-        auto& pw = analysis::programmwerte();
-        const QString vorher = pw.Dateipfad;
-        pw.Dateipfad = pfad;
-        pw.ProfilSpeicherOrdner = ordner;
-        if (!analysis::BerechnungsfallSpeichern()) pw.Dateipfad = vorher;
+        analysis::BerechnungsfallSpeichernUnter(pfad, ordner);
     };
 }
 
