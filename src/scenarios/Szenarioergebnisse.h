@@ -74,6 +74,9 @@ struct Szenarioanbindung {
     // Writes the case as an analysis profile to `pfad`; `ordner` is the
     // folder chosen (ending in "/").
     std::function<void(const QString& pfad, const QString& ordner)> BerechnungsfallSpeichern;
+    // The click of the results window's "&Ausgleich": benefit losses, then the
+    // compensation window. Registered by the compensation folder.
+    std::function<void()> Ausgleich;
 };
 
 Szenarioanbindung& szenarioanbindung();
