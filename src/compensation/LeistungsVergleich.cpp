@@ -44,16 +44,44 @@ Currency betrag(const QString& caption) {
     return CCur(rules::BetragLesen(caption));
 }
 
-// One side (before or after) of the unemployment benefit.
-struct ALGSeite {
-    Currency Bemessung, Lohnsteuer, Soli, Leistungsentgelt, Tag;
+using LV = LeistungsVergleich;
+using Feld = Currency LV::*;
+
+// The fields of one side of the record: before (S0) or after (S3). Every
+// step runs once for each side with the same rule.
+struct Seite {
+    Feld SVEntgelt, ALGBemessung, ALGLohnsteuer, ALGSoli, ALGLeistungsentgelt, ALGTag;
+    Feld KVEntgelt, NettoMonat, KG70Prozent, KG90Prozent, KGBruttoTag, KGRVAbzug, KGAVAbzug, KGPVAbzug,
+        KGZahlTag;
+    Feld ElternNetto, ElternBasis, Elterngeld;
+    float LV::*ElternErsatzrate;
 };
 
-ALGSeite ALGBerechnen(Currency svEntgelt) {
+constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,        &LV::ALGLohnsteuerVorher,
+                       &LV::ALGSoliVorher,         &LV::ALGLeistungsentgeltVorher, &LV::ALGTagVorher,
+                       &LV::KVEntgeltVorher,       &LV::NettoMonatVorher,          &LV::KG70ProzentVorher,
+                       &LV::KG90ProzentVorher,     &LV::KGBruttoTagVorher,         &LV::KGRVAbzugVorher,
+                       &LV::KGAVAbzugVorher,       &LV::KGPVAbzugVorher,           &LV::KGZahlTagVorher,
+                       &LV::ElternNettoVorher,     &LV::ElternBasisVorher,         &LV::ElterngeldVorher,
+                       &LV::ElternErsatzrateVorher};
+constexpr Seite Nachher{
+    &LV::SVEntgeltNachher,       &LV::ALGBemessungNachher,        &LV::ALGLohnsteuerNachher,
+    &LV::ALGSoliNachher,         &LV::ALGLeistungsentgeltNachher, &LV::ALGTagNachher,
+    &LV::KVEntgeltNachher,       &LV::NettoMonatNachher,          &LV::KG70ProzentNachher,
+    &LV::KG90ProzentNachher,     &LV::KGBruttoTagNachher,         &LV::KGRVAbzugNachher,
+    &LV::KGAVAbzugNachher,       &LV::KGPVAbzugNachher,           &LV::KGZahlTagNachher,
+    &LV::ElternNettoNachher,     &LV::ElternBasisNachher,         &LV::ElterngeldNachher,
+    &LV::ElternErsatzrateNachher};
+
+// Unemployment benefit per day from the pay liable to insurance.
+void ALGBerechnen(LV& v, const Seite& seite) {
     const auto& f = analysis::falleingaben();
     const std::int16_t rj = rules::grundwerte().Rechenjahr;
     const int klasse = f.FallStKlasse >= 1 && f.FallStKlasse <= 6 ? f.FallStKlasse : 1;
-    ALGSeite s;
+    const Currency svEntgelt = v.*seite.SVEntgelt;
+    struct {
+        Currency Bemessung, Lohnsteuer, Soli, Leistungsentgelt, Tag;
+    } s;
 
     // The pay of the last twelve months as twelve times the month's pay, per
     // calendar day; the wage tax by the daily table (360 days).
@@ -123,7 +151,11 @@ ALGSeite ALGBerechnen(Currency svEntgelt) {
     const Currency pauschale = CCur(double(rules::ALGSVPauschale(rj)) * s.Bemessung.toDouble());
     s.Leistungsentgelt = s.Bemessung - pauschale - s.Lohnsteuer - s.Soli;
     s.Tag = CCur(rules::Runden(s.Leistungsentgelt.toDouble() * double(satz), 2));
-    return s;
+    v.*seite.ALGBemessung = s.Bemessung;
+    v.*seite.ALGLohnsteuer = s.Lohnsteuer;
+    v.*seite.ALGSoli = s.Soli;
+    v.*seite.ALGLeistungsentgelt = s.Leistungsentgelt;
+    v.*seite.ALGTag = s.Tag;
 }
 
 // The employee's care share in per cent on the sick pay; sets the
@@ -147,43 +179,38 @@ float PflegeanteilKrankengeld() {
     return pa;
 }
 
-struct KGSeite {
-    Currency Prozent70, Prozent90, BruttoTag, AV, PV, RV, ZahlTag;
-};
-
-KGSeite KGBerechnen(Currency kvEntgelt, Currency netto) {
-    KGSeite s;
-    s.Prozent70 = CCur(0.7 * kvEntgelt.toDouble());
-    s.Prozent90 = CCur(0.9 * netto.toDouble());
-    const Currency monat = std::min(s.Prozent70, s.Prozent90);
-    s.BruttoTag = CCur(Int(100 * monat.toDouble() / 30 + 0.5) / 100);
-    return s;
+// Sick pay per day: 70 % of the pay, at most 90 % of the net, a thirtieth.
+void KGBerechnen(LV& v, const Seite& seite) {
+    v.*seite.KG70Prozent = CCur(0.7 * (v.*seite.KVEntgelt).toDouble());
+    v.*seite.KG90Prozent = CCur(0.9 * (v.*seite.NettoMonat).toDouble());
+    const Currency monat = std::min(v.*seite.KG70Prozent, v.*seite.KG90Prozent);
+    v.*seite.KGBruttoTag = CCur(Int(100 * monat.toDouble() / 30 + 0.5) / 100);
 }
 
-void KGAbzuegeBerechnen(KGSeite& s, float pa) {
-    // Each share exactly, rounded once half up to cents, so that a single
-    // rate such as 2.6 does not turn 1.365 into 1.36.
+// The employee's contributions on the sick pay and the amount paid. Each
+// share exactly, rounded once half up to cents, so that a single rate such
+// as 2.6 does not turn 1.365 into 1.36.
+void KGAbzuegeBerechnen(LV& v, const Seite& seite, float pa) {
     const auto& p = rules::jahresparameter();
     constexpr float ohneGrenze = std::numeric_limits<float>::max();
-    s.AV = CCur(rules::SVBeitragsanteil(s.BruttoTag, ohneGrenze, p.AVSatz));
-    s.PV = CCur(rules::SVBeitragsanteil(s.BruttoTag, ohneGrenze, 2 * pa));
-    s.RV = CCur(rules::SVBeitragsanteil(s.BruttoTag, ohneGrenze, p.RVSatz));
-    s.ZahlTag = s.BruttoTag - s.AV - s.PV - s.RV;
+    const Currency tag = v.*seite.KGBruttoTag;
+    v.*seite.KGAVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, p.AVSatz));
+    v.*seite.KGPVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, 2 * pa));
+    v.*seite.KGRVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, p.RVSatz));
+    v.*seite.KGZahlTag = tag - v.*seite.KGAVAbzug - v.*seite.KGPVAbzug - v.*seite.KGRVAbzug;
 }
 
-struct ElternSeite {
-    Currency Basis, Geld;
-    float Rate = 0;
-};
-
-ElternSeite ElterngeldBerechnen(Currency netto) {
+// Parental benefit per month from the net pay.
+void ElterngeldBerechnen(LV& v, const Seite& seite) {
     const std::int16_t rj = rules::grundwerte().Rechenjahr;
-    ElternSeite s;
-    s.Basis = std::min(netto - CCur(rules::ElterngeldWKAbzug(rj)), CCur(rules::ElterngeldBasisGrenze(rj)));
-    s.Rate = rules::ElterngeldErsatzrate(s.Basis.toDouble(), rj);
-    s.Geld = CCur(s.Basis.toDouble() * double(s.Rate));
-    s.Geld = std::clamp(s.Geld, CCur(rules::ElterngeldMindestbetrag), CCur(rules::ElterngeldHoechstbetrag));
-    return s;
+    const Currency basis = std::min(v.*seite.ElternNetto - CCur(rules::ElterngeldWKAbzug(rj)),
+                                    CCur(rules::ElterngeldBasisGrenze(rj)));
+    const float rate = rules::ElterngeldErsatzrate(basis.toDouble(), rj);
+    v.*seite.ElternBasis = basis;
+    v.*seite.ElternErsatzrate = rate;
+    v.*seite.Elterngeld =
+        std::clamp(CCur(basis.toDouble() * double(rate)), CCur(rules::ElterngeldMindestbetrag),
+                   CCur(rules::ElterngeldHoechstbetrag));
 }
 
 } // namespace
@@ -212,18 +239,8 @@ bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     v.BAVMonatsbeitrag = betrag(ergebnis.spalteBisher(ZeileBAVBeitrag));
     v.NettoAufwand = -betrag(ergebnis.nettoauswirkung());
 
-    const ALGSeite algV = ALGBerechnen(v.SVEntgeltVorher);
-    const ALGSeite algN = ALGBerechnen(v.SVEntgeltNachher);
-    v.ALGBemessungVorher = algV.Bemessung;
-    v.ALGLohnsteuerVorher = algV.Lohnsteuer;
-    v.ALGSoliVorher = algV.Soli;
-    v.ALGLeistungsentgeltVorher = algV.Leistungsentgelt;
-    v.ALGTagVorher = algV.Tag;
-    v.ALGBemessungNachher = algN.Bemessung;
-    v.ALGLohnsteuerNachher = algN.Lohnsteuer;
-    v.ALGSoliNachher = algN.Soli;
-    v.ALGLeistungsentgeltNachher = algN.Leistungsentgelt;
-    v.ALGTagNachher = algN.Tag;
+    ALGBerechnen(v, Vorher);
+    ALGBerechnen(v, Nachher);
     v.ALGMonatVerlust = (v.ALGTagVorher - v.ALGTagNachher) * 30;
 
     // Pay liable to health insurance (the calculation year's ceiling) and
@@ -236,39 +253,19 @@ bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     if (svFrei)
         v.KVEntgeltVorher = v.NettoMonatVorher = v.KVEntgeltNachher = v.NettoMonatNachher = Currency{};
 
-    KGSeite kgV = KGBerechnen(v.KVEntgeltVorher, v.NettoMonatVorher);
-    KGSeite kgN = KGBerechnen(v.KVEntgeltNachher, v.NettoMonatNachher);
+    KGBerechnen(v, Vorher);
+    KGBerechnen(v, Nachher);
     v.KVEntgeltMinderung = v.KVEntgeltVorher - v.KVEntgeltNachher;
     const float pa = PflegeanteilKrankengeld();
-    KGAbzuegeBerechnen(kgV, pa);
-    KGAbzuegeBerechnen(kgN, pa);
-    v.KG70ProzentVorher = kgV.Prozent70;
-    v.KG90ProzentVorher = kgV.Prozent90;
-    v.KGBruttoTagVorher = kgV.BruttoTag;
-    v.KGAVAbzugVorher = kgV.AV;
-    v.KGPVAbzugVorher = kgV.PV;
-    v.KGRVAbzugVorher = kgV.RV;
-    v.KGZahlTagVorher = kgV.ZahlTag;
-    v.KG70ProzentNachher = kgN.Prozent70;
-    v.KG90ProzentNachher = kgN.Prozent90;
-    v.KGBruttoTagNachher = kgN.BruttoTag;
-    v.KGAVAbzugNachher = kgN.AV;
-    v.KGPVAbzugNachher = kgN.PV;
-    v.KGRVAbzugNachher = kgN.RV;
-    v.KGZahlTagNachher = kgN.ZahlTag;
+    KGAbzuegeBerechnen(v, Vorher, pa);
+    KGAbzuegeBerechnen(v, Nachher, pa);
     v.KGTagVerlust = v.KGZahlTagVorher - v.KGZahlTagNachher;
 
     // Parental benefit from the net pay rows, also for SV-free directors.
     v.ElternNettoVorher = betrag(ergebnis.spalteBisher(ZeileNetto));
     v.ElternNettoNachher = betrag(ergebnis.spalteNeu(ZeileNetto));
-    const ElternSeite elV = ElterngeldBerechnen(v.ElternNettoVorher);
-    const ElternSeite elN = ElterngeldBerechnen(v.ElternNettoNachher);
-    v.ElternBasisVorher = elV.Basis;
-    v.ElternErsatzrateVorher = elV.Rate;
-    v.ElterngeldVorher = elV.Geld;
-    v.ElternBasisNachher = elN.Basis;
-    v.ElternErsatzrateNachher = elN.Rate;
-    v.ElterngeldNachher = elN.Geld;
+    ElterngeldBerechnen(v, Vorher);
+    ElterngeldBerechnen(v, Nachher);
     return true;
 }
 

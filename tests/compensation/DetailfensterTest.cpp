@@ -9,7 +9,7 @@
 #include "compensation/LeistungsVergleich.h"
 #include "compensation/RentenFenster.h"
 
-#include "ErgebnisVorlage.h"
+#include "Leistungsfall.h"
 #include "analysis/Analysewerte.h"
 #include "analysis/Rahmenfenster.h"
 #include "rules/Betragstexte.h"
@@ -41,22 +41,10 @@ protected:
     }
     // A case of the year through the benefit-loss step.
     void fall(int jahr, float kinderFB, double sv0, double netto0, double sv3, double netto3) {
-        rules::grundwerte().Rechenmonat = 1;
-        rules::SVWerteLaden();
-        rules::Rechenjahrsetzen(static_cast<std::int16_t>(jahr - 1900));
-        auto& f = analysis::falleingaben();
-        f.Falljahr = static_cast<std::int16_t>(jahr - 1900);
-        f.Geburtsdatumtext = QStringLiteral("01.02.1985");
-        f.FallStKlasse = 1;
-        f.FallFaktor = 1; // as the input window loads it
-        f.FallKinderFB = kinderFB;
+        testsupport::leistungsjahr(jahr);
+        analysis::falleingaben().FallKinderFB = kinderFB;
         testsupport::ErgebnisVorlage e;
-        e.bisher[8] = BetragFormat(sv0);
-        e.bisher[17] = BetragFormat(netto0);
-        e.neu[8] = BetragFormat(sv3);
-        e.neu[17] = BetragFormat(netto3);
-        e.bisher[20] = BetragFormat(200.0);
-        e.netto = BetragFormat(-90.0);
+        testsupport::leistungszeilen(e, sv0, netto0, sv3, netto3, 200, -90);
         ASSERT_TRUE(LeistungsVergleichBerechnen(e));
     }
     // Shows a window through its entry point; `pruefen` sees it while it is
@@ -87,6 +75,9 @@ TEST_F(Detailfenster, ArbeitslosengeldZeilenAusDemDatensatz) {
     const auto& v = leistungsvergleich();
     zeigen<ALGZeigfenster>(ALGZeigfensterZeigen, [&](ALGZeigfenster& w) {
         EXPECT_EQ(w.caption(), QStringLiteral("Arbeitslosengeld I"));
+        // centred over the window that opened it
+        EXPECT_NEAR(w.left() + w.width() / 2, ueber.left() + ueber.width() / 2, 30);
+        EXPECT_NEAR(w.top() + w.height() / 2, ueber.top() + ueber.height() / 2, 30);
         EXPECT_EQ(w.zeilen()[2].caption(), QStringLiteral("SV-Pauschale 20%"));
         EXPECT_EQ(w.zeilen()[6].caption(), QStringLiteral("davon  67% (mit Kindern)"));
         EXPECT_EQ(w.vorher()[0].caption(), BetragFormat(v.SVEntgeltVorher));

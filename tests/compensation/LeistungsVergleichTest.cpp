@@ -3,7 +3,7 @@
 // parental benefit before and after.
 #include "compensation/LeistungsVergleich.h"
 
-#include "ErgebnisVorlage.h"
+#include "Leistungsfall.h"
 #include "analysis/Analysewerte.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
@@ -22,26 +22,9 @@ namespace {
 
 class LeistungsVergleichTest : public ::testing::Test {
 protected:
-    // A case of the year (full year) and month as the scenario run leaves it.
-    void jahr(int j, int monat = 1) {
-        auto& g = rules::grundwerte();
-        g.Rechenmonat = static_cast<std::int16_t>(monat);
-        rules::SVWerteLaden();
-        rules::Rechenjahrsetzen(static_cast<std::int16_t>(j - 1900));
-        auto& f = analysis::falleingaben();
-        f.Falljahr = static_cast<std::int16_t>(j - 1900);
-        f.Geburtsdatumtext = QStringLiteral("01.02.1985");
-        f.FallStKlasse = 1;
-        f.FallFaktor = 1; // as the input window loads it
-    }
-    // Rows 8 (pay liable to insurance) and 17 (net pay) before and after.
+    void jahr(int j, int monat = 1) { testsupport::leistungsjahr(j, monat); }
     void zeilen(double svVorher, double nettoVorher, double svNachher, double nettoNachher) {
-        ergebnis.bisher[8] = rules::BetragFormat(svVorher);
-        ergebnis.bisher[17] = rules::BetragFormat(nettoVorher);
-        ergebnis.neu[8] = rules::BetragFormat(svNachher);
-        ergebnis.neu[17] = rules::BetragFormat(nettoNachher);
-        ergebnis.bisher[20] = rules::BetragFormat(100.0);
-        ergebnis.netto = rules::BetragFormat(-45.5);
+        testsupport::leistungszeilen(ergebnis, svVorher, nettoVorher, svNachher, nettoNachher);
     }
     bool rechnen() { return LeistungsVergleichBerechnen(ergebnis); }
 
@@ -121,6 +104,9 @@ const KGFall kgFaelle[] = {
     // July 2023: RV 18.6, AV 2.6, care 3.4 with 0.6 childless: 1.7 + 0.6 = 2.3;
     // 60 x 9.3 % = 5.58, 60 x 1.3 % = 0.78, 60 x 2.3 % = 1.38
     {"Juli2023_kinderlos", 2023, 7, 0, 0, 1, 0, 3000, 2000, 2100, 1800, 60, 5.58, 0.78, 1.38, 52.26},
+    // June 2023: care 3.05 with 0.35 childless: 1.525 + 0.35 = 1.875;
+    // 60 x 1.875 % = 1.125 -> 1.13
+    {"Juni2023_kinderlos", 2023, 6, 0, 0, 1, 0, 3000, 2000, 2100, 1800, 60, 5.58, 0.78, 1.13, 52.51},
     // the health ceiling 4 987.50: 70 % = 3 491.25, 90 % of 3 500 = 3 150
     // -> 105.00 a day; care 105 x 1.7 % = 1.785 -> 1.79 (parent, code 2)
     {"Grenze2023", 2023, 7, 0, 0, 0, 2, 6000, 3500, 3491.25, 3150, 105, 9.77, 1.37, 1.79, 92.07},
