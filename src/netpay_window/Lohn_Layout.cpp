@@ -59,6 +59,7 @@ void Lohn::menueleisteAufbauen() {
     mnuansicht->addAction(&mnuFenstergross);
     berechnungsmenueAufbauen();
     menuesErgaenzen();
+    kopierUndFernmenueAufbauen();
     // The bar lies inside the outer height: the window grows by it, so the
     // whole layout stays visible.
     setHeight(height() - scaleHeight() + innen);

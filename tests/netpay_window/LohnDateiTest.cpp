@@ -94,7 +94,8 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
     };
     EXPECT_EQ(sichtbar(bar->actions()),
               (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Einstellungen"), QStringLiteral("&Ansicht"),
-                           QStringLiteral("&Berechnungen"), QStringLiteral("&Hilfe")}));
+                           QStringLiteral("&Berechnungen"), QStringLiteral("&Kopieren"),
+                           QStringLiteral("&Fernsteuerung"), QStringLiteral("&Hilfe")}));
     ASSERT_NE(lohn->MnuDatei, nullptr);
     EXPECT_EQ(bar->actions().value(0), lohn->MnuDatei->menuAction());
     const QStringList befehle{QStringLiteral("&Neu"),
