@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace lohntest {
@@ -255,6 +256,43 @@ TEST_F(LohnFernsteuerung, PieChartCopies) {
     lohn->mnuBanknote_Click();
     EXPECT_FALSE(lohn->mnuTortKop[0].isEnabled());
     EXPECT_FALSE(lohn->mnuTortKop[1].isEnabled());
+}
+
+// The two menus as the user sees them: items, keys, the hidden copy items.
+TEST_F(LohnFernsteuerung, MenusAndKeys) {
+    ASSERT_NE(lohn->mnuZW, nullptr);
+    ASSERT_NE(lohn->mnufern, nullptr);
+    EXPECT_EQ(lohn->mnuZW->title(), QStringLiteral("&Kopieren"));
+    EXPECT_EQ(lohn->mnufern->title(), QStringLiteral("&Fernsteuerung"));
+    const struct {
+        QAction* a;
+        const char* text;
+        const char* taste;
+        bool sichtbar;
+    } eintraege[] = {
+        {&lohn->mnuFrei, "&Freibeträge übernehmen", "F5", true},
+        {&lohn->mnuAbgabe, "&Abgaben übernehmen", "F6", true},
+        {&lohn->mnuBeides, "&Beides übernehmen", "F7", true},
+        {&lohn->mnuBR, "B&rutto und Netto", "F8", true},
+        {&lohn->mnunet, "&Netto", "F9", true},
+        {&lohn->mnuBW, "Brutto&wert", "Shift+F9", true},
+        {&lohn->mnulohnsteu, "&Lohnsteuer", "Ctrl+F9", true},
+        {&lohn->mnugrafnehm, "Fensterbild kopieren", "Ctrl+Shift+F3", true},
+        {&lohn->mnugrafspei, "Fensterbild &speichern", "Ctrl+Shift+F4", true},
+        {&lohn->mnuDDE, "Einfügen: &Brutto", "Shift+F1", true},
+        {&lohn->mnuDDEStK, "Einfügen: &St.-Klasse", "Shift+F2", true},
+        {&lohn->mnuDDEKind, "Einfügen: &Kinder", "Shift+F3", true},
+        {&lohn->mnuDDELohn, "Kopieren: &Lohnsteuer", "Shift+F4", false},
+        {&lohn->mnuDDESoli, "Kopieren: S&oli", "Shift+F5", false},
+        {&lohn->mnuDDEKi, "Kopieren: K&irchen-St.", "Shift+F6", false},
+    };
+    for (const auto& e : eintraege) {
+        EXPECT_EQ(e.a->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.a->shortcut(), QKeySequence(QString::fromLatin1(e.taste))) << e.text;
+        EXPECT_EQ(e.a->isVisible(), e.sichtbar) << e.text;
+    }
+    EXPECT_TRUE(lohn->mnuZW->actions().contains(&lohn->mnuTortKop[0]));
+    EXPECT_TRUE(lohn->mnuZW->actions().contains(&lohn->mnuTortKop[1]));
 }
 
 } // namespace
