@@ -110,14 +110,7 @@ Abgabenfenster::~Abgabenfenster() = default;
 
 void Abgabenfenster::formLoad() {
     rules::LohnNichtOben();
-    // With the net-pay window enlarged the overview grows with it.
-    if (platform::windows().isLoaded<Lohn>() && platform::form<Lohn>().mnuFenstergross.isChecked()) {
-        setBorderStyle(2);
-        ActiveResize1 = std::make_unique<platform::ResizeScaler>(*this);
-        ActiveResize1->setEnabled(true);
-        setWidth(static_cast<int>(width() - scaleWidth() + scaleWidth() * 1.5));
-        setHeight(static_cast<int>(height() - scaleHeight() + scaleHeight() * 1.5));
-    }
+    ActiveResize1 = mitLohnVergroessern(*this);
     rules::FormZentrieren(*this);
 }
 

@@ -624,6 +624,10 @@ private:
     void grafikWaehlen(bool torte);
 };
 
+// A window opened from the net-pay window while that is enlarged: sizeable,
+// half as large again, its controls scaled with it. Null when it is not.
+std::unique_ptr<platform::ResizeScaler> mitLohnVergroessern(platform::Form& fenster);
+
 // Lets the shared helpers keep the net-pay window above or below other
 // windows; the first use creates the window, as any reference to it does.
 void LohnObenAnbinden();
