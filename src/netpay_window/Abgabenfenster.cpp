@@ -21,15 +21,23 @@ constexpr int Rahmenbreite = 7560;
 
 const char* const Spaltenkoepfe[3] = {"laufender Monat", "Einmalzahlung", "gesamt"};
 
-const char* const ANZeilen[11] = {"Lohnsteuer",         "Solidaritätszuschlag",     "Kirchensteuer",
-                                  "Steuern zusammen",   "Krankenversicherung",      "Rentenversicherung",
-                                  "Arbeitslosenversicherung", "Pflegeversicherung", "Beiträge zusammen",
-                                  "Pauschalierte Steuern",    "Kammerbeitrag"};
+const char* const ANZeilen[11] = {"Lohnsteuer",
+                                  "Solidaritätszuschlag",
+                                  "Kirchensteuer",
+                                  "Steuern zusammen",
+                                  "Krankenversicherung",
+                                  "Rentenversicherung",
+                                  "Arbeitslosenversicherung",
+                                  "Pflegeversicherung",
+                                  "Beiträge zusammen",
+                                  "Pauschalierte Steuern",
+                                  "Kammerbeitrag"};
 
-const char* const AGZeilen[11] = {"Krankenversicherung",   "Rentenversicherung", "Arbeitslosenversicherung",
-                                  "Pflegeversicherung",    "Beiträge zusammen",  "Pauschalsteuern, LAZ-Kosten",
-                                  "Umlage U1 (Krankheit)", "Umlage U2 (Mutterschaft)", "Unfallversicherung (BG)",
-                                  "Insolvenzgeldumlage",   "Arbeitgeber gesamt"};
+const char* const AGZeilen[11] = {
+    "Krankenversicherung",   "Rentenversicherung",       "Arbeitslosenversicherung",
+    "Pflegeversicherung",    "Beiträge zusammen",        "Pauschalsteuern, LAZ-Kosten",
+    "Umlage U1 (Krankheit)", "Umlage U2 (Mutterschaft)", "Unfallversicherung (BG)",
+    "Insolvenzgeldumlage",   "Arbeitgeber gesamt"};
 
 const char* const GesamtKoepfe[5] = {"Krankenv.", "Rentenv.", "Arbeitslosenv.", "Pflegev.", "zusammen"};
 
@@ -53,7 +61,8 @@ Abgabenfenster::Abgabenfenster(QWidget* parent) : platform::Form(parent) {
     setCaption(QStringLiteral("Übersicht der Abgaben von Arbeitgeber und Arbeitnehmer"));
     setBorderStyle(3);
     auto tabelle = [&](platform::Frame& rahmen, int oben, platform::ControlArray<platform::Label>& texte,
-                       const char* const* zeilen, int anzahl, platform::ControlArray<platform::Label>* spalten[3],
+                       const char* const* zeilen, int anzahl,
+                       platform::ControlArray<platform::Label>* spalten[3],
                        std::initializer_list<int> summen) {
         rahmen.move(60, oben, Rahmenbreite, ErsteZeile + anzahl * Zeilenhoehe + 60);
         for (int s = 0; s < 3; ++s) {
@@ -74,8 +83,8 @@ Abgabenfenster::Abgabenfenster(QWidget* parent) : platform::Form(parent) {
     tabelle(Arbeitnehmerrahmen, 60, ANZeile, ANZeilen, 11, an, {3, 8});
     platform::ControlArray<platform::Label>* ag[3] = {&MAG, &JAG, &SAG};
     // The employer's total row holds ALLM, ALLJ, ALLS instead of a fourth array.
-    tabelle(Arbeitgeberrahmen, Arbeitnehmerrahmen.top() + Arbeitnehmerrahmen.height() + 90, AGZeile, AGZeilen, 10,
-            ag, {4});
+    tabelle(Arbeitgeberrahmen, Arbeitnehmerrahmen.top() + Arbeitnehmerrahmen.height() + 90, AGZeile, AGZeilen,
+            10, ag, {4});
     {
         auto& t = AGZeile.add(10, Arbeitgeberrahmen, QString::fromUtf8(AGZeilen[10]));
         t.move(120, ErsteZeile + 10 * Zeilenhoehe, Textbreite, 255);
@@ -103,7 +112,8 @@ Abgabenfenster::Abgabenfenster(QWidget* parent) : platform::Form(parent) {
     Schliessen.setDefault(true);
     Schliessen.setCancel(true);
     Schliessen.onClick = [this] { unload(); };
-    move(0, 0, Rahmenbreite + 120 + (width() - scaleWidth()), knopfOben + 390 + 120 + (height() - scaleHeight()));
+    move(0, 0, Rahmenbreite + 120 + (width() - scaleWidth()),
+         knopfOben + 390 + 120 + (height() - scaleHeight()));
 }
 
 Abgabenfenster::~Abgabenfenster() = default;

@@ -42,7 +42,8 @@ public:
     platform::Label ALLJ{Arbeitgeberrahmen};
     platform::Label ALLS{Arbeitgeberrahmen};
     // Contributions of both sides 0 ... 4: KV, RV, AV, PV, together.
-    platform::Frame Gesamtrahmen{this, QStringLiteral("Sozialversicherungsbeiträge von Arbeitgeber und Arbeitnehmer")};
+    platform::Frame Gesamtrahmen{
+        this, QStringLiteral("Sozialversicherungsbeiträge von Arbeitgeber und Arbeitnehmer")};
     platform::ControlArray<platform::Label> GesamtKopf;
     platform::ControlArray<platform::Label> Gigant;
     platform::CommandButton Schliessen{this, QStringLiteral("&Schließen")};

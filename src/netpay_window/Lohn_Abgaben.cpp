@@ -120,10 +120,10 @@ void Lohn::Abgabenuebersichtfuellen() {
 
 void Lohn::FreibetraegeTextBilden() {
     const std::pair<const platform::Label*, const platform::Panel3D*> zeilen[] = {
-        {&Bezeichnung28, &Kinderfreibetraege}, {&Bezeichnung5, &Vorsorgepauschale},
-        {&Bezeichnung9, &Sonderausgaben},      {&Bezeichnung10, &Werbungskosten},
+        {&Bezeichnung28, &Kinderfreibetraege},  {&Bezeichnung5, &Vorsorgepauschale},
+        {&Bezeichnung9, &Sonderausgaben},       {&Bezeichnung10, &Werbungskosten},
         {&Bezeichnung12, &Haushaltsfreibetrag}, {&Bezeichnung13, &AlterWert},
-        {&Bezeichnung15, &Grundfreibetrag},    {&Bezeichnung34, &SonstFreiBetrag}};
+        {&Bezeichnung15, &Grundfreibetrag},     {&Bezeichnung34, &SonstFreiBetrag}};
     FreibetraegeText = NL;
     for (const auto& [label, panel] : zeilen)
         FreibetraegeText += label->caption() + Tab + panel->caption() + NL;
@@ -142,7 +142,8 @@ void Lohn::AbgabenTextBilden() {
     auto zeile = [](const QString& text, const QString& wert) { return text + Tab + wert; };
     const QStringList zeilen = {
         Steuerklassenwahl.caption() + QStringLiteral(": ") + QString::number(rules::steuerwerte().LStKlasse) +
-            Tab + Kinderfreibetraegewahl.caption() + QStringLiteral(": ") + platform::str(double(e.Kinderzahl)),
+            Tab + Kinderfreibetraegewahl.caption() + QStringLiteral(": ") +
+            platform::str(double(e.Kinderzahl)),
         tabellenart + QStringLiteral(" ") + Sorge.caption(),
         zeile(Bezeichnung4.caption(), VL.caption() + BruttoEinkommen.caption()),
         zeile(e.SteuerfreiText, BetragFormat(double(r.SteuerfreiSumme))),

@@ -34,7 +34,8 @@ const QString BBGText = QStringLiteral("Beitragsbemessungsgrenze überschritten!
 // The additional-rate box tells how to enter another rate when it gets the focus.
 class Fokushinweis : public QObject {
 public:
-    Fokushinweis(QObject* eltern, std::function<void()> hinweis) : QObject(eltern), hinweis_(std::move(hinweis)) {}
+    Fokushinweis(QObject* eltern, std::function<void()> hinweis)
+        : QObject(eltern), hinweis_(std::move(hinweis)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) hinweis_();
         return false;
@@ -59,7 +60,8 @@ QString Lohn::Bezeichnung21Hinweis() const {
     if (Bezeichnung21.foreColor() == Farbtabelle[11]) text = BBGText;
     if (jahr() >= rules::jahr2003 && Bezeichnung21.fontUnderline())
         text = QStringLiteral("Pflichtversicherungsgrenze überschritten!");
-    if (rules::abMonat(rules::jahr2023, 7)) text = QStringLiteral("Anzahl der Kinder unter 25 Jahren angeben!");
+    if (rules::abMonat(rules::jahr2023, 7))
+        text = QStringLiteral("Anzahl der Kinder unter 25 Jahren angeben!");
     return text;
 }
 
@@ -67,11 +69,13 @@ QString Lohn::Gleittexthinweis() const {
     if (!rules::abMonat(rules::jahr2003, 4))
         return QStringLiteral("geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen");
     if (engine::lohneingaben().Bruttowert <= double(rules::jahresparameter().Geringfuegigkeitsgrenze))
-        return QStringLiteral("Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick "
-                              "ein- und ausschalten");
+        return QStringLiteral(
+            "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick "
+            "ein- und ausschalten");
     if (jahr() >= rules::jahr2020)
-        return QStringLiteral("Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick "
-                              "ein- und ausschalten");
+        return QStringLiteral(
+            "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick "
+            "ein- und ausschalten");
     return QStringLiteral(
         "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten");
 }
@@ -80,9 +84,7 @@ void Lohn::hinweiseVerbinden() {
     auto status = [this](platform::Control& c, std::function<QString()> text) {
         c.onMouseMove = [this, text](int, int, float, float) { lblStatus.setCaption(text()); };
     };
-    auto fest = [&](platform::Control& c, const QString& text) {
-        status(c, [text] { return text; });
-    };
+    auto fest = [&](platform::Control& c, const QString& text) { status(c, [text] { return text; }); };
 
     // Fixed sentences.
     fest(AlterWert, QStringLiteral("Klicken für Eingabe!"));
@@ -92,8 +94,9 @@ void Lohn::hinweiseVerbinden() {
     fest(Bezeichnung26, QStringLiteral("Version ") + QStringLiteral("34.00"));
     fest(Bezeichnung34, QStringLiteral("z. B. Freibeträge für Behinderte, Hinterbliebene, umgerechnetes "
                                        "Baukindergeld..."));
-    fest(Bezeichnung37, QStringLiteral("Vorschuß, Rückzahlung, Pfändung, sonstige nicht SV-/steuerlich wirksame "
-                                       "Be- und Abzüge"));
+    fest(Bezeichnung37,
+         QStringLiteral("Vorschuß, Rückzahlung, Pfändung, sonstige nicht SV-/steuerlich wirksame "
+                        "Be- und Abzüge"));
     fest(Bezeichnung38, QStringLiteral("Pauschalierte Lohnsteuer, davon pauschalierte Kirchensteuer und "
                                        "Solizuschlag bei Direktversicherung"));
     fest(Kinderfreibetraege,
@@ -108,8 +111,9 @@ void Lohn::hinweiseVerbinden() {
     fest(HG, QStringLiteral("Klick für digitale Anzeige!"));
     fest(DigZeit, QStringLiteral("Klick für analoge Anzeige!"));
     fest(Check1, QStringLiteral("Anzeige der Prozentanteile!"));
-    fest(Bild1, QStringLiteral("Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - Siehe Menü "
-                               "Ansicht/Programmoberfläche!"));
+    fest(Bild1,
+         QStringLiteral("Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - Siehe Menü "
+                        "Ansicht/Programmoberfläche!"));
     fest(Anfangsfeld, QStringLiteral("Klick, um Steuersatz zu ändern (z.B. Nullsetzen)"));
     fest(NettoE, QStringLiteral("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage"));
     fest(NettoP, QStringLiteral("Klicken für Hochrechnung auf Brutto bei begrenzten Personalkosten!"));
@@ -125,10 +129,12 @@ void Lohn::hinweiseVerbinden() {
 
     // Tooltips.
     HG.setTag(QStringLiteral("DBTTip:Mausklick für digitale Anzeige!"));
-    NettoP.setTag(QStringLiteral("DBTTip:Diese Personalkosten entstehen dem Arbeitgeber durch die Beschäftigung "
-                                 "des Arbeitnehmers. Klick RECHTS für Details!"));
+    NettoP.setTag(
+        QStringLiteral("DBTTip:Diese Personalkosten entstehen dem Arbeitgeber durch die Beschäftigung "
+                       "des Arbeitnehmers. Klick RECHTS für Details!"));
     if (Einmal.exists(0))
-        Einmal[0].setTag(QStringLiteral("DBTTip:Höhe der Einmalzahlung, wie Weihnachtsgeld oder Urlaubsgeld."));
+        Einmal[0].setTag(
+            QStringLiteral("DBTTip:Höhe der Einmalzahlung, wie Weihnachtsgeld oder Urlaubsgeld."));
     Anfangsfeld.setTag(QStringLiteral("DBTTip:Klick, um einen anderen konstanten Steuersatz einzugeben!"));
 
     // Labels that empty the status line.
@@ -145,12 +151,14 @@ void Lohn::hinweiseVerbinden() {
                QStringLiteral(" mehr Einkommen werden soviel % Steuern gezahlt (ohne Einmalzahlungen)");
     });
     status(niftometer11, [] {
-        return QStringLiteral("von ") + rules::BetragGanzFormat(100.0) + QStringLiteral(" mehr Einkommen werden ") +
+        return QStringLiteral("von ") + rules::BetragGanzFormat(100.0) +
+               QStringLiteral(" mehr Einkommen werden ") +
                platform::str(engine::lohnergebnisse().Grenzsteuersatz) +
                QStringLiteral("% Steuern gezahlt (ohne Einmalzahlungen, Soli und KiSt)");
     });
     status(niftometer22, [] {
-        return QStringLiteral("Nach Abgaben verbleiben Netto: ") + platform::str(engine::lohnergebnisse().Nettoquote) +
+        return QStringLiteral("Nach Abgaben verbleiben Netto: ") +
+               platform::str(engine::lohnergebnisse().Nettoquote) +
                QStringLiteral("%, angezeigt wird ein gerundeter Wert.");
     });
     status(Bezeichnung16, [this] {
@@ -158,7 +166,8 @@ void Lohn::hinweiseVerbinden() {
                    ? QStringLiteral("incl. Umlagen, Berufsgenossenschaft, Sachbezug (geldwerter Vorteil)")
                    : QString();
     });
-    status(Bezeichnung11, [this] { return Bezeichnung11.foreColor() == Farbtabelle[11] ? BBGText : QString(); });
+    status(Bezeichnung11,
+           [this] { return Bezeichnung11.foreColor() == Farbtabelle[11] ? BBGText : QString(); });
     status(Bezeichnung8, [this] {
         return Bezeichnung8.foreColor() == Farbtabelle[11]
                    ? QStringLiteral("Beitragsbemessungsgrenze überschritten. Schon über eine zusätzliche "
@@ -169,7 +178,8 @@ void Lohn::hinweiseVerbinden() {
     status(Bezeichnung21, [this] { return Bezeichnung21Hinweis(); });
     status(KirchSteuer, [] {
         return jahr() >= rules::jahr1996
-                   ? QStringLiteral("Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!")
+                   ? QStringLiteral(
+                         "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!")
                    : QStringLiteral("Klick rechts für Übersicht der Abgaben von AG und AN!");
     });
     KrankBei.onMouseMove = [this](int, int, float, float) {
@@ -178,13 +188,15 @@ void Lohn::hinweiseVerbinden() {
     };
     status(BruttoEinkommen, [] {
         return jahr() < rules::jahr2002
-                   ? QStringLiteral("Klick links: Direkteingabe in DM   ---   Klick rechts: Direkteingabe in Euro!")
+                   ? QStringLiteral(
+                         "Klick links: Direkteingabe in DM   ---   Klick rechts: Direkteingabe in Euro!")
                    : QStringLiteral("Klick links: Direkteingabe des Brutto!");
     });
     Einmal.onMouseMove = [this](int i, int, int, float, float) {
-        lblStatus.setCaption(i == 0 ? QStringLiteral("Höhe der ZUSÄTZLICHEN Sonderzahlung!")
-                                    : QStringLiteral("Abgaben durch die einmalige Sonderzahlung! Im angezeigten "
-                                                     "Gesamtwert bereits enthalten!!"));
+        lblStatus.setCaption(i == 0
+                                 ? QStringLiteral("Höhe der ZUSÄTZLICHEN Sonderzahlung!")
+                                 : QStringLiteral("Abgaben durch die einmalige Sonderzahlung! Im angezeigten "
+                                                  "Gesamtwert bereits enthalten!!"));
     };
     status(Gleittext, [this] { return Gleittexthinweis(); });
 
@@ -222,13 +234,14 @@ void Lohn::Gleittext_MouseDown(int button) {
     const double summe = e.Bruttowert + double(e.Einmalzahlung);
     if (summe > grenze) {
         const QString CR = QStringLiteral("\r");
-        platform::MsgBox(QStringLiteral("Die Summe von Bruttoentgelt plus Einmalzahlung liegt mit ") +
-                             rules::BetragFormat(summe) + QStringLiteral(" über dem Grenzwert für den ") + CR +
-                             QStringLiteral("Übergangsbereich (Gleitzone) von ") + rules::BetragFormat(grenze) + CR +
-                             QStringLiteral("Daher kann die Gleitzone nicht angewendet werden!") + CR +
-                             QStringLiteral("Ist eine Sonderzahlung nicht absehbar gewesen, erfolgt eine andere "
-                                            "Berechnung, die jedoch vom Programm leider nicht unterstützt wird."),
-                         platform::vbOKOnly, QStringLiteral("Wichtiger Hinweis"));
+        platform::MsgBox(
+            QStringLiteral("Die Summe von Bruttoentgelt plus Einmalzahlung liegt mit ") +
+                rules::BetragFormat(summe) + QStringLiteral(" über dem Grenzwert für den ") + CR +
+                QStringLiteral("Übergangsbereich (Gleitzone) von ") + rules::BetragFormat(grenze) + CR +
+                QStringLiteral("Daher kann die Gleitzone nicht angewendet werden!") + CR +
+                QStringLiteral("Ist eine Sonderzahlung nicht absehbar gewesen, erfolgt eine andere "
+                               "Berechnung, die jedoch vom Programm leider nicht unterstützt wird."),
+            platform::vbOKOnly, QStringLiteral("Wichtiger Hinweis"));
         return;
     }
     if (button != platform::RightButton) return;
@@ -249,9 +262,10 @@ void Lohn::Gleittext_MouseDown(int button) {
 void Lohn::Anfangsfeld_Click() {
     auto& e = engine::lohneingaben();
     const QString vorgabe = platform::str(e.KonstSteuersatz * 100.0f);
-    const QString prompt = QStringLiteral("Bitte geben Sie einen vom Anfangssteuersatz abweichenden konstanten "
-                                          "Steuersatz in % ein!\n\n(Zurück zum Anfangssteuersatz durch Wechsel "
-                                          "des Berechnungsjahres)");
+    const QString prompt =
+        QStringLiteral("Bitte geben Sie einen vom Anfangssteuersatz abweichenden konstanten "
+                       "Steuersatz in % ein!\n\n(Zurück zum Anfangssteuersatz durch Wechsel "
+                       "des Berechnungsjahres)");
     for (;;) {
         const QString antwort = platform::InputBox(prompt, QStringLiteral("Konstanter Steuersatz"), vorgabe);
         if (antwort.isEmpty()) return;

@@ -135,9 +135,9 @@ void Lohn::mnugrafnehm_Click() {
 void Lohn::mnugrafspei_Click() {
     const QPixmap bild = grab();
     auto& ordner = lohnstartwerte().Grafikordner;
-    const QString name = rules::DateiSpeichernDialog(this, QStringLiteral("Grafik speichern"), ordner, QString(),
-                                                     QStringLiteral("Bitmap-Dateien (*.bmp)|*.bmp|"),
-                                                     QStringLiteral("bmp"));
+    const QString name =
+        rules::DateiSpeichernDialog(this, QStringLiteral("Grafik speichern"), ordner, QString(),
+                                    QStringLiteral("Bitmap-Dateien (*.bmp)|*.bmp|"), QStringLiteral("bmp"));
     if (name.isEmpty()) return;
     QString pfad = ordner;
     if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QDir::separator())) pfad += QLatin1Char('/');

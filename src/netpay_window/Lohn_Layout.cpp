@@ -47,12 +47,14 @@ QString Rechtsbuendig5(double wert) {
 }
 
 std::unique_ptr<platform::ResizeScaler> mitLohnVergroessern(platform::Form& fenster) {
-    if (!platform::windows().isLoaded<Lohn>() || !platform::form<Lohn>().mnuFenstergross.isChecked()) return {};
+    if (!platform::windows().isLoaded<Lohn>() || !platform::form<Lohn>().mnuFenstergross.isChecked())
+        return {};
     fenster.setBorderStyle(2);
     auto skalierer = std::make_unique<platform::ResizeScaler>(fenster);
     skalierer->setEnabled(true);
     fenster.setWidth(static_cast<int>(fenster.width() - fenster.scaleWidth() + fenster.scaleWidth() * 1.5));
-    fenster.setHeight(static_cast<int>(fenster.height() - fenster.scaleHeight() + fenster.scaleHeight() * 1.5));
+    fenster.setHeight(
+        static_cast<int>(fenster.height() - fenster.scaleHeight() + fenster.scaleHeight() * 1.5));
     return skalierer;
 }
 

@@ -41,9 +41,9 @@ protected:
         LohnBerichtFall::SetUp();
         // Op's captions as Op shows them at design.
         netpay_window::lohnanbindung().OpBeschriftungen = [] {
-            return std::array<QString, 3>{QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)"),
-                                          QStringLiteral("Kammerbeitrag:"),
-                                          QStringLiteral("Beitrag zu einer Direktversicherung:")};
+            return std::array<QString, 3>{
+                QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)"),
+                QStringLiteral("Kammerbeitrag:"), QStringLiteral("Beitrag zu einer Direktversicherung:")};
         };
         platform::installFontSubstitutes();
         lohn->showForm();
@@ -179,16 +179,19 @@ TEST_P(Uebersichtsfaelle, RowsAddUp) {
     for (int i = 0; i < 11; ++i)
         EXPECT_NEAR(betrag(u.MAN[i]) + betrag(u.JAN[i]), betrag(u.SAN[i]), 0.011) << "AN " << i;
     for (int i = 0; i < 10; ++i)
-        EXPECT_NEAR(betrag(u.MAG[i]) + betrag(u.JAG[i]), betrag(u.SAG[i]) + (i == 5 ? r.LAZKosten : 0.0), 0.011)
+        EXPECT_NEAR(betrag(u.MAG[i]) + betrag(u.JAG[i]), betrag(u.SAG[i]) + (i == 5 ? r.LAZKosten : 0.0),
+                    0.011)
             << "AG " << i;
     const std::pair<int, const platform::Panel3D*> panels[] = {
-        {0, &lohn->Steuern},  {1, &lohn->SoliBei},       {2, &lohn->KirchSteuer}, {4, &lohn->KrankBei},
+        {0, &lohn->Steuern}, {1, &lohn->SoliBei},       {2, &lohn->KirchSteuer}, {4, &lohn->KrankBei},
         {5, &lohn->RentBei}, {6, &lohn->ArbeitslosBei}, {7, &lohn->PflegeBei},   {9, &lohn->PauschAnz}};
     for (const auto& [i, panel] : panels)
         EXPECT_NEAR(betrag(u.SAN[i]), betrag(panel->caption()), 0.006) << i;
     // taxes together and contributions together
-    EXPECT_NEAR(betrag(u.SAN[3]), betrag(u.SAN[0]) + betrag(u.SAN[1]) + betrag(u.SAN[2]) + betrag(u.SAN[9]), 0.02);
-    EXPECT_NEAR(betrag(u.SAN[8]), betrag(u.SAN[4]) + betrag(u.SAN[5]) + betrag(u.SAN[6]) + betrag(u.SAN[7]), 0.02);
+    EXPECT_NEAR(betrag(u.SAN[3]), betrag(u.SAN[0]) + betrag(u.SAN[1]) + betrag(u.SAN[2]) + betrag(u.SAN[9]),
+                0.02);
+    EXPECT_NEAR(betrag(u.SAN[8]), betrag(u.SAN[4]) + betrag(u.SAN[5]) + betrag(u.SAN[6]) + betrag(u.SAN[7]),
+                0.02);
     // both sides: two decimals without a currency
     for (int i = 0; i < 5; ++i) {
         const int an = i < 4 ? 4 + i : 8;
@@ -249,7 +252,8 @@ TEST_F(LohnAbgaben, FlatTaxesByHowTheDirectInsuranceIsPaid) {
         const QStringList& ohne = zahlart == 1 ? u.JAN : u.MAN;
         EXPECT_EQ(mit[9], u.SAN[9]) << zahlart;
         EXPECT_EQ(betrag(ohne[9]), 0.0) << zahlart;
-        EXPECT_NEAR(betrag(mit[3]) - betrag(mit[0]) - betrag(mit[1]) - betrag(mit[2]), betrag(u.SAN[9]), 0.011)
+        EXPECT_NEAR(betrag(mit[3]) - betrag(mit[0]) - betrag(mit[1]) - betrag(mit[2]), betrag(u.SAN[9]),
+                    0.011)
             << zahlart;
     }
 }
@@ -323,13 +327,14 @@ TEST_F(LohnAbgaben, AllowancesText) {
     const QStringList zeilen = text.mid(2).split(QStringLiteral("\r\n"));
     ASSERT_EQ(zeilen.size(), 9);
     const std::pair<const platform::Label*, const platform::Panel3D*> paare[] = {
-        {&lohn->Bezeichnung28, &lohn->Kinderfreibetraege}, {&lohn->Bezeichnung5, &lohn->Vorsorgepauschale},
-        {&lohn->Bezeichnung9, &lohn->Sonderausgaben},      {&lohn->Bezeichnung10, &lohn->Werbungskosten},
+        {&lohn->Bezeichnung28, &lohn->Kinderfreibetraege},  {&lohn->Bezeichnung5, &lohn->Vorsorgepauschale},
+        {&lohn->Bezeichnung9, &lohn->Sonderausgaben},       {&lohn->Bezeichnung10, &lohn->Werbungskosten},
         {&lohn->Bezeichnung12, &lohn->Haushaltsfreibetrag}, {&lohn->Bezeichnung13, &lohn->AlterWert},
-        {&lohn->Bezeichnung15, &lohn->Grundfreibetrag},    {&lohn->Bezeichnung34, &lohn->SonstFreiBetrag},
+        {&lohn->Bezeichnung15, &lohn->Grundfreibetrag},     {&lohn->Bezeichnung34, &lohn->SonstFreiBetrag},
         {&lohn->Bezeichnung17, &lohn->SummeFreibetraege}};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(zeilen[i], paare[i].first->caption() + QStringLiteral("\t") + paare[i].second->caption()) << i;
+        EXPECT_EQ(zeilen[i], paare[i].first->caption() + QStringLiteral("\t") + paare[i].second->caption())
+            << i;
     EXPECT_TRUE(zeilen[8].startsWith(QStringLiteral("Summe der Freibeträge\t")));
     EXPECT_FALSE(lohn->Grundfreibetrag.caption().isEmpty());
 }
@@ -352,7 +357,8 @@ TEST_F(LohnAbgaben, LeviesText) {
     ASSERT_TRUE(lohn->VL.caption().isEmpty());
     EXPECT_EQ(z[2], lohn->Bezeichnung4.caption() + QStringLiteral("\t") + lohn->BruttoEinkommen.caption());
     EXPECT_EQ(z[5], QStringLiteral("Lohnsteuer:\t") + lohn->Steuern.caption());
-    EXPECT_EQ(z[9], QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)\t") + rules::BetragFormat(0.0));
+    EXPECT_EQ(z[9], QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)\t") +
+                        rules::BetragFormat(0.0));
     EXPECT_EQ(z[10], lohn->Bezeichnung7.caption() + QStringLiteral("\t") + lohn->KrankBei.caption());
     EXPECT_EQ(z[13], QStringLiteral("Kammerbeitrag:\t") + rules::BetragFormat(0.0));
     EXPECT_EQ(z[16], QStringLiteral("Beitrag zu einer Direktversicherung:\t") + rules::BetragFormat(0.0));

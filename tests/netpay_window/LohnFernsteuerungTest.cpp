@@ -84,9 +84,9 @@ TEST_F(LohnFernsteuerung, PastedGross) {
         } else {
             ASSERT_EQ(meldungen.size(), vorher + 1);
             EXPECT_EQ(meldungen.back().title, QStringLiteral("Brutto-Einkommen"));
-            EXPECT_EQ(meldungen.back().text,
-                      QStringLiteral("Maximal ist Eingabe von ") + rules::BetragFormat(99999.99) +
-                          QStringLiteral(" möglich!!"));
+            EXPECT_EQ(meldungen.back().text, QStringLiteral("Maximal ist Eingabe von ") +
+                                                 rules::BetragFormat(99999.99) +
+                                                 QStringLiteral(" möglich!!"));
             EXPECT_DOUBLE_EQ(e.Bruttowert, 2000.0);
             EXPECT_EQ(lohn->BruttoEinkommen.caption(), panel);
             EXPECT_EQ(lohn->NettoE.caption(), netto);
@@ -114,7 +114,8 @@ TEST_F(LohnFernsteuerung, EmptyClipboard) {
 // Tax classes above 6 become 6, 0 and below become 1; a text that is no
 // number leaves the class.
 TEST_F(LohnFernsteuerung, PastedTaxClass) {
-    const std::pair<const char*, int> faelle[] = {{"3", 3}, {"7", 6}, {"0", 1}, {"5", 5}, {"-3", 1}, {"abc", 1}};
+    const std::pair<const char*, int> faelle[] = {{"3", 3}, {"7", 6},  {"0", 1},
+                                                  {"5", 5}, {"-3", 1}, {"abc", 1}};
     for (const auto& [text, klasse] : faelle) {
         einfuegen(lohn->mnuDDEStK, QString::fromUtf8(text));
         EXPECT_EQ(rules::steuerwerte().LStKlasse, klasse) << text;
@@ -185,8 +186,8 @@ TEST_P(Steuersatz, Entry) {
         EXPECT_EQ(anfragen[i].title, QStringLiteral("Konstanter Steuersatz"));
         // every repetition offers the rate in force
         EXPECT_EQ(anfragen[i].defaultText, platform::str(vorher * 100.0f));
-        EXPECT_TRUE(anfragen[i].text.endsWith(
-            QStringLiteral("in % ein!\n\n(Zurück zum Anfangssteuersatz durch Wechsel des Berechnungsjahres)")));
+        EXPECT_TRUE(anfragen[i].text.endsWith(QStringLiteral(
+            "in % ein!\n\n(Zurück zum Anfangssteuersatz durch Wechsel des Berechnungsjahres)")));
     }
     if (p.genommen) {
         EXPECT_FLOAT_EQ(e.KonstSteuersatz, p.satz);
@@ -204,13 +205,13 @@ TEST_P(Steuersatz, Entry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fall, Steuersatz,
-    ::testing::Values(Satzfall{"Null", {QStringLiteral("0")}, true, 0.0f, "0 %"},
-                      Satzfall{"Dezimal", {QStringLiteral("25,5")}, true, 0.255f, "25,5 %"},
-                      Satzfall{"Buchstaben", {QStringLiteral("abc"), QStringLiteral("12")}, true, 0.12f, "12 %"},
-                      Satzfall{"Abbruch", {QString()}, false, 0, ""},
-                      Satzfall{"Negativ", {QStringLiteral("-5"), QString()}, false, 0, ""},
-                      Satzfall{"UeberHundert", {QStringLiteral("100,5"), QStringLiteral("100")}, true, 1.0f,
-                               "100 %"}),
+    ::testing::Values(
+        Satzfall{"Null", {QStringLiteral("0")}, true, 0.0f, "0 %"},
+        Satzfall{"Dezimal", {QStringLiteral("25,5")}, true, 0.255f, "25,5 %"},
+        Satzfall{"Buchstaben", {QStringLiteral("abc"), QStringLiteral("12")}, true, 0.12f, "12 %"},
+        Satzfall{"Abbruch", {QString()}, false, 0, ""},
+        Satzfall{"Negativ", {QStringLiteral("-5"), QString()}, false, 0, ""},
+        Satzfall{"UeberHundert", {QStringLiteral("100,5"), QStringLiteral("100")}, true, 1.0f, "100 %"}),
     [](const ::testing::TestParamInfo<Satzfall>& i) { return i.param.name; });
 
 // --- window pictures ---------------------------------------------------------------------

@@ -16,8 +16,8 @@
 #include "rules/Rechenjahr.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -120,22 +120,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The zone caption's hint by period and by the gross against the mini-job limit.
 TEST_F(LohnHinweise, ZoneCaptionHint) {
-    const QString vorApril = QStringLiteral("geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen");
-    const QString mini =
-        QStringLiteral("Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und "
-                       "ausschalten");
+    const QString vorApril =
+        QStringLiteral("geringfügige Beschäftigung; nicht für Azubis; Klick für Optionen");
+    const QString mini = QStringLiteral(
+        "Mini-Job-Bereich; bei Azubis KEIN Mini-Job! Linksklick Optionen; per Rechtsklick ein- und "
+        "ausschalten");
     const QString gleit = QStringLiteral(
         "Gleitzone; bei Azubis KEINE Gleitzone! Linksklick Optionen; per Rechtsklick ein- und ausschalten");
-    const QString ueberg =
-        QStringLiteral("Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und "
-                       "ausschalten");
+    const QString ueberg = QStringLiteral(
+        "Übergangsbereich; bei Azubis NICHT anwenden! Linksklick Optionen; per Rechtsklick ein- und "
+        "ausschalten");
     const struct {
         int jahr, monat;
         double ueberGrenze; // gross less the month's mini-job limit
         QString hinweis;
-    } faelle[] = {{2003, 3, 0, vorApril},   {2003, 3, 50, vorApril},     {2003, 4, 0, mini}, {2003, 4, 0.01, gleit},
-                  {2019, 12, 0.01, gleit}, {2020, 1, 0, mini},           {2020, 1, 0.01, ueberg},
-                  {2025, 6, -100, mini},   {2025, 6, 200, ueberg}};
+    } faelle[] = {{2003, 3, 0, vorApril},  {2003, 3, 50, vorApril}, {2003, 4, 0, mini},
+                  {2003, 4, 0.01, gleit},  {2019, 12, 0.01, gleit}, {2020, 1, 0, mini},
+                  {2020, 1, 0.01, ueberg}, {2025, 6, -100, mini},   {2025, 6, 200, ueberg}};
     for (const auto& f : faelle) {
         fall(f.jahr, f.monat, 1000);
         bruttoNeu(rules::jahresparameter().Geringfuegigkeitsgrenze + f.ueberGrenze);
@@ -146,15 +147,18 @@ TEST_F(LohnHinweise, ZoneCaptionHint) {
 // Year-dependent panels and the two bars.
 TEST_F(LohnHinweise, PanelsByYear) {
     fall(2001, 5, 3000);
-    EXPECT_EQ(schweben(lohn->BruttoEinkommen),
-              QStringLiteral("Klick links: Direkteingabe in DM   ---   Klick rechts: Direkteingabe in Euro!"));
-    EXPECT_EQ(schweben(lohn->Bezeichnung3), QStringLiteral("von 100 DM mehr Einkommen werden soviel % Steuern "
-                                                           "gezahlt (ohne Einmalzahlungen)"));
+    EXPECT_EQ(
+        schweben(lohn->BruttoEinkommen),
+        QStringLiteral("Klick links: Direkteingabe in DM   ---   Klick rechts: Direkteingabe in Euro!"));
+    EXPECT_EQ(schweben(lohn->Bezeichnung3),
+              QStringLiteral("von 100 DM mehr Einkommen werden soviel % Steuern "
+                             "gezahlt (ohne Einmalzahlungen)"));
     EXPECT_TRUE(schweben(lohn->niftometer11).startsWith(QStringLiteral("von 100 DM mehr Einkommen werden ")));
     fall(2002, 5, 3000);
     EXPECT_EQ(schweben(lohn->BruttoEinkommen), QStringLiteral("Klick links: Direkteingabe des Brutto!"));
     EXPECT_EQ(schweben(lohn->niftometer11),
-              QStringLiteral("von ") + rules::BetragGanzFormat(100.0) + QStringLiteral(" mehr Einkommen werden ") +
+              QStringLiteral("von ") + rules::BetragGanzFormat(100.0) +
+                  QStringLiteral(" mehr Einkommen werden ") +
                   platform::str(engine::lohnergebnisse().Grenzsteuersatz) +
                   QStringLiteral("% Steuern gezahlt (ohne Einmalzahlungen, Soli und KiSt)"));
     EXPECT_GT(engine::lohnergebnisse().Grenzsteuersatz, 0.0f);
@@ -163,10 +167,12 @@ TEST_F(LohnHinweise, PanelsByYear) {
                                                 QStringLiteral("%, angezeigt wird ein gerundeter Wert."));
 
     fall(1995, 5, 3000);
-    EXPECT_EQ(schweben(lohn->KirchSteuer), QStringLiteral("Klick rechts für Übersicht der Abgaben von AG und AN!"));
-    fall(1996, 5, 3000);
     EXPECT_EQ(schweben(lohn->KirchSteuer),
-              QStringLiteral("Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!"));
+              QStringLiteral("Klick rechts für Übersicht der Abgaben von AG und AN!"));
+    fall(1996, 5, 3000);
+    EXPECT_EQ(
+        schweben(lohn->KirchSteuer),
+        QStringLiteral("Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!"));
     // Before 2014 the health panel leaves the status line as it is.
     fall(2013, 5, 3000);
     EXPECT_EQ(schweben(lohn->KrankBei), QStringLiteral("(vorher)"));
@@ -179,8 +185,10 @@ TEST_F(LohnHinweise, PanelsByYear) {
               QStringLiteral("incl. Umlagen, Berufsgenossenschaft, Sachbezug (geldwerter Vorteil)"));
     lohn->Command1_Click();
     EXPECT_EQ(schweben(lohn->Einmal[0]), QStringLiteral("Höhe der ZUSÄTZLICHEN Sonderzahlung!"));
-    EXPECT_EQ(schweben(lohn->Einmal[5]),
-              QStringLiteral("Abgaben durch die einmalige Sonderzahlung! Im angezeigten Gesamtwert bereits enthalten!!"));
+    EXPECT_EQ(
+        schweben(lohn->Einmal[5]),
+        QStringLiteral(
+            "Abgaben durch die einmalige Sonderzahlung! Im angezeigten Gesamtwert bereits enthalten!!"));
 }
 
 // Fixed sentences, labels that empty the line, tooltips and the focus of the
@@ -199,8 +207,9 @@ TEST_F(LohnHinweise, FixedSentences) {
         {&lohn->Anfangsfeld, QStringLiteral("Klick, um Steuersatz zu ändern (z.B. Nullsetzen)")},
         {&lohn->NettoE, QStringLiteral("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage")},
         {&lohn->NettoP, QStringLiteral("Klicken für Hochrechnung auf Brutto bei begrenzten Personalkosten!")},
-        {&lohn->Bild1, QStringLiteral("Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - Siehe Menü "
-                                      "Ansicht/Programmoberfläche!")},
+        {&lohn->Bild1,
+         QStringLiteral("Klick links Grafik, rechts Banknote. +Shift oder Mitte = normal! - Siehe Menü "
+                        "Ansicht/Programmoberfläche!")},
     };
     for (const auto& [c, text] : feste)
         EXPECT_EQ(schweben(*c), text) << text.toStdString();
@@ -212,7 +221,8 @@ TEST_F(LohnHinweise, FixedSentences) {
     EXPECT_EQ(lohn->HG.tag(), QStringLiteral("DBTTip:Mausklick für digitale Anzeige!"));
     EXPECT_EQ(lohn->Einmal[0].tag(),
               QStringLiteral("DBTTip:Höhe der Einmalzahlung, wie Weihnachtsgeld oder Urlaubsgeld."));
-    EXPECT_EQ(lohn->Anfangsfeld.tag(), QStringLiteral("DBTTip:Klick, um einen anderen konstanten Steuersatz einzugeben!"));
+    EXPECT_EQ(lohn->Anfangsfeld.tag(),
+              QStringLiteral("DBTTip:Klick, um einen anderen konstanten Steuersatz einzugeben!"));
     EXPECT_TRUE(lohn->NettoP.tag().startsWith(QStringLiteral("DBTTip:Diese Personalkosten entstehen")));
 
     lohn->lblStatus.setCaption(QString());
@@ -240,9 +250,12 @@ TEST_F(LohnHinweise, PanelClicksAndTheEuroDisplay) {
     auto dialogzahl = [this] { return int(dialoge->requests().size()); };
     const Klick klicks[] = {
         {"AlterWert", &lohn->AlterWert, Qt::LeftButton, true, [this] { return int(opSeiten.size()); }},
-        {"ArbeitslosBei links", &lohn->ArbeitslosBei, Qt::LeftButton, true, [this] { return int(opSeiten.size()); }},
-        {"ArbeitslosBei rechts", &lohn->ArbeitslosBei, Qt::RightButton, true, [this] { return uebersichten; }},
-        {"KirchSteuer links", &lohn->KirchSteuer, Qt::LeftButton, true, [this] { return int(opSeiten.size()); }},
+        {"ArbeitslosBei links", &lohn->ArbeitslosBei, Qt::LeftButton, true,
+         [this] { return int(opSeiten.size()); }},
+        {"ArbeitslosBei rechts", &lohn->ArbeitslosBei, Qt::RightButton, true,
+         [this] { return uebersichten; }},
+        {"KirchSteuer links", &lohn->KirchSteuer, Qt::LeftButton, true,
+         [this] { return int(opSeiten.size()); }},
         {"KirchSteuer rechts", &lohn->KirchSteuer, Qt::RightButton, true, [this] { return uebersichten; }},
         {"KrankBei rechts", &lohn->KrankBei, Qt::RightButton, true, [this] { return uebersichten; }},
         {"NettoE rechts", &lohn->NettoE, Qt::RightButton, true,
@@ -295,8 +308,8 @@ TEST_F(LohnHinweise, HealthPanelOpensTheInsurerList) {
 struct Zonenfall {
     const char* name;
     int jahr, monat;
-    double grenze;  // the zone's upper limit that month (Gleitzone, transition zone)
-    double ueber;   // gross plus one-off payment less the limit
+    double grenze; // the zone's upper limit that month (Gleitzone, transition zone)
+    double ueber;  // gross plus one-off payment less the limit
     Qt::MouseButton knopf;
     bool meldung, umgeschaltet;
 };
@@ -309,7 +322,8 @@ TEST_P(Zonenschalter, RightClickOnTheZoneCaption) {
     e.Einmalzahlung = 100;
     bruttoNeu(p.grenze + p.ueber - 100);
     // a gross inside the zone shows its caption; at the limit the caption is kept
-    lohn->Gleittext.setCaption(p.jahr >= 2020 ? QStringLiteral("Übergangsbereich") : QStringLiteral("Gleitzone"));
+    lohn->Gleittext.setCaption(p.jahr >= 2020 ? QStringLiteral("Übergangsbereich")
+                                              : QStringLiteral("Gleitzone"));
     e.GleitzoneRegel = 1; // as the scenario run sets it
     const auto vorher = dialoge->messages().size();
     if (p.meldung) dialoge->answer(platform::vbOK);
@@ -318,13 +332,14 @@ TEST_P(Zonenschalter, RightClickOnTheZoneCaption) {
     if (p.meldung) {
         ASSERT_EQ(meldungen.size(), vorher + 1);
         EXPECT_EQ(meldungen.back().title, QStringLiteral("Wichtiger Hinweis"));
-        EXPECT_EQ(meldungen.back().text,
-                  QStringLiteral("Die Summe von Bruttoentgelt plus Einmalzahlung liegt mit ") +
-                      rules::BetragFormat(p.grenze + p.ueber) + QStringLiteral(" über dem Grenzwert für den \r") +
-                      QStringLiteral("Übergangsbereich (Gleitzone) von ") + rules::BetragFormat(p.grenze) +
-                      QStringLiteral("\rDaher kann die Gleitzone nicht angewendet werden!\rIst eine Sonderzahlung "
-                                     "nicht absehbar gewesen, erfolgt eine andere Berechnung, die jedoch vom "
-                                     "Programm leider nicht unterstützt wird."));
+        EXPECT_EQ(
+            meldungen.back().text,
+            QStringLiteral("Die Summe von Bruttoentgelt plus Einmalzahlung liegt mit ") +
+                rules::BetragFormat(p.grenze + p.ueber) + QStringLiteral(" über dem Grenzwert für den \r") +
+                QStringLiteral("Übergangsbereich (Gleitzone) von ") + rules::BetragFormat(p.grenze) +
+                QStringLiteral("\rDaher kann die Gleitzone nicht angewendet werden!\rIst eine Sonderzahlung "
+                               "nicht absehbar gewesen, erfolgt eine andere Berechnung, die jedoch vom "
+                               "Programm leider nicht unterstützt wird."));
     } else {
         EXPECT_EQ(meldungen.size(), vorher);
     }
@@ -341,14 +356,15 @@ TEST_P(Zonenschalter, RightClickOnTheZoneCaption) {
 // The limits of 2022: 1300 in September (from July 2019), 1600 in October.
 INSTANTIATE_TEST_SUITE_P(
     Fall, Zonenschalter,
-    ::testing::Values(Zonenfall{"September2022AnDerGrenze", 2022, 9, 1300, 0, Qt::RightButton, false, true},
-                      Zonenfall{"September2022EinCentDarueber", 2022, 9, 1300, 0.01, Qt::RightButton, true, false},
-                      Zonenfall{"Oktober2022AnDerGrenze", 2022, 10, 1600, 0, Qt::RightButton, false, true},
-                      Zonenfall{"Oktober2022EinCentDarueber", 2022, 10, 1600, 0.01, Qt::RightButton, true, false},
-                      Zonenfall{"MittlereTasteDarunter", 2022, 10, 1600, -200, Qt::MiddleButton, false, false},
-                      Zonenfall{"MittlereTasteDarueber", 2022, 10, 1600, 50, Qt::MiddleButton, true, false},
-                      Zonenfall{"Juli2019", 2019, 7, 1300, 0, Qt::RightButton, false, true},
-                      Zonenfall{"Juni2019", 2019, 6, 850, 0.01, Qt::RightButton, true, false}),
+    ::testing::Values(
+        Zonenfall{"September2022AnDerGrenze", 2022, 9, 1300, 0, Qt::RightButton, false, true},
+        Zonenfall{"September2022EinCentDarueber", 2022, 9, 1300, 0.01, Qt::RightButton, true, false},
+        Zonenfall{"Oktober2022AnDerGrenze", 2022, 10, 1600, 0, Qt::RightButton, false, true},
+        Zonenfall{"Oktober2022EinCentDarueber", 2022, 10, 1600, 0.01, Qt::RightButton, true, false},
+        Zonenfall{"MittlereTasteDarunter", 2022, 10, 1600, -200, Qt::MiddleButton, false, false},
+        Zonenfall{"MittlereTasteDarueber", 2022, 10, 1600, 50, Qt::MiddleButton, true, false},
+        Zonenfall{"Juli2019", 2019, 7, 1300, 0, Qt::RightButton, false, true},
+        Zonenfall{"Juni2019", 2019, 6, 850, 0.01, Qt::RightButton, true, false}),
     [](const ::testing::TestParamInfo<Zonenfall>& i) { return i.param.name; });
 
 // Before April 2003 the caption names the low-paid employment: no switch;
@@ -364,7 +380,8 @@ TEST_F(LohnHinweise, ZoneSwitchByCaption) {
     }
     fall(2025, 5, 1000);
     bruttoNeu(300);
-    ASSERT_TRUE(lohn->Gleittext.caption().startsWith(QStringLiteral("Mini"))) << lohn->Gleittext.caption().toStdString();
+    ASSERT_TRUE(lohn->Gleittext.caption().startsWith(QStringLiteral("Mini")))
+        << lohn->Gleittext.caption().toStdString();
     e.MiniJobRegel = -1;
     const int laeufe = lohn->Rechenlaeufe;
     klicken(lohn->Gleittext, Qt::RightButton);
