@@ -117,8 +117,9 @@ void Lohn::hinweiseVerbinden() {
     fest(Anfangsfeld, QStringLiteral("Klick, um Steuersatz zu ändern (z.B. Nullsetzen)"));
     fest(NettoE, QStringLiteral("Klick links: Hochrechnung. Klick rechts: Netto in Zwischenablage"));
     fest(NettoP, QStringLiteral("Klicken für Hochrechnung auf Brutto bei begrenzten Personalkosten!"));
-    fest(Anzeige1, QStringLiteral("Bruvanta - Brutto-Netto-Rechner mit Abgabenübersicht und Vergleichen der "
-                                  "Altersvorsorge"));
+    // the maker's notice: who made the program is in the Info window
+    fest(Anzeige1,
+         QStringLiteral("Hersteller, Version und Nutzungsbedingungen: Klick für die Programminformation!"));
     KVPLUSCmb.widget()->installEventFilter(new Fokushinweis(KVPLUSCmb.widget(), [this] {
         lblStatus.setCaption(QStringLiteral("Abweichende Werte bitte direkt eingeben!"));
     }));
