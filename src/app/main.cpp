@@ -3,6 +3,7 @@
 // which shows the input window. The net-pay window is created hidden by the
 // first scenario run, not here.
 #include "analysis/Calculator.h"
+#include "analysis/Form1.h"
 #include "analysis/Form7.h"
 #include "analysis/Main.h"
 #include "comparisons/VornachmitVWL.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
     anbindung.Taschenrechner = [] { analysis::CalculatorZeigen(); };
     // "&Abgaben und Vermögen" shows Op as it stands.
     anbindung.OpZeigen = [] { platform::form<settings_window::Op>().showModal(); };
+    // The net-pay window's health panel opens the insurer list, which takes
+    // the chosen additional rate into that window.
+    anbindung.Kassenliste = [](platform::Form& fenster, std::function<void(float)> uebernahme) {
+        analysis::Form1Zeigen(fenster, [uebernahme](float satz, const QString&) { uebernahme(satz); });
+    };
 
     if (!analysis::Main(QCoreApplication::arguments())) return 1;
     return QApplication::exec();

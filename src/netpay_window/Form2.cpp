@@ -115,14 +115,7 @@ void Form2::formLoad() {
     Bezeichnung6.setCaption(lohnstartwerte().Titelzusatz);
     Label2.setCaption(QStringLiteral("Als Berechnungsjahr ist gewählt: ") +
                       QString::number(rules::grundwerte().Rechenjahr + 1900));
-    if (lohnDa && platform::form<Lohn>().mnuFenstergross.isChecked()) {
-        // Enlarged: sizeable, scaled with its size, the inner area 1.5 times as large.
-        setBorderStyle(2);
-        ActiveResize1 = std::make_unique<platform::ResizeScaler>(*this);
-        ActiveResize1->setEnabled(true);
-        setWidth(static_cast<int>(width() - scaleWidth() + scaleWidth() * 1.5));
-        setHeight(static_cast<int>(height() - scaleHeight() + scaleHeight() * 1.5));
-    }
+    ActiveResize1 = mitLohnVergroessern(*this);
     rules::FormZentrieren(*this);
     SSTab1.setTab(0);
     SSTab1_Click();

@@ -110,6 +110,7 @@ Lohn::Lohn(QWidget* parent) : platform::Form(parent) {
     dateiBefehleVerbinden();
     menueleisteAufbauen();
     druckUndAnzeigeVerbinden();
+    hinweiseVerbinden();
 }
 
 Lohn::~Lohn() {

@@ -550,7 +550,67 @@ public:
     void DateiablageSchalten(std::int16_t& an);
     void DateienAblegen(const QStringList& dateien);
 
+    // --- the levy overview, the menus "&Kopieren" and "&Fernsteuerung", the
+    // constant tax rate and the hover hints of labels and result panels
+    // (Lohn_Abgaben, Lohn_Kopieren, Lohn_Hinweise) ------------------------------
+    QString FreibetraegeText; // rebuilt by FreibetraegeTextBilden
+    QString AbgabenText;      // rebuilt by AbgabenTextBilden
+    // Hidden boxes that take a pasted gross and tax class.
+    platform::TextBox DDE{this};
+    platform::TextBox DDEStK{this};
+    QMenu* mnuZW = nullptr;
+    QMenu* mnufern = nullptr;
+    QAction mnuFrei{QStringLiteral("&Freibeträge übernehmen")};
+    QAction mnuAbgabe{QStringLiteral("&Abgaben übernehmen")};
+    QAction mnuBeides{QStringLiteral("&Beides übernehmen")};
+    QAction mnuBR{QStringLiteral("B&rutto und Netto")};
+    QAction mnunet{QStringLiteral("&Netto")};
+    QAction mnuBW{QStringLiteral("Brutto&wert")};
+    QAction mnulohnsteu{QStringLiteral("&Lohnsteuer")};
+    QAction mnugrafnehm{QStringLiteral("Fensterbild kopieren")};
+    QAction mnugrafspei{QStringLiteral("Fensterbild &speichern")};
+    QAction mnuDDE{QStringLiteral("Einfügen: &Brutto")};
+    QAction mnuDDEStK{QStringLiteral("Einfügen: &St.-Klasse")};
+    QAction mnuDDEKind{QStringLiteral("Einfügen: &Kinder")};
+    QAction* mnutrennz = nullptr;
+    QAction mnuDDELohn{QStringLiteral("Kopieren: &Lohnsteuer")};
+    QAction mnuDDESoli{QStringLiteral("Kopieren: S&oli")};
+    QAction mnuDDEKi{QStringLiteral("Kopieren: K&irchen-St.")};
+
+    // levy overview and the two clipboard texts
+    void AbgabenUebersicht(int button);
+    void Abgabenuebersichtfuellen();
+    void FreibetraegeTextBilden();
+    void AbgabenTextBilden();
+    // copy menu
+    void mnuFrei_Click();
+    void mnuAbgabe_Click();
+    void mnuBeides_Click();
+    void mnuBR_Click();
+    void mnunet_Click();
+    void mnuBW_Click();
+    void mnulohnsteu_Click();
+    void mnugrafnehm_Click();
+    void mnugrafspei_Click();
+    void mnuTortKop_Click(int index);
+    // remote control
+    void mnuDDE_Click();
+    void mnuDDEStK_Click();
+    void mnuDDEKind_Click();
+    void DDE_Change();
+    void DDEStK_Change();
+    void DDEKopieren(platform::TextBox& quelle);
+    // constant tax rate, the zone switch and the state-dependent hints
+    void Anfangsfeld_Click();
+    void Gleittext_MouseDown(int button);
+    QString Bezeichnung7Hinweis() const;
+    QString Bezeichnung21Hinweis() const;
+    QString Gleittexthinweis() const;
+
 private:
+    void kopierUndFernmenueAufbauen();
+    void hinweiseVerbinden();
+    bool einfuegenAusZwischenablage(platform::TextBox& ziel, const std::function<void()>& aenderung);
     void werkzeugleisteAufbauen();
     void menuesErgaenzen();
     void einstellungsmenueAufbauen();
@@ -563,6 +623,10 @@ private:
     void knopfDruecken(int index);
     void grafikWaehlen(bool torte);
 };
+
+// A window opened from the net-pay window while that is enlarged: sizeable,
+// half as large again, its controls scaled with it. Null when it is not.
+std::unique_ptr<platform::ResizeScaler> mitLohnVergroessern(platform::Form& fenster);
 
 // Lets the shared helpers keep the net-pay window above or below other
 // windows; the first use creates the window, as any reference to it does.

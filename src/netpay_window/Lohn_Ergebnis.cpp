@@ -4,7 +4,10 @@
 
 #include "engine/Arbeitgeberkosten.h"
 #include "engine/Lohnwerte.h"
+#include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -110,9 +113,30 @@ void Lohn::ergebnisseVerbinden() {
             if (!euroInfo() && button == platform::LeftButton) knopf(nummer);
         };
     };
-    links(PauschAnz, 19);
-    links(PflegeBei, 3);
-    links(RentBei, 3);
+    // The levy panels: left their settings page, right the levy overview.
+    auto abgabe = [=](platform::Panel3D& p, std::function<void()> linksKlick) {
+        p.onMouseDown = [=](int button, int, float, float) {
+            if (euroInfo()) return;
+            if (button == platform::LeftButton) {
+                if (linksKlick) linksKlick();
+            } else {
+                AbgabenUebersicht(button);
+            }
+        };
+    };
+    abgabe(PauschAnz, [=] { knopf(19); });
+    abgabe(PflegeBei, [=] { knopf(3); });
+    abgabe(RentBei, [=] { knopf(3); });
+    abgabe(ArbeitslosBei, [=] { knopf(3); });
+    abgabe(KirchSteuer, [=] { knopf(5); });
+    abgabe(Steuern, {});
+    abgabe(SoliBei, {});
+    // From 2014 the list of health insurers, whose choice sets the additional rate.
+    abgabe(KrankBei, [this] {
+        if (rules::grundwerte().Rechenjahr < rules::jahr2014) return;
+        platform::aufrufen(lohnanbindung().Kassenliste, "Lohnanbindung.Kassenliste", *this,
+                           [this](float satz) { KVPLUSCmb.setText(platform::str(satz)); });
+    });
     links(VorteilsGeld, 20);
     VermLeistu.onClick = [=] {
         if (!euroInfo()) knopf(6);

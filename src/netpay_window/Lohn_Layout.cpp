@@ -46,6 +46,18 @@ QString Rechtsbuendig5(double wert) {
     return Rechtsbuendig5(platform::str(wert));
 }
 
+std::unique_ptr<platform::ResizeScaler> mitLohnVergroessern(platform::Form& fenster) {
+    if (!platform::windows().isLoaded<Lohn>() || !platform::form<Lohn>().mnuFenstergross.isChecked())
+        return {};
+    fenster.setBorderStyle(2);
+    auto skalierer = std::make_unique<platform::ResizeScaler>(fenster);
+    skalierer->setEnabled(true);
+    fenster.setWidth(static_cast<int>(fenster.width() - fenster.scaleWidth() + fenster.scaleWidth() * 1.5));
+    fenster.setHeight(
+        static_cast<int>(fenster.height() - fenster.scaleHeight() + fenster.scaleHeight() * 1.5));
+    return skalierer;
+}
+
 void Lohn::menueleisteAufbauen() {
     werkzeugleisteAufbauen();
     const int innen = scaleHeight();
@@ -59,6 +71,7 @@ void Lohn::menueleisteAufbauen() {
     mnuansicht->addAction(&mnuFenstergross);
     berechnungsmenueAufbauen();
     menuesErgaenzen();
+    kopierUndFernmenueAufbauen();
     // The bar lies inside the outer height: the window grows by it, so the
     // whole layout stays visible.
     setHeight(height() - scaleHeight() + innen);

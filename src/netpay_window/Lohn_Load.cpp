@@ -124,8 +124,8 @@ void Lohn::ladeSteuerelementeAufbauen() {
         mnuFarben[i].setText(QString::fromUtf8(farben[i]));
         mnuFarben[i].setCheckable(true);
     }
-    mnuTortKop[0].setText(QStringLiteral("Grafik &kopieren"));
-    mnuTortKop[1].setText(QStringLiteral("Grafik als &Vektorbild kopieren"));
+    mnuTortKop[0].setText(QStringLiteral("Tortengrafik kopieren (Bitmap)"));
+    mnuTortKop[1].setText(QStringLiteral("Tortengrafik kopieren (Metafile)"));
     for (QAction* a :
          {&mnuWarnung, &mnuagukk, &mnuLAZweg, &mnuwechsel, &mnuuhr, &mnuTorte, &mnuBanknote, &mnuAbfrageZU,
           &mnuGKVWechsel, &mnuFolgejahr, &mnuVWLfrag, &mnuStatus, &mnu0Toolbar, &mnuFenstergross})

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace platform {
+class Form;
+}
+
 namespace netpay_window {
 
 struct Lohnstartwerte {
@@ -87,6 +91,12 @@ struct Lohnanbindung {
     std::function<void()> Druckerwahl;    // the printer choice Form7, shown modally (needed)
     std::function<void()> Taschenrechner; // the program's pocket calculator (needed)
     std::function<void()> OpZeigen;       // Op shown modally as it stands (needed)
+    // The captions of Op's check box Check3D2, label Bezeichnung27 and frame
+    // Frame1, in this order; referring to Op loads it (needed)
+    std::function<std::array<QString, 3>()> OpBeschriftungen;
+    // The list of health insurers, modal over `fenster`; a chosen insurer's
+    // additional rate goes to `uebernahme` (needed)
+    std::function<void(platform::Form& fenster, std::function<void(float satz)> uebernahme)> Kassenliste;
 };
 
 Lohnanbindung& lohnanbindung();

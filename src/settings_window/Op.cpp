@@ -696,6 +696,10 @@ void OpAnLohnAnbinden() {
         op.SSTab1.setTab(6);
         op.showModal();
     };
+    a.OpBeschriftungen = [] {
+        Op& op = platform::form<Op>();
+        return std::array<QString, 3>{op.Check3D2.caption(), op.Bezeichnung27.caption(), op.Frame1.caption()};
+    };
     a.OpSeiteZeigen = [](const QString& titel, int seite) {
         Op& op = platform::form<Op>();
         op.setCaption(titel);

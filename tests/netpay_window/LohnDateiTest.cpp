@@ -92,9 +92,11 @@ TEST_F(LohnDatei, MenuBarCarriesTheFileCommands) {
             if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         return r;
     };
-    EXPECT_EQ(sichtbar(bar->actions()),
-              (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Einstellungen"), QStringLiteral("&Ansicht"),
-                           QStringLiteral("&Berechnungen"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(
+        sichtbar(bar->actions()),
+        (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Einstellungen"), QStringLiteral("&Ansicht"),
+                     QStringLiteral("&Berechnungen"), QStringLiteral("&Kopieren"),
+                     QStringLiteral("&Fernsteuerung"), QStringLiteral("&Hilfe")}));
     ASSERT_NE(lohn->MnuDatei, nullptr);
     EXPECT_EQ(bar->actions().value(0), lohn->MnuDatei->menuAction());
     const QStringList befehle{QStringLiteral("&Neu"),

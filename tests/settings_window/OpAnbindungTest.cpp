@@ -32,4 +32,25 @@ TEST_F(OpFall, AnbindungLaedtVerstecktUndZeigtDieBAVSeite) {
     netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
 }
 
+// The levies text of the net-pay window takes three of Op's captions;
+// asking for them loads Op, and they are what Op shows at the time.
+TEST_F(OpFall, AnbindungGibtDieBeschriftungenFuerDenAbgabentext) {
+    netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
+    settings_window::OpAnLohnAnbinden();
+    platform::windows().unload<settings_window::Op>();
+    platform::windows().flushUnloaded();
+    auto& a = netpay_window::lohnanbindung();
+    ASSERT_TRUE(a.OpBeschriftungen);
+    const auto texte = a.OpBeschriftungen();
+    ASSERT_TRUE(platform::windows().isLoaded<settings_window::Op>());
+    auto& op = platform::form<settings_window::Op>();
+    EXPECT_EQ(texte[0], op.Check3D2.caption());
+    EXPECT_EQ(texte[1], QStringLiteral("Kammerbeitrag:"));
+    EXPECT_EQ(texte[2], op.Frame1.caption());
+    EXPECT_TRUE(texte[0].startsWith(QStringLiteral("abweichendes Sozialversicherungsbrutto")));
+    op.Frame1.setCaption(QStringLiteral("Beitrag zu einer Pensionskasse:"));
+    EXPECT_EQ(a.OpBeschriftungen()[2], QStringLiteral("Beitrag zu einer Pensionskasse:"));
+    netpay_window::lohnanbindung() = netpay_window::Lohnanbindung{};
+}
+
 } // namespace
