@@ -10,6 +10,7 @@
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohndatei.h"
 #include "netpay_window/Lohnstart.h"
+#include "netpay_window/Vergleichsergebnisse.h"
 #include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
@@ -77,6 +78,8 @@ const std::vector<Zustand>& zustaende() {
          [] { return !netpay_window::lohnanbindung().ProgrammBeenden; }},
         {"netpay_window::lohndateiwerte", [] { netpay_window::lohndateiwerte().SpeichernAbgebrochen = 1; },
          [] { return netpay_window::lohndateiwerte().SpeichernAbgebrochen == 0; }},
+        {"netpay_window::vergleichswerte", [] { netpay_window::vergleichswerte().Vergleichsbetrag = 100; },
+         [] { return netpay_window::vergleichswerte().Vergleichsbetrag == 0; }},
     };
     return z;
 }
