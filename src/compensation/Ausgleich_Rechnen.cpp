@@ -1,0 +1,76 @@
+// The compensation window's figures: years and sums, capital, BAV pension,
+// gross and net extra pension.
+#include "analysis/Analysewerte.h"
+#include "compensation/Ausgleich.h"
+#include "compensation/AusgleichRechnen.h"
+#include "compensation/LeistungsVergleich.h"
+#include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+
+namespace compensation {
+
+using namespace platform;
+
+namespace {
+constexpr OleColor Gruen = 0x008000;
+}
+
+void Ausgleich::Jahreeinsetzen() {
+    const auto& f = analysis::falleingaben();
+    const auto& lv = leistungsvergleich();
+    const int startalter = RenteMitCmb.text().toInt();
+    const Laufzeit l = LaufzeitBerechnen(startalter, JahrAusDatum(f.Geburtsdatumtext), f.Falljahr + 1900,
+                                         ausgleichsergebnis().RentenEintrittsalter, lv.BAVMonatsbeitrag,
+                                         lv.NettoAufwand);
+    RenteAbJahrTxt.setText(QString::number(l.RenteAbJahr));
+    JahreBisBAVRente = l.JahreBisBAVRente;
+    JahreBisGesetzRente = l.JahreBisGesetzRente;
+    LaufzeitTxt.setText(QString::number(JahreBisBAVRente));
+    Einzahlungssumme = l.Einzahlungssumme;
+    EinzahlungenTxt.setText(str(Einzahlungssumme.toDouble()));
+    NettoReinTxt.setText(str(l.NettoEinzahlungen.toDouble()));
+}
+
+void Ausgleich::Kapitalrechnen() {
+    auto& a = analysis::ausgleichswerte();
+    const auto& f = analysis::falleingaben();
+    const auto& x = analysis::xvkEinstellungen();
+    const auto& lv = leistungsvergleich();
+    auto& e = ausgleichsergebnis();
+    // 1
+    const Currency kapital =
+        KapitalBerechnen(lv.BAVMonatsbeitrag, KapitalZinsFaktor, JahreBisBAVRente, Einzahlungssumme);
+    KapitalTxt.setText(str(kapital.toDouble()));
+    // 2
+    Schaetzung s;
+    s.startalter = std::int16_t(RenteMitCmb.text().toInt());
+    Geburtsjahr = std::int16_t(JahrAusDatum(f.Geburtsdatumtext));
+    s.geburtsjahr = Geburtsjahr;
+    s.geschlecht = f.Geschlecht;
+    s.unisex = x.UnisexAn != 0;
+    s.mannProzent = x.UnisexMannProzent;
+    s.frauProzent = x.UnisexFrauProzent;
+    s.abschlag = a.RentMinAbschlag;
+    // 3, 4
+    Currency rente{};
+    if (a.RenteSchaetzen == 1) {
+        const auto geschaetzt = BAVRenteSchaetzen(kapital, s, a.RentenZins);
+        if (geschaetzt)
+            rente = *geschaetzt;
+        else
+            MsgBox(RentenzinsZuHochMeldung(a.RentenZins));
+    } else {
+        rente = a.ProduktRenteMonat + a.Ueberschussbeteiligung;
+    }
+    e.BAVRenteMonat = rente;
+    BAVRenteTxt.setText(str(rente.toDouble()));
+    // 5
+    const Currency brutto = e.BAVRenteMonat - e.Rentenluecke;
+    MehrRenteTxt.setText(str(brutto.toDouble()));
+    MehrRenteTxt.setForeColor(brutto >= Currency{} ? Gruen : ColorRed);
+    // 6, 7: one rule for the net extra pension, shared with the net-pension window
+    e.NettoMehrrente = MehrrenteDesFalls(a.GrenzsteuerIndex).NettoMehrrente;
+    MehrRentNetto.setText(str(e.NettoMehrrente.toDouble()));
+}
+
+} // namespace compensation
