@@ -1,10 +1,8 @@
 #include "compensation/AusgleichRechnen.h"
 
-#include "analysis/Analysewerte.h"
 #include "platform/Numbers.h"
 #include "platform/Programmzustand.h"
 #include "rules/Betragstexte.h"
-#include "rules/Grundwerte.h"
 #include "rules/Rentenregeln.h"
 
 #include <QDate>
@@ -127,23 +125,6 @@ Currency RentenlueckeBerechnen(Currency svMinderung, int jahre, int rechtskreis)
     const Currency jaehrlich = CCur((svMinderung * std::int64_t(12)).toDouble() *
                                     double(rules::Rentenpunktwert(rechtskreis)) / rules::Durchschnittsentgelt);
     return CCur(rules::Runden(jahre * jaehrlich.toDouble(), 2));
-}
-
-Mehrrente MehrrenteDesFalls(std::int16_t grenzsteuerIndex) {
-    const auto& f = analysis::falleingaben();
-    const auto& e = ausgleichsergebnis();
-    const auto& g = rules::grundwerte();
-    MehrrenteEingaben m;
-    m.BAVRenteMonat = e.BAVRenteMonat;
-    m.Rentenluecke = e.Rentenluecke;
-    m.GrenzsteuerIndex = grenzsteuerIndex;
-    m.Berufsstatus = f.Berufsstatus;
-    m.FallPrivatKV = f.FallPrivatKV;
-    m.FallKVZusatz = f.FallKVZusatz;
-    m.FallKinderlos = f.FallKinderlos;
-    m.jahr = g.Rechenjahr + 1900;
-    m.monat = g.Rechenmonat;
-    return MehrrenteBerechnen(m);
 }
 
 } // namespace compensation

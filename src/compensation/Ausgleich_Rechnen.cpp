@@ -6,6 +6,7 @@
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "rules/Grundwerte.h"
 
 namespace compensation {
 
@@ -13,6 +14,23 @@ using namespace platform;
 
 namespace {
 constexpr OleColor Gruen = 0x008000;
+}
+
+Mehrrente MehrrenteDesFalls(std::int16_t grenzsteuerIndex) {
+    const auto& f = analysis::falleingaben();
+    const auto& e = ausgleichsergebnis();
+    const auto& g = rules::grundwerte();
+    MehrrenteEingaben m;
+    m.BAVRenteMonat = e.BAVRenteMonat;
+    m.Rentenluecke = e.Rentenluecke;
+    m.GrenzsteuerIndex = grenzsteuerIndex;
+    m.Berufsstatus = f.Berufsstatus;
+    m.FallPrivatKV = f.FallPrivatKV;
+    m.FallKVZusatz = f.FallKVZusatz;
+    m.FallKinderlos = f.FallKinderlos;
+    m.jahr = g.Rechenjahr + 1900;
+    m.monat = g.Rechenmonat;
+    return MehrrenteBerechnen(m);
 }
 
 void Ausgleich::Jahreeinsetzen() {
