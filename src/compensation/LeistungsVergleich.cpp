@@ -1,0 +1,272 @@
+#include "compensation/LeistungsVergleich.h"
+
+#include "analysis/Analysewerte.h"
+#include "compensation/Ergebnisanzeige.h"
+#include "engine/Lohnwerte.h"
+#include "platform/Dialoge.h"
+#include "platform/Numbers.h"
+#include "platform/Programmzustand.h"
+#include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
+#include "rules/Jahrescodes.h"
+#include "rules/Jahrestabellen.h"
+#include "rules/Leistungsregeln.h"
+#include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
+#include "rules/Tarif.h"
+#include "rules/Vorsorgepauschale.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace compensation {
+
+using platform::CCur;
+using platform::Currency;
+using platform::Int;
+
+LeistungsVergleich& leistungsvergleich() {
+    static LeistungsVergleich v;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("compensation::leistungsvergleich", v);
+    return v;
+}
+
+namespace {
+
+// Rows of the results table in the employee view.
+constexpr int ZeileSVBrutto = 8;
+constexpr int ZeileNetto = 17;
+constexpr int ZeileBAVBeitrag = 20;
+
+Currency betrag(const QString& caption) {
+    return CCur(rules::BetragLesen(caption));
+}
+
+using LV = LeistungsVergleich;
+using Feld = Currency LV::*;
+
+// The fields of one side of the record: before (S0) or after (S3). Every
+// step runs once for each side with the same rule.
+struct Seite {
+    Feld SVEntgelt, ALGBemessung, ALGLohnsteuer, ALGSoli, ALGLeistungsentgelt, ALGTag;
+    Feld KVEntgelt, NettoMonat, KG70Prozent, KG90Prozent, KGBruttoTag, KGRVAbzug, KGAVAbzug, KGPVAbzug,
+        KGZahlTag;
+    Feld ElternNetto, ElternBasis, Elterngeld;
+    float LV::*ElternErsatzrate;
+};
+
+constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,        &LV::ALGLohnsteuerVorher,
+                       &LV::ALGSoliVorher,         &LV::ALGLeistungsentgeltVorher, &LV::ALGTagVorher,
+                       &LV::KVEntgeltVorher,       &LV::NettoMonatVorher,          &LV::KG70ProzentVorher,
+                       &LV::KG90ProzentVorher,     &LV::KGBruttoTagVorher,         &LV::KGRVAbzugVorher,
+                       &LV::KGAVAbzugVorher,       &LV::KGPVAbzugVorher,           &LV::KGZahlTagVorher,
+                       &LV::ElternNettoVorher,     &LV::ElternBasisVorher,         &LV::ElterngeldVorher,
+                       &LV::ElternErsatzrateVorher};
+constexpr Seite Nachher{
+    &LV::SVEntgeltNachher,       &LV::ALGBemessungNachher,        &LV::ALGLohnsteuerNachher,
+    &LV::ALGSoliNachher,         &LV::ALGLeistungsentgeltNachher, &LV::ALGTagNachher,
+    &LV::KVEntgeltNachher,       &LV::NettoMonatNachher,          &LV::KG70ProzentNachher,
+    &LV::KG90ProzentNachher,     &LV::KGBruttoTagNachher,         &LV::KGRVAbzugNachher,
+    &LV::KGAVAbzugNachher,       &LV::KGPVAbzugNachher,           &LV::KGZahlTagNachher,
+    &LV::ElternNettoNachher,     &LV::ElternBasisNachher,         &LV::ElterngeldNachher,
+    &LV::ElternErsatzrateNachher};
+
+// Unemployment benefit per day from the pay liable to insurance.
+void ALGBerechnen(LV& v, const Seite& seite) {
+    const auto& f = analysis::falleingaben();
+    const std::int16_t rj = rules::grundwerte().Rechenjahr;
+    const int klasse = f.FallStKlasse >= 1 && f.FallStKlasse <= 6 ? f.FallStKlasse : 1;
+    const Currency svEntgelt = v.*seite.SVEntgelt;
+    struct {
+        Currency Bemessung, Lohnsteuer, Soli, Leistungsentgelt, Tag;
+    } s;
+
+    // The pay of the last twelve months as twelve times the month's pay, per
+    // calendar day; the wage tax by the daily table (360 days).
+    s.Bemessung = CCur(12 * svEntgelt.toDouble() / 365);
+    const double jahreslohn = Int(360 * s.Bemessung.toDouble());
+    const std::int16_t faktor = klasse == 3 ? 2 : 1;
+    double lohn = jahreslohn; // the routine may write back into it
+    const Currency vp =
+        CCur(rules::VorsorgepauschaleBerechnen(faktor, lohn, engine::lohneingaben().BesondereLStTabelle, rj));
+
+    const float kinderHalb = float(rules::jahresparameter().KinderFBHalb);
+    float anPausch = rules::ALGArbeitnehmerPauschbetrag(rj);
+    float entlastung = 0;
+    float sonderausgaben = 36;
+    float kinder = 2 * f.FallKinderFB * kinderHalb;
+    switch (klasse) {
+    case 2:
+        entlastung = rules::ALGEntlastungsbetragKlasse2(rj);
+        break;
+    case 3:
+        if (rj < rules::jahr2010) sonderausgaben = 72;
+        break;
+    case 4:
+        kinder = f.FallKinderFB * kinderHalb;
+        break;
+    case 5:
+        if (rj < rules::jahr2010) sonderausgaben = 0;
+        kinder = 0;
+        break;
+    case 6:
+        anPausch = 0;
+        sonderausgaben = 0;
+        kinder = 0;
+        break;
+    default:
+        break;
+    }
+    const Currency abzug = vp + CCur(anPausch) + CCur(entlastung) + CCur(sonderausgaben);
+    const double zvE = Int((CCur(jahreslohn) - abzug).toDouble());
+    const Currency abzugKinder = abzug + CCur(kinder);
+    const double zvEKinder = Int((CCur(jahreslohn) - abzugKinder).toDouble());
+
+    // The factor of the factor method belongs to class IV only (§ 39f EStG).
+    const double faktorFall = klasse == 4 ? f.FallFaktor : 1.0;
+    double faktorKl4 = faktorFall; // Grundtarif resets it before 2010
+    double lst = 0;
+    if (klasse == 3) {
+        lst = Int(rules::Grundtarif(zvE / 2, rj, 0, faktorKl4) * 200 / 360) / 100;
+    } else if (klasse >= 5) {
+        double z = zvE;
+        lst = Int(rules::LohnsteuerKlasse56(z, rj) * 100 / 360) / 100;
+    } else {
+        lst = Int(rules::Grundtarif(zvE, rj, 0, faktorKl4) * 100 / 360) / 100;
+    }
+    s.Lohnsteuer = CCur(lst);
+
+    // The surcharge takes the tax with the child allowances, for class III on
+    // the whole income; its exemption limit is doubled by the factor.
+    double zK = zvEKinder;
+    faktorKl4 = faktorFall;
+    const Currency steuerSoli =
+        CCur(klasse >= 5 ? rules::LohnsteuerKlasse56(zK, rj) : rules::Grundtarif(zK, rj, 0, faktorKl4));
+    const double soliJahr = rules::Solizuschlag(steuerSoli.toDouble(), faktor, 5.5f, rj) / 100;
+    s.Soli = CCur(Int(soliJahr * 100 / 360) / 100);
+
+    const float satz = f.FallKinderFB > 0 ? 0.67f : 0.60f;
+    const Currency pauschale = CCur(double(rules::ALGSVPauschale(rj)) * s.Bemessung.toDouble());
+    s.Leistungsentgelt = s.Bemessung - pauschale - s.Lohnsteuer - s.Soli;
+    s.Tag = CCur(rules::Runden(s.Leistungsentgelt.toDouble() * double(satz), 2));
+    v.*seite.ALGBemessung = s.Bemessung;
+    v.*seite.ALGLohnsteuer = s.Lohnsteuer;
+    v.*seite.ALGSoli = s.Soli;
+    v.*seite.ALGLeistungsentgelt = s.Leistungsentgelt;
+    v.*seite.ALGTag = s.Tag;
+}
+
+// The employee's care share in per cent on the sick pay; sets the
+// program-wide care rates of the year as the input window does.
+float PflegeanteilKrankengeld() {
+    const auto& g = rules::grundwerte();
+    auto& f = analysis::falleingaben();
+    auto& p = rules::jahresparameter();
+    const auto& j = rules::jahreseingaben();
+    if (g.Rechenjahr <= rules::jahr2023) {
+        const auto saetze = rules::PVSaetzeAnalyse(g.Rechenjahr, g.Rechenmonat, f.FallPVKinderCode);
+        p.PVSatz = saetze.PVSatz;
+        f.PVKinderlosSatz = saetze.PVKinderlosSatz;
+    }
+    // From July 2023 the surcharge holds the children code's own value
+    // (surcharge or discount) and applies to everyone.
+    const bool kinderCodeGilt = rules::abMonat(rules::jahr2023, 7);
+    const float m = kinderCodeGilt ? 1.0f : float(f.FallKinderlos);
+    float pa = m * f.PVKinderlosSatz + p.PVSatz / 2;
+    if (j.Rechtskreis == 1 && j.Landnummer == 3) pa += 0.5f; // Sachsen
+    return pa;
+}
+
+// Sick pay per day: 70 % of the pay, at most 90 % of the net, a thirtieth.
+void KGBerechnen(LV& v, const Seite& seite) {
+    v.*seite.KG70Prozent = CCur(0.7 * (v.*seite.KVEntgelt).toDouble());
+    v.*seite.KG90Prozent = CCur(0.9 * (v.*seite.NettoMonat).toDouble());
+    const Currency monat = std::min(v.*seite.KG70Prozent, v.*seite.KG90Prozent);
+    v.*seite.KGBruttoTag = CCur(Int(100 * monat.toDouble() / 30 + 0.5) / 100);
+}
+
+// The employee's contributions on the sick pay and the amount paid. Each
+// share exactly, rounded once half up to cents, so that a single rate such
+// as 2.6 does not turn 1.365 into 1.36.
+void KGAbzuegeBerechnen(LV& v, const Seite& seite, float pa) {
+    const auto& p = rules::jahresparameter();
+    constexpr float ohneGrenze = std::numeric_limits<float>::max();
+    const Currency tag = v.*seite.KGBruttoTag;
+    v.*seite.KGAVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, p.AVSatz));
+    v.*seite.KGPVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, 2 * pa));
+    v.*seite.KGRVAbzug = CCur(rules::SVBeitragsanteil(tag, ohneGrenze, p.RVSatz));
+    v.*seite.KGZahlTag = tag - v.*seite.KGAVAbzug - v.*seite.KGPVAbzug - v.*seite.KGRVAbzug;
+}
+
+// Parental benefit per month from the net pay.
+void ElterngeldBerechnen(LV& v, const Seite& seite) {
+    const std::int16_t rj = rules::grundwerte().Rechenjahr;
+    const Currency basis = std::min(v.*seite.ElternNetto - CCur(rules::ElterngeldWKAbzug(rj)),
+                                    CCur(rules::ElterngeldBasisGrenze(rj)));
+    const float rate = rules::ElterngeldErsatzrate(basis.toDouble(), rj);
+    v.*seite.ElternBasis = basis;
+    v.*seite.ElternErsatzrate = rate;
+    v.*seite.Elterngeld =
+        std::clamp(CCur(basis.toDouble() * double(rate)), CCur(rules::ElterngeldMindestbetrag),
+                   CCur(rules::ElterngeldHoechstbetrag));
+}
+
+} // namespace
+
+bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
+    const auto& f = analysis::falleingaben();
+    if (f.Geburtsdatumtext.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Kein Geburtsdatum angegeben!"));
+        ergebnis.geburtsdatumZeigen(true);
+        return false;
+    }
+    ergebnis.geburtsdatumZeigen(false);
+
+    auto& v = leistungsvergleich();
+    const auto& tab = rules::jahrestabellen();
+    const std::int16_t region = rules::jahreseingaben().Rechtskreis;
+    const bool svFrei = f.Berufsstatus == 2;
+
+    // Pay liable to pension and unemployment insurance, capped at the
+    // general pension ceiling of the analysis year.
+    const Currency capRV = CCur(double(tab.BBGRentenTabelle(f.Falljahr - 91, region, 0)));
+    v.SVEntgeltVorher = std::min(betrag(ergebnis.spalteBisher(ZeileSVBrutto)), capRV);
+    v.SVEntgeltNachher = std::min(betrag(ergebnis.spalteNeu(ZeileSVBrutto)), capRV);
+    if (svFrei) v.SVEntgeltVorher = v.SVEntgeltNachher = Currency{};
+    v.SVEntgeltMinderung = v.SVEntgeltVorher - v.SVEntgeltNachher;
+    v.BAVMonatsbeitrag = betrag(ergebnis.spalteBisher(ZeileBAVBeitrag));
+    v.NettoAufwand = -betrag(ergebnis.nettoauswirkung());
+
+    ALGBerechnen(v, Vorher);
+    ALGBerechnen(v, Nachher);
+    v.ALGMonatVerlust = (v.ALGTagVorher - v.ALGTagNachher) * 30;
+
+    // Pay liable to health insurance (the calculation year's ceiling) and
+    // the net pay that limits the sick pay.
+    const Currency capKV = CCur(double(tab.BBGKrankenTabelle(rules::grundwerte().Rechenjahr - 91, region)));
+    v.KVEntgeltVorher = std::min(betrag(ergebnis.spalteBisher(ZeileSVBrutto)), capKV);
+    v.NettoMonatVorher = betrag(ergebnis.spalteBisher(ZeileNetto));
+    v.KVEntgeltNachher = std::min(betrag(ergebnis.spalteNeu(ZeileSVBrutto)), capKV);
+    v.NettoMonatNachher = betrag(ergebnis.spalteNeu(ZeileNetto));
+    if (svFrei)
+        v.KVEntgeltVorher = v.NettoMonatVorher = v.KVEntgeltNachher = v.NettoMonatNachher = Currency{};
+
+    KGBerechnen(v, Vorher);
+    KGBerechnen(v, Nachher);
+    v.KVEntgeltMinderung = v.KVEntgeltVorher - v.KVEntgeltNachher;
+    const float pa = PflegeanteilKrankengeld();
+    KGAbzuegeBerechnen(v, Vorher, pa);
+    KGAbzuegeBerechnen(v, Nachher, pa);
+    v.KGTagVerlust = v.KGZahlTagVorher - v.KGZahlTagNachher;
+
+    // Parental benefit from the net pay rows, also for SV-free directors.
+    v.ElternNettoVorher = betrag(ergebnis.spalteBisher(ZeileNetto));
+    v.ElternNettoNachher = betrag(ergebnis.spalteNeu(ZeileNetto));
+    ElterngeldBerechnen(v, Vorher);
+    ElterngeldBerechnen(v, Nachher);
+    return true;
+}
+
+} // namespace compensation
