@@ -88,6 +88,11 @@ void fragezeichen(CommandButton& k, int left, int top) {
     k.setFontBold(true);
 }
 
+// A plain message box under the program's title.
+void meldung(const QString& text) {
+    MsgBox(text, vbOKOnly, analysis::programmwerte().Programmtitel);
+}
+
 // The number a field shows, without one trailing "%" or "€" (blanks around
 // are ignored); no value when the rest is no number.
 std::optional<double> feldwert(const QString& text) {
@@ -150,10 +155,10 @@ void Ausgleich::aufbauenPlan() {
     zeile(Label2.add(20, Parent(this),
                      QStringLiteral("Das sozialversicherungspflichtige Entgelt wird durch Entgeltumwandlung "
                                     "verändert:")),
-          Rand, 1650, 6000);
-    ergebnisfeld(AllesEffektTxt, 6180, 1620, 1500);
+          Rand, 1650, 6210);
+    ergebnisfeld(AllesEffektTxt, 6360, 1620, 1320);
     zeile(Label2.add(29, Parent(this), QStringLiteral("RV+AV")), 7740, 1650, 720);
-    ergebnisfeld(KrankenEffektTxt, 8520, 1620, 1500);
+    ergebnisfeld(KrankenEffektTxt, 8520, 1620, 1440);
     zeile(Label2.add(30, Parent(this), QStringLiteral("KV+PV")), 10080, 1650, 720);
 
     zeile(Label2.add(0, Parent(this), QStringLiteral("Anlagebetrag monatlich")), Rand, 2070, 2000);
@@ -475,7 +480,7 @@ void Ausgleich::formLoad() {
     // 9, 10
     renteneintrittSetzen();
     sevText8.setText(QString::number(e.RentenEintrittsalter));
-    BAVgesTxt.setText(str(lv.BAVMonatsbeitrag.toDouble()));
+    BAVgesTxt.setText(rules::BetragFormat(lv.BAVMonatsbeitrag));
     KleinLbl2.setText(x.Zusatzkleintext);
     // 11
     AllesEffektTxt.setText(rules::BetragFormat(-lv.SVEntgeltMinderung));
@@ -539,20 +544,20 @@ void Ausgleich::renteneLueckeRechnen() {
                                            rules::jahreseingaben().Rechtskreis);
     GesetzJahre.setText(QString::number(JahreBisGesetzRente));
     GesetzRenteTxT.setText(QString::number(analysis::falleingaben().Falljahr + 1900 + JahreBisGesetzRente));
-    RentLueckTxt.setText(str(e.Rentenluecke.toDouble()));
+    RentLueckTxt.setText(rules::BetragFormat(e.Rentenluecke));
 }
 
 void Ausgleich::leistungenZeigen() {
     const auto& lv = leistungsvergleich();
     const double alg = rules::Runden(lv.ALGMonatVerlust, 2);
-    sevText2.setText(str(alg));
-    sevText4.setText(str(alg * 12));
+    sevText2.setText(rules::BetragFormat(alg));
+    sevText4.setText(rules::BetragFormat(alg * 12));
     const double kg = rules::Runden(lv.KGTagVerlust, 2);
-    sevText5.setText(str(kg));
-    sevText6.setText(str(kg * 30));
+    sevText5.setText(rules::BetragFormat(kg));
+    sevText6.setText(rules::BetragFormat(kg * 30));
     const double eg = rules::Runden(lv.ElterngeldVorher - lv.ElterngeldNachher, 2);
-    sevText1.setText(str(eg));
-    sevText3.setText(str(eg * 12));
+    sevText1.setText(rules::BetragFormat(eg));
+    sevText3.setText(rules::BetragFormat(eg * 12));
 }
 
 // With the enlarged view the inner area grows by (Zoomstufe + 5) / 4; the
@@ -603,7 +608,7 @@ void Ausgleich::Command1_Click(int index) {
         AusgleichDrucken();
         break;
     case 2:
-        MsgBox(QStringLiteral("Leider noch nicht implementiert! Bitte späteres Update abwarten!"));
+        meldung(QStringLiteral("Leider noch nicht implementiert! Bitte späteres Update abwarten!"));
         break;
     default:
         break;
@@ -644,7 +649,7 @@ void Ausgleich::KapitalPro_Change() {
     const auto v = feldwert(t);
     if (!v) return; // not a number yet: the rate stays
     if (*v > 10) {
-        MsgBox(QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!"));
+        meldung(QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!"));
         // The replaced text runs this handler again with 10.
         KapitalPro.setText(t.trimmed().endsWith(u'%') ? QStringLiteral("10,00 %") : QStringLiteral("10"));
         return;
@@ -664,7 +669,7 @@ void Ausgleich::KapitZinsTxt_Change() {
     const auto v = feldwert(t);
     if (!v) return;
     if (*v < 2 || *v > RentenzinsHoechstens) {
-        MsgBox(QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"));
+        meldung(QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"));
         KapitZinsTxt.setText(QStringLiteral("2,00%"));
         a.RentenZins = 2;
         return;

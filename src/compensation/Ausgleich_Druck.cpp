@@ -211,7 +211,7 @@ void Ausgleich::AusgleichDrucken() {
         // 17
         p.endDoc();
     } catch (const RuntimeError&) {
-        MsgBox(QStringLiteral("Druckproblem!"));
+        MsgBox(QStringLiteral("Druckproblem!"), vbOKOnly, analysis::programmwerte().Programmtitel);
         p.killDoc();
         return;
     }

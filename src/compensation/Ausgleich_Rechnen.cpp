@@ -6,6 +6,7 @@
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 
 namespace compensation {
@@ -45,8 +46,8 @@ void Ausgleich::Jahreeinsetzen() {
     JahreBisGesetzRente = l.JahreBisGesetzRente;
     LaufzeitTxt.setText(QString::number(JahreBisBAVRente));
     Einzahlungssumme = l.Einzahlungssumme;
-    EinzahlungenTxt.setText(str(Einzahlungssumme.toDouble()));
-    NettoReinTxt.setText(str(l.NettoEinzahlungen.toDouble()));
+    EinzahlungenTxt.setText(rules::BetragFormat(Einzahlungssumme));
+    NettoReinTxt.setText(rules::BetragFormat(l.NettoEinzahlungen));
 }
 
 void Ausgleich::Kapitalrechnen() {
@@ -58,7 +59,7 @@ void Ausgleich::Kapitalrechnen() {
     // 1
     const Currency kapital =
         KapitalBerechnen(lv.BAVMonatsbeitrag, KapitalZinsFaktor, JahreBisBAVRente, Einzahlungssumme);
-    KapitalTxt.setText(str(kapital.toDouble()));
+    KapitalTxt.setText(rules::BetragFormat(kapital));
     // 2
     Schaetzung s;
     s.startalter = std::int16_t(RenteMitCmb.text().toInt());
@@ -76,19 +77,19 @@ void Ausgleich::Kapitalrechnen() {
         if (geschaetzt)
             rente = *geschaetzt;
         else
-            MsgBox(RentenzinsZuHochMeldung(a.RentenZins));
+            MsgBox(RentenzinsZuHochMeldung(a.RentenZins), vbOKOnly, analysis::programmwerte().Programmtitel);
     } else {
         rente = a.ProduktRenteMonat + a.Ueberschussbeteiligung;
     }
     e.BAVRenteMonat = rente;
-    BAVRenteTxt.setText(str(rente.toDouble()));
+    BAVRenteTxt.setText(rules::BetragFormat(rente));
     // 5
     const Currency brutto = e.BAVRenteMonat - e.Rentenluecke;
-    MehrRenteTxt.setText(str(brutto.toDouble()));
+    MehrRenteTxt.setText(rules::BetragFormat(brutto));
     MehrRenteTxt.setForeColor(brutto >= Currency{} ? Gruen : ColorRed);
     // 6, 7: one rule for the net extra pension, shared with the net-pension window
     e.NettoMehrrente = MehrrenteDesFalls(a.GrenzsteuerIndex).NettoMehrrente;
-    MehrRentNetto.setText(str(e.NettoMehrrente.toDouble()));
+    MehrRentNetto.setText(rules::BetragFormat(e.NettoMehrrente));
 }
 
 } // namespace compensation

@@ -97,7 +97,7 @@ void NettoRent::nettoSetzen() {
     const auto& w = analysis::ausgleichswerte();
     const Mehrrente m = MehrrenteDesFalls(w.GrenzsteuerIndex);
     ausgleichsergebnis().NettoMehrrente = m.NettoMehrrente;
-    if (ausgleich_) ausgleich_->MehrRentNetto.setText(str(m.NettoMehrrente.toDouble()));
+    if (ausgleich_) ausgleich_->MehrRentNetto.setText(rules::BetragFormat(m.NettoMehrrente));
     Label3[1].setCaption(rules::BetragFormat(m.NettoMehrrente));
     // The rates and allowance the figure rests on; the director free of
     // social insurance keeps the sentence on his private insurance.

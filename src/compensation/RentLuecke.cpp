@@ -61,10 +61,10 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
     wert(WartJahre, Wertspalte, 3, 600);
     wert(ReWe, Wertspalte, 6);
     wert(ReFak, Wertspalte, 7);
-    Label6.move(120, 3210, 6060, 255);
+    Label6.move(120, 3180, 6060, 255);
     Label6.setFontBold(true);
-    Line1.setPoints(120, 3510, 6180, 3510);
-    Label5.move(120, 3570, 6060, 1080);
+    Line1.setPoints(120, 3465, 6180, 3465);
+    Label5.move(120, 3510, 6060, 1395);
     Label5.setWordWrap(true);
     Label5.setCaption(
         QStringLiteral("Für SV-freie Bezüge werden keine Zahlungen in die gesetzliche Rentenversicherung "
@@ -73,7 +73,7 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
                        "durch eine betriebliche Altersversorgung (BAV) mehr als ausgeglichen werden. Hier wird "
                        "angenommen, dass in zukünftigen  Jahren bis zum Renteneintritt die gleiche Minderung "
                        "wie im Berechnungsjahr eintritt."));
-    Command1.move((6300 - 1500) / 2, 4740, 1500, 375);
+    Command1.move((6300 - 1500) / 2, 4950, 1500, 375);
     Command1.onClick = [this] { Command1_Click(); };
     onActivate = [this] { Form_Activate(); };
     move(left(), top(), Breite, Hoehe);

@@ -27,6 +27,7 @@ protected:
         QString t = pdf.text();
         return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     }
+    static QString ohneLeer(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); }
     static QString einzeilig(QString t) {
         return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     }
@@ -37,6 +38,7 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     oeffnen();
     const QString seite = drucken();
     ASSERT_FALSE(seite.isEmpty());
+    SCOPED_TRACE(pdf.text().toStdString());
     EXPECT_EQ(pdf.pages().size(), 1);
     EXPECT_TRUE(seite.contains(QStringLiteral("XVK-Analyse - Seite 2")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann, geb.: 15.03.1970")));
@@ -50,14 +52,15 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
                                          a->AllesEffektTxt.text() + QStringLiteral(" durch Entgeltumwandlung verändert."))));
     EXPECT_FALSE(seite.contains(QStringLiteral("(RV+AV)")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Ergebnis der betrieblichen Altersvorsorge")));
-    EXPECT_TRUE(seite.contains(QStringLiteral("mit 65 Jahren einen monatlichen Anlagebetrag von 200 ein.")));
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("mit 65 Jahren einen monatlichen Anlagebetrag von ") +
+                                         a->BAVgesTxt.text() + QStringLiteral(" ein."))));
     for (const auto* f : {&a->EinzahlungenTxt, &a->KapitalTxt, &a->BAVRenteTxt, &a->RentLueckTxt, &a->MehrRenteTxt,
                           &a->MehrRentNetto, &a->sevText2, &a->sevText4, &a->sevText6, &a->sevText1, &a->sevText3})
-        EXPECT_TRUE(seite.contains(QStringLiteral(" ") + f->text())) << f->text().toStdString();
-    EXPECT_TRUE(seite.contains(QStringLiteral("bei einer Verzinsung von 3 zu einem Kapital von ") +
-                               a->KapitalTxt.text()));
-    EXPECT_TRUE(seite.contains(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
-                               a->RentLueckTxt.text() + QStringLiteral(" pro Monat.")));
+        EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(f->text()))) << f->text().toStdString();
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("bei einer Verzinsung von 3 zu einem Kapital von ") +
+                                         a->KapitalTxt.text())));
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
+                                         a->RentLueckTxt.text() + QStringLiteral(" pro Monat."))));
     EXPECT_TRUE(seite.contains(QStringLiteral("(angenommener Grenzsteuersatz von 25% und KV-Beitragssätzen wie heute)")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Auswirkung auf das Arbeitslosengeld I sowie Kurzarbeitergeld")));
     const auto& lv = compensation::leistungsvergleich();
@@ -67,9 +70,10 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
                                          rules::BetragFormat(lv.ALGTagNachher * std::int64_t(30)))));
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("verringert sich von ") +
                                          rules::BetragFormat(lv.KGZahlTagVorher * std::int64_t(30)))));
-    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
-                                         QStringLiteral(" auf nunmehr ca. ") +
-                                         rules::BetragFormat(lv.ElterngeldNachher))));
+    // The wrap may break an amount after its group dot.
+    EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
+                                                  QStringLiteral(" auf nunmehr ca. ") +
+                                                  rules::BetragFormat(lv.ElterngeldNachher))));
     EXPECT_TRUE(seite.contains(QStringLiteral("Kurzarbeit Null")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Alle Angaben ohne Gewähr.")));
     EXPECT_TRUE(seite.contains(QStringLiteral("20.03.2026 ") + analysis::Versionstext() +
@@ -92,7 +96,6 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
     analysis::ausgleichswerte().RenteSchaetzen = 0;
     analysis::xvkEinstellungen().Druckueberschrift = QStringLiteral("Versorgungsanalyse");
     oeffnen();
-    const auto worte = pdf.words();
     const QString seite = drucken();
     EXPECT_TRUE(seite.contains(QStringLiteral("Versorgungsanalyse - Seite 2")));
     EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000 an.")));
@@ -102,7 +105,8 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
     const QStringList zeilen = pdf.text().split(u'\n');
     bool neueZeile = false;
     for (const QString& z : zeilen)
-        if (z.trimmed().startsWith(QStringLiteral("200 ein. Diese Einzahlungen"))) neueZeile = true;
+        if (einzeilig(z.trimmed()).startsWith(einzeilig(a->BAVgesTxt.text() + QStringLiteral(" ein. Diese"))))
+            neueZeile = true;
     EXPECT_TRUE(neueZeile);
 }
 

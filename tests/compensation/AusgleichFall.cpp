@@ -111,7 +111,8 @@ void AusgleichFall::ansehen(platform::Form& fenster, const QString& name) {
     QDir().mkpath(ablage);
     ASSERT_TRUE(fenster.isVisible());
     ASSERT_TRUE(fenster.grabToPng(QDir(ablage).filePath(name + QStringLiteral(".png"))));
-    EXPECT_EQ(testsupport::layoutFehler(fenster), QStringList()) << name.toStdString();
+    const QStringList fehler = testsupport::layoutFehler(fenster);
+    EXPECT_TRUE(fehler.isEmpty()) << name.toStdString() << ":\n" << fehler.join(u'\n').toStdString();
 }
 
 } // namespace ausgleichtest

@@ -27,7 +27,12 @@ constexpr platform::OleColor Hellgelb = 0xC0FFFF;
 
 class AusgleichTest : public AusgleichFall {
 protected:
-    // The estimated pension of the window's values, computed apart.
+    // Capital and estimated pension of the window's values, computed apart.
+    Currency kapital() {
+        return compensation::KapitalBerechnen(leistungsvergleich().BAVMonatsbeitrag,
+                                              analysis::ausgleichswerte().KapitalZins / 100, a->JahreBisBAVRente,
+                                              a->Einzahlungssumme);
+    }
     Currency schaetzung(Currency kapital) {
         const auto& w = analysis::ausgleichswerte();
         compensation::Schaetzung s;
@@ -38,7 +43,9 @@ protected:
         float z = w.RentenZins;
         return *compensation::BAVRenteSchaetzen(kapital, s, z);
     }
-    Currency feld(const platform::TextBox& f) { return CCur(platform::toDouble(f.text())); }
+    Currency schaetzung() { return schaetzung(kapital()); }
+    static QString F(Currency c) { return rules::BetragFormat(c); }
+    Currency feld(const platform::TextBox& f) { return CCur(rules::BetragLesen(f.text())); }
 };
 
 TEST_F(AusgleichTest, LoadShowsTheCaseAndItsFigures) {
@@ -61,31 +68,34 @@ TEST_F(AusgleichTest, LoadShowsTheCaseAndItsFigures) {
     EXPECT_EQ(a->GesetzJahre.text(), QStringLiteral("11"));
     EXPECT_EQ(a->GesetzRenteTxT.text(), QStringLiteral("2037"));
     EXPECT_EQ(ausgleichsergebnis().Rentenluecke, compensation::RentenlueckeBerechnen(CCur(200), 11, 0));
-    EXPECT_EQ(a->RentLueckTxt.text(), str(ausgleichsergebnis().Rentenluecke.toDouble()));
+    EXPECT_EQ(a->RentLueckTxt.text(), F(ausgleichsergebnis().Rentenluecke));
     EXPECT_EQ(a->AllesEffektTxt.text(), rules::BetragFormat(CCur(-200)));
 
     // BAV at 65: 2035, nine years of 200 a month at 3 %.
     EXPECT_EQ(a->RenteMitCmb.text(), QStringLiteral("65"));
     EXPECT_EQ(a->RenteAbJahrTxt.text(), QStringLiteral("2035"));
     EXPECT_EQ(a->LaufzeitTxt.text(), QStringLiteral("9"));
-    EXPECT_EQ(a->EinzahlungenTxt.text(), QStringLiteral("21600"));
-    EXPECT_EQ(a->NettoReinTxt.text(), str(104.37 * 108));
+    EXPECT_EQ(a->BAVgesTxt.text(), F(CCur(200)));
+    EXPECT_EQ(a->EinzahlungenTxt.text(), F(CCur(21600)));
+    EXPECT_EQ(a->NettoReinTxt.text(), F(CCur(104.37 * 108)));
     const Currency kapital = compensation::KapitalBerechnen(CCur(200), 0.03f, 9, CCur(21600));
-    EXPECT_EQ(feld(a->KapitalTxt), kapital);
-    EXPECT_EQ(feld(a->BAVRenteTxt), schaetzung(kapital));
+    EXPECT_EQ(a->KapitalTxt.text(), F(kapital));
+    EXPECT_EQ(a->BAVRenteTxt.text(), F(schaetzung(kapital)));
     EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, schaetzung(kapital));
     const Currency mehr = ausgleichsergebnis().BAVRenteMonat - ausgleichsergebnis().Rentenluecke;
-    EXPECT_EQ(feld(a->MehrRenteTxt), mehr);
-    EXPECT_EQ(a->MehrRentNetto.text(),
-              str(compensation::MehrrenteDesFalls(5).NettoMehrrente.toDouble()));
+    EXPECT_EQ(a->MehrRenteTxt.text(), F(mehr));
+    EXPECT_EQ(ausgleichsergebnis().NettoMehrrente, compensation::MehrrenteDesFalls(5).NettoMehrrente);
+    EXPECT_EQ(a->MehrRentNetto.text(), F(ausgleichsergebnis().NettoMehrrente));
 
     // Losses of the statutory benefits.
-    EXPECT_EQ(a->sevText2.text(), QStringLiteral("45,3"));
-    EXPECT_EQ(a->sevText4.text(), QStringLiteral("543,6"));
-    EXPECT_EQ(a->sevText5.text(), QStringLiteral("2,69"));
-    EXPECT_EQ(a->sevText6.text(), QStringLiteral("80,7"));
-    EXPECT_EQ(a->sevText1.text(), QStringLiteral("87,65"));
-    EXPECT_EQ(a->sevText3.text(), QStringLiteral("1051,8"));
+    // monthly and yearly unemployment benefit, daily and 30 days' sick pay,
+    // monthly and yearly parental benefit (1800 - 1712.3456 to cents)
+    EXPECT_EQ(a->sevText2.text(), F(CCur(45.3)));
+    EXPECT_EQ(a->sevText4.text(), F(CCur(45.3 * 12)));
+    EXPECT_EQ(a->sevText5.text(), F(CCur(2.69)));
+    EXPECT_EQ(a->sevText6.text(), F(CCur(2.69 * 30)));
+    EXPECT_EQ(a->sevText1.text(), F(CCur(87.65)));
+    EXPECT_EQ(a->sevText3.text(), F(CCur(87.65 * 12)));
     EXPECT_EQ(a->KleinLbl2.text(), analysis::xvkEinstellungen().Zusatzkleintext);
 }
 
@@ -145,7 +155,7 @@ TEST_F(AusgleichTest, EachInputUpdatesTheDependentFigures) {
     Stand vorher = stand();
     a->KapitalPro.setText(QStringLiteral("5"));
     EXPECT_EQ(analysis::ausgleichswerte().KapitalZins, 5.0f);
-    EXPECT_EQ(feld(a->KapitalTxt), compensation::KapitalBerechnen(CCur(200), 0.05f, 9, CCur(21600)));
+    EXPECT_EQ(a->KapitalTxt.text(), F(compensation::KapitalBerechnen(CCur(200), 0.05f, 9, CCur(21600))));
     EXPECT_NE(a->BAVRenteTxt.text(), vorher.rente);
     EXPECT_NE(a->MehrRentNetto.text(), vorher.netto);
     EXPECT_EQ(a->LaufzeitTxt.text(), vorher.laufzeit);
@@ -154,22 +164,24 @@ TEST_F(AusgleichTest, EachInputUpdatesTheDependentFigures) {
     a->KapitZinsTxt.setText(QStringLiteral("4,5"));
     EXPECT_EQ(analysis::ausgleichswerte().RentenZins, 4.5f);
     EXPECT_EQ(a->KapitalTxt.text(), vorher.kapital);
-    EXPECT_EQ(feld(a->BAVRenteTxt), schaetzung(feld(a->KapitalTxt)));
+    EXPECT_EQ(a->BAVRenteTxt.text(), F(schaetzung()));
     EXPECT_NE(a->BAVRenteTxt.text(), vorher.rente);
     // Start age 67: two more years of payments.
     a->RenteMitCmb.setListIndex(7);
     EXPECT_EQ(analysis::ausgleichswerte().RenteMitIndex, 7);
     EXPECT_EQ(a->RenteAbJahrTxt.text(), QStringLiteral("2037"));
     EXPECT_EQ(a->LaufzeitTxt.text(), QStringLiteral("11"));
-    EXPECT_EQ(a->EinzahlungenTxt.text(), QStringLiteral("26400"));
-    EXPECT_EQ(feld(a->KapitalTxt), compensation::KapitalBerechnen(CCur(200), 0.05f, 11, CCur(26400)));
-    EXPECT_EQ(feld(a->BAVRenteTxt), schaetzung(feld(a->KapitalTxt)));
+    EXPECT_EQ(a->EinzahlungenTxt.text(), F(CCur(26400)));
+    EXPECT_EQ(a->KapitalTxt.text(), F(compensation::KapitalBerechnen(CCur(200), 0.05f, 11, CCur(26400))));
+    EXPECT_EQ(a->BAVRenteTxt.text(), F(schaetzung()));
     // Typing into the capital-interest field as a user does.
     a->KapitalPro.setText(QString());
     EXPECT_EQ(a->KapitalPro.text(), QStringLiteral("0"));
     EXPECT_EQ(a->KapitalTxt.text(), a->EinzahlungenTxt.text()) << "no interest: the sum of the payments";
+    a->KapitalPro.setSelStart(0);
+    a->KapitalPro.setSelLength(1);
     xvktest::typeText(a->KapitalPro.widget(), QStringLiteral("x2,5"));
-    EXPECT_EQ(a->KapitalPro.text(), QStringLiteral("02,5"));
+    EXPECT_EQ(a->KapitalPro.text(), QStringLiteral("2,5"));
     EXPECT_EQ(analysis::ausgleichswerte().KapitalZins, 2.5f);
 }
 
@@ -214,7 +226,7 @@ TEST_F(AusgleichTest, InterestLimitsWithTheirMessages) {
         EXPECT_EQ(dialoge->messages().back().title, QStringLiteral("XVK-Analyse"));
         EXPECT_EQ(f.text(), QString::fromUtf8(f.erwartet));
         EXPECT_TRUE(f.wert());
-        EXPECT_EQ(feld(a->BAVRenteTxt), schaetzung(feld(a->KapitalTxt))) << "figures at the rate in force";
+        EXPECT_EQ(a->BAVRenteTxt.text(), F(schaetzung())) << "figures at the rate in force";
     }
     // Within the limits no message: the default rates go in as they are.
     analysis::xvkEinstellungen().StandardKapitalzins = 4;
@@ -233,7 +245,7 @@ TEST_F(AusgleichTest, StoredPayoutRateBeyondTheTableIsSetBackToTwo) {
     ASSERT_EQ(dialoge->messages().size(), 1u);
     EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"));
     EXPECT_EQ(analysis::ausgleichswerte().RentenZins, 2.0f);
-    EXPECT_EQ(feld(a->BAVRenteTxt), schaetzung(feld(a->KapitalTxt)));
+    EXPECT_EQ(a->BAVRenteTxt.text(), F(schaetzung()));
 }
 
 TEST_F(AusgleichTest, ProductModeAndBack) {
@@ -259,7 +271,7 @@ TEST_F(AusgleichTest, ProductModeAndBack) {
     a->ProduktKapitalTxT.setText(QStringLiteral("30000"));
     a->Produkttext.setText(QStringLiteral("Tarif B"));
     EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, CCur(130.5));
-    EXPECT_EQ(feld(a->MehrRenteTxt), CCur(130.5) - ausgleichsergebnis().Rentenluecke);
+    EXPECT_EQ(a->MehrRenteTxt.text(), F(CCur(130.5) - ausgleichsergebnis().Rentenluecke));
     const auto& w = analysis::ausgleichswerte();
     EXPECT_EQ(w.ProduktRenteMonat, CCur(120));
     EXPECT_EQ(w.Ueberschussbeteiligung, CCur(10.5));

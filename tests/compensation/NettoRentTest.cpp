@@ -21,7 +21,6 @@ using compensation::ausgleichsergebnis;
 using compensation::NettoRent;
 using compensation::RentLuecke;
 using platform::CCur;
-using platform::str;
 
 class DetailTest : public AusgleichFall {
 protected:
@@ -38,7 +37,9 @@ protected:
         platform::setModalHook(nullptr);
         EXPECT_EQ(gezeigt, 1);
     }
-    QString netto(int index) { return str(compensation::MehrrenteDesFalls(std::int16_t(index)).NettoMehrrente.toDouble()); }
+    QString netto(int index) {
+        return rules::BetragFormat(compensation::MehrrenteDesFalls(std::int16_t(index)).NettoMehrrente);
+    }
 };
 
 TEST_F(DetailTest, NetPensionAtTheRatePicked) {
@@ -57,7 +58,7 @@ TEST_F(DetailTest, NetPensionAtTheRatePicked) {
         EXPECT_EQ(n.Label3[1].caption(), rules::BetragFormat(m.NettoMehrrente));
         EXPECT_EQ(n.Label5[1].caption(), m.Saetze) << "the rates the figure rests on";
         // The compensation window shows the same figure.
-        EXPECT_EQ(a->MehrRentNetto.text(), str(m.NettoMehrrente.toDouble()));
+        EXPECT_EQ(a->MehrRentNetto.text(), n.Label3[1].caption());
         n.Krankenzeiger.click();
     });
     EXPECT_FALSE(platform::windows().isLoaded<NettoRent>());
