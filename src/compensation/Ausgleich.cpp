@@ -274,7 +274,7 @@ void Ausgleich::aufbauenFuss() {
     KleinLbl2.setMultiLine(true);
     KleinLbl2.setLocked(true);
     KleinLbl2.setBackColor(Hellgelb);
-    KleinLbl2.move(Rand, 7080, Streifenbreite, 1080);
+    KleinLbl2.move(Rand, 7080, Streifenbreite, 900);
     const int knopfTop = 8280;
     Command1.add(0, Parent(this), QStringLiteral("<-- &Ergebnis")).move(Rand, knopfTop, 2200, 450);
     Command1.add(1, Parent(this), QStringLiteral("&Drucken Fließtext")).move(2460, knopfTop, 2200, 450);
@@ -565,14 +565,15 @@ void Ausgleich::leistungenZeigen() {
 // screen.
 void Ausgleich::fensterGroesseSetzen() {
     move(left(), top(), Normalbreite, Normalhoehe);
-    // The status line across the bottom of the inner area, the buttons above
-    // it and the fine print filling the room up to them.
+    // The status line across the bottom of the inner area, the buttons and
+    // the fine print above it, the tabs filling the room up to them.
     const int status = scaleHeight() - lblStatus.height();
     lblStatus.move(0, status, scaleWidth(), lblStatus.height());
     const int knopfTop = status - 570;
     Command1.forEach([knopfTop](int, CommandButton& k) { k.setTop(knopfTop); });
     Command5.setTop(knopfTop);
-    KleinLbl2.setHeight(knopfTop - 120 - KleinLbl2.top());
+    KleinLbl2.setTop(knopfTop - 120 - KleinLbl2.height());
+    SSTab1.setHeight(KleinLbl2.top() - 120 - SSTab1.top());
     auto& pw = analysis::programmwerte();
     if (pw.Fenstergross != -1) return;
     for (int k = 0; k < 3 && pw.Zoomstufe > 0 &&

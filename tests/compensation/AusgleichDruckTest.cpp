@@ -11,6 +11,7 @@
 #include "rules/Betragstexte.h"
 #include "support/PdfPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -39,6 +40,11 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     const QString seite = drucken();
     ASSERT_FALSE(seite.isEmpty());
     SCOPED_TRACE(pdf.text().toStdString());
+    // The page goes beside the window's pictures for a look.
+    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-ausgleich-bilder"));
+    QDir().mkpath(ablage);
+    QFile::remove(ablage + QStringLiteral("/ausgleich-druck.pdf"));
+    QFile::copy(pdf.path(), ablage + QStringLiteral("/ausgleich-druck.pdf"));
     EXPECT_EQ(pdf.pages().size(), 1);
     EXPECT_TRUE(seite.contains(QStringLiteral("XVK-Analyse - Seite 2")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann, geb.: 15.03.1970")));
