@@ -5,11 +5,14 @@
 
 #include "../platform/UserInput.h"
 #include "analysis/Analysewerte.h"
+#include "analysis/Calculator.h"
+#include "analysis/Rahmenfenster.h"
 #include "compensation/AusgleichRechnen.h"
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Colors.h"
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
+#include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "rules/Betragstexte.h"
 
@@ -405,6 +408,52 @@ TEST_F(AusgleichTest, EnlargementStepLoweredToFitTheScreen) {
     oeffnen();
     EXPECT_EQ(pw.Zoomstufe, 0);
     EXPECT_NEAR(a->width(), 1.25 * 11610, 600);
+}
+
+} // namespace
+} // namespace ausgleichtest
+
+namespace ausgleichtest {
+namespace {
+
+// Each "?" opens its explanation modally, the calculator button the pocket
+// calculator, the printer menu the printer choice for this window.
+TEST_F(AusgleichTest, QuestionButtonsCalculatorAndPrinterChoice) {
+    oeffnen();
+    struct Fall {
+        platform::CommandButton* knopf;
+        const char* titel;
+    } faelle[] = {
+        {&a->ALGZeig, "Arbeitslosengeld I"},      {&a->Command2, "Krankengeld"},
+        {&a->Command6, "Elterngeld"},             {&a->Command3, "Kapitalbildung in der BAV"},
+        {&a->Command4, "BAV-Rente"},              {&a->ReLue, "Rentenlücke"},
+        {&a->Command7, "Nettorente"},
+    };
+    for (const Fall& f : faelle) {
+        QString gezeigt;
+        platform::setModalHook([&](platform::Form& fenster) {
+            gezeigt = fenster.caption();
+            fenster.unload();
+        });
+        f.knopf->click();
+        EXPECT_EQ(gezeigt, QString::fromUtf8(f.titel));
+    }
+    QString druckerwahl;
+    const auto drucker = platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Bürodrucker")}; });
+    platform::setModalHook([&](platform::Form& fenster) {
+        druckerwahl = QString::fromLatin1(fenster.metaObject()->className());
+        EXPECT_EQ(analysis::rahmenwerte().AufrufFenster, 6);
+        fenster.unload();
+    });
+    a->mnuDrucker.trigger();
+    platform::setModalHook(nullptr);
+    platform::setInstalledPrinters(drucker);
+    EXPECT_EQ(druckerwahl, QStringLiteral("analysis::Form7"));
+    EXPECT_TRUE(platform::windows().isLoaded<Ausgleich>());
+
+    a->Rech.click();
+    ASSERT_TRUE(platform::windows().isLoaded<analysis::Calculator>());
+    EXPECT_TRUE(platform::form<analysis::Calculator>().isVisible());
 }
 
 } // namespace
