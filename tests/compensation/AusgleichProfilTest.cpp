@@ -1,17 +1,23 @@
-// A case saved to a real file from the compensation window and opened again
-// by the input window brings back what that window keeps.
-#include "../scenarios/SzenarioFall.h"
+// A real case from the input window through the scenario run to the
+// compensation window and its printout; the case saved from that window to
+// a real file and opened again by the input window brings back what the
+// window keeps.
+#include "SzenarioFall.h"
 #include "ErgebnisVorlage.h"
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Dateibefehle.h"
 #include "analysis/Rahmenfenster.h"
 #include "compensation/Ausgleich.h"
+#include "compensation/AusgleichRechnen.h"
 #include "compensation/LeistungsVergleich.h"
 #include "compensation/NettoRent.h"
 #include "platform/Currency.h"
 #include "platform/Dialoge.h"
 #include "platform/Windows.h"
+#include "rules/Betragstexte.h"
+#include "scenarios/Szenarioergebnisse.h"
+#include "support/PdfPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +113,52 @@ TEST_F(AusgleichProfil, CancelledSaveWritesNothing) {
     dialoge->cancel();
     a.mnuSpeichern.trigger();
     EXPECT_TRUE(QDir(akten).entryList(QDir::Files).isEmpty());
+}
+
+// From the results of a real case to the compensation window and its page.
+TEST_F(AusgleichProfil, FromTheResultsOfARealCaseToThePrintedPage) {
+    szenariotest::Fall f;
+    f.brutto = 3500;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 200;
+    eingeben(f);
+    ASSERT_TRUE(rechnen());
+    // The results window's employee view as the scenario run leaves it.
+    const auto& r = scenarios::szenarioergebnisse();
+    for (std::size_t i = 0; i < 20; ++i) {
+        ergebnis.bisher[i] = r.TexteBisher[i];
+        ergebnis.neu[i] = r.TexteNeu[i];
+    }
+    ergebnis.bisher[20] = rules::BetragFormat(r.BAVGesamtbeitrag);
+    ergebnis.netto = rules::BetragFormat(r.NettoNachher - r.BAVGesamtbeitrag - r.NettoVorher);
+    v->Geburtsdatum.setText(QStringLiteral("15.03.1984"));
+    ASSERT_TRUE(compensation::LeistungsVergleichBerechnen(ergebnis));
+
+    compensation::Ausgleich& a = oeffnen();
+    const auto& lv = compensation::leistungsvergleich();
+    const auto& w = analysis::ausgleichswerte();
+    ASSERT_GT(lv.SVEntgeltMinderung, platform::Currency{});
+    EXPECT_EQ(a.AllesEffektTxt.text(), rules::BetragFormat(-lv.SVEntgeltMinderung));
+    EXPECT_EQ(a.BAVgesTxt.text(), rules::BetragFormat(r.BAVGesamtbeitrag));
+    // Born 1984: statutory pension at 67 in 2051, counted from the analysis year.
+    const int jahre = 2051 - (analysis::falleingaben().Falljahr + 1900);
+    EXPECT_EQ(a.GesetzJahre.text(), QString::number(jahre));
+    EXPECT_EQ(a.RentLueckTxt.text(),
+              rules::BetragFormat(compensation::RentenlueckeBerechnen(lv.SVEntgeltMinderung, jahre, 0)));
+    EXPECT_EQ(a.KapitalTxt.text(),
+              rules::BetragFormat(compensation::KapitalBerechnen(lv.BAVMonatsbeitrag, w.KapitalZins / 100,
+                                                                 a.JahreBisBAVRente, a.Einzahlungssumme)));
+    EXPECT_GT(compensation::ausgleichsergebnis().BAVRenteMonat, platform::Currency{});
+    EXPECT_EQ(a.MehrRentNetto.text(),
+              rules::BetragFormat(compensation::MehrrenteDesFalls(w.GrenzsteuerIndex).NettoMehrrente));
+
+    xvktest::PdfPrinter pdf;
+    a.Command1[1].click();
+    QString seite = pdf.text().simplified();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Berechnet für:")));
+    QString netto = a.MehrRentNetto.text();
+    EXPECT_TRUE(seite.remove(u' ').contains(netto.remove(u' ')));
 }
 
 } // namespace
