@@ -362,6 +362,11 @@ TEST_F(AusgleichTest, HoverHintsAndHighlights) {
     EXPECT_EQ(a->BAVRenteTxt.foreColor(), platform::ColorBlack);
     EXPECT_FALSE(a->Sex.visible());
     a->Command4.onMouseMove(0, 0, 0, 0);
+    // The mouse over the free area of a tab page resets the highlights.
+    xvktest::mouseMove(a->SSTab1.page(0), QPoint(4, a->SSTab1.page(0)->height() - 4));
+    EXPECT_FALSE(a->Sex.visible());
+    EXPECT_EQ(a->BAVRenteTxt.foreColor(), platform::ColorBlack);
+    a->Command4.onMouseMove(0, 0, 0, 0);
     a->Label2.onMouseMove(3, 0, 0, 0, 0);
     EXPECT_FALSE(a->Sex.visible());
     EXPECT_EQ(a->BAVRenteTxt.backColor(), Hellgelb);
