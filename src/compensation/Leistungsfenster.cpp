@@ -13,6 +13,8 @@ namespace {
 constexpr int KnopfBreite = 1440;
 constexpr int KnopfHoehe = 375;
 constexpr int WertBreite = 1335;
+// The smaller Arial of the values sits on the base line of the captions.
+constexpr int WertVersatz = 30;
 constexpr int Fensterbreite = 6420;
 constexpr int NachherLinks = Fensterbreite - 2 * 180 - WertBreite + 60;
 constexpr int VorherLinks = NachherLinks - WertBreite - 120;
@@ -58,8 +60,8 @@ void Leistungsfenster::tabelleAnlegen(int zeilen) {
 void Leistungsfenster::wertSetzen(int wert, int zeile, const QString& vorher, const QString& nachher) {
     for (auto* spalte : {&Vorreihe, &Nachreihe}) {
         Label& l = spalte->add(wert, Parent(this));
-        l.move(spalte == &Vorreihe ? VorherLinks : NachherLinks, ErsteZeile + zeile * Zeilenhoehe, WertBreite,
-               255);
+        l.move(spalte == &Vorreihe ? VorherLinks : NachherLinks,
+               ErsteZeile + zeile * Zeilenhoehe + WertVersatz, WertBreite, 255);
         l.setAlignment(AlignRight);
         l.setFontName(QStringLiteral("Arial"));
         l.setFontSize(8.25);
