@@ -7,9 +7,9 @@
 #include "analysis/Dateibefehle.h"
 #include "analysis/Form7.h"
 #include "analysis/Verdienst.h"
+#include "compensation/AusgleichRechnen.h"
 #include "compensation/Detailfenster.h"
 #include "compensation/Ergebnisanzeige.h"
-#include "compensation/AusgleichRechnen.h"
 #include "compensation/LeistungsVergleich.h"
 #include "compensation/NettoRent.h"
 #include "compensation/RentLuecke.h"
@@ -230,9 +230,10 @@ void Ausgleich::aufbauenWirkungen() {
     const int r = 5760; // right column
     ueberschrift(Label4, 240, 480, 4800);
     fragezeichen(ALGZeig, 5160, 450);
-    umbrochen(Label2.add(11, s,
-                         QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Arbeitslosengeld I.")),
-              240, 810, 5200, 450);
+    umbrochen(
+        Label2.add(11, s,
+                   QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Arbeitslosengeld I.")),
+        240, 810, 5200, 450);
     ergebnisfeld(sevText2, 240, 1320, 1300);
     zeile(Label2.add(12, s, QStringLiteral("monatlich weniger Arbeitslosengeld I.")), 1620, 1350, 3820);
     ergebnisfeld(sevText4, 240, 1740, 1300);
@@ -252,12 +253,13 @@ void Ausgleich::aufbauenWirkungen() {
               1980, 3900, 450);
 
     ueberschrift(Label6, 240, 2520, 5200);
-    umbrochen(Label2.add(22, s,
-                         QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Kurzarbeitergeld. Da "
-                                        "dies jedoch vom Grad der Kurzarbeit abhängt, kann dies hier nicht "
-                                        "detailliert dargestellt werden Bei der sog. Kurzarbeit Null entsprechen "
-                                        "die Auswirkungen etwa denen beim Arbeitslosengeld I.")),
-              240, 2850, 5200, 1080);
+    umbrochen(
+        Label2.add(22, s,
+                   QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Kurzarbeitergeld. Da "
+                                  "dies jedoch vom Grad der Kurzarbeit abhängt, kann dies hier nicht "
+                                  "detailliert dargestellt werden Bei der sog. Kurzarbeit Null entsprechen "
+                                  "die Auswirkungen etwa denen beim Arbeitslosengeld I.")),
+        240, 2850, 5200, 1080);
 
     ueberschrift(Label7, r, 2520, 4800);
     fragezeichen(Command6, r + 4920, 2490);
@@ -266,8 +268,8 @@ void Ausgleich::aufbauenWirkungen() {
     ergebnisfeld(sevText1, r, 3180, 1300);
     zeile(Label2.add(24, s, QStringLiteral("monatlich weniger Elterngeld")), r + 1380, 3210, 3900);
     ergebnisfeld(sevText3, r, 3570, 1300);
-    umbrochen(Label2.add(23, s, QStringLiteral("weniger Elterngeld im Zeitraum von 12 Monaten")), r + 1380, 3600,
-              3900, 450);
+    umbrochen(Label2.add(23, s, QStringLiteral("weniger Elterngeld im Zeitraum von 12 Monaten")), r + 1380,
+              3600, 3900, 450);
 }
 
 void Ausgleich::aufbauenFuss() {
@@ -299,20 +301,21 @@ void Ausgleich::menueAufbauen() {
 }
 
 void Ausgleich::hinweiseSetzen() {
-    HochArtChk.setHint(
-        QStringLiteral("Sie können zwischen einer Schätzung und der Eingabe eines speziellen Produktes wählen!"));
+    HochArtChk.setHint(QStringLiteral(
+        "Sie können zwischen einer Schätzung und der Eingabe eines speziellen Produktes wählen!"));
     BAVRenteTxt.setHint(QStringLiteral("Geschätzte BAV-Rente"));
     KapitalPro.setHint(QStringLiteral("Mit diesem Zinssatz werden die laufenden Zahlungen kapitalisiert."));
     KapitZinsTxt.setHint(QStringLiteral(
         "Verzinsung des Rentenkapitals in der Auszahlungsphase, hier zwischen 2% und 5,5% möglich."));
     RenteMitCmb.setHint(QStringLiteral(
         "Im Gegensatz zur gesetzlichen Rente können Sie den Zahlungsbeginn der BAV-Rente frei wählen."));
-    GebJahrTxt.setHint(
-        QStringLiteral("Das Geburtsjahr beeinflusst die geschätzte BAV-Rente über die statistische Lebenserwartung."));
+    GebJahrTxt.setHint(QStringLiteral(
+        "Das Geburtsjahr beeinflusst die geschätzte BAV-Rente über die statistische Lebenserwartung."));
     RentLueckTxt.setHint(QStringLiteral("Verringerter monatlicher Rentenanspruch durch geringere "
                                         "Beitragszahlung in die gesetzliche Rentenversicherung"));
-    MehrRenteTxt.setHint(QStringLiteral("Durch die BAV-Rente erhalten Sie diesen Mehr-Betrag als Bruttorente. "
-                                        "Steuer- und ggf. Beitragspflicht beachten!"));
+    MehrRenteTxt.setHint(
+        QStringLiteral("Durch die BAV-Rente erhalten Sie diesen Mehr-Betrag als Bruttorente. "
+                       "Steuer- und ggf. Beitragspflicht beachten!"));
     MehrRentNetto.setHint(QStringLiteral(
         "Geschätzte Netto-Mehrrente bei plausiblen Annahmen für Grenzsteuersatz und KV-Beitragshöhe."));
     ProduktKapitalTxT.setHint(
@@ -320,8 +323,9 @@ void Ausgleich::hinweiseSetzen() {
     ProduktRenteTxT.setHint(QStringLiteral("Geben Sie hier die garantierte Rente des Produktes ein!"));
     UeberBeteilTxT.setHint(
         QStringLiteral("Geben Sie hier die eventuelle Überschussbeteilugung für das benannte Produkt ein!"));
-    Produkttext.setHint(QStringLiteral("Geben Sie hier die Bennennung des angebotenen Produktes ein, davor den "
-                                       "Betrag und auch das Kapital."));
+    Produkttext.setHint(
+        QStringLiteral("Geben Sie hier die Bennennung des angebotenen Produktes ein, davor den "
+                       "Betrag und auch das Kapital."));
 }
 
 // The highlight of a hover hint: another back colour, blue text for the
@@ -399,34 +403,37 @@ void Ausgleich::verdrahten() {
         markieren(GebJahrTxt);
         Sex.setVisible(true);
     });
-    hinweis(Command5,
-            QStringLiteral("Der Zinssatz der Anlage und der Zinssatz der Rente werden auf die Vorgaben gesetzt."),
+    hinweis(
+        Command5,
+        QStringLiteral("Der Zinssatz der Anlage und der Zinssatz der Rente werden auf die Vorgaben gesetzt."),
+        [this] {
+            markieren(KapitalPro);
+            markieren(KapitZinsTxt);
+        });
+    hinweis(
+        Command7,
+        QStringLiteral("Darstellung der geschätzte Netto-Mehrrente unter plausiblen Annahmen von Steuer- und "
+                       "Beitragspflicht."),
+        [this] {
+            markieren(BAVRenteTxt);
+            markieren(RentLueckTxt);
+            RentLueckTxt.setForeColor(ColorBlack);
+            markieren(UeberBeteilTxT);
+            markieren(ProduktRenteTxT);
+            markieren(MehrRentNetto, true);
+            AllesEffektTxt.setBackColor(Hellgelb);
+            GesetzJahre.setBackColor(Hellgelb);
+        });
+    hinweis(ReLue, QStringLiteral("Darstellung der Ermittlung der Rentenlücke in der gesetzlichen Rente."),
             [this] {
-                markieren(KapitalPro);
-                markieren(KapitZinsTxt);
+                markieren(AllesEffektTxt);
+                markieren(RentLueckTxt, true);
+                markieren(GesetzJahre);
+                for (TextBox* f : {&UeberBeteilTxT, &ProduktRenteTxT, &BAVRenteTxt, &MehrRentNetto}) {
+                    f->setBackColor(Hellgelb);
+                    f->setForeColor(ColorBlack);
+                }
             });
-    hinweis(Command7,
-            QStringLiteral("Darstellung der geschätzte Netto-Mehrrente unter plausiblen Annahmen von Steuer- und "
-                           "Beitragspflicht."),
-            [this] {
-                markieren(BAVRenteTxt);
-                markieren(RentLueckTxt);
-                RentLueckTxt.setForeColor(ColorBlack);
-                markieren(UeberBeteilTxT);
-                markieren(ProduktRenteTxT);
-                markieren(MehrRentNetto, true);
-                AllesEffektTxt.setBackColor(Hellgelb);
-                GesetzJahre.setBackColor(Hellgelb);
-            });
-    hinweis(ReLue, QStringLiteral("Darstellung der Ermittlung der Rentenlücke in der gesetzlichen Rente."), [this] {
-        markieren(AllesEffektTxt);
-        markieren(RentLueckTxt, true);
-        markieren(GesetzJahre);
-        for (TextBox* f : {&UeberBeteilTxT, &ProduktRenteTxT, &BAVRenteTxt, &MehrRentNetto}) {
-            f->setBackColor(Hellgelb);
-            f->setForeColor(ColorBlack);
-        }
-    });
     for (TextBox* f : {&sevText8, &GesetzRenteTxT})
         f->onMouseMove = [this](int, int, float, float) { showStatus(RentenalterHinweis); };
 
@@ -623,11 +630,12 @@ void Ausgleich::Command5_Click() {
 }
 
 void Ausgleich::modusZeigen(bool schaetzen) {
-    for (Control* c : std::initializer_list<Control*>{&Label2[1], &KapitalPro, &Label2[17], &KapitZinsTxt,
-                                                      &BAVRenteTxt, &KapitalTxt, &Command3, &Command4, &Command5})
+    for (Control* c :
+         std::initializer_list<Control*>{&Label2[1], &KapitalPro, &Label2[17], &KapitZinsTxt, &BAVRenteTxt,
+                                         &KapitalTxt, &Command3, &Command4, &Command5})
         c->setVisible(schaetzen);
-    for (Control* c : std::initializer_list<Control*>{&ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT,
-                                                      &Produkttext})
+    for (Control* c :
+         std::initializer_list<Control*>{&ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT, &Produkttext})
         c->setVisible(!schaetzen);
     Label2[10].setCaption(schaetzen ? QStringLiteral("Monatliche BAV-Rente")
                                     : QStringLiteral("ggf. Überschussbeteiligung"));
@@ -716,13 +724,20 @@ void Ausgleich::Zahlfeld_KeyPress(int& k, bool euro) {
 }
 
 void Ausgleich::Detail_Click(CommandButton& k) {
-    if (&k == &ALGZeig) ALGZeigfensterZeigen(*this);
-    else if (&k == &Command2) KrankenFensterZeigen(*this);
-    else if (&k == &Command3) KapitalfensterZeigen(*this);
-    else if (&k == &Command4) RentenFensterZeigen(*this);
-    else if (&k == &Command6) ElternFstZeigen(*this);
-    else if (&k == &ReLue) RentLueckeZeigen(*this);
-    else if (&k == &Command7) NettoRentZeigen(*this);
+    if (&k == &ALGZeig)
+        ALGZeigfensterZeigen(*this);
+    else if (&k == &Command2)
+        KrankenFensterZeigen(*this);
+    else if (&k == &Command3)
+        KapitalfensterZeigen(*this);
+    else if (&k == &Command4)
+        RentenFensterZeigen(*this);
+    else if (&k == &Command6)
+        ElternFstZeigen(*this);
+    else if (&k == &ReLue)
+        RentLueckeZeigen(*this);
+    else if (&k == &Command7)
+        NettoRentZeigen(*this);
 }
 
 void Ausgleich::Rech_Click() {
@@ -739,13 +754,15 @@ void Ausgleich::mnuDrucker_Click() {
 
 void Ausgleich::Normalfarben() {
     for (Control* c : std::initializer_list<Control*>{
-             &BAVgesTxt, &LaufzeitTxt, &KapitalPro, &KapitalTxt, &sevText1, &sevText2, &sevText3, &sevText4,
-             &sevText5, &sevText6, &UeberBeteilTxT, &ProduktRenteTxT, &AllesEffektTxt, &KrankenEffektTxt,
-             &BAVRenteTxt, &KapitZinsTxt, &RenteMitCmb, &GebJahrTxt, &RentLueckTxt, &GesetzJahre, &MehrRentNetto})
+             &BAVgesTxt,      &LaufzeitTxt,     &KapitalPro,     &KapitalTxt,       &sevText1,
+             &sevText2,       &sevText3,        &sevText4,       &sevText5,         &sevText6,
+             &UeberBeteilTxT, &ProduktRenteTxT, &AllesEffektTxt, &KrankenEffektTxt, &BAVRenteTxt,
+             &KapitZinsTxt,   &RenteMitCmb,     &GebJahrTxt,     &RentLueckTxt,     &GesetzJahre,
+             &MehrRentNetto})
         c->setBackColor(Hellgelb);
-    for (Control* c : std::initializer_list<Control*>{&KapitalTxt, &sevText1, &sevText2, &sevText3, &sevText4,
-                                                      &sevText5, &sevText6, &BAVRenteTxt, &RentLueckTxt,
-                                                      &MehrRentNetto})
+    for (Control* c :
+         std::initializer_list<Control*>{&KapitalTxt, &sevText1, &sevText2, &sevText3, &sevText4, &sevText5,
+                                         &sevText6, &BAVRenteTxt, &RentLueckTxt, &MehrRentNetto})
         c->setForeColor(ColorBlack);
     Sex.setVisible(false);
     showStatus(QString());

@@ -103,7 +103,8 @@ std::optional<double> RentWert(std::int16_t startalter, std::int16_t geburtsjahr
 
 QString RentenzinsZuHochMeldung(float zins) {
     return QStringLiteral("Für einen Zins in der Rentenphase von ") + platform::str(zins) +
-           QStringLiteral(" % gibt es keine Rentenwerte (höchstens 5,5 %)! Die BAV-Rente wird nicht geschätzt.");
+           QStringLiteral(
+               " % gibt es keine Rentenwerte (höchstens 5,5 %)! Die BAV-Rente wird nicht geschätzt.");
 }
 
 std::optional<Currency> BAVRenteSchaetzen(Currency kapital, const Schaetzung& s, float& zins) {
@@ -122,8 +123,9 @@ std::optional<Currency> BAVRenteSchaetzen(Currency kapital, const Schaetzung& s,
 
 Currency RentenlueckeBerechnen(Currency svMinderung, int jahre, int rechtskreis) {
     // The lost pension per year of lower contributions, kept to four decimals.
-    const Currency jaehrlich = CCur((svMinderung * std::int64_t(12)).toDouble() *
-                                    double(rules::Rentenpunktwert(rechtskreis)) / rules::Durchschnittsentgelt);
+    const Currency jaehrlich =
+        CCur((svMinderung * std::int64_t(12)).toDouble() * double(rules::Rentenpunktwert(rechtskreis)) /
+             rules::Durchschnittsentgelt);
     return CCur(rules::Runden(jahre * jaehrlich.toDouble(), 2));
 }
 

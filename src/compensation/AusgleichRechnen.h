@@ -15,10 +15,10 @@ namespace compensation {
 
 // Results of the compensation window that outlive it.
 struct Ausgleichsergebnis {
-    std::int16_t RentenEintrittsalter = 0;  // statutory retirement age 65 ... 67
-    platform::Currency Rentenluecke{};      // monthly loss of statutory pension
-    platform::Currency BAVRenteMonat{};     // monthly BAV pension
-    platform::Currency NettoMehrrente{};    // monthly net extra pension
+    std::int16_t RentenEintrittsalter = 0; // statutory retirement age 65 ... 67
+    platform::Currency Rentenluecke{};     // monthly loss of statutory pension
+    platform::Currency BAVRenteMonat{};    // monthly BAV pension
+    platform::Currency NettoMehrrente{};   // monthly net extra pension
 };
 
 Ausgleichsergebnis& ausgleichsergebnis();
@@ -26,11 +26,11 @@ Ausgleichsergebnis& ausgleichsergebnis();
 // Years and sums from the analysis year to the two pension starts. Starts
 // that lie before the analysis year count as now: no negative years.
 struct Laufzeit {
-    int RenteAbJahr = 0;                      // year the BAV pension starts
+    int RenteAbJahr = 0; // year the BAV pension starts
     std::int16_t JahreBisBAVRente = 0;
     std::int16_t JahreBisGesetzRente = 0;
-    platform::Currency Einzahlungssumme{};    // all payments up to the BAV start
-    platform::Currency NettoEinzahlungen{};   // all net costs up to the BAV start
+    platform::Currency Einzahlungssumme{};  // all payments up to the BAV start
+    platform::Currency NettoEinzahlungen{}; // all net costs up to the BAV start
 };
 
 // The year of a birth date as typed ("TT.MM.JJJJ"); 0 when there is none.
@@ -73,13 +73,14 @@ namespace compensation {
 struct Schaetzung {
     std::int16_t startalter = 65;
     std::int16_t geburtsjahr = 0;
-    std::int16_t geschlecht = 0;   // 0 woman, 1 man
+    std::int16_t geschlecht = 0; // 0 woman, 1 man
     bool unisex = false;
     std::int16_t mannProzent = 0;
     std::int16_t frauProzent = 0;
     float abschlag = 0;
 };
-std::optional<platform::Currency> BAVRenteSchaetzen(platform::Currency kapital, const Schaetzung& s, float& zins);
+std::optional<platform::Currency> BAVRenteSchaetzen(platform::Currency kapital, const Schaetzung& s,
+                                                    float& zins);
 
 // The net extra pension of the case: BAV pension and pension gap of the
 // compensation step, the person's insurance and the calculation year, at the

@@ -52,8 +52,8 @@ void Ausgleich::AusgleichDrucken() {
     try {
         // 1: the header lines
         QStringList kopf;
-        const QString titel = x.Druckueberschrift.isEmpty() ? analysis::programmwerte().Programmtitel
-                                                            : x.Druckueberschrift;
+        const QString titel =
+            x.Druckueberschrift.isEmpty() ? analysis::programmwerte().Programmtitel : x.Druckueberschrift;
         kopf << titel + QStringLiteral("   -   Seite 2") << QString();
         QString person = QStringLiteral("Beispiel für: ") + KundenName.caption();
         if (!f.Geburtsdatumtext.isEmpty()) person += QStringLiteral(", geb.: ") + f.Geburtsdatumtext;
@@ -109,10 +109,11 @@ void Ausgleich::AusgleichDrucken() {
                                           KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)");
         const QString lohn =
             QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") + entgelt +
-            QStringLiteral(" durch Entgeltumwandlung verändert. Dadurch werden gesetzliche Rentenanwartschaften "
-                           "sowie Ansprüche auf Arbeitslosengeld und Krankengeld verändert. Während sich die Höhe "
-                           "der zu erwartenden gesetzlichen Rente verringert, kann diese Rentenlücke jedoch durch "
-                           "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
+            QStringLiteral(
+                " durch Entgeltumwandlung verändert. Dadurch werden gesetzliche Rentenanwartschaften "
+                "sowie Ansprüche auf Arbeitslosengeld und Krankengeld verändert. Während sich die Höhe "
+                "der zu erwartenden gesetzlichen Rente verringert, kann diese Rentenlücke jedoch durch "
+                "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
             Umbruch;
         // 5: the results window's logo at the top right
         if (x.LogoDruckAn == 1 && !x.Logodatei.isEmpty() && ergebnis_ && !ergebnis_->logo().isNull()) {
@@ -131,43 +132,48 @@ void Ausgleich::AusgleichDrucken() {
         // 8
         QString bav;
         if (a.RenteSchaetzen == 1)
-            bav = QStringLiteral("Sie zahlen bis zum Beginn der gewünschten BAV-Rente mit ") + RenteMitCmb.text() +
-                  QStringLiteral(" Jahren einen monatlichen Anlagebetrag von ") + BAVgesTxt.text() +
-                  QStringLiteral(" ein. Diese Einzahlungen in Höhe von insgesamt ") + EinzahlungenTxt.text() +
+            bav = QStringLiteral("Sie zahlen bis zum Beginn der gewünschten BAV-Rente mit ") +
+                  RenteMitCmb.text() + QStringLiteral(" Jahren einen monatlichen Anlagebetrag von ") +
+                  BAVgesTxt.text() + QStringLiteral(" ein. Diese Einzahlungen in Höhe von insgesamt ") +
+                  EinzahlungenTxt.text() +
                   QStringLiteral(" sammeln sich bis zum Rentenbeginn bei einer Verzinsung von ") +
                   KapitalPro.text() + QStringLiteral(" zu einem Kapital von ") + KapitalTxt.text() +
                   QStringLiteral(" an. Aus diesem Kapital fließt Ihnen eine zeitlich nicht befristete "
                                  "monatliche Leibrente in Höhe von ") +
-                  BAVRenteTxt.text() + QStringLiteral(" zu (Zins für die Rentenzahlung ") + KapitZinsTxt.text() +
-                  QStringLiteral("). ");
+                  BAVRenteTxt.text() + QStringLiteral(" zu (Zins für die Rentenzahlung ") +
+                  KapitZinsTxt.text() + QStringLiteral("). ");
         else
-            bav = QStringLiteral("Sie zahlen bis zum Beginn der gewünschten BAV-Rente mit ") + RenteMitCmb.text() +
-                  QStringLiteral(" Jahren einen monatlichen Anlagebetrag von") + Umbruch + BAVgesTxt.text() +
+            bav = QStringLiteral("Sie zahlen bis zum Beginn der gewünschten BAV-Rente mit ") +
+                  RenteMitCmb.text() + QStringLiteral(" Jahren einen monatlichen Anlagebetrag von") +
+                  Umbruch + BAVgesTxt.text() +
                   QStringLiteral(" ein. Diese Einzahlungen in Höhe von insgesamt ") + EinzahlungenTxt.text() +
                   QStringLiteral(" sammeln sich bis zum Rentenbeginn zu einem Kapital von ") +
                   ProduktKapitalTxT.text() +
                   QStringLiteral(" an. Aus diesem Kapital fließt Ihnen eine zeitlich nicht befristete "
                                  "monatliche Leibrente (") +
                   Produkttext.text() + QStringLiteral(") in Höhe von ") + ProduktRenteTxT.text() +
-                  QStringLiteral(" zu (zusätzlich mögliche Überschussbeteiligung von ") + UeberBeteilTxT.text() +
-                  QStringLiteral(").");
+                  QStringLiteral(" zu (zusätzlich mögliche Überschussbeteiligung von ") +
+                  UeberBeteilTxT.text() + QStringLiteral(").");
         absatz(bav, 21);
         // 9
-        absatz(QStringLiteral("Gleichzeitig mindert sich jedoch Ihr Anspruch aus der gesetzlichen Rente in den "
-                              "nächsten ") +
-                   GesetzJahre.text() + QStringLiteral(" Jahren bis zur gesetzlichen Rente mit ") + sevText8.text() +
-                   QStringLiteral(" um ") + RentLueckTxt.text() +
-                   QStringLiteral(" pro Monat. Sie haben demzufolge durch die BAV-Rente ein Brutto-Rentenplus pro "
-                                  "Monat von ") +
-                   MehrRenteTxt.text() + QStringLiteral("!") + Umbruch,
-               21);
+        absatz(
+            QStringLiteral("Gleichzeitig mindert sich jedoch Ihr Anspruch aus der gesetzlichen Rente in den "
+                           "nächsten ") +
+                GesetzJahre.text() + QStringLiteral(" Jahren bis zur gesetzlichen Rente mit ") +
+                sevText8.text() + QStringLiteral(" um ") + RentLueckTxt.text() +
+                QStringLiteral(
+                    " pro Monat. Sie haben demzufolge durch die BAV-Rente ein Brutto-Rentenplus pro "
+                    "Monat von ") +
+                MehrRenteTxt.text() + QStringLiteral("!") + Umbruch,
+            21);
         // 10
-        absatz(QStringLiteral("Da Renten jedoch steuer- und beitragspflichtig sind, ergibt sich prognostiziert "
-                              "daraus eine voraussichtliche Netto-Mehrrente von ") +
-                   MehrRentNetto.text() + QStringLiteral(" (angenommener Grenzsteuersatz von ") +
-                   QString::number(5 * a.GrenzsteuerIndex) +
-                   QStringLiteral("% und KV-Beitragssätzen wie heute).") + Umbruch,
-               21);
+        absatz(
+            QStringLiteral("Da Renten jedoch steuer- und beitragspflichtig sind, ergibt sich prognostiziert "
+                           "daraus eine voraussichtliche Netto-Mehrrente von ") +
+                MehrRentNetto.text() + QStringLiteral(" (angenommener Grenzsteuersatz von ") +
+                QString::number(5 * a.GrenzsteuerIndex) +
+                QStringLiteral("% und KV-Beitragssätzen wie heute).") + Umbruch,
+            21);
         // 11, 12
         schrift(p, 10, true);
         zeileDrucken(p, Label4.caption() + QStringLiteral(" sowie Kurzarbeitergeld"));
@@ -182,23 +188,27 @@ void Ausgleich::AusgleichDrucken() {
         schrift(p, 10, true);
         zeileDrucken(p, Label5.caption());
         schrift(p, 9, false);
-        absatz(QStringLiteral("Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Sollten Sie "
-                              "länger als 6 Wochen arbeitsunfähig sein, dann erhalten Sie von Ihrer gesetzlichen "
-                              "Krankenversicherung Krankengeld. Die Höhe dieses Krankengeldes verringert sich von ") +
-                   F(lv.KGZahlTagVorher * std::int64_t(30)) + QStringLiteral(" auf nunmehr ") +
-                   F(lv.KGZahlTagNachher * std::int64_t(30)) +
-                   QStringLiteral(" pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
-                   sevText6.text() + QStringLiteral(".") + Umbruch,
-               20);
+        absatz(
+            QStringLiteral(
+                "Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Sollten Sie "
+                "länger als 6 Wochen arbeitsunfähig sein, dann erhalten Sie von Ihrer gesetzlichen "
+                "Krankenversicherung Krankengeld. Die Höhe dieses Krankengeldes verringert sich von ") +
+                F(lv.KGZahlTagVorher * std::int64_t(30)) + QStringLiteral(" auf nunmehr ") +
+                F(lv.KGZahlTagNachher * std::int64_t(30)) +
+                QStringLiteral(" pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
+                sevText6.text() + QStringLiteral(".") + Umbruch,
+            20);
         // 14
         schrift(p, 10, true);
         zeileDrucken(p, Label7.caption());
         schrift(p, 9, false);
-        absatz(QStringLiteral("Sollten Sie Elterngeld in Anspruch nehmen wollen, dann vermindert sich Ihr Anspruch "
-                              "auf Elterngeld pro Monat von ca. ") +
+        absatz(QStringLiteral(
+                   "Sollten Sie Elterngeld in Anspruch nehmen wollen, dann vermindert sich Ihr Anspruch "
+                   "auf Elterngeld pro Monat von ca. ") +
                    F(lv.ElterngeldVorher) + QStringLiteral(" auf nunmehr ca. ") + F(lv.ElterngeldNachher) +
-                   QStringLiteral(". Ihr Elterngeld verringert sich demnach pro Monat um ca. ") + sevText1.text() +
-                   QStringLiteral(", pro Jahr wären dies dann ca. ") + sevText3.text() + QStringLiteral("."),
+                   QStringLiteral(". Ihr Elterngeld verringert sich demnach pro Monat um ca. ") +
+                   sevText1.text() + QStringLiteral(", pro Jahr wären dies dann ca. ") + sevText3.text() +
+                   QStringLiteral("."),
                20);
         // 15
         schrift(p, x.Kleinschriftgrad > 0 ? x.Kleinschriftgrad : 8, false);
@@ -206,8 +216,8 @@ void Ausgleich::AusgleichDrucken() {
         // 16
         p.setCurrentX(Links);
         p.setCurrentY(270);
-        p.print(analysis::heute().toString(QStringLiteral("dd.MM.yyyy")) +
-                QStringLiteral("     ") + analysis::Versionstext() + QStringLiteral("    ") + x.Firmenzeile);
+        p.print(analysis::heute().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("     ") +
+                analysis::Versionstext() + QStringLiteral("    ") + x.Firmenzeile);
         // 17
         p.endDoc();
     } catch (const RuntimeError&) {

@@ -38,9 +38,9 @@ void Ausgleich::Jahreeinsetzen() {
     const auto& f = analysis::falleingaben();
     const auto& lv = leistungsvergleich();
     const int startalter = RenteMitCmb.text().toInt();
-    const Laufzeit l = LaufzeitBerechnen(startalter, JahrAusDatum(f.Geburtsdatumtext), f.Falljahr + 1900,
-                                         ausgleichsergebnis().RentenEintrittsalter, lv.BAVMonatsbeitrag,
-                                         lv.NettoAufwand);
+    const Laufzeit l =
+        LaufzeitBerechnen(startalter, JahrAusDatum(f.Geburtsdatumtext), f.Falljahr + 1900,
+                          ausgleichsergebnis().RentenEintrittsalter, lv.BAVMonatsbeitrag, lv.NettoAufwand);
     RenteAbJahrTxt.setText(QString::number(l.RenteAbJahr));
     JahreBisBAVRente = l.JahreBisBAVRente;
     JahreBisGesetzRente = l.JahreBisGesetzRente;

@@ -38,10 +38,12 @@ NettoRent::NettoRent(QWidget* parent) : Form(parent) {
     Label5.add(3, Parent(this), QStringLiteral("Angenommener Grenzsteuersatz:")).move(120, 1260, 2820, 255);
     GrenzSt.move(3000, 1215, 1000, 315);
     Label5.add(4, Parent(this), QStringLiteral("incl. Soli und ggf. KiSt")).move(4100, 1260, 2500, 255);
-    Label5.add(2, Parent(this),
-               QStringLiteral("Da die steuerliche Belastung von der Summe aller steuerpflichtigen Einkünfte (bei "
-                              "Zusammenveranlagung beider Eheleute) abhängt, kann die Netto-Mehr-Rente nur aus dem "
-                              "persönlichen Grenzsteuersatz abgeschätzt werden."))
+    Label5
+        .add(2, Parent(this),
+             QStringLiteral(
+                 "Da die steuerliche Belastung von der Summe aller steuerpflichtigen Einkünfte (bei "
+                 "Zusammenveranlagung beider Eheleute) abhängt, kann die Netto-Mehr-Rente nur aus dem "
+                 "persönlichen Grenzsteuersatz abgeschätzt werden."))
         .move(120, 1680, Textbreite, 660);
     Label5.add(1, Parent(this)).move(120, 2400, Textbreite, 1080);
     Label5.add(0, Parent(this)).move(120, 3540, Textbreite, 660);
@@ -78,14 +80,15 @@ void NettoRent::laden(Ausgleich& a) {
         QStringLiteral("Im eingestellten Renteneintrittsalter der gesetzlichen Rente, also ab dem Jahr ") +
         QString::number(y) + QStringLiteral(" wird Ihre gesetzliche Rente zu ") +
         QString::number(rules::Besteuerungsanteil(y)) +
-        QStringLiteral(" % steuerpflichtig. Ihre BAV-Rente ist wegen der vollständig nachgelagerten Besteuerung "
-                       "zu 100 % steuerpflichtig."));
+        QStringLiteral(
+            " % steuerpflichtig. Ihre BAV-Rente ist wegen der vollständig nachgelagerten Besteuerung "
+            "zu 100 % steuerpflichtig."));
     // 7
     if (analysis::falleingaben().Berufsstatus == 2)
-        Label5[1].setCaption(
-            QStringLiteral("Da der nicht rentenversicherungspflichtige GS/GF als privat krankenversichert "
-                           "angenommen wird, erfolgt bei der BAV-Rente keine Berücksichtigung von Beiträgen zur "
-                           "gesetzlichen Krankenversicherung."));
+        Label5[1].setCaption(QStringLiteral(
+            "Da der nicht rentenversicherungspflichtige GS/GF als privat krankenversichert "
+            "angenommen wird, erfolgt bei der BAV-Rente keine Berücksichtigung von Beiträgen zur "
+            "gesetzlichen Krankenversicherung."));
     // 8
     move(left(), top(), Breite, Hoehe);
     analysis::dialogVergroessern(*this, ActiveResize1);

@@ -33,15 +33,16 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
     Label4.move(Wertspalte, 450, 1300, 255);
     for (Label* l : {&Label3, &Label4})
         l->setAlignment(AlignRight);
-    const QStringList zeilen = {QStringLiteral("RV-pflichtiges Monatseinkommen"),
-                                QStringLiteral("Differenz (Jahr)"),
-                                QStringLiteral("Rentenpunkte (Jahr)"),
-                                QString(),
-                                QStringLiteral("Jahre"),
-                                QStringLiteral("Durchschnittsentgelt (2026): 51.944 €"),
-                                QStringLiteral("Wert eines Rentenpunktes"),
-                                QStringLiteral("Rentenfaktor"),
-                                QStringLiteral("(Werte tlw. vorläufig für 2025, Werte eines RP ab 1.7.2025)")};
+    const QStringList zeilen = {
+        QStringLiteral("RV-pflichtiges Monatseinkommen"),
+        QStringLiteral("Differenz (Jahr)"),
+        QStringLiteral("Rentenpunkte (Jahr)"),
+        QString(),
+        QStringLiteral("Jahre"),
+        QStringLiteral("Durchschnittsentgelt (2026): 51.944 €"),
+        QStringLiteral("Wert eines Rentenpunktes"),
+        QStringLiteral("Rentenfaktor"),
+        QStringLiteral("(Werte tlw. vorläufig für 2025, Werte eines RP ab 1.7.2025)")};
     for (int i = 0; i < zeilen.size(); ++i) {
         const int top = 720 + i * Zeilenabstand;
         Label2.add(i, Parent(this), zeilen[i]).move(120, top, 3180, 255);
@@ -66,13 +67,13 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
     Line1.setPoints(120, 3465, 6180, 3465);
     Label5.move(120, 3510, 6060, 1395);
     Label5.setWordWrap(true);
-    Label5.setCaption(
-        QStringLiteral("Für SV-freie Bezüge werden keine Zahlungen in die gesetzliche Rentenversicherung "
-                       "geleistet. Dadurch entfallen pro Jahr einige Bruchteile von sogenannten Rentenpunkten, "
-                       "was die zu erwartende Höhe der gesetzlichen Rente mindert. Diese \"Rentenlücke\" kann "
-                       "durch eine betriebliche Altersversorgung (BAV) mehr als ausgeglichen werden. Hier wird "
-                       "angenommen, dass in zukünftigen  Jahren bis zum Renteneintritt die gleiche Minderung "
-                       "wie im Berechnungsjahr eintritt."));
+    Label5.setCaption(QStringLiteral(
+        "Für SV-freie Bezüge werden keine Zahlungen in die gesetzliche Rentenversicherung "
+        "geleistet. Dadurch entfallen pro Jahr einige Bruchteile von sogenannten Rentenpunkten, "
+        "was die zu erwartende Höhe der gesetzlichen Rente mindert. Diese \"Rentenlücke\" kann "
+        "durch eine betriebliche Altersversorgung (BAV) mehr als ausgeglichen werden. Hier wird "
+        "angenommen, dass in zukünftigen  Jahren bis zum Renteneintritt die gleiche Minderung "
+        "wie im Berechnungsjahr eintritt."));
     Command1.move((6300 - 1500) / 2, 4950, 1500, 375);
     Command1.onClick = [this] { Command1_Click(); };
     onActivate = [this] { Form_Activate(); };
@@ -90,7 +91,8 @@ void RentLuecke::laden(Ausgleich& a) {
     ReDiff.setCaption(rules::BetragFormat(differenz));
     WartJahre.setCaption(a.GesetzJahre.text());
     Label2[3].setCaption(QStringLiteral("Bis zur Rente mit ") +
-                         QString::number(ausgleichsergebnis().RentenEintrittsalter) + QStringLiteral(" noch"));
+                         QString::number(ausgleichsergebnis().RentenEintrittsalter) +
+                         QStringLiteral(" noch"));
     // The same average pay as the gap of the compensation window.
     RePu.setCaption(formatFixed(differenz.toDouble() / rules::Durchschnittsentgelt, 5, false));
     const int rk = rules::jahreseingaben().Rechtskreis;

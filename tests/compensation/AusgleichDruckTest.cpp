@@ -54,21 +54,26 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     EXPECT_TRUE(seite.contains(QStringLiteral("Berechnet für: März - 2026")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Voraussichtliche Ergebnisse der Entgeltumwandlung")));
     // One drop for both branches: one amount.
-    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") +
-                                         a->AllesEffektTxt.text() + QStringLiteral(" durch Entgeltumwandlung verändert."))));
+    EXPECT_TRUE(seite.contains(
+        einzeilig(QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") +
+                  a->AllesEffektTxt.text() + QStringLiteral(" durch Entgeltumwandlung verändert."))));
     EXPECT_FALSE(seite.contains(QStringLiteral("(RV+AV)")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Ergebnis der betrieblichen Altersvorsorge")));
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("mit 65 Jahren einen monatlichen Anlagebetrag von ") +
                                          a->BAVgesTxt.text() + QStringLiteral(" ein."))));
-    for (const auto* f : {&a->EinzahlungenTxt, &a->KapitalTxt, &a->BAVRenteTxt, &a->RentLueckTxt, &a->MehrRenteTxt,
-                          &a->MehrRentNetto, &a->sevText2, &a->sevText4, &a->sevText6, &a->sevText1, &a->sevText3})
+    for (const auto* f :
+         {&a->EinzahlungenTxt, &a->KapitalTxt, &a->BAVRenteTxt, &a->RentLueckTxt, &a->MehrRenteTxt,
+          &a->MehrRentNetto, &a->sevText2, &a->sevText4, &a->sevText6, &a->sevText1, &a->sevText3})
         EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(f->text()))) << f->text().toStdString();
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("bei einer Verzinsung von 3 zu einem Kapital von ") +
                                          a->KapitalTxt.text())));
-    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
-                                         a->RentLueckTxt.text() + QStringLiteral(" pro Monat."))));
-    EXPECT_TRUE(seite.contains(QStringLiteral("(angenommener Grenzsteuersatz von 25% und KV-Beitragssätzen wie heute)")));
-    EXPECT_TRUE(seite.contains(QStringLiteral("Auswirkung auf das Arbeitslosengeld I sowie Kurzarbeitergeld")));
+    EXPECT_TRUE(seite.contains(
+        einzeilig(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
+                  a->RentLueckTxt.text() + QStringLiteral(" pro Monat."))));
+    EXPECT_TRUE(seite.contains(
+        QStringLiteral("(angenommener Grenzsteuersatz von 25% und KV-Beitragssätzen wie heute)")));
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("Auswirkung auf das Arbeitslosengeld I sowie Kurzarbeitergeld")));
     const auto& lv = compensation::leistungsvergleich();
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("als Arbeitslosengeld I statt ") +
                                          rules::BetragFormat(lv.ALGTagVorher * std::int64_t(30)) +
@@ -77,9 +82,9 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("verringert sich von ") +
                                          rules::BetragFormat(lv.KGZahlTagVorher * std::int64_t(30)))));
     // The wrap may break an amount after its group dot.
-    EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
-                                                  QStringLiteral(" auf nunmehr ca. ") +
-                                                  rules::BetragFormat(lv.ElterngeldNachher))));
+    EXPECT_TRUE(ohneLeer(seite).contains(
+        ohneLeer(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
+                 QStringLiteral(" auf nunmehr ca. ") + rules::BetragFormat(lv.ElterngeldNachher))));
     EXPECT_TRUE(seite.contains(QStringLiteral("Kurzarbeit Null")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Alle Angaben ohne Gewähr.")));
     EXPECT_TRUE(seite.contains(QStringLiteral("20.03.2026 ") + analysis::Versionstext() +
@@ -95,7 +100,8 @@ TEST_F(AusgleichDruck, DifferentDropsNameBothBranches) {
     const QString seite = drucken();
     EXPECT_TRUE(seite.contains(einzeilig(a->AllesEffektTxt.text() + QStringLiteral(" (RV+AV), bzw. ") +
                                          a->KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)"))));
-    EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann Nicht kirchensteuerpflichtig")));
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann Nicht kirchensteuerpflichtig")));
 }
 
 TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
@@ -105,8 +111,9 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
     const QString seite = drucken();
     EXPECT_TRUE(seite.contains(QStringLiteral("Versorgungsanalyse - Seite 2")));
     EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000 an.")));
-    EXPECT_TRUE(seite.contains(QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,5 zu (zusätzlich mögliche "
-                                              "Überschussbeteiligung von 12,25).")));
+    EXPECT_TRUE(seite.contains(
+        QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,5 zu (zusätzlich mögliche "
+                       "Überschussbeteiligung von 12,25).")));
     // The monthly amount starts a new line.
     const QStringList zeilen = pdf.text().split(u'\n');
     bool neueZeile = false;

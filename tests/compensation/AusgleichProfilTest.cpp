@@ -2,8 +2,8 @@
 // compensation window and its printout; the case saved from that window to
 // a real file and opened again by the input window brings back what the
 // window keeps.
-#include "SzenarioFall.h"
 #include "ErgebnisVorlage.h"
+#include "SzenarioFall.h"
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Dateibefehle.h"

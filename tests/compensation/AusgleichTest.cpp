@@ -33,8 +33,8 @@ protected:
     // Capital and estimated pension of the window's values, computed apart.
     Currency kapital() {
         return compensation::KapitalBerechnen(leistungsvergleich().BAVMonatsbeitrag,
-                                              analysis::ausgleichswerte().KapitalZins / 100, a->JahreBisBAVRente,
-                                              a->Einzahlungssumme);
+                                              analysis::ausgleichswerte().KapitalZins / 100,
+                                              a->JahreBisBAVRente, a->Einzahlungssumme);
     }
     Currency schaetzung(Currency kapital) {
         const auto& w = analysis::ausgleichswerte();
@@ -151,8 +151,8 @@ TEST_F(AusgleichTest, EachInputUpdatesTheDependentFigures) {
         QString kapital, rente, laufzeit, abJahr, netto;
     };
     auto stand = [this] {
-        return Stand{a->KapitalTxt.text(), a->BAVRenteTxt.text(), a->LaufzeitTxt.text(), a->RenteAbJahrTxt.text(),
-                     a->MehrRentNetto.text()};
+        return Stand{a->KapitalTxt.text(), a->BAVRenteTxt.text(), a->LaufzeitTxt.text(),
+                     a->RenteAbJahrTxt.text(), a->MehrRentNetto.text()};
     };
     // Capital interest: capital and pension change, the years stay.
     Stand vorher = stand();
@@ -190,7 +190,8 @@ TEST_F(AusgleichTest, EachInputUpdatesTheDependentFigures) {
 
 TEST_F(AusgleichTest, InterestLimitsWithTheirMessages) {
     oeffnen();
-    const QString zuHoch = QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
+    const QString zuHoch =
+        QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
     const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
     struct Fall {
         const char* name;
@@ -204,7 +205,8 @@ TEST_F(AusgleichTest, InterestLimitsWithTheirMessages) {
         {"capital 12 typed", [this] { a->KapitalPro.setText(QStringLiteral("12")); }, zuHoch,
          [this] { return a->KapitalPro.text(); }, "10",
          [] { return analysis::ausgleichswerte().KapitalZins == 10; }},
-        {"default capital 12 set", [this] {
+        {"default capital 12 set",
+         [this] {
              analysis::xvkEinstellungen().StandardKapitalzins = 12;
              a->Command5.click();
          },
@@ -309,7 +311,8 @@ TEST_F(AusgleichTest, GrossExtraPensionRedWhenNegativeGreenOtherwise) {
     a->UeberBeteilTxT.setText(QStringLiteral("0"));
     for (const Fall& f : faelle) {
         // A gap of 0 for the zero case: no drop of the pay.
-        a->ProduktRenteTxT.setText(str(f.rente == 0 ? ausgleichsergebnis().Rentenluecke.toDouble() : f.rente));
+        a->ProduktRenteTxT.setText(
+            str(f.rente == 0 ? ausgleichsergebnis().Rentenluecke.toDouble() : f.rente));
         EXPECT_EQ(a->MehrRenteTxt.foreColor(), f.farbe) << f.rente;
     }
 }
@@ -348,7 +351,8 @@ TEST_F(AusgleichTest, ButtonsAndMenu) {
 TEST_F(AusgleichTest, HoverHintsAndHighlights) {
     oeffnen();
     a->Command3.onMouseMove(0, 0, 0, 0);
-    EXPECT_EQ(a->lblStatus.caption(), QStringLiteral("Berechnung für die Schätzung des angesparten Kapitals."));
+    EXPECT_EQ(a->lblStatus.caption(),
+              QStringLiteral("Berechnung für die Schätzung des angesparten Kapitals."));
     EXPECT_EQ(a->KapitalTxt.foreColor(), 0xFF0000);
     EXPECT_EQ(a->KapitalPro.backColor(), 0xC0E0FF);
     a->Command4.onMouseMove(0, 0, 0, 0);
@@ -395,8 +399,10 @@ TEST_F(AusgleichTest, LookOfBothTabsAndModes) {
             a->HochArtChk.setValue(modus);
             for (int t : {0, 1}) {
                 a->SSTab1.setTab(t);
-                ansehen(*a, QStringLiteral("ausgleich-seite%1-%2%3").arg(t).arg(modus ? "schaetzung" : "produkt")
-                            .arg(gross ? "-gross" : ""));
+                ansehen(*a, QStringLiteral("ausgleich-seite%1-%2%3")
+                                .arg(t)
+                                .arg(modus ? "schaetzung" : "produkt")
+                                .arg(gross ? "-gross" : ""));
             }
         }
         a->Command1[0].click();
@@ -429,9 +435,9 @@ TEST_F(AusgleichTest, QuestionButtonsCalculatorAndPrinterChoice) {
         platform::CommandButton* knopf;
         const char* titel;
     } faelle[] = {
-        {&a->ALGZeig, "Arbeitslosengeld I"},      {&a->Command2, "Krankengeld"},
-        {&a->Command6, "Elterngeld"},             {&a->Command3, "Kapitalbildung in der BAV"},
-        {&a->Command4, "BAV-Rente"},              {&a->ReLue, "Rentenlücke"},
+        {&a->ALGZeig, "Arbeitslosengeld I"}, {&a->Command2, "Krankengeld"},
+        {&a->Command6, "Elterngeld"},        {&a->Command3, "Kapitalbildung in der BAV"},
+        {&a->Command4, "BAV-Rente"},         {&a->ReLue, "Rentenlücke"},
         {&a->Command7, "Nettorente"},
     };
     for (const Fall& f : faelle) {
@@ -444,7 +450,8 @@ TEST_F(AusgleichTest, QuestionButtonsCalculatorAndPrinterChoice) {
         EXPECT_EQ(gezeigt, QString::fromUtf8(f.titel));
     }
     QString druckerwahl;
-    const auto drucker = platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Bürodrucker")}; });
+    const auto drucker =
+        platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Bürodrucker")}; });
     platform::setModalHook([&](platform::Form& fenster) {
         druckerwahl = QString::fromLatin1(fenster.metaObject()->className());
         EXPECT_EQ(analysis::rahmenwerte().AufrufFenster, 6);

@@ -32,7 +32,8 @@ TEST(KapitalTest, CapitalCompoundsYearlyWithSimpleInterestWithinTheYear) {
         SCOPED_TRACE(f.name);
         const float faktor = f.zins / 100;
         const Currency summe = CCur(f.beitrag) * std::int64_t(12 * f.jahre);
-        EXPECT_NEAR(KapitalBerechnen(CCur(f.beitrag), faktor, f.jahre, summe).toDouble(), f.erwartet, 0.00005);
+        EXPECT_NEAR(KapitalBerechnen(CCur(f.beitrag), faktor, f.jahre, summe).toDouble(), f.erwartet,
+                    0.00005);
     }
     // The single rate matters: at the double rate 0.03 the capital would be 58018.2195.
     EXPECT_NE(KapitalBerechnen(CCur(100), 0.03f, 30, {}), CCur(58018.2195));
@@ -136,8 +137,8 @@ TEST(KapitalTest, YearsAndSumsFromTheAnalysisYear) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Laufzeit l =
-            LaufzeitBerechnen(f.startalter, f.geburtsjahr, f.analysejahr, f.eintritt, CCur(123.45), CCur(61.5));
+        const Laufzeit l = LaufzeitBerechnen(f.startalter, f.geburtsjahr, f.analysejahr, f.eintritt,
+                                             CCur(123.45), CCur(61.5));
         EXPECT_EQ(l.RenteAbJahr, f.abJahr);
         EXPECT_EQ(l.JahreBisBAVRente, f.jahreBAV);
         EXPECT_EQ(l.JahreBisGesetzRente, f.jahreGesetz);
@@ -154,10 +155,10 @@ TEST(KapitalTest, PensionGapFromTheDropOfThePensionLiablePay) {
         int jahre;
         double erwartet;
     } faelle[] = {
-        {100, 20, 18.85},  // 1200 x 40.79 / 51944 = 0.9423; x 20 = 18.846
+        {100, 20, 18.85}, // 1200 x 40.79 / 51944 = 0.9423; x 20 = 18.846
         {100, 0, 0},
         {0, 30, 0},
-        {250, 35, 82.45},  // 3000 x 40.79 / 51944 = 2.3558; x 35 = 82.453
+        {250, 35, 82.45}, // 3000 x 40.79 / 51944 = 2.3558; x 35 = 82.453
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.minderung);

@@ -109,9 +109,10 @@ TEST_F(DetailTest, TaxableShareByTheYearOfThePensionStart) {
         oeffnen();
         zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
             EXPECT_EQ(n.Label5[0].caption(),
-                      QStringLiteral("Im eingestellten Renteneintrittsalter der gesetzlichen Rente, also ab dem Jahr "
-                                     "%1 wird Ihre gesetzliche Rente zu %2 % steuerpflichtig. Ihre BAV-Rente ist "
-                                     "wegen der vollständig nachgelagerten Besteuerung zu 100 % steuerpflichtig.")
+                      QStringLiteral(
+                          "Im eingestellten Renteneintrittsalter der gesetzlichen Rente, also ab dem Jahr "
+                          "%1 wird Ihre gesetzliche Rente zu %2 % steuerpflichtig. Ihre BAV-Rente ist "
+                          "wegen der vollständig nachgelagerten Besteuerung zu 100 % steuerpflichtig.")
                           .arg(f.jahr)
                           .arg(f.anteil));
             n.Krankenzeiger.click();
@@ -162,7 +163,8 @@ TEST_F(DetailTest, PensionGapWindowExplainsTheGap) {
             EXPECT_EQ(r.WartJahre.caption(), a->GesetzJahre.text());
             EXPECT_EQ(r.ReWe.caption(), rules::BetragFormat(40.79f));
             EXPECT_EQ(r.ReFak.caption(), QStringLiteral("1"));
-            EXPECT_EQ(r.Label2[6].caption(), QStringLiteral("Wert eines Rentenpunktes") + QString::fromLatin1(f.region));
+            EXPECT_EQ(r.Label2[6].caption(),
+                      QStringLiteral("Wert eines Rentenpunktes") + QString::fromLatin1(f.region));
             EXPECT_EQ(r.Label2[7].caption(), QStringLiteral("Rentenfaktor") + QString::fromLatin1(f.region));
             EXPECT_EQ(r.Label2[5].caption(), QStringLiteral("Durchschnittsentgelt (2026): 51.944 €"));
             r.Command1.click();

@@ -34,9 +34,10 @@ TEST(RentenregelnTest, RetirementAgeByBirthYear) {
         EXPECT_EQ(r.alter, f.alter);
         const QString monate = QString::fromUtf8(f.monate);
         const QString erwartet =
-            monate.isEmpty() ? QString()
-                             : QStringLiteral("Der Jahrgang %1 hat ein Renteneintrittsalter von ").arg(f.jahr) + monate +
-                                   QStringLiteral("Vereinfachend wird mit %1 Jahren ger.!").arg(f.alter);
+            monate.isEmpty()
+                ? QString()
+                : QStringLiteral("Der Jahrgang %1 hat ein Renteneintrittsalter von ").arg(f.jahr) + monate +
+                      QStringLiteral("Vereinfachend wird mit %1 Jahren ger.!").arg(f.alter);
         EXPECT_EQ(r.hinweis, erwartet);
     }
     EXPECT_EQ(RenteneintrittNachJahrgang(1955).hinweis,
@@ -50,9 +51,9 @@ TEST(RentenregelnTest, TaxableShareByPensionStart) {
     struct Fall {
         int jahr, anteil;
     } faelle[] = {
-        {2000, 0}, {2004, 0},  {2005, 50}, {2006, 52}, {2020, 80}, {2021, 81},  {2022, 82}, {2023, 82},
-        {2024, 83}, {2025, 84}, {2026, 84}, {2027, 84}, {2028, 85}, {2040, 91}, {2041, 92}, {2057, 100},
-        {2058, 100}, {2059, 100}, {2080, 100},
+        {2000, 0},  {2004, 0},   {2005, 50},  {2006, 52},  {2020, 80},  {2021, 81}, {2022, 82},
+        {2023, 82}, {2024, 83},  {2025, 84},  {2026, 84},  {2027, 84},  {2028, 85}, {2040, 91},
+        {2041, 92}, {2057, 100}, {2058, 100}, {2059, 100}, {2080, 100},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Besteuerungsanteil(f.jahr), f.anteil) << f.jahr;
