@@ -1,0 +1,54 @@
+#pragma once
+// The net-pension window `NettoRent` ("Nettorente"): the net extra pension
+// in retirement at a marginal tax rate the consultant picks. A pick writes
+// the rate and the figure back into the compensation window; "&Abbrechen"
+// goes back one pick. Shown modally from its "?" button.
+#include "platform/Controls.h"
+#include "platform/Windows.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class ResizeScaler;
+}
+
+namespace compensation {
+
+class Ausgleich;
+
+class NettoRent : public platform::Form {
+    Q_OBJECT
+public:
+    explicit NettoRent(QWidget* parent = nullptr);
+    ~NettoRent() override;
+
+    void laden(Ausgleich& ausgleich);
+
+    platform::Label Label1{this, QStringLiteral("Abschätzung des Effektes auf die Netto-Rente")};
+    platform::ControlArray<platform::Label> Label2;
+    platform::ControlArray<platform::Label> Label3;
+    platform::ControlArray<platform::Label> Label5;
+    platform::ComboBox GrenzSt{this, platform::ComboBox::DropDownList};
+    platform::CommandButton Krankenzeiger{this, QStringLiteral("&Schließen")};
+    platform::CommandButton Command2{this, QStringLiteral("&Abbrechen")};
+
+    void Form_Activate();
+    void GrenzSt_Click();
+    void Krankenzeiger_Click();
+    void Command2_Click();
+
+    // The index in force before the last pick.
+    std::int16_t GrenzAlt = 0;
+
+private:
+    // The net extra pension at the index in force, into the compensation
+    // window and this window.
+    void nettoSetzen();
+    Ausgleich* ausgleich_ = nullptr;
+    std::unique_ptr<platform::ResizeScaler> ActiveResize1;
+};
+
+void NettoRentZeigen(Ausgleich& ausgleich);
+
+} // namespace compensation

@@ -1,0 +1,162 @@
+// The compensation printout read back from its PDF: heading, case lines,
+// the paragraphs with the figures as the window shows them, the logo, and a
+// printer that fails.
+#include "AusgleichFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Rahmenfenster.h"
+#include "compensation/LeistungsVergleich.h"
+#include "platform/Dialoge.h"
+#include "platform/Printer.h"
+#include "rules/Betragstexte.h"
+#include "support/PdfPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace ausgleichtest {
+namespace {
+
+using platform::CCur;
+
+class AusgleichDruck : public AusgleichFall {
+protected:
+    // The printed page as one line of words (wrapping and columns undone).
+    QString drucken() {
+        a->Command1[1].click();
+        QString t = pdf.text();
+        return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    }
+    static QString ohneLeer(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); }
+    static QString einzeilig(QString t) {
+        return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    }
+    xvktest::PdfPrinter pdf;
+};
+
+TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
+    oeffnen();
+    const QString seite = drucken();
+    ASSERT_FALSE(seite.isEmpty());
+    SCOPED_TRACE(pdf.text().toStdString());
+    // The page goes beside the window's pictures for a look.
+    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-ausgleich-bilder"));
+    QDir().mkpath(ablage);
+    QFile::remove(ablage + QStringLiteral("/ausgleich-druck.pdf"));
+    QFile::copy(pdf.path(), ablage + QStringLiteral("/ausgleich-druck.pdf"));
+    EXPECT_EQ(pdf.pages().size(), 1);
+    EXPECT_TRUE(seite.contains(QStringLiteral("XVK-Analyse - Seite 2")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann, geb.: 15.03.1970")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Kirchensteuerpflichtig, Bayern")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Krankenvers.-Satz: 14,6% +2,5%,")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Steuerklasse: 1/0,5")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Berechnet für: März - 2026")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Voraussichtliche Ergebnisse der Entgeltumwandlung")));
+    // One drop for both branches: one amount.
+    EXPECT_TRUE(seite.contains(
+        einzeilig(QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") +
+                  a->AllesEffektTxt.text() + QStringLiteral(" durch Entgeltumwandlung verändert."))));
+    EXPECT_FALSE(seite.contains(QStringLiteral("(RV+AV)")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Ergebnis der betrieblichen Altersvorsorge")));
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("mit 65 Jahren einen monatlichen Anlagebetrag von ") +
+                                         a->BAVgesTxt.text() + QStringLiteral(" ein."))));
+    for (const auto* f :
+         {&a->EinzahlungenTxt, &a->KapitalTxt, &a->BAVRenteTxt, &a->RentLueckTxt, &a->MehrRenteTxt,
+          &a->MehrRentNetto, &a->sevText2, &a->sevText4, &a->sevText6, &a->sevText1, &a->sevText3})
+        EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(f->text()))) << f->text().toStdString();
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("bei einer Verzinsung von 3 zu einem Kapital von ") +
+                                         a->KapitalTxt.text())));
+    EXPECT_TRUE(seite.contains(
+        einzeilig(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
+                  a->RentLueckTxt.text() + QStringLiteral(" pro Monat."))));
+    EXPECT_TRUE(seite.contains(
+        QStringLiteral("(angenommener Grenzsteuersatz von 25% und KV-Beitragssätzen wie heute)")));
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("Auswirkung auf das Arbeitslosengeld I sowie Kurzarbeitergeld")));
+    const auto& lv = compensation::leistungsvergleich();
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("als Arbeitslosengeld I statt ") +
+                                         rules::BetragFormat(lv.ALGTagVorher * std::int64_t(30)) +
+                                         QStringLiteral(" nur noch ") +
+                                         rules::BetragFormat(lv.ALGTagNachher * std::int64_t(30)))));
+    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("verringert sich von ") +
+                                         rules::BetragFormat(lv.KGZahlTagVorher * std::int64_t(30)))));
+    // The wrap may break an amount after its group dot.
+    EXPECT_TRUE(ohneLeer(seite).contains(
+        ohneLeer(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
+                 QStringLiteral(" auf nunmehr ca. ") + rules::BetragFormat(lv.ElterngeldNachher))));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Kurzarbeit Null")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Alle Angaben ohne Gewähr.")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("20.03.2026 ") + analysis::Versionstext() +
+                               QStringLiteral(" Beratung Muster GmbH")));
+    EXPECT_TRUE(dialoge->messages().empty());
+}
+
+TEST_F(AusgleichDruck, DifferentDropsNameBothBranches) {
+    compensation::leistungsvergleich().KVEntgeltMinderung = CCur(150);
+    analysis::falleingaben().Geburtsdatumtext.clear();
+    analysis::falleingaben().Kirchensteuerpflicht = 0;
+    oeffnen();
+    const QString seite = drucken();
+    EXPECT_TRUE(seite.contains(einzeilig(a->AllesEffektTxt.text() + QStringLiteral(" (RV+AV), bzw. ") +
+                                         a->KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)"))));
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann Nicht kirchensteuerpflichtig")));
+}
+
+TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
+    analysis::ausgleichswerte().RenteSchaetzen = 0;
+    analysis::xvkEinstellungen().Druckueberschrift = QStringLiteral("Versorgungsanalyse");
+    oeffnen();
+    const QString seite = drucken();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Versorgungsanalyse - Seite 2")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000 an.")));
+    EXPECT_TRUE(seite.contains(
+        QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,5 zu (zusätzlich mögliche "
+                       "Überschussbeteiligung von 12,25).")));
+    // The monthly amount starts a new line.
+    const QStringList zeilen = pdf.text().split(u'\n');
+    bool neueZeile = false;
+    for (const QString& z : zeilen)
+        if (einzeilig(z.trimmed()).startsWith(einzeilig(a->BAVgesTxt.text() + QStringLiteral(" ein. Diese"))))
+            neueZeile = true;
+    EXPECT_TRUE(neueZeile);
+}
+
+TEST_F(AusgleichDruck, LogoAtTheTopRight) {
+    auto& x = analysis::xvkEinstellungen();
+    x.LogoDruckAn = 1;
+    x.Logodatei = QStringLiteral("logo.png");
+    x.LogoMaximum = 30;
+    QImage bild(40, 80, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    ergebnis.bild = bild;
+    ergebnis.verhaeltnis = 2;
+    oeffnen();
+    a->Command1[1].click();
+    QFile f(pdf.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Subtype /Image"));
+    // Without the setting no picture.
+    xvktest::PdfPrinter ohne;
+    x.LogoDruckAn = 0;
+    a->Command1[1].click();
+    QFile g(ohne.path());
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(g.readAll().contains("/Subtype /Image"));
+}
+
+TEST_F(AusgleichDruck, PrinterErrorCancelsTheJob) {
+    oeffnen();
+    platform::printer().setPdfOutput(QStringLiteral("/proc/kein/ordner/ausgleich.pdf"));
+    dialoge->answer(platform::vbOK);
+    a->Command1[1].click();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Druckproblem!"));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("XVK-Analyse"));
+    EXPECT_FALSE(platform::printer().jobOpen());
+    EXPECT_TRUE(a->isVisible());
+}
+
+} // namespace
+} // namespace ausgleichtest
