@@ -224,7 +224,7 @@ void ErgebnisForm::aufbauenTabelle() {
     fett(NettVerzi);
 
     // The chart covers columns 2 and 3 when shown.
-    RMChartX1.move(GrafikLinks, 1500, 3200, 6500);
+    RMChartX1.move(GrafikLinks, 1500, 3120, 6500);
     RMChartX1.setBorderStyle(0);
     auto* ansicht = new Diagrammansicht(RMChartX1.widget());
     ansicht->setRenderHint(QPainter::Antialiasing);

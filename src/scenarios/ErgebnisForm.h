@@ -156,7 +156,7 @@ public:
     std::array<double, 6> GrafikWerte2{};
     std::array<QString, 6> GrafikTexte{};
     int GrafikBalkenstil = 0;
-    int GrafikLinks = 3800;
+    int GrafikLinks = 4110;
     int ZoomstufeErgebnis = 0;
     // The data texts and legend of the chart drawn last.
     std::array<Grafikreihe, 5> GrafikReihen{};

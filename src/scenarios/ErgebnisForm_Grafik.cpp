@@ -14,6 +14,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLinearGradient>
 #include <QPainter>
@@ -156,7 +157,6 @@ void ErgebnisForm::grafikZeichnen(const std::array<Grafikreihe, 5>& reihen, cons
     chart->setBackgroundBrush(QColor(Qt::white));
     chart->setPlotAreaBackgroundBrush(QColor::fromRgba(0xFFFFF8DC));
     chart->setPlotAreaBackgroundVisible(true);
-    chart->setMargins(QMargins(5, 10, 5, 5));
     QFont schrift(QStringLiteral("Tahoma"));
     chart->setFont(schrift);
     auto* reihe = new QStackedBarSeries(chart);
@@ -196,6 +196,7 @@ void ErgebnisForm::grafikZeichnen(const std::array<Grafikreihe, 5>& reihen, cons
     QFont labelSchrift(schrift);
     labelSchrift.setPointSize(GrafikAchse.schriftLabels);
     x->setLabelsFont(labelSchrift);
+    x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     reihe->attachAxis(x);
     auto* y = new QValueAxis(chart);
@@ -205,17 +206,27 @@ void ErgebnisForm::grafikZeichnen(const std::array<Grafikreihe, 5>& reihen, cons
     QFont datenSchrift(schrift);
     datenSchrift.setPointSize(GrafikAchse.schriftDaten);
     y->setLabelsFont(datenSchrift);
+    y->setTruncateLabels(false);
     y->setLabelsColor(Qt::black);
     y->setLinePenColor(Qt::black);
     chart->addAxis(y, Qt::AlignLeft);
     reihe->attachAxis(y);
 
+    // The legend lists the five parts one below the other under the plot:
+    // side by side they would not fit the narrow chart.
+    const QSizeF flaeche = Diagramm->size().isEmpty()
+                               ? QSizeF(toPixels(RMChartX1.width()), toPixels(RMChartX1.height()))
+                               : QSizeF(Diagramm->size());
+    const double legendenhoehe = 5 * (QFontMetricsF(labelSchrift).height() + 3) + 12;
+    chart->setMargins(QMargins(5, 10, 5, int(legendenhoehe) + 6));
     QLegend* l = chart->legend();
-    l->setAlignment(Qt::AlignBottom);
     l->setFont(labelSchrift);
     l->setBackgroundVisible(true);
     l->setBrush(QColor::fromRgba(0xFFFFFFE0));
     l->setPen(QPen(Qt::black));
+    l->detachFromChart();
+    l->setAlignment(Qt::AlignLeft);
+    l->setGeometry(QRectF(4, flaeche.height() - legendenhoehe - 4, flaeche.width() - 8, legendenhoehe));
 
     QChart* alt = Diagramm->chart();
     Diagramm->setChart(chart);

@@ -310,6 +310,8 @@ void ErgebnisForm::kopfzeilenAnzeigen(bool mitGrafik) {
     Label12[0].setVisible(!mitGrafik);
     Label13[0].setVisible(!mitGrafik);
     FuellerGF.setVisible(mitGrafik);
+    // The chart lies over columns 2 and 3.
+    if (mitGrafik) RMChartX1.zOrder(0);
     Command1[6].setEnabled(mitGrafik);
 }
 

@@ -79,10 +79,10 @@ void VWLKost::aufbauen() {
     SichtText.setFontBold(true);
     SichtText.setFontSize(9.75);
     SichtText.setForeColor(0x008000);
-    KopfLbl.move(2640, 1560, 1560, 480);
+    KopfLbl.move(2640, 1560, 1860, 480);
     KopfLbl.setWordWrap(true);
-    Label6a.move(4320, 1560, 1560, 240);
-    Label23.move(4320, 1800, 1560, 240);
+    Label6a.move(4620, 1560, 1860, 240);
+    Label23.move(4620, 1800, 1860, 240);
     for (Label* l : {&KopfLbl, &Label6a, &Label23}) {
         l->setAlignment(AlignCenter);
         l->setFontBold(true);
@@ -92,7 +92,7 @@ void VWLKost::aufbauen() {
         Label1.add(i, Parent(this), QString::fromUtf8(ANZeilen[i])).move(120, top, 2460, 240);
         for (auto* spalte : {&Label2, &Label3}) {
             Label& z = spalte->add(i, Parent(this), QString::number(i));
-            z.move(spalte == &Label2 ? 2640 : 4320, top, 1560, 240);
+            z.move(spalte == &Label2 ? 2640 : 4620, top, 1860, 240);
             z.setAlignment(AlignRight);
             z.setBorderStyle(1);
             z.setBackColor(i == 1 || i == 14 ? Hellcyan : Hellgelb);
@@ -101,7 +101,7 @@ void VWLKost::aufbauen() {
     }
     LabelVerz.move(120, 6300, 2460, 240);
     LabelVerz.setFontBold(true);
-    NettVerzi.move(4320, 6300, 1560, 240);
+    NettVerzi.move(4620, 6300, 1860, 240);
     NettVerzi.setAlignment(AlignRight);
     NettVerzi.setBorderStyle(1);
     NettVerzi.setFontBold(true);
