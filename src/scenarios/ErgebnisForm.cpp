@@ -1,6 +1,8 @@
 // The results window: construction of its controls, menu, hints and wiring.
 #include "scenarios/ErgebnisForm.h"
 
+#include "analysis/Calculator.h"
+
 #include "platform/Geometry.h"
 #include "platform/Zoom.h"
 
@@ -53,24 +55,6 @@ void fett(Label& l) {
     l.setFontBold(true);
 }
 
-// The calculator button's picture.
-QPixmap rechnerBild() {
-    QPixmap bild(22, 26);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(60, 60, 60));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 19, 23), 2, 2);
-    p.setBrush(QColor(190, 215, 190));
-    p.drawRect(QRectF(4.5, 4.5, 13, 5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 70, 70));
-    for (int zeile = 0; zeile < 3; ++zeile)
-        for (int spalte = 0; spalte < 3; ++spalte)
-            p.drawRect(QRectF(5 + spalte * 4.5, 12 + zeile * 3.8, 3, 2.6));
-    return bild;
-}
 
 // The chart view passes a double click to the window.
 class Diagrammansicht : public QChartView {
@@ -298,7 +282,7 @@ void ErgebnisForm::aufbauenUnten() {
     setzen(Command1[5], 1500);
     setzen(Command1[6], 1440);
     setzen(Command2, 1140);
-    Rech.setPicture(rechnerBild());
+    Rech.setPicture(analysis::Rechnerknopfbild());
     Command1[3].setTag(QStringLiteral("1"));
     Command1[4].setEnabled(false);
 

@@ -116,6 +116,7 @@ void VWLKost::aufbauen() {
         Command1.add(i, Parent(this), QString::fromUtf8(knoepfe[i])).move(120 + i * 1380, 7980, 1300, 420);
     Command1[2].setTag(QStringLiteral("1"));
     Rech.move(4260, 7980, 450, 420);
+    Rech.setPicture(analysis::Rechnerknopfbild());
     Command1[0].setHint(QStringLiteral("Schließt dieses Fenster"));
     Command1[1].setHint(QStringLiteral("Diese Übersicht drucken"));
     Command1[2].setHint(QStringLiteral("Umschalten zwischen AG- und AN-Sicht"));
