@@ -294,6 +294,7 @@ void ErgebnisForm::aufbauenUnten() {
     Label17.setFontBold(true);
     Label17.setAlignment(AlignCenter);
     Label17.setWordWrap(true);
+    Label17.setBackStyle(0);
 
     lblStatus.move(0, 10590, 10590, 300);
     lblStatus.setAlignment(Panel3D::LeftMiddle);

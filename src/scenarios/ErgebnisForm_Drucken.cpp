@@ -3,18 +3,11 @@
 #include "scenarios/ErgebnisForm.h"
 
 #include "analysis/Analysewerte.h"
-#include "analysis/Rahmenfenster.h"
 #include "analysis/Verdienst.h"
 #include "engine/Lohnwerte.h"
-#include "platform/Errors.h"
-#include "platform/EventLoop.h"
-#include "platform/MousePointer.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
-
-#include <QLocale>
 #include "rules/Betragstexte.h"
-#include "rules/Drucken.h"
 #include "scenarios/Druckteile.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/cafe.h"
@@ -28,45 +21,7 @@ using rules::Feld28;
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-}
 
-QString Druckkopfzeile() {
-    const auto& x = analysis::xvkEinstellungen();
-    return x.Druckueberschrift.isEmpty() ? analysis::programmwerte().Programmtitel : x.Druckueberschrift;
-}
-
-QString Druckfusszeile() {
-    return QLocale(QLocale::German).toString(analysis::heute(), QLocale::ShortFormat) + QStringLiteral("     ") +
-           analysis::Versionstext() + QStringLiteral("    ") + analysis::xvkEinstellungen().Firmenzeile;
-}
-
-void LogoDrucken(PrinterCanvas& p, const QImage& logo, float verhaeltnis) {
-    const auto& x = analysis::xvkEinstellungen();
-    if (x.Logodatei.isEmpty() || x.LogoDruckAn != 1 || logo.isNull() || verhaeltnis <= 0) return;
-    const double s = x.LogoMaximum == 0 ? 1 : x.LogoMaximum;
-    const double r = verhaeltnis;
-    // The right edge at 185 mm, the top at 20 mm.
-    if (r > 1)
-        p.paintPicture(logo, 185 - s / r, 20, s / r, s);
-    else
-        p.paintPicture(logo, 185 - s, 20, s, s * r);
-}
-
-void DruckjobAbbrechen(PrinterCanvas& p, const std::exception_ptr& fehler) {
-    setHourglass(false);
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const RuntimeError& f) {
-        rules::DruckfehlerMelden(f);
-    } catch (const std::exception& f) {
-        rules::DruckfehlerMelden(0, QString::fromLocal8Bit(f.what()));
-    } catch (...) {
-        rules::DruckfehlerMelden(0, QString());
-    }
-    skipOnError([&] { p.killDoc(); });
-}
-
-namespace {
 // The health-insurance line of the results printout.
 QString KVDruckzeile(const QString& status) {
     const auto& f = analysis::falleingaben();
@@ -146,36 +101,16 @@ void ErgebnisForm::XVKDrucken() {
         z[32] = Feld28(LabelVerz.caption()) + Feld14(zwei) + Feld14(zwei) + Feld14(zwei) +
                 Feld14(NettVerzi.caption()) + CRLF + CRLF;
 
-        doEvents();
-        p.setScaleMode(ScaleMode::Millimeters);
-        setHourglass(true);
-        auto zeile = [&p](const QString& text, double xmm = 25) {
-            p.setCurrentX(xmm);
-            p.print(text);
-        };
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(4);
-        p.setFontBold(false);
-        p.setCurrentX(25);
-        p.setCurrentY(30);
-        p.print();
-        p.setFontSize(12);
-        p.setFontBold(true);
-        p.setCurrentX(25);
-        p.setCurrentY(20);
-        zeile(z[0]);
-        zeile(z[1]);
+        DruckAnfang(p, z[0], z[1]);
+        auto zeile = [&p](const QString& text, double xmm = 25) { Druckzeile(p, text, xmm); };
         if (agSicht) zeile(QStringLiteral("Personalkostenübersicht"), 70);
         // The chart is drawn onto the page: the user's clipboard stays as it is.
         if (mitGrafik) p.paintPicture(Grafikbild(QSize(638, 1270)), 107, 80, 54, 107.5);
         LogoDrucken(p, Logobild, ergebniswerte().LogoVerhaeltnis);
-        p.setFontSize(11);
-        p.setFontBold(false);
+        Druckschrift(p, QStringLiteral("Arial"), 11, false);
         for (int n = 2; n <= 9; ++n)
             zeile(z[std::size_t(n)]);
-        p.setFontName(QStringLiteral("Courier New"));
-        p.setFontSize(9);
-        p.setFontBold(true);
+        Druckschrift(p, QStringLiteral("Courier New"), 9, true);
         for (int n = 10; n <= 32; ++n)
             zeile(z[std::size_t(n)]);
 
@@ -194,20 +129,11 @@ void ErgebnisForm::XVKDrucken() {
         else
             z[5] = minus ? QStringLiteral("Die Personalkosten verändern sich um: ") + netto
                          : QStringLiteral("Die Personalkosten erhöhen sich um: +") + netto;
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(10);
-        p.setFontBold(false);
+        Druckschrift(p, QStringLiteral("Arial"), 10, false);
         for (int n = 0; n <= 5; ++n)
             zeile(z[std::size_t(n)]);
-
         p.setFontSize(x.Kleinschriftgrad > 0 ? x.Kleinschriftgrad : 6);
-        rules::TextblockDrucken(x.Kleingedrucktes, 25, 230, -20, 0, false, rules::AusrichtungLinks);
-        zeile(QStringLiteral(" "));
-        zeile(QStringLiteral(" ") + CRLF + CRLF + CRLF);
-        zeile(Druckfusszeile());
-        setHourglass(false);
-        p.endDoc();
-        doEvents();
+        DruckSchluss(p, x.Kleingedrucktes);
     } catch (...) {
         DruckjobAbbrechen(p, std::current_exception());
     }

@@ -13,10 +13,10 @@
 #include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
 #include "rules/Hilfsroutinen.h"
-#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "rules/Grundwerte.h"
 #include "rules/Versicherungsregeln.h"
+#include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/cafe.h"
 #include "storage/Einstellungsdatei.h"
@@ -201,8 +201,6 @@ void ErgebnisForm::ladenGrafikwerte() {
 
 void ErgebnisForm::ladenKopfzeilen() {
     const auto& f = analysis::falleingaben();
-    const auto& g = rules::grundwerte();
-    const auto& je = rules::jahreseingaben();
     const auto& x = analysis::xvkEinstellungen();
     analysis::Verdienst* v = verdienst();
     // 26
@@ -211,25 +209,13 @@ void ErgebnisForm::ladenKopfzeilen() {
         for (int i = 0; i < 3; ++i)
             AltLbl[i].setVisible(true);
         if (v) AltLbl[1].setCaption(v->Combo3.text());
-        QString t = BetragFormat(f.AltBAVBetrag);
-        if (f.AltBAVZuschuss > Currency{})
-            t += QStringLiteral(" incl. ") + BetragFormat(f.AltBAVZuschuss) + QStringLiteral(" AG-Z.");
-        AltLbl[2].setCaption(t);
+        AltLbl[2].setCaption(AltBAVBetragstext());
     });
     // 27, 28
     KleinLbl.setText(x.Kleingedrucktes);
-    schritt([&] {
-        const auto& laender = rules::hilfswerte().Bundeslaender;
-        const int i = je.Rechtskreis == 0 ? je.Landnummer + 6 : je.Landnummer;
-        if (i >= 0 && i < laender.size()) Bundland.setCaption(laender[i]);
-    });
+    Bundland.setCaption(Bundeslandname(Bundland.caption()));
     // 29
-    if (rules::steuerwerte().FaktorKlasse4 >= 1 || f.FallStKlasse != 4)
-        StKlasse.setCaption(QStringLiteral("Steuerklasse: ") + QString::number(f.FallStKlasse) + QStringLiteral("/") +
-                            str(f.FallKinderFB));
-    else
-        StKlasse.setCaption(QStringLiteral("St.-Klasse: ") + QString::number(f.FallStKlasse) + QStringLiteral("/") +
-                            formatFixed(f.FallFaktor, 3, false) + QStringLiteral("/") + str(f.FallKinderFB));
+    StKlasse.setCaption(Steuerklassentext());
     // 30
     GKVsatz.setCaption(GKVsatzText(f, GKVsatz.caption()));
     // 31 to 33
@@ -245,8 +231,7 @@ void ErgebnisForm::ladenKopfzeilen() {
         StFreibetrVV.setVisible(true);
     }
     // 34 to 36
-    MonatStaff.setCaption(rules::Monatsname(g.Rechenmonat) + QStringLiteral(" - ") +
-                          QString::number(g.Rechenjahr + 1900));
+    MonatStaff.setCaption(Monatstext());
     if (v) KundenName.setCaption(v->Combo4.text() + QStringLiteral(" ") + v->KundenName.text());
     if (windows().isLoaded<cafe>()) Label16.setCaption(form<cafe>().Combo3.text());
     Label7.setCaption(Verzichtsart);
@@ -343,21 +328,7 @@ void ErgebnisForm::ladenNiedriglohn() {
 
 void ErgebnisForm::ladenGroesse() {
     move(left(), top(), 10590, 11610);
-    const auto& pw = analysis::programmwerte();
-    if (pw.Fenstergross == -1) {
-        ZoomstufeErgebnis = pw.Zoomstufe;
-        // Lowered while the window would not fit the screen, never below 0.
-        for (int k = 0; k < 3; ++k)
-            if (ZoomstufeErgebnis > 0 &&
-                float((ZoomstufeErgebnis + 5) / 4.0 * 11610) > float(analysis::bildschirmHoeheTwips()))
-                --ZoomstufeErgebnis;
-        if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
-        ActiveResize1->setEnabled(true);
-        const double f = (ZoomstufeErgebnis + 5) / 4.0;
-        setWidth(CInt(f * scaleWidth() + (width() - scaleWidth())));
-        setHeight(CInt(f * scaleHeight() + (height() - scaleHeight())));
-        ActiveResize1->setEnabled(false);
-    }
+    ZoomstufeErgebnis = Vergroessern(*this, ActiveResize1, 11610);
     // The status line across the bottom of the inner area.
     lblStatus.move(0, scaleHeight() - lblStatus.height(), scaleWidth(), lblStatus.height());
     doEvents();

@@ -13,9 +13,9 @@
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
-#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "scenarios/ErgebnisForm.h"
+#include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
 
 #include <QKeySequence>
@@ -189,19 +189,8 @@ void VWLKost::formLoad() {
 
 void VWLKost::ladenKopf() {
     const auto& f = analysis::falleingaben();
-    const auto& g = rules::grundwerte();
-    const auto& je = rules::jahreseingaben();
-    skipOnError([&] {
-        const auto& laender = rules::hilfswerte().Bundeslaender;
-        const int i = je.Rechtskreis == 0 ? je.Landnummer + 6 : je.Landnummer;
-        if (i >= 0 && i < laender.size()) Bundland.setCaption(laender[i]);
-    });
-    if (rules::steuerwerte().FaktorKlasse4 < 1.0 && f.FallStKlasse == 4)
-        StKlasse.setCaption(QStringLiteral("St.-Klasse: ") + QString::number(f.FallStKlasse) + QStringLiteral("/") +
-                            formatFixed(f.FallFaktor, 3, false) + QStringLiteral("/") + str(f.FallKinderFB));
-    else
-        StKlasse.setCaption(QStringLiteral("Steuerklasse: ") + QString::number(f.FallStKlasse) + QStringLiteral("/") +
-                            str(f.FallKinderFB));
+    Bundland.setCaption(Bundeslandname(Bundland.caption()));
+    StKlasse.setCaption(Steuerklassentext());
     const QString satz = QStringLiteral("GKV-Beitragssatz: ") + formatFixed(double(f.FallKVSatz), 1, false);
     if (f.Berufsstatus >= 2 && f.Falljahr >= 110)
         GKVsatz.setCaption(QStringLiteral("priv. KV (GS): ") + BetragFormat(f.FallPKPVBeitrag));
@@ -227,37 +216,20 @@ void VWLKost::ladenKopf() {
         StFreibetrVV.setCaption(QStringLiteral("Steuerfreibetrag:  ") + BetragFormat(f.MonatsFreibetrag));
         StFreibetrVV.setVisible(true);
     }
-    MonatStaff.setCaption(rules::Monatsname(g.Rechenmonat) + QStringLiteral(" - ") +
-                          QString::number(g.Rechenjahr + 1900));
+    MonatStaff.setCaption(Monatstext());
     analysis::Verdienst* v = windows().isLoaded<analysis::Verdienst>() ? &form<analysis::Verdienst>() : nullptr;
     if (v) KundenName.setCaption(v->KundenName.text());
     if (f.AltBAVArt > -1) {
         for (int i = 0; i < 3; ++i)
             AltLbl[i].setVisible(true);
         if (v) AltLbl[1].setCaption(v->Combo3.text());
-        QString t = BetragFormat(f.AltBAVBetrag);
-        if (f.AltBAVZuschuss > Currency{})
-            t += QStringLiteral(" incl. ") + BetragFormat(f.AltBAVZuschuss) + QStringLiteral(" AG-Z.");
-        AltLbl[2].setCaption(t);
+        AltLbl[2].setCaption(AltBAVBetragstext());
     }
 }
 
 void VWLKost::ladenGroesse() {
     move(left(), top(), Normalbreite, Normalhoehe);
-    const auto& pw = analysis::programmwerte();
-    if (pw.Fenstergross == -1) {
-        Zoomschritt = pw.Zoomstufe;
-        // Lowered while the window would not fit the screen, never below 0.
-        for (int k = 0; k < 3; ++k)
-            if (Zoomschritt > 0 && (Zoomschritt + 5) / 4.0 * Normalhoehe > analysis::bildschirmHoeheTwips())
-                --Zoomschritt;
-        if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
-        ActiveResize1->setEnabled(true);
-        const double f = (Zoomschritt + 5) / 4.0;
-        setWidth(CInt(f * scaleWidth() + (width() - scaleWidth())));
-        setHeight(CInt(f * scaleHeight() + (height() - scaleHeight())));
-        ActiveResize1->setEnabled(false);
-    }
+    Zoomschritt = Vergroessern(*this, ActiveResize1, Normalhoehe);
     lblStatus.move(0, scaleHeight() - lblStatus.height(), scaleWidth(), lblStatus.height());
 }
 

@@ -78,37 +78,15 @@ void VWLKost::KostDrucken() {
                 LabelVerz.caption() + CRLF + CRLF;
         for (int n : {16, 24, 27})
             z[std::size_t(n)] += CRLF;
-        doEvents();
-
-        p.setScaleMode(ScaleMode::Millimeters);
-        setHourglass(true);
-        auto zeile = [&p](const QString& text, double xmm = 25) {
-            p.setCurrentX(xmm);
-            p.print(text);
-        };
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(4);
-        p.setFontBold(false);
-        p.setCurrentX(25);
-        p.setCurrentY(30);
-        p.print();
-        p.setFontSize(12);
-        p.setFontBold(true);
-        p.setCurrentX(25);
-        p.setCurrentY(20);
-        zeile(z[0]);
-        zeile(z[1]);
+        DruckAnfang(p, z[0], z[1]);
+        auto zeile = [&p](const QString& text, double xmm = 25) { Druckzeile(p, text, xmm); };
         const bool agSicht = parseNumber(Command1[2].tag()).value_or(1) == 0;
         if (agSicht) zeile(QStringLiteral("Personalkostenvergleich") + CRLF, 70);
-        p.setCurrentX(25);
-        p.setFontSize(11);
-        p.setFontBold(false);
+        Druckschrift(p, QStringLiteral("Arial"), 11, false);
         if (e) LogoDrucken(p, e->Logobild, ergebniswerte().LogoVerhaeltnis);
         for (int n = 2; n <= 9; ++n)
             zeile(z[std::size_t(n)]);
-        p.setFontName(QStringLiteral("Courier New"));
-        p.setFontSize(10);
-        p.setFontBold(true);
+        Druckschrift(p, QStringLiteral("Courier New"), 10, true);
         for (int n = 10; n <= 28; ++n)
             zeile(z[std::size_t(n)]);
 
@@ -131,22 +109,11 @@ void VWLKost::KostDrucken() {
                    AuszahlungDiffText + QStringLiteral(" aufbringen.");
             z[2].clear();
         }
-        p.setFontName(QStringLiteral("Arial"));
-        p.setFontSize(10);
-        p.setFontBold(false);
+        Druckschrift(p, QStringLiteral("Arial"), 10, false);
         for (int n = 0; n <= 2; ++n)
             zeile(z[std::size_t(n)]);
-
-        p.setFontSize(8);
-        p.setCurrentX(25);
-        p.setCurrentY(240);
-        rules::TextblockDrucken(x.Kleingedrucktes, 25, 230, -20, 0, false, rules::AusrichtungLinks);
-        zeile(QStringLiteral(" "));
-        zeile(QStringLiteral(" ") + CRLF + CRLF + CRLF);
-        zeile(Druckfusszeile());
-        setHourglass(false);
-        p.endDoc();
-        doEvents();
+        Druckschrift(p, QStringLiteral("Arial"), 8, false);
+        DruckSchluss(p, x.Kleingedrucktes);
     } catch (...) {
         DruckjobAbbrechen(p, std::current_exception());
     }

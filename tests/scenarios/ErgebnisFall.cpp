@@ -3,6 +3,7 @@
 #include "platform/Windows.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace szenariotest {
 
@@ -39,6 +40,15 @@ void ErgebnisFall::bildSpeichern(QWidget& w, const QString& name) {
     if (ordner.isEmpty()) return;
     QDir().mkpath(ordner);
     w.grab().save(ordner + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
+
+void ErgebnisFall::pdfSpeichern(const QString& pdf, const QString& name) {
+    const QString ordner = qEnvironmentVariable("XVK_BILDER");
+    if (ordner.isEmpty()) return;
+    QDir().mkpath(ordner);
+    const QString ziel = ordner + QStringLiteral("/") + name + QStringLiteral(".pdf");
+    QFile::remove(ziel);
+    QFile::copy(pdf, ziel);
 }
 
 Fall vollerFall() {

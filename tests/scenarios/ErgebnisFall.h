@@ -22,6 +22,8 @@ protected:
     static QStringList tabelle(const scenarios::ErgebnisForm& e);
     // Saves the window's picture when XVK_BILDER names a folder.
     static void bildSpeichern(QWidget& w, const QString& name);
+    // Keeps a printed PDF file there too.
+    static void pdfSpeichern(const QString& pdf, const QString& name);
 };
 
 // A case with VWL, a net waiver and an employer subsidy (Pensionskasse).

@@ -72,8 +72,9 @@ TEST_F(ErgebnisStrasse, TabelleUndSummenEchterFaelle) {
         EXPECT_NEAR(wert(e->Label3[20].caption()) + wert(e->Label4[20].caption()), wert(e->Label2[20].caption()),
                     0.001);
         // A net waiver lowers the payout by the amount waived.
-        if (f.umwandlung && f.brutto1 == 0)
+        if (f.umwandlung && f.brutto1 == 0) {
             EXPECT_NEAR(wert(e->NettVerzi.caption()), -f.umwandlungBetrag, 0.02);
+        }
         EXPECT_TRUE(e->caption().contains(QStringLiteral(" - Ergebnis ")));
         EXPECT_EQ(e->Label16.caption(), c->Combo3.text());
         EXPECT_EQ(ergebniswerte().ErgebnisOffen, 1);
@@ -262,6 +263,7 @@ TEST_F(ErgebnisStrasse, AusdruckAlsPdf) {
         xvktest::PdfPrinter pdf;
         e->SSOption1[0].setValue(true);
         e->Command1[2].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("ergebnis_druck"));
         const QStringList seiten = pdf.pages();
         ASSERT_EQ(seiten.size(), 1);
         const QString s = seiten[0].simplified();
@@ -284,6 +286,7 @@ TEST_F(ErgebnisStrasse, AusdruckAlsPdf) {
         e->SSOption1[1].setValue(true);
         e->Command1[3].click();
         e->Command1[2].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("ergebnis_druck_ag_grafik"));
         const QString s = pdf.text().simplified();
         EXPECT_TRUE(s.contains(QStringLiteral("Personalkostenübersicht")));
         EXPECT_TRUE(s.contains(QStringLiteral("Personalkosten:")));

@@ -98,6 +98,7 @@ TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
     {
         xvktest::PdfPrinter pdf;
         k.Command1[1].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("vwlkost_druck"));
         const QStringList seiten = pdf.pages();
         ASSERT_EQ(seiten.size(), 1);
         const QString s = seiten[0];
