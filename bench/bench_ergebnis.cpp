@@ -7,6 +7,7 @@
 #include "analysis/Main.h"
 #include "analysis/Modulanbindung.h"
 #include "analysis/Verdienst.h"
+#include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
