@@ -13,7 +13,11 @@
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
+#include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
+#include "scenarios/VWLKost.h"
+#include "platform/Printer.h"
+#include "rules/Lohnsteuer.h"
 #include "support/Layoutpruefung.h"
 #include "support/LohnsteuerReferenz.h"
 #include "support/PdfPrinter.h"
@@ -493,6 +497,84 @@ TEST(ErgebnisKopf, GKVsatzZeile) {
     e.Berufsstatus = 2;
     EXPECT_EQ(scenarios::GKVsatzText(e, QString()),
               QStringLiteral("nicht SV-pfl., priv. KV (GS): ") + rules::BetragFormat(512.3));
+}
+
+TEST(ErgebnisKopf, SteuerklassenZeile) {
+    struct Fall {
+        int klasse;
+        float kinder;
+        double faktor4, faktor;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {3, 1, 1.0, 1.0, "Steuerklasse: 3/1"},
+        {1, 0.5f, 1.0, 1.0, "Steuerklasse: 1/0,5"},
+        // Class 4 without the factor method keeps the plain form.
+        {4, 0, 1.0, 1.0, "Steuerklasse: 4/0"},
+        {4, 0, 0.95, 0.95, "St.-Klasse: 4/0,950/0"},
+        {4, 1.5f, 0.912, 0.912, "St.-Klasse: 4/0,912/1,5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        auto& e = analysis::falleingaben();
+        e.FallStKlasse = std::int16_t(f.klasse);
+        e.FallKinderFB = f.kinder;
+        e.FallFaktor = f.faktor;
+        rules::steuerwerte().FaktorKlasse4 = f.faktor4;
+        EXPECT_EQ(scenarios::Steuerklassentext(), QString::fromUtf8(f.text));
+    }
+}
+
+// What the settings file holds for the chart choice, as the window reads it:
+// two characters' buffer; a value that is no number keeps the choice made
+// before (here the 5 of the previous window).
+TEST_F(ErgebnisStrasse, GespeicherteGrafikwahl) {
+    struct Fall {
+        const char* eintrag;
+        bool grafik;
+        int option; // -1: none chosen
+    };
+    const Fall faelle[] = {{"Grafik=12", true, 1}, {"Grafik=5", false, -1}, {"Grafik=x", false, -1}};
+    laden();
+    eingeben(vollerFall());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        einstellungen(QStringLiteral("[XVK]\n") + QString::fromLatin1(f.eintrag) + QStringLiteral("\n"));
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->RMChartX1.visible(), f.grafik);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(e->SSOption1[i].value(), i == f.option) << i;
+        if (f.option == -1) {
+            // Nothing chosen: the designed state stays.
+            EXPECT_EQ(e->Label10.caption(), QStringLiteral("AG Zuschuss"));
+            EXPECT_TRUE(e->FuellerGF.visible());
+            EXPECT_TRUE(e->Command1[6].enabled());
+        }
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+// A printer that cannot be opened: the error is reported and the job
+// cancelled, for both printouts.
+TEST_F(ErgebnisStrasse, DruckfehlerBrichtDenAuftragAb) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    xvktest::PdfPrinter pdf;
+    platform::printer().setPdfOutput(QStringLiteral("/proc/kein/ordner/druck.pdf"));
+    dialoge->answer(platform::vbOK);
+    e->Command1[2].click();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Druckerproblem"));
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+        QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: ")));
+    EXPECT_FALSE(platform::printer().jobOpen());
+    e->Command1[4].click();
+    dialoge->answer(platform::vbOK);
+    platform::form<scenarios::VWLKost>().Command1[1].click();
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_FALSE(platform::printer().jobOpen());
 }
 
 // Printed amounts are compared without their run of blanks: the PDF text

@@ -87,6 +87,21 @@ TEST_F(VWLKostFall, ArbeitgebersichtUndZurueck) {
     EXPECT_EQ(k->Label2[14].backColor(), platform::OleColor(0xFFFFC0));
 }
 
+// Without an employer part the employer sentence ends after the cost.
+TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
+    Fall f = vollerFall();
+    f.vwlAG = 0;
+    VWLKost* k = oeffnen(f);
+    ASSERT_NE(k, nullptr);
+    k->Command1[2].click();
+    EXPECT_TRUE(k->Label5.caption().endsWith(QStringLiteral(" bewirkt dies eine Erhöhung der Personalkosten um ") +
+                                             k->KostenDiffText + QStringLiteral(". ")));
+    EXPECT_FALSE(k->Label5.caption().contains(QStringLiteral("Der AG-Zuschuss")));
+    k->Command1[2].click();
+    EXPECT_TRUE(k->Label5.caption().contains(QStringLiteral("(zuzüglich ") + rules::BetragFormat(platform::Currency{}) +
+                                             QStringLiteral(" als AG-Zuschuss)")));
+}
+
 TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
     laden();
     v->ZusKVCmb.setText(QStringLiteral("2,5"));
