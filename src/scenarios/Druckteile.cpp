@@ -26,8 +26,9 @@ QString Druckkopfzeile() {
 }
 
 QString Druckfusszeile() {
-    return QLocale(QLocale::German).toString(analysis::heute(), QLocale::ShortFormat) + QStringLiteral("     ") +
-           analysis::Versionstext() + QStringLiteral("    ") + analysis::xvkEinstellungen().Firmenzeile;
+    return QLocale(QLocale::German).toString(analysis::heute(), QLocale::ShortFormat) +
+           QStringLiteral("     ") + analysis::Versionstext() + QStringLiteral("    ") +
+           analysis::xvkEinstellungen().Firmenzeile;
 }
 
 void LogoDrucken(PrinterCanvas& p, const QImage& logo, float verhaeltnis) {

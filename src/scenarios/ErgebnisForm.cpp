@@ -55,7 +55,6 @@ void fett(Label& l) {
     l.setFontBold(true);
 }
 
-
 // The chart view passes a double click to the window.
 class Diagrammansicht : public QChartView {
 public:
@@ -145,7 +144,8 @@ void ErgebnisForm::aufbauenTabelle() {
 
     KopfLbl.move(Spalte[0], 1560, Spaltenbreite, 480);
     KopfLbl.setWordWrap(true);
-    const std::pair<Label*, Label*> koepfe[] = {{&Label6a, &Label23}, {&Label8, &Label22}, {&NettoKopfLbl, &Label7}};
+    const std::pair<Label*, Label*> koepfe[] = {
+        {&Label6a, &Label23}, {&Label8, &Label22}, {&NettoKopfLbl, &Label7}};
     for (int k = 0; k < 3; ++k) {
         koepfe[k].first->move(Spalte[k + 1], 1560, Spaltenbreite, 240);
         koepfe[k].second->move(Spalte[k + 1], 1800, Spaltenbreite, 240);
@@ -159,26 +159,16 @@ void ErgebnisForm::aufbauenTabelle() {
     Label12.add(0, Parent(this), QStringLiteral("+")).move(Spalte[3] - 120, 1680, 120, 240);
     Label13.add(0, Parent(this), QStringLiteral("+")).move(Spalte[4] - 120, 1680, 120, 240);
 
-    const char* zeilen[20] = {"Bruttoentgelt:",
-                              "AG-VWL-Zuschuss:",
-                              "Beitrag aus VWL-AG:",
-                              "Beitrag aus VWL-AN:",
-                              "Beitrag aus Verzicht:",
-                              "Beitrag als AG-Zuschuss:",
-                              "Gesamtbrutto:",
-                              "steuerpfl. Brutto:",
-                              "SV-pflichtiges Brutto:",
-                              "Lohnsteuer:",
-                              "AN-Pauschalsteuern:",
-                              "Solidaritätszuschlag:",
-                              "Kirchensteuer:",
-                              "Krankenversicherung:",
-                              "Rentenversicherung:",
-                              "Arbeitslosenversicherung:",
-                              "Pflegeversicherung:",
-                              "Nettoentgelt:",
-                              "Überweisung VWL:",
-                              "Nettoauszahlung:"};
+    const char* zeilen[20] = {"Bruttoentgelt:",         "AG-VWL-Zuschuss:",
+                              "Beitrag aus VWL-AG:",    "Beitrag aus VWL-AN:",
+                              "Beitrag aus Verzicht:",  "Beitrag als AG-Zuschuss:",
+                              "Gesamtbrutto:",          "steuerpfl. Brutto:",
+                              "SV-pflichtiges Brutto:", "Lohnsteuer:",
+                              "AN-Pauschalsteuern:",    "Solidaritätszuschlag:",
+                              "Kirchensteuer:",         "Krankenversicherung:",
+                              "Rentenversicherung:",    "Arbeitslosenversicherung:",
+                              "Pflegeversicherung:",    "Nettoentgelt:",
+                              "Überweisung VWL:",       "Nettoauszahlung:"};
     ControlArray<Label>* spalten[4] = {&Label2, &Label3, &Label4, &Label5};
     for (int i = 0; i < 20; ++i) {
         const OleColor farbe = i >= 2 && i <= 5 ? Quellenfarben[i - 2] : Weiss;
@@ -243,7 +233,8 @@ void ErgebnisForm::aufbauenUnten() {
     const int optLeft[3] = {90, 720, 1170};
     const int optBreite[3] = {600, 420, 420};
     for (int i = 0; i < 3; ++i)
-        SSOption1.add(i, Parent(Frame1), QString::fromLatin1(optionen[i])).move(optLeft[i], 250, optBreite[i], 270);
+        SSOption1.add(i, Parent(Frame1), QString::fromLatin1(optionen[i]))
+            .move(optLeft[i], 250, optBreite[i], 270);
     FuellerGF.move(Spalte[4], 8640, 1650, 270);
 
     GeburtstagLbl.move(Beschriftung, 8640, 1000, 240);
@@ -264,8 +255,8 @@ void ErgebnisForm::aufbauenUnten() {
     KleinLbl.setFontSize(7);
     KleinLbl.move(Beschriftung, 9510, 10350, 540);
 
-    const char* knoepfe[7] = {"<-- &Eingaben",     "&Beenden",         "&Drucken", "AG-&Sicht",
-                              "&VWL-Kosten",       "&Tabelle kopieren", "&Grafik kopieren"};
+    const char* knoepfe[7] = {"<-- &Eingaben", "&Beenden",          "&Drucken",        "AG-&Sicht",
+                              "&VWL-Kosten",   "&Tabelle kopieren", "&Grafik kopieren"};
     for (int i = 0; i < 7; ++i)
         Command1.add(i, Parent(this), QString::fromUtf8(knoepfe[i]));
     const int knopfTop = 10110;

@@ -33,9 +33,9 @@ struct Grafikachse {
     double spanne = 0;
     double minimum = 0;
     double maximum = 0;
-    int schriftDaten = 8;   // data axis
-    int schriftLabels = 8;  // label axis and legend
-    QString titel;          // "Lohnverzicht", "Lohnplus" or "Lohnerhalt!"
+    int schriftDaten = 8;  // data axis
+    int schriftLabels = 8; // label axis and legend
+    QString titel;         // "Lohnverzicht", "Lohnplus" or "Lohnerhalt!"
 };
 Grafikachse GrafikachseBerechnen(const std::array<double, 5>& werte);
 

@@ -30,11 +30,6 @@ using namespace platform;
 
 namespace {
 
-bool beendenBestaetigt() {
-    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                  QStringLiteral("Achtung!")) == vbYes;
-}
-
 void einstellungSchreiben(const storage::Schluessel& s, int wert) {
     storage::Einstellungsdatei().schreibenZahl(s, wert);
 }
@@ -47,7 +42,7 @@ void ErgebnisForm::Form_Activate() {
 
 void ErgebnisForm::Form_QueryUnload(int& cancel, int unloadMode) {
     if (unloadMode != UnloadFormControlMenu) return;
-    if (beendenBestaetigt())
+    if (analysis::ProgrammBeendenBestaetigt())
         programmEnde_ = true;
     else
         cancel = 1;
@@ -97,7 +92,7 @@ void ErgebnisForm::Command1_Click(int index) {
         break;
     }
     case 1:
-        if (beendenBestaetigt()) {
+        if (analysis::ProgrammBeendenBestaetigt()) {
             programmEnde_ = true;
             unload(UnloadFromCode);
         }
@@ -105,13 +100,14 @@ void ErgebnisForm::Command1_Click(int index) {
     case 2: {
         const auto& g = rules::grundwerte();
         if (g.Rechenjahr == 115 && g.Rechenmonat == 12 &&
-            MsgBox(QStringLiteral("Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben eine kumulierte "
-                                  "Berücksichtigung der im Laufe des Jahres beschlossenen rückwirkenden "
-                                  "Anhebung des steuerlichen Grundfreibetrages, des Kinderfreibetrages und des "
-                                  "Entlastungsbetrages für Alleinerziehende (Korrekturberechnung der Monate 1 bis "
-                                  "11). Daher ist eine Lohnabrechnung aus dem Dezember 2015 nicht für in die "
-                                  "Zukunft gerichtete Aussagen geeignet. Ausdruck und Verwendung im Rahmen einer "
-                                  "Beratung wird nicht empfohlen! Soll trotzdem gedruckt werden?"),
+            MsgBox(QStringLiteral(
+                       "Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben eine kumulierte "
+                       "Berücksichtigung der im Laufe des Jahres beschlossenen rückwirkenden "
+                       "Anhebung des steuerlichen Grundfreibetrages, des Kinderfreibetrages und des "
+                       "Entlastungsbetrages für Alleinerziehende (Korrekturberechnung der Monate 1 bis "
+                       "11). Daher ist eine Lohnabrechnung aus dem Dezember 2015 nicht für in die "
+                       "Zukunft gerichtete Aussagen geeignet. Ausdruck und Verwendung im Rahmen einer "
+                       "Beratung wird nicht empfohlen! Soll trotzdem gedruckt werden?"),
                    vbYesNo + vbInformation, QStringLiteral("Achtung!")) == vbNo)
             return;
         XVKDrucken();
@@ -263,7 +259,8 @@ void ErgebnisForm::Label3_MouseMove(int index) {
         t = QStringLiteral("ehemaliger Beitrag des AG zu VWL, jetzt als Beitrag zur BAV");
         break;
     case 3:
-        t = QStringLiteral("Zahlung des AN als Entgeltumwandlung ist nun möglich bei gleicher Nettoauszahlung");
+        t = QStringLiteral(
+            "Zahlung des AN als Entgeltumwandlung ist nun möglich bei gleicher Nettoauszahlung");
         break;
     case 19:
         t = QStringLiteral("Gleiche Nettoauszahlung bei AG-VWL-Umwidmung von ") + Label3[2].caption() +
@@ -289,7 +286,8 @@ void ErgebnisForm::Label5_MouseMove(int index) {
     if (Command1[3].tag() != QStringLiteral("1")) return;
     const QString& netto = ergebniswerte().NettoWirkungText;
     showStatus(analysis::modulwerte().UmwandlungBrutto != 0
-                   ? QStringLiteral("Diese Bruttozahlung ist der Bruttoverzicht und bewirkt einen Nettoverzicht von ") +
+                   ? QStringLiteral(
+                         "Diese Bruttozahlung ist der Bruttoverzicht und bewirkt einen Nettoverzicht von ") +
                          netto
                    : QStringLiteral("Diese Bruttozahlung bewirkt einen Nettoverzicht von ") + netto);
 }

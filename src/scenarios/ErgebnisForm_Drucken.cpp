@@ -30,8 +30,9 @@ QString KVDruckzeile(const QString& status) {
                                  : QStringLiteral("nicht SV-pfl., priv. KV (Grundsicherung): ") +
                                        BetragFormat(f.FallPKPVBeitrag);
     if (f.FallPrivatKV != 0)
-        return f.Falljahr <= 109 ? QStringLiteral("privat krankenversichert")
-                                 : QStringLiteral("priv. KV (Grundsicherung): ") + BetragFormat(f.FallPKPVBeitrag);
+        return f.Falljahr <= 109
+                   ? QStringLiteral("privat krankenversichert")
+                   : QStringLiteral("priv. KV (Grundsicherung): ") + BetragFormat(f.FallPKPVBeitrag);
     const QString satz = QStringLiteral("Krankenvers.-Satz: ") + formatFixed(double(f.FallKVSatz), 1, false);
     if (f.Falljahr < 115) return satz + QStringLiteral("%+0,9%");
     QString t = satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%");
@@ -72,8 +73,8 @@ void ErgebnisForm::XVKDrucken() {
                    : QStringLiteral(" ");
         z[8] = QStringLiteral("Berechnet für: ") + MonatStaff.caption();
         if (f.AltBAVBetrag > Currency{}) {
-            z[9] = QStringLiteral("Es besteht ") + (v ? v->Combo3.text() : QString()) + QStringLiteral(" über ") +
-                   BetragFormat(f.AltBAVBetrag);
+            z[9] = QStringLiteral("Es besteht ") + (v ? v->Combo3.text() : QString()) +
+                   QStringLiteral(" über ") + BetragFormat(f.AltBAVBetrag);
             if (f.AltBAVZuschuss > Currency{})
                 z[9] += QStringLiteral(" (davon AG-Zuschuss von ") + BetragFormat(f.AltBAVZuschuss) +
                         QStringLiteral(")");
@@ -94,7 +95,8 @@ void ErgebnisForm::XVKDrucken() {
         for (int i = 0; i < 20; ++i) {
             z[std::size_t(12 + i)] = Feld28(Label1[i].caption()) + Feld14(Label2[i].caption()) +
                                      Feld14(mitGrafik ? leer : Label3[i].caption()) +
-                                     Feld14(mitGrafik ? leer : Label4[i].caption()) + Feld14(Label5[i].caption());
+                                     Feld14(mitGrafik ? leer : Label4[i].caption()) +
+                                     Feld14(Label5[i].caption());
         }
         for (int n : {13, 17, 20, 28, 31})
             z[std::size_t(n)] += CRLF;

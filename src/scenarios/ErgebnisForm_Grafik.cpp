@@ -107,8 +107,8 @@ QColor farbe(unsigned c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-constexpr Qt::BrushStyle Muster[5] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
-                                      Qt::HorPattern};
+constexpr Qt::BrushStyle Muster[5] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
+                                      Qt::DiagCrossPattern, Qt::HorPattern};
 
 Grafikeingaben eingaben(const ErgebnisForm& f) {
     const auto& w = ergebniswerte();
@@ -240,8 +240,9 @@ bool ErgebnisForm::grafikSichtbar() const {
 }
 
 QImage ErgebnisForm::Grafikbild(QSize pixel) const {
-    const QSize eigen = Diagramm->size().isEmpty() ? QSize(toPixels(RMChartX1.width()), toPixels(RMChartX1.height()))
-                                                   : Diagramm->size();
+    const QSize eigen = Diagramm->size().isEmpty()
+                            ? QSize(toPixels(RMChartX1.width()), toPixels(RMChartX1.height()))
+                            : Diagramm->size();
     if (pixel.isEmpty()) pixel = eigen;
     if (Diagramm->size() != eigen) Diagramm->resize(eigen);
     QImage bild(pixel, QImage::Format_ARGB32);

@@ -29,7 +29,8 @@ void ErgebnisForm::TabKopBAV() {
              CRLF;
     z << SichtText.caption() + CRLF;
     if (mitGrafik)
-        z << T + KopfLbl.caption() + T + NettoKopfLbl.caption() + QStringLiteral(" ") + Label7.caption() + CRLF;
+        z << T + KopfLbl.caption() + T + NettoKopfLbl.caption() + QStringLiteral(" ") + Label7.caption() +
+                 CRLF;
     else
         z << T + KopfLbl.caption() + T + Label6a.caption() + QStringLiteral(" ") + Label23.caption() + T +
                  Label8.caption() + QStringLiteral(" ") + Label22.caption() + T + NettoKopfLbl.caption() +
@@ -39,7 +40,8 @@ void ErgebnisForm::TabKopBAV() {
                         : Label1[i].caption() + T + Label2[i].caption() + T + Label3[i].caption() + T +
                               Label4[i].caption() + T + Label5[i].caption());
     z << LabelVerz.caption() + T.repeated(mitGrafik ? 2 : 4) + NettVerzi.caption() + CRLF;
-    z << Label15.caption() + QStringLiteral(" ") + Label16.caption() + QStringLiteral(":") + T + Label2[20].caption();
+    z << Label15.caption() + QStringLiteral(" ") + Label16.caption() + QStringLiteral(":") + T +
+             Label2[20].caption();
     z << Label18.caption() + T + Label3[20].caption();
     z << Label19.caption() + T + Label4[20].caption();
     // Built whole before the clipboard is touched.

@@ -7,14 +7,14 @@
 #include "analysis/Verdienst.h"
 #include "engine/Lohnwerte.h"
 #include "platform/Errors.h"
-#include "platform/Geometry.h"
 #include "platform/EventLoop.h"
+#include "platform/Geometry.h"
 #include "platform/Numbers.h"
 #include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Rechenjahr.h"
-#include "rules/Grundwerte.h"
 #include "rules/Versicherungsregeln.h"
 #include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
@@ -80,14 +80,17 @@ void ErgebnisForm::formLoad() {
     Label6.setVisible(r.KuerzungErfolgt != 0);
     Command1[3].setTag(QStringLiteral("1"));
     // 15, 16
-    Verzichtsart = m.UmwandlungBrutto != 0 ? QStringLiteral("Bruttoverzicht") : QStringLiteral("Nettoverzicht");
+    Verzichtsart =
+        m.UmwandlungBrutto != 0 ? QStringLiteral("Bruttoverzicht") : QStringLiteral("Nettoverzicht");
     schritt([&] {
-        const QString anfang = QStringLiteral("Da durch die eingegebenen Werte die maximal geförderte Summe von ") +
-                               BetragFormat(r.MaxFoerderSumme) + QStringLiteral(" überschritten werden würde, wurde der ");
-        Label6.setCaption(r.KuerzungAG == 1 ? anfang + QStringLiteral("AG-Zuschuss auf ") +
-                                                  BetragFormat(r.AGZuschussBetrag) + QStringLiteral(" gekürzt!")
-                                            : anfang + Verzichtsart + QStringLiteral(" des AN auf ") +
-                                                  BetragFormat(r.KuerzungAN) + QStringLiteral(" gekürzt!"));
+        const QString anfang =
+            QStringLiteral("Da durch die eingegebenen Werte die maximal geförderte Summe von ") +
+            BetragFormat(r.MaxFoerderSumme) + QStringLiteral(" überschritten werden würde, wurde der ");
+        Label6.setCaption(r.KuerzungAG == 1
+                              ? anfang + QStringLiteral("AG-Zuschuss auf ") +
+                                    BetragFormat(r.AGZuschussBetrag) + QStringLiteral(" gekürzt!")
+                              : anfang + Verzichtsart + QStringLiteral(" des AN auf ") +
+                                    BetragFormat(r.KuerzungAN) + QStringLiteral(" gekürzt!"));
     });
     r.KuerzungAG = 0;
     // 17 to 21
@@ -220,7 +223,8 @@ void ErgebnisForm::ladenKopfzeilen() {
     GKVsatz.setCaption(GKVsatzText(f, GKVsatz.caption()));
     // 31 to 33
     Kirchsatz.setCaption(f.Kirchensteuerpflicht == 1
-                             ? Kirchsatz.caption() + formatFixed(double(f.KiStSatz), 0, false) + QStringLiteral("%")
+                             ? Kirchsatz.caption() + formatFixed(double(f.KiStSatz), 0, false) +
+                                   QStringLiteral("%")
                              : QStringLiteral("nicht kirchensteuerpflichtig"));
     if (f.SteuerfreieBezuege > Currency{}) {
         StFrLbl.setCaption(StFrLbl.caption() + BetragFormat(f.SteuerfreieBezuege));
@@ -241,8 +245,9 @@ void ErgebnisForm::ladenKopfzeilen() {
 // The health-insurance line of the header, after the designed caption.
 QString GKVsatzText(const analysis::Falleingaben& f, const QString& entwurf) {
     if (f.Berufsstatus > 1)
-        return f.Falljahr < 110 ? QStringLiteral("nicht SV-pflichtig")
-                                : QStringLiteral("nicht SV-pfl., priv. KV (GS): ") + BetragFormat(f.FallPKPVBeitrag);
+        return f.Falljahr < 110
+                   ? QStringLiteral("nicht SV-pflichtig")
+                   : QStringLiteral("nicht SV-pfl., priv. KV (GS): ") + BetragFormat(f.FallPKPVBeitrag);
     if (f.FallPrivatKV != 0)
         return f.Falljahr < 110 ? QStringLiteral("priv. KV")
                                 : QStringLiteral("priv. KV (GS): ") + BetragFormat(f.FallPKPVBeitrag);
@@ -303,8 +308,9 @@ void ErgebnisForm::kopfzeilenAnzeigen(bool mitGrafik) {
 void ErgebnisForm::ladenNiedriglohn() {
     const auto& f = analysis::falleingaben();
     const double B = Z(szenarioergebnisse().TexteNeu[8]);
-    const QString schluss = QStringLiteral("Mit Ihren Einstellungen liegt es bei ") + BetragFormat(B) +
-                            QStringLiteral(".\n\nBitte ändern Sie die Einstellungen für eine neue Berechnung!");
+    const QString schluss =
+        QStringLiteral("Mit Ihren Einstellungen liegt es bei ") + BetragFormat(B) +
+        QStringLiteral(".\n\nBitte ändern Sie die Einstellungen für eine neue Berechnung!");
     QString text;
     // The mini-job limit of the calculation year.
     const double G = double(rules::jahresparameter().Geringfuegigkeitsgrenze);
@@ -313,9 +319,10 @@ void ErgebnisForm::ladenNiedriglohn() {
                               "Das Sozialversicherungsbrutto muß über der MiniJob-Grenze von ") +
                rules::BetragGanzFormat(G) + QStringLiteral(" liegen!\n") + schluss;
     else if (f.Berufsstatus == 1 && B <= rules::GeringverdienerEntgeltgrenze)
-        text = QStringLiteral("Das Programm ist für Berechnungen im Geringverdienerbereich nicht vorgesehen!\n"
-                              "Das Sozialversicherungsbrutto muß über der Geringverdienerentgeltgrenze von 325 € "
-                              "liegen!\n") +
+        text = QStringLiteral(
+                   "Das Programm ist für Berechnungen im Geringverdienerbereich nicht vorgesehen!\n"
+                   "Das Sozialversicherungsbrutto muß über der Geringverdienerentgeltgrenze von 325 € "
+                   "liegen!\n") +
                schluss;
     if (text.isEmpty()) return;
     Gehtnichtframe.move(Gehtnichtframe.left(), Gehtnichtframe.top(), 10400, 7755);

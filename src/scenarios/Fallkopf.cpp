@@ -48,7 +48,8 @@ int Vergroessern(Form& fenster, std::unique_ptr<ResizeScaler>& scaler, int desig
     if (pw.Fenstergross != -1) return 0;
     int stufe = pw.Zoomstufe;
     for (int k = 0; k < 3; ++k)
-        if (stufe > 0 && float((stufe + 5) / 4.0 * designhoehe) > float(analysis::bildschirmHoeheTwips())) --stufe;
+        if (stufe > 0 && float((stufe + 5) / 4.0 * designhoehe) > float(analysis::bildschirmHoeheTwips()))
+            --stufe;
     if (!scaler) scaler = std::make_unique<ResizeScaler>(fenster);
     scaler->setEnabled(true);
     const double f = (stufe + 5) / 4.0;

@@ -20,7 +20,8 @@ Szenarioanbindung& szenarioanbindung() {
 
 Ergebniswerte& ergebniswerte() {
     static Ergebniswerte w;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("scenarios::ergebniswerte", w);
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("scenarios::ergebniswerte", w);
     return w;
 }
 

@@ -33,12 +33,11 @@ constexpr OleColor Hellcyan = 0xFFFFC0; // RGB 192, 255, 255
 constexpr int Normalbreite = 7620;
 constexpr int Normalhoehe = 9615;
 
-const char* const ANZeilen[16] = {"Bruttoentgelt:",         "AG-VWL-Zuschuss:",    "Gesamtbrutto:",
-                                  "steuerpfl. Brutto:",     "SV-pflichtiges Brutto:", "Lohnsteuer:",
-                                  "AN-Pauschalsteuern:",    "Solidaritätszuschlag:", "Kirchensteuer:",
-                                  "Krankenversicherung:",   "Rentenversicherung:", "Arbeitslosenversicherung:",
-                                  "Pflegeversicherung:",    "Nettoentgelt:",       "Überweisung VWL:",
-                                  "Nettoauszahlung:"};
+const char* const ANZeilen[16] = {
+    "Bruttoentgelt:",         "AG-VWL-Zuschuss:",     "Gesamtbrutto:",       "steuerpfl. Brutto:",
+    "SV-pflichtiges Brutto:", "Lohnsteuer:",          "AN-Pauschalsteuern:", "Solidaritätszuschlag:",
+    "Kirchensteuer:",         "Krankenversicherung:", "Rentenversicherung:", "Arbeitslosenversicherung:",
+    "Pflegeversicherung:",    "Nettoentgelt:",        "Überweisung VWL:",    "Nettoauszahlung:"};
 
 ErgebnisForm* ergebnisfenster() {
     return windows().isLoaded<ErgebnisForm>() ? &form<ErgebnisForm>() : nullptr;
@@ -204,10 +203,10 @@ void VWLKost::ladenKopf() {
         GKVsatz.setCaption(satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%"));
     else
         GKVsatz.setCaption(satz + QStringLiteral("%+0,9%"));
-    Kirchsatz.setCaption(f.Kirchensteuerpflicht == 1 ? QStringLiteral("Kirchensteuersatz: ") +
-                                                           formatFixed(double(f.KiStSatz), 0, false) +
-                                                           QStringLiteral("%")
-                                                     : QStringLiteral("nicht kirchensteuerpfl."));
+    Kirchsatz.setCaption(f.Kirchensteuerpflicht == 1
+                             ? QStringLiteral("Kirchensteuersatz: ") +
+                                   formatFixed(double(f.KiStSatz), 0, false) + QStringLiteral("%")
+                             : QStringLiteral("nicht kirchensteuerpfl."));
     if (f.SteuerfreieBezuege > Currency{}) {
         StFrLbl.setCaption(QStringLiteral("steuerfr. Bezüge: ") + BetragFormat(f.SteuerfreieBezuege));
         StFrLbl.setVisible(true);
@@ -217,7 +216,8 @@ void VWLKost::ladenKopf() {
         StFreibetrVV.setVisible(true);
     }
     MonatStaff.setCaption(Monatstext());
-    analysis::Verdienst* v = windows().isLoaded<analysis::Verdienst>() ? &form<analysis::Verdienst>() : nullptr;
+    analysis::Verdienst* v =
+        windows().isLoaded<analysis::Verdienst>() ? &form<analysis::Verdienst>() : nullptr;
     if (v) KundenName.setCaption(v->KundenName.text());
     if (f.AltBAVArt > -1) {
         for (int i = 0; i < 3; ++i)
@@ -237,8 +237,8 @@ QString VWLKost::ANSatz() const {
     const auto& m = analysis::modulwerte();
     return QStringLiteral("Um den AN-Anteil von ") + BetragFormat(m.VWLGesamt - m.VWLAGZuschuss) +
            QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + BetragFormat(m.VWLAGZuschuss) +
-           QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") + AuszahlungDiffText +
-           QStringLiteral(" aufbringen.");
+           QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
+           AuszahlungDiffText + QStringLiteral(" aufbringen.");
 }
 
 QString VWLKost::AGSatz() const {
@@ -246,12 +246,12 @@ QString VWLKost::AGSatz() const {
     QString t = QStringLiteral("Wenn der Arbeitnehmer ") + BetragFormat(m.VWLGesamt - m.VWLAGZuschuss) +
                 QStringLiteral(" als vermögenswirksame Leistung zahlt, und der Arbeitgeber noch ") +
                 BetragFormat(m.VWLAGZuschuss) +
-                QStringLiteral(" zuschießt, bewirkt dies eine Erhöhung der Personalkosten um ") + KostenDiffText +
-                QStringLiteral(". ");
+                QStringLiteral(" zuschießt, bewirkt dies eine Erhöhung der Personalkosten um ") +
+                KostenDiffText + QStringLiteral(". ");
     if (m.VWLAGZuschuss > Currency{})
         t += QStringLiteral("Der AG-Zuschuss in Höhe von ") + BetragFormat(m.VWLAGZuschuss) +
-             QStringLiteral(" wirkt sich beim AN nur in Höhe von ") + BetragFormat(m.VWLGesamt + AuszahlungDiff) +
-             QStringLiteral("  aus.");
+             QStringLiteral(" wirkt sich beim AN nur in Höhe von ") +
+             BetragFormat(m.VWLGesamt + AuszahlungDiff) + QStringLiteral("  aus.");
     return t;
 }
 
@@ -280,7 +280,8 @@ void VWLKost::Command1_Click(int index) {
         SichtText.setCaption(zumAG ? QStringLiteral("AG-Sicht") : QStringLiteral("AN-Sicht"));
         SichtText.setForeColor(zumAG ? 0x0000C0 : 0x008000);
         Label1[13].setCaption(zumAG ? QStringLiteral("Pauschalsteuer-AG:") : QStringLiteral("Nettoentgelt:"));
-        Label1[14].setCaption(zumAG ? QStringLiteral("AG-Zuschuss best. BAV:") : QStringLiteral("Überweisung VWL:"));
+        Label1[14].setCaption(zumAG ? QStringLiteral("AG-Zuschuss best. BAV:")
+                                    : QStringLiteral("Überweisung VWL:"));
         Label1[15].setCaption(zumAG ? QStringLiteral("Personalkosten:") : QStringLiteral("Nettoauszahlung:"));
         Label5.setCaption(zumAG ? AGSatz() : ANSatz());
         break;

@@ -40,8 +40,9 @@ public:
     platform::ControlArray<platform::Label> Label3;
     platform::Label LabelVerz{this, QStringLiteral("Auswirkung der VWL-Zahlung")};
     platform::Label NettVerzi{this, QStringLiteral("5")};
-    platform::Label Label4{this, QStringLiteral("Zahlungen nach dem Vermögensbildungsgesetz sind SV-beitragspflichtig "
-                                                "und steuerpflichtig!")};
+    platform::Label Label4{
+        this, QStringLiteral("Zahlungen nach dem Vermögensbildungsgesetz sind SV-beitragspflichtig "
+                             "und steuerpflichtig!")};
     platform::Label Label5{this, QStringLiteral("Label5")};
     platform::ControlArray<platform::CommandButton> Command1;
     platform::CommandButton Rech{this};

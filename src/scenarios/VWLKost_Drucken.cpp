@@ -28,8 +28,9 @@ QString VWLKostKVZeile(int statusIndex, const QString& status) {
     if (statusIndex >= 2) return QStringLiteral("Nicht SV-pflichtig, ") + status;
     QString kv;
     if (f.FallPrivatKV != 0)
-        kv = f.Falljahr <= 109 ? QStringLiteral("privat krankenversichert")
-                               : QStringLiteral("priv. KV (Grundsicherung): ") + BetragFormat(f.FallPKPVBeitrag);
+        kv = f.Falljahr <= 109
+                 ? QStringLiteral("privat krankenversichert")
+                 : QStringLiteral("priv. KV (Grundsicherung): ") + BetragFormat(f.FallPKPVBeitrag);
     else
         kv = QStringLiteral("Krankenvers.-Satz: ") + formatFixed(double(f.FallKVSatz), 1, false) +
              (f.Falljahr < 115 ? QStringLiteral("% +0,9%")
@@ -62,15 +63,16 @@ void VWLKost::KostDrucken() {
         z[7] = QStringLiteral("Monatlicher Steuerfreibetrag: ") + BetragFormat(f.MonatsFreibetrag);
         z[8] = QStringLiteral("Berechnet für: ") + ergebnisText(&ErgebnisForm::MonatStaff);
         if (f.AltBAVBetrag > Currency{}) {
-            z[9] = QStringLiteral("Es besteht ") + (v ? v->Combo3.text() : QString()) + QStringLiteral(" über ") +
-                   BetragFormat(f.AltBAVBetrag);
+            z[9] = QStringLiteral("Es besteht ") + (v ? v->Combo3.text() : QString()) +
+                   QStringLiteral(" über ") + BetragFormat(f.AltBAVBetrag);
             if (f.AltBAVZuschuss > Currency{})
                 z[9] += QStringLiteral(" (davon AG-Zuschuss von ") + BetragFormat(f.AltBAVZuschuss) +
                         QStringLiteral(")");
         }
         z[9] += CRLF;
         z[10] = Feld28(QStringLiteral("  ")) + Feld14(QStringLiteral("mit")) + Feld14(QStringLiteral("ohne"));
-        z[11] = Feld28(QStringLiteral("  ")) + Feld14(QStringLiteral("VWL")) + Feld14(QStringLiteral("VWL")) + CRLF;
+        z[11] = Feld28(QStringLiteral("  ")) + Feld14(QStringLiteral("VWL")) + Feld14(QStringLiteral("VWL")) +
+                CRLF;
         for (int i = 0; i < 16; ++i)
             z[std::size_t(12 + i)] =
                 Feld28(Label1[i].caption()) + Feld14(Label2[i].caption()) + Feld14(Label3[i].caption());
@@ -95,8 +97,8 @@ void VWLKost::KostDrucken() {
             z[0] = QStringLiteral("Wenn der Arbeitnehmer ") + anteil +
                    QStringLiteral(" als vermögenswirksame Leistung zahlt, und der");
             z[1] = QStringLiteral("Arbeitgeber noch ") + BetragFormat(m.VWLAGZuschuss) +
-                   QStringLiteral(" zuschießt, bewirkt dies eine Erhöhung der Personalkosten um ") + KostenDiffText +
-                   QStringLiteral(". ");
+                   QStringLiteral(" zuschießt, bewirkt dies eine Erhöhung der Personalkosten um ") +
+                   KostenDiffText + QStringLiteral(". ");
             z[2] = m.VWLAGZuschuss > Currency{}
                        ? QStringLiteral("Der AG-Zuschuss in Höhe von ") + BetragFormat(m.VWLAGZuschuss) +
                              QStringLiteral(" wirkt sich beim AN nur in Höhe von ") +
@@ -104,7 +106,8 @@ void VWLKost::KostDrucken() {
                        : QString();
         } else {
             z[0] = QStringLiteral("Um den AN-Anteil von ") + anteil +
-                   QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + BetragFormat(m.VWLAGZuschuss);
+                   QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") +
+                   BetragFormat(m.VWLAGZuschuss);
             z[1] = QStringLiteral("als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
                    AuszahlungDiffText + QStringLiteral(" aufbringen.");
             z[2].clear();

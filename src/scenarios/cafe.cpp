@@ -44,7 +44,6 @@ void betragsfeld(TextBox& feld, int left, int top, int width = 1335) {
     feld.setForeColor(Dunkelrot);
 }
 
-
 void beschreibung(Label& l, int left, int top, int width, int height) {
     l.move(left, top, width, height);
     l.setWordWrap(true);

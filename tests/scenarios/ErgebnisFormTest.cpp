@@ -4,24 +4,24 @@
 // the size and place, and the way back.
 #include "ErgebnisFall.h"
 
+#include "../platform/UserInput.h"
 #include "analysis/Analysewerte.h"
+#include "analysis/Rahmenfenster.h"
 #include "netpay_window/Lohn.h"
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
+#include "platform/Printer.h"
 #include "platform/Windows.h"
-#include "analysis/Rahmenfenster.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
+#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/VWLKost.h"
-#include "platform/Printer.h"
-#include "rules/Lohnsteuer.h"
 #include "support/Layoutpruefung.h"
 #include "support/LohnsteuerReferenz.h"
 #include "support/PdfPrinter.h"
-#include "../platform/UserInput.h"
 
 #include <QChartView>
 #include <QImage>
@@ -46,7 +46,13 @@ const Fall Strassenfaelle[] = {
      .umwandlung = true,
      .umwandlungBetrag = 150,
      .brutto1 = 1},
-    {.name = "VWL nur Übertrag", .brutto = 3200, .klasse = 3, .vwl = true, .vwlGesamt = 40, .vwlAG = 40, .vwlArt = 1},
+    {.name = "VWL nur Übertrag",
+     .brutto = 3200,
+     .klasse = 3,
+     .vwl = true,
+     .vwlGesamt = 40,
+     .vwlAG = 40,
+     .vwlArt = 1},
     {.name = "Zuschuss ohne Umwandlung", .brutto = 2600, .zuschuss = true, .zuschussFix = 50, .weg = 0},
 };
 
@@ -61,20 +67,20 @@ TEST_F(ErgebnisStrasse, TabelleUndSummenEchterFaelle) {
         const auto& r = szenarioergebnisse();
         EXPECT_TRUE(e->isVisible());
         EXPECT_FALSE(c->isVisible());
-        const scenarios::Textspalte* spalten[4] = {&r.TexteBisher, &r.TexteVWLAG, &r.TexteVWLKomplett, &r.TexteNeu};
+        const scenarios::Textspalte* spalten[4] = {&r.TexteBisher, &r.TexteVWLAG, &r.TexteVWLKomplett,
+                                                   &r.TexteNeu};
         platform::ControlArray<platform::Label>* labels[4] = {&e->Label2, &e->Label3, &e->Label4, &e->Label5};
         for (int s = 0; s < 4; ++s)
             for (int i = 0; i < 20; ++i)
                 EXPECT_EQ((*labels[s])[i].caption(), (*spalten[s])[std::size_t(i)]) << s << "/" << i;
         // Right-hand column: the four sources add up to the total payment.
-        const double quellen =
-            wert(e->BeiVWLAG.caption()) + wert(e->BeiVWLAN.caption()) + wert(e->BeiVerzicht.caption()) +
-            wert(e->BeiAGZusch.caption());
+        const double quellen = wert(e->BeiVWLAG.caption()) + wert(e->BeiVWLAN.caption()) +
+                               wert(e->BeiVerzicht.caption()) + wert(e->BeiAGZusch.caption());
         EXPECT_NEAR(quellen, wert(e->AllesVVL.caption()), 0.011);
         EXPECT_EQ(e->AllesVVL.caption(), e->Label2[20].caption());
         // Bottom block: employer part + employee part = total.
-        EXPECT_NEAR(wert(e->Label3[20].caption()) + wert(e->Label4[20].caption()), wert(e->Label2[20].caption()),
-                    0.001);
+        EXPECT_NEAR(wert(e->Label3[20].caption()) + wert(e->Label4[20].caption()),
+                    wert(e->Label2[20].caption()), 0.001);
         // A net waiver lowers the payout by the amount waived.
         if (f.umwandlung && f.brutto1 == 0) {
             EXPECT_NEAR(wert(e->NettVerzi.caption()), -f.umwandlungBetrag, 0.02);
@@ -102,7 +108,10 @@ TEST_F(ErgebnisStrasse, LohnsteuerDerBisherigenAbrechnungNachReferenz) {
     v->Check1.setValue(1);
     v->Combo2.setListIndex(int(ref->kinderfreibetraege * 2));
     v->ZusKVCmb.setText(platform::str(ref->kvZusatz));
-    Fall f{.name = "Referenz", .brutto = ref->brutto, .klasse = ref->klasse, .umwandlung = true,
+    Fall f{.name = "Referenz",
+           .brutto = ref->brutto,
+           .klasse = ref->klasse,
+           .umwandlung = true,
            .umwandlungBetrag = 100};
     eingeben(f);
     ErgebnisForm* e = nochmal();
@@ -152,7 +161,8 @@ TEST_F(ErgebnisStrasse, ArbeitgebersichtUndZurueck) {
     EXPECT_TRUE(e->Command2.enabled());
     EXPECT_EQ(e->SichtText.foreColor(), platform::OleColor(0x008000));
     e->Label5_MouseMove(4);
-    EXPECT_EQ(e->lblStatus.caption(), QStringLiteral("Diese Bruttozahlung bewirkt einen Nettoverzicht von ") + netto);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("Diese Bruttozahlung bewirkt einen Nettoverzicht von ") + netto);
 }
 
 // 30 lines, tab-separated, in the view and column form shown.
@@ -192,8 +202,8 @@ TEST_F(ErgebnisStrasse, TabelleAufDieZwischenablage) {
     zeilen = platform::clipboardText().split(QStringLiteral("\r\n"));
     EXPECT_EQ(zeilen[5], QStringLiteral("AG-Sicht"));
     EXPECT_EQ(zeilen[7], QStringLiteral("\tbisherige Abrechnung\tneue Abrechnung"));
-    EXPECT_EQ(zeilen[9 + 19], QStringLiteral("Personalkosten:\t") + e->Label2[19].caption() + QStringLiteral("\t") +
-                                   e->Label5[19].caption());
+    EXPECT_EQ(zeilen[9 + 19], QStringLiteral("Personalkosten:\t") + e->Label2[19].caption() +
+                                  QStringLiteral("\t") + e->Label5[19].caption());
     EXPECT_EQ(zeilen[29], QStringLiteral("Personalkostenauswirkung:\t\t") + e->NettVerzi.caption());
 }
 
@@ -276,10 +286,11 @@ TEST_F(ErgebnisStrasse, AusdruckAlsPdf) {
         EXPECT_TRUE(s.contains(QStringLiteral("VWL ganz")));
         EXPECT_TRUE(s.contains(QStringLiteral("Lohnsteuer:")));
         EXPECT_TRUE(s.contains(e->Label5[9].caption().simplified()));
-        EXPECT_TRUE(s.contains((QStringLiteral("Der Arbeitnehmer leistet einen Nettoverzicht von: ") +
-                                e->NettVerzi.caption())
-                                   .simplified()));
-        EXPECT_TRUE(s.contains((QStringLiteral("Gesamtbetrag der Zahlung: ") + e->Label2[20].caption()).simplified()));
+        EXPECT_TRUE(s.contains(
+            (QStringLiteral("Der Arbeitnehmer leistet einen Nettoverzicht von: ") + e->NettVerzi.caption())
+                .simplified()));
+        EXPECT_TRUE(s.contains(
+            (QStringLiteral("Gesamtbetrag der Zahlung: ") + e->Label2[20].caption()).simplified()));
         EXPECT_TRUE(s.contains(analysis::Versionstext()));
         EXPECT_FALSE(s.contains(QStringLiteral("Personalkostenübersicht")));
     }
@@ -356,7 +367,8 @@ TEST_F(ErgebnisStrasse, LogoGroessen) {
         int twipsBreite, twipsHoehe;
     };
     // Wide logos 1875 twips wide, others 645 twips high; 937.5 rounds to even.
-    const Logo logos[] = {{3000, 600, 1875, 375}, {200, 200, 645, 645}, {400, 200, 1875, 938}, {100, 300, 215, 645}};
+    const Logo logos[] = {
+        {3000, 600, 1875, 375}, {200, 200, 645, 645}, {400, 200, 1875, 938}, {100, 300, 215, 645}};
     laden();
     eingeben(vollerFall());
     for (const Logo& l : logos) {
@@ -493,7 +505,8 @@ TEST(ErgebnisKopf, GKVsatzZeile) {
     e.Falljahr = 125;
     e.FallPrivatKV = 1;
     e.FallPKPVBeitrag = 512.3;
-    EXPECT_EQ(scenarios::GKVsatzText(e, QString()), QStringLiteral("priv. KV (GS): ") + rules::BetragFormat(512.3));
+    EXPECT_EQ(scenarios::GKVsatzText(e, QString()),
+              QStringLiteral("priv. KV (GS): ") + rules::BetragFormat(512.3));
     e.Berufsstatus = 2;
     EXPECT_EQ(scenarios::GKVsatzText(e, QString()),
               QStringLiteral("nicht SV-pfl., priv. KV (GS): ") + rules::BetragFormat(512.3));

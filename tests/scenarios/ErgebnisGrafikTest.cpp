@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 using scenarios::Balkenstil;
-using scenarios::Grafikeingaben;
 using scenarios::GrafikachseBerechnen;
+using scenarios::Grafikeingaben;
 
 namespace {
 

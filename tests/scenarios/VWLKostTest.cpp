@@ -4,8 +4,8 @@
 #include "ErgebnisFall.h"
 
 #include "analysis/Analysewerte.h"
-#include "platform/Windows.h"
 #include "analysis/Rahmenfenster.h"
+#include "platform/Windows.h"
 #include "rules/Betragstexte.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/VWLKost.h"
@@ -14,8 +14,8 @@
 
 using namespace szenariotest;
 using scenarios::ErgebnisForm;
-using scenarios::VWLKost;
 using scenarios::szenarioergebnisse;
+using scenarios::VWLKost;
 
 namespace {
 
@@ -94,11 +94,13 @@ TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
     VWLKost* k = oeffnen(f);
     ASSERT_NE(k, nullptr);
     k->Command1[2].click();
-    EXPECT_TRUE(k->Label5.caption().endsWith(QStringLiteral(" bewirkt dies eine Erhöhung der Personalkosten um ") +
-                                             k->KostenDiffText + QStringLiteral(". ")));
+    EXPECT_TRUE(
+        k->Label5.caption().endsWith(QStringLiteral(" bewirkt dies eine Erhöhung der Personalkosten um ") +
+                                     k->KostenDiffText + QStringLiteral(". ")));
     EXPECT_FALSE(k->Label5.caption().contains(QStringLiteral("Der AG-Zuschuss")));
     k->Command1[2].click();
-    EXPECT_TRUE(k->Label5.caption().contains(QStringLiteral("(zuzüglich ") + rules::BetragFormat(platform::Currency{}) +
+    EXPECT_TRUE(k->Label5.caption().contains(QStringLiteral("(zuzüglich ") +
+                                             rules::BetragFormat(platform::Currency{}) +
                                              QStringLiteral(" als AG-Zuschuss)")));
 }
 
