@@ -24,6 +24,7 @@
 #include "support/PdfPrinter.h"
 
 #include <QChartView>
+#include <QFile>
 #include <QImage>
 
 #include <cmath>
@@ -88,6 +89,7 @@ TEST_F(ErgebnisStrasse, TabelleUndSummenEchterFaelle) {
         EXPECT_TRUE(e->caption().contains(QStringLiteral(" - Ergebnis ")));
         EXPECT_EQ(e->Label16.caption(), c->Combo3.text());
         EXPECT_EQ(ergebniswerte().ErgebnisOffen, 1);
+        EXPECT_EQ(e->Command1[4].enabled(), f.vwlGesamt > 0); // "&VWL-Kosten"
         e->Command1[0].click();
         platform::windows().flushUnloaded();
         EXPECT_TRUE(c->isVisible());
@@ -450,6 +452,44 @@ TEST_F(ErgebnisStrasse, SchliessenFragtNachDemProgrammende) {
     EXPECT_FALSE(platform::windows().isLoaded<analysis::Verdienst>());
     EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());
     EXPECT_EQ(dialoge->messages().size(), 2u);
+}
+
+TEST_F(ErgebnisStrasse, FallSpeichernSchreibtDasProfil) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    const QString datei = ordner.path() + QStringLiteral("/Fall1.xvk");
+    dialoge->cancel();
+    e->mnuSpeich.trigger();
+    EXPECT_FALSE(QFile::exists(datei));
+    dialoge->answerText(datei);
+    e->mnuSpeich.trigger();
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(analysis::programmwerte().Dateipfad, datei);
+    EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
+    // The caption stays.
+    EXPECT_FALSE(e->caption().contains(QStringLiteral("Fall1")));
+}
+
+TEST_F(ErgebnisStrasse, StatustexteUeberDenSpalten) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    e->Label3_MouseMove(2);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("ehemaliger Beitrag des AG zu VWL, jetzt als Beitrag zur BAV"));
+    e->Label3_MouseMove(19);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("Gleiche Nettoauszahlung bei AG-VWL-Umwidmung von ") + e->Label3[2].caption() +
+                  QStringLiteral(" und AN-Entgeltumwandlung von ") + e->Label3[3].caption());
+    e->Label3_MouseMove(20);
+    EXPECT_EQ(e->lblStatus.caption(),
+              e->Label3[20].caption() + QStringLiteral(" = ") + e->BeiVWLAG.caption() +
+                  QStringLiteral(" aus ehem. AG-Anteil an VWL sowie ") + e->BeiAGZusch.caption() +
+                  QStringLiteral(" als freiwilliger AG-Zuschuss"));
+    e->Label3_MouseMove(7);
+    EXPECT_EQ(e->lblStatus.caption(), QString());
+    EXPECT_EQ(e->Command1[5].hint(),
+              QStringLiteral("Tabelle wird als Text kopiert z.B. zum Einfügen in anderen Anwendungen."));
 }
 
 TEST_F(ErgebnisStrasse, GeburtsdatumGehtAnDieEingaben) {
