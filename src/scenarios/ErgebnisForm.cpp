@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <functional>
@@ -254,6 +255,13 @@ void ErgebnisForm::aufbauenUnten() {
     KleinLbl.setBackColor(0xE0FFFF);
     KleinLbl.setFontSize(7);
     KleinLbl.move(Beschriftung, 9510, 10350, 540);
+    // Several lines, wrapped at the box's width, with a vertical scroll bar.
+    if (auto* feld = qobject_cast<QPlainTextEdit*>(KleinLbl.widget())) {
+        feld->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        feld->setWordWrapMode(QTextOption::WordWrap);
+        feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        feld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
 
     const char* knoepfe[7] = {"<-- &Eingaben", "&Beenden",          "&Drucken",        "AG-&Sicht",
                               "&VWL-Kosten",   "&Tabelle kopieren", "&Grafik kopieren"};

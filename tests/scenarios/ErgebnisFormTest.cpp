@@ -639,12 +639,15 @@ TEST_F(ErgebnisStrasse, AnsichtenOhneAbgeschnitteneTexte) {
     f.altArt = 1;
     f.altBetrag = 100;
     eingeben(f);
+    // A screen high enough for step 1 (factor 1.5).
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
     auto& pw = analysis::programmwerte();
     for (int zoom : {0, 1}) {
         pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
         pw.Zoomstufe = std::int16_t(zoom);
         ErgebnisForm* e = nochmal();
         ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ZoomstufeErgebnis, zoom);
         const QString stufe = QString::number(zoom);
         const auto pruefen = [&](const QString& name) {
             SCOPED_TRACE(name.toStdString());

@@ -160,6 +160,8 @@ TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
     f.altArt = 1;
     f.altBetrag = 100;
     eingeben(f);
+    // A screen high enough for step 1 (factor 1.5).
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
     auto& pw = analysis::programmwerte();
     for (int zoom : {0, 1}) {
         pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
@@ -168,6 +170,7 @@ TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
         ASSERT_NE(e, nullptr);
         e->Command1[4].click();
         VWLKost& k = platform::form<VWLKost>();
+        EXPECT_EQ(k.Zoomschritt, zoom);
         const QString stufe = QString::number(zoom);
         bildSpeichern(k, QStringLiteral("vwlkost_an") + stufe);
         EXPECT_EQ(testsupport::layoutFehler(k), QStringList()) << zoom;
