@@ -78,9 +78,12 @@ struct Programmwerte {
     QString Tabzeichen;
     std::int16_t LandSpeichern = 0;
     std::int16_t KassenlisteVonEingabe = 0;
-    std::int16_t ErgebnisTop = 0;
-    std::int16_t VWLKostLeft = 0;
-    std::int16_t VWLKostTop = 0;
+    // Places of the results and VWL cost windows when last closed (twips);
+    // ErgebnisTop -1, VWLKostLeft/Top -1000: none kept.
+    int ErgebnisTop = 0;
+    int ErgebnisLeft = 0;
+    int VWLKostLeft = 0;
+    int VWLKostTop = 0;
     std::int16_t Fenstergross = 0; // -1: windows shown enlarged
     std::int16_t Zoomstufe = 0;    // 0 ... 2, factor (step + 5) / 4
 };

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
@@ -280,6 +281,24 @@ void Calculator::mnuKopieren_Click() {
 
 void CalculatorZeigen() {
     platform::form<Calculator>().showForm();
+}
+
+QPixmap Rechnerknopfbild() {
+    QPixmap bild(22, 26);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 19, 23), 2, 2);
+    p.setBrush(QColor(190, 215, 190));
+    p.drawRect(QRectF(4.5, 4.5, 13, 5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 70));
+    for (int zeile = 0; zeile < 3; ++zeile)
+        for (int spalte = 0; spalte < 3; ++spalte)
+            p.drawRect(QRectF(5 + spalte * 4.5, 12 + zeile * 3.8, 3, 2.6));
+    return bild;
 }
 
 } // namespace analysis

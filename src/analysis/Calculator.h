@@ -7,6 +7,7 @@
 #include "platform/Windows.h"
 
 #include <QAction>
+#include <QPixmap>
 #include <variant>
 
 class QMenu;
@@ -57,6 +58,9 @@ private:
     QString LetzteEingabe; // "NONE", "NUMS", "OPS", "NEG", "CE"
     QString Rechenzeichen; // the pending operator's caption, "%" or " "
 };
+
+// The picture of the windows' calculator buttons: a small pocket calculator.
+QPixmap Rechnerknopfbild();
 
 // Shows the calculator modeless; one already open only comes to the front.
 void CalculatorZeigen();

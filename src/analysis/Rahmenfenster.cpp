@@ -1,5 +1,6 @@
 #include "analysis/Rahmenfenster.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
@@ -56,6 +57,12 @@ void ueberAufruferZentrieren(platform::Form& fenster, platform::Form* aufrufer) 
         rules::FormUeberFormZentrieren(fenster, *aufrufer);
     else
         rules::FormZentrieren(fenster);
+}
+
+bool ProgrammBeendenBestaetigt() {
+    return platform::MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
+                            platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                            QStringLiteral("Achtung!")) == platform::vbYes;
 }
 
 QString Versionstext(int haupt, int neben, int revision) {

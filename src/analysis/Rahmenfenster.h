@@ -61,6 +61,10 @@ void obenHalten(platform::Form& fenster);
 // is given.
 void ueberAufruferZentrieren(platform::Form& fenster, platform::Form* aufrufer);
 
+// The question before the end of the program ("Achtung!", Yes/No, No
+// preselected); true on Yes.
+bool ProgrammBeendenBestaetigt();
+
 // "Version 1.2.003": major and minor as they are, the revision in three digits.
 QString Versionstext(int haupt, int neben, int revision);
 // The program's own version.

@@ -12,6 +12,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fonts.h"
 #include "platform/Windows.h"
+#include "scenarios/ErgebnisForm.h"
 #include "scenarios/cafe.h"
 #include "settings_window/Op.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     comparisons::VergleicheAnLohnAnbinden();
     netpay_window::LohnObenAnbinden();
     scenarios::ModulAnAnalyseAnbinden();
+    scenarios::ErgebnisAnbinden();
     auto& anbindung = netpay_window::lohnanbindung();
     // The net-pay window is a hidden helper of the analysis: when its load
     // gives up (settings error, refused start password) it unloads itself,

@@ -20,6 +20,10 @@ float KVStandardsatz(std::int16_t rechenjahr, std::int16_t rechenmonat, bool ren
 // The mini-job rules (400 €, "Mini-Job") from April 2003.
 bool MiniJobRegeln(std::int16_t rechenjahr, std::int16_t rechenmonat);
 
+// Monthly pay limit of a trainee up to which the employer bears all
+// contributions (Geringverdienergrenze, § 20 Abs. 3 SGB IV): 325 €.
+inline constexpr double GeringverdienerEntgeltgrenze = 325;
+
 // VWL amounts are offered in steps of 10 € from 2002, 13 DM before.
 int VWLSchritt(std::int16_t rechenjahr);
 

@@ -18,4 +18,11 @@ Szenarioanbindung& szenarioanbindung() {
     return a;
 }
 
+Ergebniswerte& ergebniswerte() {
+    static Ergebniswerte w;
+    [[maybe_unused]] static const bool registriert =
+        platform::zustandRegistrieren("scenarios::ergebniswerte", w);
+    return w;
+}
+
 } // namespace scenarios

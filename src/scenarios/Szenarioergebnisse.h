@@ -81,4 +81,27 @@ struct Szenarioanbindung {
 
 Szenarioanbindung& szenarioanbindung();
 
+// What the results window keeps beyond its own life: the chart settings,
+// the view texts, the split of a net gain, the logo's proportions, and the
+// places of the results and VWL cost windows.
+struct Ergebniswerte {
+    // Employer-view texts (rows 9 ... 19) and the employee-view texts kept
+    // while the employer view is shown, S0 ... S3.
+    std::array<Textspalte, 4> AGSichtTexte{};
+    std::array<Textspalte, 4> ANSichtTexte{};
+    QString NettoWirkungText;
+    platform::Currency PlusAusSV{};
+    platform::Currency SVRest{};
+    platform::Currency PlusAusSteuer{};
+    platform::Currency SteuerRest{};
+    std::int16_t ErgebnisGrafikWahl = 0;   // 0 no chart, 1 chart 1, 2 chart 2
+    std::int16_t ErgebnisGrafikFormat = 0; // 0 bitmap, 1 vector picture
+    std::int16_t ErgebnisGrafikStil = 0;   // 0 ... 5
+    std::int16_t Fuellmuster = 0;          // 1: bars with fill patterns (not stored)
+    std::int16_t ErgebnisOffen = 0;        // 1 while the results window is loaded
+    float LogoVerhaeltnis = 0;             // height / width of the results window's logo
+};
+
+Ergebniswerte& ergebniswerte();
+
 } // namespace scenarios

@@ -44,25 +44,6 @@ void betragsfeld(TextBox& feld, int left, int top, int width = 1335) {
     feld.setForeColor(Dunkelrot);
 }
 
-// The calculator button's picture: a small pocket calculator.
-QPixmap rechnerBild() {
-    QPixmap bild(22, 26);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(60, 60, 60));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 19, 23), 2, 2);
-    p.setBrush(QColor(190, 215, 190));
-    p.drawRect(QRectF(4.5, 4.5, 13, 5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 70, 70));
-    for (int zeile = 0; zeile < 3; ++zeile)
-        for (int spalte = 0; spalte < 3; ++spalte)
-            p.drawRect(QRectF(5 + spalte * 4.5, 12 + zeile * 3.8, 3, 2.6));
-    return bild;
-}
-
 void beschreibung(Label& l, int left, int top, int width, int height) {
     l.move(left, top, width, height);
     l.setWordWrap(true);
@@ -112,7 +93,7 @@ void cafe::aufbauenRahmen() {
     Command1.add(0, Parent(this), QStringLiteral("<-- &Eingaben zum Verdienst"))
         .move(Rand, knopfTop, 2775, 480);
     Rech.move(Rand + 2895, knopfTop, 600, 480);
-    Rech.setPicture(rechnerBild());
+    Rech.setPicture(analysis::Rechnerknopfbild());
     Command1.add(1, Parent(this), QStringLiteral("&Beenden")).move(3960, knopfTop, 1650, 480);
     Command1.add(2, Parent(this), QStringLiteral("Ergebnis&darstellung -->"))
         .move(Rand + Innenbreite - 2775, knopfTop, 2775, 480);

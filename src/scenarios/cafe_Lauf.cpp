@@ -6,6 +6,7 @@
 #include "analysis/Analysewerte.h"
 #include "analysis/Dateibefehle.h"
 #include "analysis/Modulanbindung.h"
+#include "analysis/Rahmenfenster.h"
 #include "analysis/Verdienst.h"
 #include "analysis/XVKEinst.h"
 #include "engine/Lohnwerte.h"
@@ -23,11 +24,6 @@ namespace scenarios {
 using namespace platform;
 
 namespace {
-
-bool beendenBestaetigt() {
-    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
-                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")) == vbYes;
-}
 
 // The windows the module window closes with itself, in this order. The
 // calculator and the background belong to the analysis folder, the net-pay
@@ -47,7 +43,7 @@ void cafe::Form_QueryUnload(int& cancel, int unloadMode) {
         return;
     }
     if (unloadMode != UnloadFormControlMenu) return;
-    if (beendenBestaetigt())
+    if (analysis::ProgrammBeendenBestaetigt())
         programmEnde_ = true;
     else
         cancel = 1;
@@ -98,7 +94,7 @@ void cafe::Command1_Click(int index) {
         break;
     }
     case 1:
-        if (beendenBestaetigt()) {
+        if (analysis::ProgrammBeendenBestaetigt()) {
             programmEnde_ = true;
             unload(UnloadFromCode);
         }

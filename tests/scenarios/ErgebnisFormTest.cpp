@@ -1,0 +1,672 @@
+// The results window after a real scenario run, as a user works with it:
+// the table and its invariants, the employer view, the charts and their
+// settings, the clipboard table, the printout, the low-pay refusal, the logo,
+// the size and place, and the way back.
+#include "ErgebnisFall.h"
+
+#include "../platform/UserInput.h"
+#include "analysis/Analysewerte.h"
+#include "analysis/Rahmenfenster.h"
+#include "netpay_window/Lohn.h"
+#include "platform/Clipboard.h"
+#include "platform/Numbers.h"
+#include "platform/Printer.h"
+#include "platform/Windows.h"
+#include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
+#include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
+#include "scenarios/Fallkopf.h"
+#include "scenarios/Szenarioergebnisse.h"
+#include "scenarios/VWLKost.h"
+#include "support/Layoutpruefung.h"
+#include "support/LohnsteuerReferenz.h"
+#include "support/PdfPrinter.h"
+
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+
+#include <cmath>
+
+using namespace szenariotest;
+using platform::CCur;
+using platform::Currency;
+using scenarios::ErgebnisForm;
+using scenarios::ergebniswerte;
+using scenarios::szenarioergebnisse;
+
+namespace {
+
+const Fall Strassenfaelle[] = {
+    vollerFall(),
+    {.name = "Bruttoverzicht mit alter Direktversicherung",
+     .brutto = 3900,
+     .altArt = 1,
+     .altBetrag = 100,
+     .umwandlung = true,
+     .umwandlungBetrag = 150,
+     .brutto1 = 1},
+    {.name = "VWL nur Übertrag",
+     .brutto = 3200,
+     .klasse = 3,
+     .vwl = true,
+     .vwlGesamt = 40,
+     .vwlAG = 40,
+     .vwlArt = 1},
+    {.name = "Zuschuss ohne Umwandlung", .brutto = 2600, .zuschuss = true, .zuschussFix = 50, .weg = 0},
+};
+
+using ErgebnisStrasse = ErgebnisFall;
+
+// The table shows the run's columns, and its sums agree with each other.
+TEST_F(ErgebnisStrasse, TabelleUndSummenEchterFaelle) {
+    for (const Fall& f : Strassenfaelle) {
+        SCOPED_TRACE(f.name);
+        ErgebnisForm* e = anzeigen(f);
+        ASSERT_NE(e, nullptr);
+        const auto& r = szenarioergebnisse();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_FALSE(c->isVisible());
+        const scenarios::Textspalte* spalten[4] = {&r.TexteBisher, &r.TexteVWLAG, &r.TexteVWLKomplett,
+                                                   &r.TexteNeu};
+        platform::ControlArray<platform::Label>* labels[4] = {&e->Label2, &e->Label3, &e->Label4, &e->Label5};
+        for (int s = 0; s < 4; ++s)
+            for (int i = 0; i < 20; ++i)
+                EXPECT_EQ((*labels[s])[i].caption(), (*spalten[s])[std::size_t(i)]) << s << "/" << i;
+        // Right-hand column: the four sources add up to the total payment.
+        const double quellen = wert(e->BeiVWLAG.caption()) + wert(e->BeiVWLAN.caption()) +
+                               wert(e->BeiVerzicht.caption()) + wert(e->BeiAGZusch.caption());
+        EXPECT_NEAR(quellen, wert(e->AllesVVL.caption()), 0.011);
+        EXPECT_EQ(e->AllesVVL.caption(), e->Label2[20].caption());
+        // Bottom block: employer part + employee part = total.
+        EXPECT_NEAR(wert(e->Label3[20].caption()) + wert(e->Label4[20].caption()),
+                    wert(e->Label2[20].caption()), 0.001);
+        // A net waiver lowers the payout by the amount waived.
+        if (f.umwandlung && f.brutto1 == 0) {
+            EXPECT_NEAR(wert(e->NettVerzi.caption()), -f.umwandlungBetrag, 0.02);
+        }
+        EXPECT_TRUE(e->caption().contains(QStringLiteral(" - Ergebnis ")));
+        EXPECT_EQ(e->Label16.caption(), c->Combo3.text());
+        EXPECT_EQ(ergebniswerte().ErgebnisOffen, 1);
+        EXPECT_EQ(e->Command1[4].enabled(), f.vwlGesamt > 0); // "&VWL-Kosten"
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_FALSE(platform::windows().isLoaded<ErgebnisForm>());
+        EXPECT_EQ(ergebniswerte().ErgebnisOffen, 0);
+    }
+}
+
+// S0 of a class-4 case against the official wage-tax flow (May 2025,
+// 4563.65, one child allowance, 2.5 % additional rate, church tax 9 %).
+TEST_F(ErgebnisStrasse, LohnsteuerDerBisherigenAbrechnungNachReferenz) {
+    const auto zeilen = xvktest::lohnsteuerReferenz();
+    const xvktest::LohnsteuerReferenz* ref = nullptr;
+    for (const auto& z : zeilen)
+        if (z.jahr == 2025 && z.monat == 5 && z.klasse == 4 && z.kirche) ref = &z;
+    ASSERT_NE(ref, nullptr);
+    laden();
+    v->Check1.setValue(1);
+    v->Combo2.setListIndex(int(ref->kinderfreibetraege * 2));
+    v->ZusKVCmb.setText(platform::str(ref->kvZusatz));
+    Fall f{.name = "Referenz",
+           .brutto = ref->brutto,
+           .klasse = ref->klasse,
+           .umwandlung = true,
+           .umwandlungBetrag = 100};
+    eingeben(f);
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_NEAR(wert(e->Label2[9].caption()), ref->lohnsteuer, 0.005);
+    EXPECT_NEAR(wert(e->Label2[11].caption()), ref->soli, 0.005);
+    EXPECT_NEAR(wert(e->Label2[12].caption()), ref->kirchensteuer9, 0.005);
+    EXPECT_EQ(e->StKlasse.caption(), QStringLiteral("Steuerklasse: 4/1"));
+    EXPECT_EQ(e->MonatStaff.caption(), QStringLiteral("Mai - 2025"));
+    // The waiver lowers the wage tax.
+    EXPECT_LT(wert(e->Label5[9].caption()), wert(e->Label2[9].caption()));
+}
+
+TEST_F(ErgebnisStrasse, ArbeitgebersichtUndZurueck) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    const QStringList vorher = tabelle(*e);
+    const QString netto = e->NettVerzi.caption();
+    e->Command1[3].click();
+    EXPECT_FALSE(e->Command2.enabled());
+    EXPECT_EQ(e->Command1[3].caption(), QStringLiteral("AN-&Sicht"));
+    EXPECT_EQ(e->Command1[3].tag(), QStringLiteral("0"));
+    EXPECT_EQ(e->SichtText.caption(), QStringLiteral("AG-Sicht"));
+    EXPECT_EQ(e->SichtText.foreColor(), platform::OleColor(0x0000C0));
+    EXPECT_EQ(e->Label1[17].caption(), QStringLiteral("Pauschalsteuer-AG:"));
+    EXPECT_EQ(e->Label1[18].caption(), QStringLiteral("AG-Zuschuss best. BAV:"));
+    EXPECT_EQ(e->Label1[19].caption(), QStringLiteral("Personalkosten:"));
+    EXPECT_EQ(e->LabelVerz.caption(), QStringLiteral("Personalkostenauswirkung:"));
+    const auto& r = szenarioergebnisse();
+    for (int i = 9; i <= 19; ++i) {
+        EXPECT_EQ(e->Label2[i].caption(), rules::BetragFormat(r.BetraegeBisher[std::size_t(i)])) << i;
+        EXPECT_EQ(e->Label5[i].caption(), rules::BetragFormat(r.BetraegeNeu[std::size_t(i)])) << i;
+    }
+    // The employer pays no wage tax.
+    EXPECT_EQ(wert(e->Label2[9].caption()), 0);
+    EXPECT_EQ(e->NettVerzi.caption(), rules::BetragFormat(r.PersonalkostenDiff));
+    // Rows 0 to 8 stay.
+    EXPECT_EQ(e->Label2[8].caption(), r.TexteBisher[8]);
+    // In the employer view the hint over the conversion cell stays.
+    e->showStatus(QStringLiteral("vorher"));
+    e->Label5_MouseMove(4);
+    EXPECT_EQ(e->lblStatus.caption(), QStringLiteral("vorher"));
+
+    e->Command1[3].click();
+    EXPECT_EQ(tabelle(*e), vorher);
+    EXPECT_EQ(e->NettVerzi.caption(), netto);
+    EXPECT_TRUE(e->Command2.enabled());
+    EXPECT_EQ(e->SichtText.foreColor(), platform::OleColor(0x008000));
+    e->Label5_MouseMove(4);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("Diese Bruttozahlung bewirkt einen Nettoverzicht von ") + netto);
+}
+
+// 30 lines, tab-separated, in the view and column form shown.
+TEST_F(ErgebnisStrasse, TabelleAufDieZwischenablage) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    e->SSOption1[0].setValue(true);
+    e->Command1[5].click();
+    const QString text = platform::clipboardText();
+    ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    zeilen.removeLast();
+    // Lines 3, 4, 5 and 26 carry an empty line after them.
+    ASSERT_EQ(zeilen.size(), 34);
+    EXPECT_EQ(zeilen[0], e->KundenName.caption());
+    EXPECT_EQ(zeilen[1].split(u'\t').size(), 3); // no tax-free supplements
+    EXPECT_EQ(zeilen[2].split(u'\t').size(), 2);
+    EXPECT_EQ(zeilen[3], QStringLiteral(" "));
+    EXPECT_EQ(zeilen[4], QString());
+    EXPECT_EQ(zeilen[5], QStringLiteral("AN-Sicht"));
+    EXPECT_EQ(zeilen[7], QStringLiteral("\tbisherige Abrechnung\tVWL AG wird BAV\tVWL komplett wird BAV\t"
+                                        "AN-Anteil als Nettoverzicht + AG-Zuschuss"));
+    const QStringList zeile9 = zeilen[9 + 9].split(u'\t');
+    ASSERT_EQ(zeile9.size(), 5);
+    EXPECT_EQ(zeile9[0], QStringLiteral("Lohnsteuer:"));
+    EXPECT_EQ(zeile9[1], e->Label2[9].caption());
+    EXPECT_EQ(zeile9[4], e->Label5[9].caption());
+    EXPECT_EQ(zeilen[29], QStringLiteral("Nettoauswirkung:\t\t\t\t") + e->NettVerzi.caption());
+    EXPECT_EQ(zeilen[31], QStringLiteral("Zahlung in ") + c->Combo3.text() + QStringLiteral(":\t") +
+                              e->Label2[20].caption());
+    EXPECT_EQ(zeilen[33], QStringLiteral("AN-Entgeltumwandlung\t") + e->Label4[20].caption());
+
+    // With a chart: two result columns; the employer view copies its captions.
+    e->SSOption1[1].setValue(true);
+    e->Command1[3].click();
+    e->Command1[5].click();
+    zeilen = platform::clipboardText().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen[5], QStringLiteral("AG-Sicht"));
+    EXPECT_EQ(zeilen[7], QStringLiteral("\tbisherige Abrechnung\tneue Abrechnung"));
+    EXPECT_EQ(zeilen[9 + 19], QStringLiteral("Personalkosten:\t") + e->Label2[19].caption() +
+                                  QStringLiteral("\t") + e->Label5[19].caption());
+    EXPECT_EQ(zeilen[29], QStringLiteral("Personalkostenauswirkung:\t\t") + e->NettVerzi.caption());
+}
+
+TEST_F(ErgebnisStrasse, GrafikwahlStilUndFormatKommenAusDerEinstellungsdatei) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->RMChartX1.visible()); // "Grafik" default 0
+    EXPECT_FALSE(e->Command1[6].enabled());
+    EXPECT_FALSE(e->FuellerGF.visible());
+    e->SSOption1[2].setValue(true);
+    EXPECT_TRUE(e->RMChartX1.visible());
+    EXPECT_TRUE(e->Command1[6].enabled());
+    EXPECT_EQ(e->NettoKopfLbl.caption(), QStringLiteral("neue"));
+    EXPECT_EQ(e->Label10.caption(), QStringLiteral("Summe"));
+    EXPECT_EQ(e->GrafikReihen[0].name, QStringLiteral("Lohnverzicht"));
+    // Style 3 (default) to 4 by a double click on the chart.
+    xvktest::mouseDoubleClick(e->Diagramm->viewport());
+    EXPECT_EQ(ergebniswerte().ErgebnisGrafikStil, 4);
+    EXPECT_EQ(e->GrafikBalkenstil, 4);
+    e->mnuBMP[0].trigger();
+    const QString ini = einstellungsdatei();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Grafik=2\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Grafiktyp=4\r\n")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Grafikformat=0\r\n")));
+
+    // The settings survive the window, not the program values.
+    e->Command1[0].click();
+    platform::windows().flushUnloaded();
+    ergebniswerte().ErgebnisGrafikWahl = 0;
+    ergebniswerte().ErgebnisGrafikStil = 0;
+    ergebniswerte().ErgebnisGrafikFormat = 1;
+    e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->SSOption1[2].value());
+    EXPECT_TRUE(e->RMChartX1.visible());
+    EXPECT_EQ(ergebniswerte().ErgebnisGrafikStil, 4);
+    EXPECT_TRUE(e->mnuBMP[0].isChecked());
+    EXPECT_FALSE(e->mnuBMP[1].isChecked());
+    EXPECT_EQ(e->GrafikLinks, e->RMChartX1.left());
+
+    // "aus" hides the chart and the fill-pattern box again.
+    e->SSOption1[0].setValue(true);
+    EXPECT_FALSE(e->RMChartX1.visible());
+    EXPECT_FALSE(e->FuellerGF.visible());
+    EXPECT_EQ(e->Label7.caption(), QStringLiteral("Nettoverzicht"));
+}
+
+TEST_F(ErgebnisStrasse, GrafikKopierenAlsBildUndVektorbild) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    e->SSOption1[1].setValue(true);
+    e->mnuBMP[0].trigger();
+    e->Command1[6].click();
+    const QImage bild = platform::clipboardImage();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), e->Diagramm->size());
+    e->mnuBMP[1].trigger();
+    e->Command1[6].click();
+    EXPECT_TRUE(platform::clipboardSvg().contains("<svg"));
+    // A stored format other than 0 and 1 leaves the clipboard empty.
+    ergebniswerte().ErgebnisGrafikFormat = 7;
+    e->Command1[6].click();
+    EXPECT_TRUE(platform::clipboardImage().isNull());
+    EXPECT_TRUE(platform::clipboardSvg().isEmpty());
+}
+
+TEST_F(ErgebnisStrasse, AusdruckAlsPdf) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    {
+        xvktest::PdfPrinter pdf;
+        e->SSOption1[0].setValue(true);
+        e->Command1[2].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("ergebnis_druck"));
+        const QStringList seiten = pdf.pages();
+        ASSERT_EQ(seiten.size(), 1);
+        const QString s = seiten[0].simplified();
+        EXPECT_TRUE(s.contains(analysis::programmwerte().Programmtitel)) << s.toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("Durchführungsweg: ") + c->Combo3.text()));
+        EXPECT_TRUE(s.contains(QStringLiteral("VWL ganz")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Lohnsteuer:")));
+        EXPECT_TRUE(s.contains(e->Label5[9].caption().simplified()));
+        EXPECT_TRUE(s.contains(
+            (QStringLiteral("Der Arbeitnehmer leistet einen Nettoverzicht von: ") + e->NettVerzi.caption())
+                .simplified()));
+        EXPECT_TRUE(s.contains(
+            (QStringLiteral("Gesamtbetrag der Zahlung: ") + e->Label2[20].caption()).simplified()));
+        EXPECT_TRUE(s.contains(analysis::Versionstext()));
+        EXPECT_FALSE(s.contains(QStringLiteral("Personalkostenübersicht")));
+    }
+    {
+        // With a chart and in the employer view; the clipboard stays as it was.
+        platform::setClipboardText(QStringLiteral("des Benutzers"));
+        xvktest::PdfPrinter pdf;
+        e->SSOption1[1].setValue(true);
+        e->Command1[3].click();
+        e->Command1[2].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("ergebnis_druck_ag_grafik"));
+        const QString s = pdf.text().simplified();
+        EXPECT_TRUE(s.contains(QStringLiteral("Personalkostenübersicht")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Personalkosten:")));
+        EXPECT_FALSE(s.contains(QStringLiteral("VWL ganz")));
+        EXPECT_EQ(platform::clipboardText(), QStringLiteral("des Benutzers"));
+        const auto woerter = pdf.words();
+        ASSERT_FALSE(woerter.empty());
+        const auto* titel = xvktest::findWord(woerter[0], QStringLiteral("Personalkostenübersicht"));
+        ASSERT_NE(titel, nullptr);
+        EXPECT_NEAR(titel->xMm, 70, 1);
+    }
+}
+
+TEST_F(ErgebnisStrasse, Dezember2015FragtVorDemDruck) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    auto& g = rules::grundwerte();
+    const auto jahr = g.Rechenjahr, monat = g.Rechenmonat;
+    g.Rechenjahr = 115;
+    g.Rechenmonat = 12;
+    {
+        xvktest::PdfPrinter pdf;
+        dialoge->answer(platform::vbNo);
+        e->Command1[2].click();
+        EXPECT_TRUE(pdf.text().isEmpty());
+        ASSERT_EQ(dialoge->messages().size(), 1u);
+        EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Achtung!"));
+    }
+    {
+        g.Rechenmonat = 11;
+        xvktest::PdfPrinter pdf;
+        e->Command1[2].click();
+        EXPECT_FALSE(pdf.text().isEmpty());
+        EXPECT_EQ(dialoge->messages().size(), 1u);
+    }
+    g.Rechenjahr = jahr;
+    g.Rechenmonat = monat;
+}
+
+// The mini-job limit of the calculation year (556 € in 2025), not 450 €.
+TEST_F(ErgebnisStrasse, NiedriglohnWirdAbgelehnt) {
+    ErgebnisForm* e = anzeigen({.name = "Minijob", .brutto = 520, .zuschuss = true, .zuschussFix = 10});
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Gehtnichtframe.visible());
+    EXPECT_EQ(e->Gehtnichtframe.width(), 10400);
+    EXPECT_FALSE(e->Command1[2].visible());
+    EXPECT_FALSE(e->Command1[3].visible());
+    EXPECT_TRUE(e->Command1[5].visible());
+    const double grenze = double(rules::jahresparameter().Geringfuegigkeitsgrenze);
+    EXPECT_EQ(grenze, 556.0);
+    EXPECT_TRUE(e->Label17.caption().startsWith(
+        QStringLiteral("Das Programm ist für Berechnungen im Niedriglohnbereich nicht vorgesehen!\n")));
+    EXPECT_TRUE(e->Label17.caption().contains(rules::BetragGanzFormat(grenze) + QStringLiteral(" liegen!")));
+    EXPECT_TRUE(e->Label17.caption().contains(QStringLiteral("Mit Ihren Einstellungen liegt es bei ") +
+                                              e->Label5[8].caption() + QStringLiteral(".")));
+    bildSpeichern(*e, QStringLiteral("ergebnis_niedriglohn"));
+    EXPECT_EQ(testsupport::layoutFehler(*e), QStringList());
+}
+
+TEST_F(ErgebnisStrasse, LogoGroessen) {
+    struct Logo {
+        int breite, hoehe;
+        int twipsBreite, twipsHoehe;
+    };
+    // Wide logos 1875 twips wide, others 645 twips high; 937.5 rounds to even.
+    const Logo logos[] = {
+        {3000, 600, 1875, 375}, {200, 200, 645, 645}, {400, 200, 1875, 938}, {100, 300, 215, 645}};
+    laden();
+    eingeben(vollerFall());
+    for (const Logo& l : logos) {
+        SCOPED_TRACE(l.breite);
+        const QString pfad = ordner.path() + QStringLiteral("/logo%1.png").arg(l.breite);
+        QImage bild(l.breite, l.hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::darkRed);
+        ASSERT_TRUE(bild.save(pfad));
+        auto& x = analysis::xvkEinstellungen();
+        x.Logodatei = pfad;
+        x.LogoZeigAn = 1;
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->Image4.visible());
+        EXPECT_EQ(e->Image4.width(), l.twipsBreite);
+        EXPECT_EQ(e->Image4.height(), l.twipsHoehe);
+        EXPECT_FLOAT_EQ(ergebniswerte().LogoVerhaeltnis, float(l.hoehe) / float(l.breite));
+        EXPECT_EQ(e->Image4.left() + e->Image4.width(), 8595 + 1875);
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+TEST_F(ErgebnisStrasse, OeffnetWoEsGeschlossenWurde) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    // Without a kept place: centred over the module window.
+    EXPECT_NEAR(e->left() + e->width() / 2, c->left() + c->width() / 2, 60);
+    e->move(2400, 1800, e->width(), e->height());
+    e->Command1[0].click();
+    platform::windows().flushUnloaded();
+    EXPECT_EQ(analysis::programmwerte().ErgebnisLeft, 2400);
+    EXPECT_EQ(analysis::programmwerte().ErgebnisTop, 1800);
+    // The net-pay window went with the results window.
+    EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());
+    e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->left(), 2400);
+    EXPECT_EQ(e->top(), 1800);
+}
+
+// The enlargement never goes below factor 1, however small the screen.
+TEST_F(ErgebnisStrasse, ZoomstufeNieUnterNull) {
+    laden();
+    eingeben(vollerFall());
+    auto& pw = analysis::programmwerte();
+    struct Fall {
+        int hoehePixel, zoom, erwartet;
+    };
+    // 1080 pixels = 16200 twips: 1.75 x 11610 = 20317.5 and 1.5 x 11610 =
+    // 17415 are too high, step 0 is the last; 1800 pixels = 27000 twips take
+    // step 2; 600 pixels = 9000 twips would go below 0 and stop at 0.
+    const Fall faelle[] = {{1080, 2, 0}, {1800, 2, 2}, {600, 2, 0}, {600, 1, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.hoehePixel);
+        analysis::startumgebung().Bildschirm = [f] { return QSize(1920, f.hoehePixel); };
+        pw.Fenstergross = -1;
+        pw.Zoomstufe = std::int16_t(f.zoom);
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ZoomstufeErgebnis, f.erwartet);
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+TEST_F(ErgebnisStrasse, SchliessenFragtNachDemProgrammende) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    dialoge->answer(platform::vbNo);
+    e->close();
+    EXPECT_TRUE(platform::windows().isLoaded<ErgebnisForm>());
+    EXPECT_TRUE(e->isVisible());
+    dialoge->answer(platform::vbYes);
+    e->close();
+    platform::windows().flushUnloaded();
+    EXPECT_FALSE(platform::windows().isLoaded<ErgebnisForm>());
+    EXPECT_FALSE(platform::windows().isLoaded<scenarios::cafe>());
+    EXPECT_FALSE(platform::windows().isLoaded<analysis::Verdienst>());
+    EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+}
+
+TEST_F(ErgebnisStrasse, FallSpeichernSchreibtDasProfil) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    const QString datei = ordner.path() + QStringLiteral("/Fall1.xvk");
+    dialoge->cancel();
+    e->mnuSpeich.trigger();
+    EXPECT_FALSE(QFile::exists(datei));
+    dialoge->answerText(datei);
+    e->mnuSpeich.trigger();
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(analysis::programmwerte().Dateipfad, datei);
+    EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
+    // The caption stays.
+    EXPECT_FALSE(e->caption().contains(QStringLiteral("Fall1")));
+}
+
+TEST_F(ErgebnisStrasse, StatustexteUeberDenSpalten) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    e->Label3_MouseMove(2);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("ehemaliger Beitrag des AG zu VWL, jetzt als Beitrag zur BAV"));
+    e->Label3_MouseMove(19);
+    EXPECT_EQ(e->lblStatus.caption(),
+              QStringLiteral("Gleiche Nettoauszahlung bei AG-VWL-Umwidmung von ") + e->Label3[2].caption() +
+                  QStringLiteral(" und AN-Entgeltumwandlung von ") + e->Label3[3].caption());
+    e->Label3_MouseMove(20);
+    EXPECT_EQ(e->lblStatus.caption(),
+              e->Label3[20].caption() + QStringLiteral(" = ") + e->BeiVWLAG.caption() +
+                  QStringLiteral(" aus ehem. AG-Anteil an VWL sowie ") + e->BeiAGZusch.caption() +
+                  QStringLiteral(" als freiwilliger AG-Zuschuss"));
+    e->Label3_MouseMove(7);
+    EXPECT_EQ(e->lblStatus.caption(), QString());
+    EXPECT_EQ(e->Command1[5].hint(),
+              QStringLiteral("Tabelle wird als Text kopiert z.B. zum Einfügen in anderen Anwendungen."));
+}
+
+TEST_F(ErgebnisStrasse, GeburtsdatumGehtAnDieEingaben) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    e->Geburtsdatum.setText(QStringLiteral("12.03.1970"));
+    EXPECT_EQ(analysis::falleingaben().Geburtsdatumtext, QStringLiteral("12.03.1970"));
+    EXPECT_EQ(v->Geburtsdatum.text(), QStringLiteral("12.03.1970"));
+}
+
+TEST_F(ErgebnisStrasse, AusgleichKnopfRuftDieAnbindung) {
+    int aufrufe = 0;
+    scenarios::szenarioanbindung().Ausgleich = [&] { ++aufrufe; };
+    laden();
+    analysis::xvkEinstellungen().AusgleichAn = 2;
+    eingeben(vollerFall());
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Command2.visible());
+    e->Command2.click();
+    EXPECT_EQ(aufrufe, 1);
+}
+
+// The header lines' forms, after the designed caption.
+TEST(ErgebnisKopf, GKVsatzZeile) {
+    struct Fall {
+        const char* name;
+        int jahr, status, privat;
+        float satz, zusatz, pv;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"bis 2014 fester Zusatz", 114, 0, 0, 14.6f, 0.9f, 0, "GKV-Beitrag: 14,6%+0,9%"},
+        {"ab 2015 aus dem Zusatzbeitrag", 115, 0, 0, 14.6f, 0.9f, 0, "GKV-Beitrag: 14,6%+0,9%"},
+        {"2025 Zusatz 2,5", 125, 0, 0, 14.6f, 2.5f, 0, "GKV-Beitrag: 14,6%+2,5%"},
+        {"ab 2023 kinderlos", 123, 0, 0, 14.6f, 1.6f, 0.6f, "GKV-Beitrag: 14,6%+1,6%   PV-AN +0,6%"},
+        {"ab 2023 Abschlag", 124, 0, 0, 14.6f, 1.7f, -0.5f, "GKV-Beitrag: 14,6%+1,7%   PV-AN -0,5%"},
+        {"Gesellschafter vor 2010", 109, 2, 0, 14.6f, 0, 0, "nicht SV-pflichtig"},
+        {"privat vor 2010", 109, 0, 1, 14.6f, 0, 0, "priv. KV"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        analysis::Falleingaben e;
+        e.Falljahr = std::int16_t(f.jahr);
+        e.Berufsstatus = std::int16_t(f.status);
+        e.FallPrivatKV = std::int16_t(f.privat);
+        e.FallKVSatz = f.satz;
+        e.FallKVZusatz = f.zusatz;
+        e.PVKinderlosSatz = f.pv;
+        EXPECT_EQ(scenarios::GKVsatzText(e, QStringLiteral("GKV-Beitrag: ")), QString::fromUtf8(f.text));
+    }
+    analysis::Falleingaben e;
+    e.Falljahr = 125;
+    e.FallPrivatKV = 1;
+    e.FallPKPVBeitrag = 512.3;
+    EXPECT_EQ(scenarios::GKVsatzText(e, QString()),
+              QStringLiteral("priv. KV (GS): ") + rules::BetragFormat(512.3));
+    e.Berufsstatus = 2;
+    EXPECT_EQ(scenarios::GKVsatzText(e, QString()),
+              QStringLiteral("nicht SV-pfl., priv. KV (GS): ") + rules::BetragFormat(512.3));
+}
+
+TEST(ErgebnisKopf, SteuerklassenZeile) {
+    struct Fall {
+        int klasse;
+        float kinder;
+        double faktor4, faktor;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {3, 1, 1.0, 1.0, "Steuerklasse: 3/1"},
+        {1, 0.5f, 1.0, 1.0, "Steuerklasse: 1/0,5"},
+        // Class 4 without the factor method keeps the plain form.
+        {4, 0, 1.0, 1.0, "Steuerklasse: 4/0"},
+        {4, 0, 0.95, 0.95, "St.-Klasse: 4/0,950/0"},
+        {4, 1.5f, 0.912, 0.912, "St.-Klasse: 4/0,912/1,5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        auto& e = analysis::falleingaben();
+        e.FallStKlasse = std::int16_t(f.klasse);
+        e.FallKinderFB = f.kinder;
+        e.FallFaktor = f.faktor;
+        rules::steuerwerte().FaktorKlasse4 = f.faktor4;
+        EXPECT_EQ(scenarios::Steuerklassentext(), QString::fromUtf8(f.text));
+    }
+}
+
+// What the settings file holds for the chart choice, as the window reads it:
+// two characters' buffer; a value that is no number keeps the choice made
+// before (here the 5 of the previous window).
+TEST_F(ErgebnisStrasse, GespeicherteGrafikwahl) {
+    struct Fall {
+        const char* eintrag;
+        bool grafik;
+        int option; // -1: none chosen
+    };
+    const Fall faelle[] = {{"Grafik=12", true, 1}, {"Grafik=5", false, -1}, {"Grafik=x", false, -1}};
+    laden();
+    eingeben(vollerFall());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        einstellungen(QStringLiteral("[XVK]\n") + QString::fromLatin1(f.eintrag) + QStringLiteral("\n"));
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->RMChartX1.visible(), f.grafik);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(e->SSOption1[i].value(), i == f.option) << i;
+        if (f.option == -1) {
+            // Nothing chosen: the designed state stays.
+            EXPECT_EQ(e->Label10.caption(), QStringLiteral("AG Zuschuss"));
+            EXPECT_TRUE(e->FuellerGF.visible());
+            EXPECT_TRUE(e->Command1[6].enabled());
+        }
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+// A printer that cannot be opened: the error is reported and the job
+// cancelled, for both printouts.
+TEST_F(ErgebnisStrasse, DruckfehlerBrichtDenAuftragAb) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    xvktest::PdfPrinter pdf;
+    platform::printer().setPdfOutput(QStringLiteral("/proc/kein/ordner/druck.pdf"));
+    dialoge->answer(platform::vbOK);
+    e->Command1[2].click();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Druckerproblem"));
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+        QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: ")));
+    EXPECT_FALSE(platform::printer().jobOpen());
+    e->Command1[4].click();
+    dialoge->answer(platform::vbOK);
+    platform::form<scenarios::VWLKost>().Command1[1].click();
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_FALSE(platform::printer().jobOpen());
+}
+
+// Printed amounts are compared without their run of blanks: the PDF text
+// does not keep the two blanks before the currency sign.
+// Looked at: no clipped caption in any state, at normal size and enlarged.
+TEST_F(ErgebnisStrasse, AnsichtenOhneAbgeschnitteneTexte) {
+    laden();
+    Fall f = vollerFall();
+    f.altArt = 1;
+    f.altBetrag = 100;
+    eingeben(f);
+    // A screen high enough for step 1 (factor 1.5).
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
+    auto& pw = analysis::programmwerte();
+    for (int zoom : {0, 1}) {
+        pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
+        pw.Zoomstufe = std::int16_t(zoom);
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->ZoomstufeErgebnis, zoom);
+        const QString stufe = QString::number(zoom);
+        const auto pruefen = [&](const QString& name) {
+            SCOPED_TRACE(name.toStdString());
+            bildSpeichern(*e, QStringLiteral("ergebnis_") + name + stufe);
+            EXPECT_EQ(testsupport::layoutFehler(*e), QStringList());
+        };
+        e->SSOption1[0].setValue(true);
+        pruefen(QStringLiteral("ohne_grafik"));
+        e->SSOption1[1].setValue(true);
+        pruefen(QStringLiteral("grafik1"));
+        e->SSOption1[2].setValue(true);
+        e->FuellerGF.setValue(1);
+        pruefen(QStringLiteral("grafik2"));
+        e->FuellerGF.setValue(0);
+        e->Command1[3].click();
+        pruefen(QStringLiteral("ag_sicht"));
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The VWL cost window opened from the results window of a real case with
+// VWL: both columns, both views with their sentences, the printout and the
+// way back.
+#include "ErgebnisFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "analysis/Rahmenfenster.h"
+#include "platform/Windows.h"
+#include "rules/Betragstexte.h"
+#include "scenarios/Szenarioergebnisse.h"
+#include "scenarios/VWLKost.h"
+#include "support/Layoutpruefung.h"
+#include "support/PdfPrinter.h"
+
+using namespace szenariotest;
+using scenarios::ErgebnisForm;
+using scenarios::szenarioergebnisse;
+using scenarios::VWLKost;
+
+namespace {
+
+class VWLKostFall : public ErgebnisFall {
+protected:
+    VWLKost* oeffnen(const Fall& f) {
+        e = anzeigen(f);
+        if (!e) return nullptr;
+        e->Command1[4].click();
+        return platform::windows().isLoaded<VWLKost>() ? &platform::form<VWLKost>() : nullptr;
+    }
+    ErgebnisForm* e = nullptr;
+};
+
+TEST_F(VWLKostFall, SpaltenMitUndOhneVWL) {
+    VWLKost* k = oeffnen(vollerFall());
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_FALSE(e->isVisible());
+    const auto& r = szenarioergebnisse();
+    // Rows 2 to 5 of the results (the BAV rows) are left out.
+    const int bisherZeile[16] = {0, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(k->Label2[i].caption(), r.TexteBisher[std::size_t(bisherZeile[i])]) << i;
+        EXPECT_EQ(k->Label3[i].caption(), r.TexteOhneVWL[std::size_t(i)]) << i;
+    }
+    // Without the employer's VWL the gross is lower by that part.
+    EXPECT_NEAR(wert(k->Label2[2].caption()) - wert(k->Label3[2].caption()), 13.29, 0.001);
+    const double diff = wert(k->Label2[15].caption()) - wert(k->Label3[15].caption());
+    EXPECT_NEAR(wert(k->NettVerzi.caption()), diff, 0.001);
+    EXPECT_EQ(k->Label5.caption(),
+              QStringLiteral("Um den AN-Anteil von ") + rules::BetragFormat(40.0 - 13.29) +
+                  QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + rules::BetragFormat(13.29) +
+                  QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
+                  k->NettVerzi.caption() + QStringLiteral(" aufbringen."));
+    EXPECT_TRUE(k->caption().contains(QStringLiteral(" - Kosten der VWL ")));
+}
+
+TEST_F(VWLKostFall, ArbeitgebersichtUndZurueck) {
+    VWLKost* k = oeffnen(vollerFall());
+    ASSERT_NE(k, nullptr);
+    const auto& r = szenarioergebnisse();
+    QStringList vorher;
+    for (int i = 0; i < 16; ++i)
+        vorher << k->Label1[i].caption() << k->Label2[i].caption() << k->Label3[i].caption();
+    const QString netto = k->NettVerzi.caption();
+    k->Command1[2].click();
+    EXPECT_EQ(k->Command1[2].caption(), QStringLiteral("AN-Sicht"));
+    EXPECT_EQ(k->SichtText.caption(), QStringLiteral("AG-Sicht"));
+    EXPECT_EQ(k->Label1[15].caption(), QStringLiteral("Personalkosten:"));
+    EXPECT_EQ(k->Label2[5].caption(), rules::BetragFormat(platform::Currency{}));
+    EXPECT_EQ(k->Label2[15].caption(), rules::BetragFormat(r.BetraegeBisher[19]));
+    EXPECT_EQ(k->Label3[15].caption(), rules::BetragFormat(r.BetraegeOhneVWL[15]));
+    EXPECT_EQ(k->Label2[14].backColor(), platform::OleColor(0xC0FFFF));
+    // The VWL raise the personnel cost: "+" in front.
+    const platform::Currency kosten = r.BetraegeBisher[19] - r.BetraegeOhneVWL[15];
+    ASSERT_GT(kosten, platform::Currency{});
+    EXPECT_EQ(k->NettVerzi.caption(), QStringLiteral("+") + rules::BetragFormat(kosten));
+    EXPECT_TRUE(k->Label5.caption().startsWith(QStringLiteral("Wenn der Arbeitnehmer ")));
+    EXPECT_TRUE(k->Label5.caption().contains(QStringLiteral(" wirkt sich beim AN nur in Höhe von ")));
+    EXPECT_TRUE(k->Label5.caption().endsWith(QStringLiteral("  aus.")));
+    k->Command1[2].click();
+    QStringList nachher;
+    for (int i = 0; i < 16; ++i)
+        nachher << k->Label1[i].caption() << k->Label2[i].caption() << k->Label3[i].caption();
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(k->NettVerzi.caption(), netto);
+    EXPECT_EQ(k->Command1[2].caption(), QStringLiteral("AG-Sicht"));
+    EXPECT_EQ(k->Label2[14].backColor(), platform::OleColor(0xFFFFC0));
+}
+
+// Without an employer part the employer sentence ends after the cost.
+TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
+    Fall f = vollerFall();
+    f.vwlAG = 0;
+    VWLKost* k = oeffnen(f);
+    ASSERT_NE(k, nullptr);
+    k->Command1[2].click();
+    EXPECT_TRUE(
+        k->Label5.caption().endsWith(QStringLiteral(" bewirkt dies eine Erhöhung der Personalkosten um ") +
+                                     k->KostenDiffText + QStringLiteral(". ")));
+    EXPECT_FALSE(k->Label5.caption().contains(QStringLiteral("Der AG-Zuschuss")));
+    k->Command1[2].click();
+    EXPECT_TRUE(k->Label5.caption().contains(QStringLiteral("(zuzüglich ") +
+                                             rules::BetragFormat(platform::Currency{}) +
+                                             QStringLiteral(" als AG-Zuschuss)")));
+}
+
+TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
+    laden();
+    v->ZusKVCmb.setText(QStringLiteral("2,5"));
+    eingeben(vollerFall());
+    e = nochmal();
+    ASSERT_NE(e, nullptr);
+    e->Command1[4].click();
+    VWLKost& k = platform::form<VWLKost>();
+    {
+        xvktest::PdfPrinter pdf;
+        k.Command1[1].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("vwlkost_druck"));
+        const QStringList seiten = pdf.pages();
+        ASSERT_EQ(seiten.size(), 1);
+        const QString s = seiten[0];
+        EXPECT_TRUE(s.contains(QStringLiteral("Kosten vermögenswirksamer Leistungen"))) << s.toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("% +2,5%")));
+        EXPECT_FALSE(s.contains(QStringLiteral("+0,9%")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Nettoauszahlung:")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Um den AN-Anteil von ")));
+        EXPECT_FALSE(s.contains(QStringLiteral("Personalkostenvergleich")));
+        EXPECT_TRUE(s.contains(analysis::Versionstext()));
+    }
+    {
+        xvktest::PdfPrinter pdf;
+        k.Command1[2].click();
+        k.Command1[1].click();
+        const QString s = pdf.text();
+        EXPECT_TRUE(s.contains(QStringLiteral("Personalkostenvergleich")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Personalkosten:")));
+        EXPECT_TRUE(s.contains(QStringLiteral("Wenn der Arbeitnehmer ")));
+    }
+}
+
+TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
+    VWLKost* k = oeffnen(vollerFall());
+    ASSERT_NE(k, nullptr);
+    k->move(1500, 1200, k->width(), k->height());
+    k->Command1[0].click();
+    platform::windows().flushUnloaded();
+    EXPECT_FALSE(platform::windows().isLoaded<VWLKost>());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(analysis::programmwerte().VWLKostLeft, 1500);
+    EXPECT_EQ(analysis::programmwerte().VWLKostTop, 1200);
+    e->Command1[4].click();
+    k = &platform::form<VWLKost>();
+    EXPECT_EQ(k->left(), 1500);
+    EXPECT_EQ(k->top(), 1200);
+}
+
+TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
+    laden();
+    Fall f = vollerFall();
+    f.altArt = 1;
+    f.altBetrag = 100;
+    eingeben(f);
+    // A screen high enough for step 1 (factor 1.5).
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
+    auto& pw = analysis::programmwerte();
+    for (int zoom : {0, 1}) {
+        pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
+        pw.Zoomstufe = std::int16_t(zoom);
+        e = nochmal();
+        ASSERT_NE(e, nullptr);
+        e->Command1[4].click();
+        VWLKost& k = platform::form<VWLKost>();
+        EXPECT_EQ(k.Zoomschritt, zoom);
+        const QString stufe = QString::number(zoom);
+        bildSpeichern(k, QStringLiteral("vwlkost_an") + stufe);
+        EXPECT_EQ(testsupport::layoutFehler(k), QStringList()) << zoom;
+        k.Command1[2].click();
+        bildSpeichern(k, QStringLiteral("vwlkost_ag") + stufe);
+        EXPECT_EQ(testsupport::layoutFehler(k), QStringList()) << zoom;
+        k.Command1[0].click();
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+} // namespace
