@@ -6,6 +6,7 @@
 #include "analysis/Form1.h"
 #include "analysis/Form7.h"
 #include "analysis/Main.h"
+#include "compensation/Ergebnisadapter.h"
 #include "comparisons/VornachmitVWL.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     netpay_window::LohnObenAnbinden();
     scenarios::ModulAnAnalyseAnbinden();
     scenarios::ErgebnisAnbinden();
+    compensation::AusgleichAnbinden();
     auto& anbindung = netpay_window::lohnanbindung();
     // The net-pay window is a hidden helper of the analysis: when its load
     // gives up (settings error, refused start password) it unloads itself,

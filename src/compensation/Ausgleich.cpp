@@ -141,8 +141,9 @@ void Ausgleich::aufbauenKopf() {
     zeile(GeldWLbl, 7920, 870, 3450);
     for (Label* l : {&StFrLbl, &StFreibetrVV, &GeldWLbl})
         l->setVisible(false);
-    Rech.move(10560, 60, 810, 420);
-    Rech.setCaption(QStringLiteral("Rechner"));
+    Rech.move(10560, 60, 480, 420);
+    Rech.setPicture(analysis::Rechnerknopfbild());
+    Rech.setHint(QStringLiteral("Taschenrechner"));
     Line3.setPoints(Rand, 1170, Rand + Streifenbreite, 1170);
     Line3.setBorderColor(Grau);
     Label1.move(Rand, 1230, 8000, 330);

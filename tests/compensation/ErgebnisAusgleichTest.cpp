@@ -1,0 +1,96 @@
+// The road from the results window of a real case to the compensation window
+// and back: "&Ausgleich" reads the results window's captions, hides it, opens
+// the compensation window, and its "<-- &Ergebnis" brings the results back.
+#include "ErgebnisFall.h"
+
+#include "analysis/Analysewerte.h"
+#include "compensation/Ausgleich.h"
+#include "compensation/Ergebnisadapter.h"
+#include "compensation/LeistungsVergleich.h"
+#include "platform/Dialoge.h"
+#include "platform/Windows.h"
+#include "rules/Betragstexte.h"
+
+namespace {
+
+using compensation::Ausgleich;
+using compensation::leistungsvergleich;
+using platform::CCur;
+
+class ErgebnisAusgleich : public szenariotest::ErgebnisFall {
+protected:
+    void SetUp() override {
+        ErgebnisFall::SetUp();
+        compensation::AusgleichAnbinden();
+    }
+    static platform::Currency betrag(const QString& text) { return CCur(rules::BetragLesen(text)); }
+};
+
+TEST_F(ErgebnisAusgleich, AusgleichFromTheResultsWindowAndBack) {
+    szenariotest::Fall f;
+    f.brutto = 3500;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 200;
+    scenarios::ErgebnisForm* e = anzeigen(f);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->Command2.visible());
+    ASSERT_TRUE(e->Command2.enabled());
+    ASSERT_TRUE(analysis::falleingaben().Geburtsdatumtext.isEmpty());
+
+    // without a birth date: the message, and the field appears in the results
+    dialoge->answer(platform::vbOK);
+    e->Command2.click();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Kein Geburtsdatum angegeben!"));
+    EXPECT_TRUE(e->Geburtsdatum.visible());
+    EXPECT_TRUE(e->GeburtstagLbl.visible());
+    EXPECT_FALSE(platform::windows().isLoaded<Ausgleich>());
+    EXPECT_TRUE(e->isVisible());
+
+    // the date typed there is the case's; the next click goes on
+    e->Geburtsdatum.setText(QStringLiteral("15.03.1984"));
+    EXPECT_EQ(analysis::falleingaben().Geburtsdatumtext, QStringLiteral("15.03.1984"));
+    e->Command2.click();
+    ASSERT_TRUE(platform::windows().isLoaded<Ausgleich>());
+    Ausgleich& a = platform::form<Ausgleich>();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_FALSE(e->Geburtsdatum.visible());
+
+    // the benefit losses read the captions the results window shows
+    const auto& v = leistungsvergleich();
+    EXPECT_EQ(v.SVEntgeltVorher, betrag(e->Label2[8].caption()));
+    EXPECT_EQ(v.SVEntgeltNachher, betrag(e->Label5[8].caption()));
+    EXPECT_EQ(v.NettoMonatVorher, betrag(e->Label2[17].caption()));
+    EXPECT_EQ(v.BAVMonatsbeitrag, betrag(e->Label2[20].caption()));
+    EXPECT_EQ(v.NettoAufwand, -betrag(e->NettVerzi.caption()));
+    EXPECT_GT(v.SVEntgeltMinderung, CCur(0));
+    // and the compensation window shows them with the results' header
+    EXPECT_EQ(a.AllesEffektTxt.text(), rules::BetragFormat(-v.SVEntgeltMinderung));
+    EXPECT_EQ(a.KundenName.caption(), e->KundenName.caption());
+    EXPECT_FALSE(a.MehrRentNetto.text().isEmpty());
+
+    // back: the results window reappears where the compensation window was
+    a.move(1500, 1095); // whole pixels: 15 twips each
+    a.Command1[0].click();
+    platform::windows().flushUnloaded();
+    EXPECT_FALSE(platform::windows().isLoaded<Ausgleich>());
+    ASSERT_TRUE(platform::windows().isLoaded<scenarios::ErgebnisForm>());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->left(), 1500);
+    EXPECT_EQ(e->top(), 1095);
+}
+
+TEST_F(ErgebnisAusgleich, EmployerViewDisablesAusgleich) {
+    szenariotest::Fall f;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 100;
+    scenarios::ErgebnisForm* e = anzeigen(f);
+    ASSERT_NE(e, nullptr);
+    e->Command1[3].click(); // "AG-&Sicht"
+    EXPECT_FALSE(e->Command2.enabled());
+    e->Command1[3].click();
+    EXPECT_TRUE(e->Command2.enabled());
+}
+
+} // namespace
