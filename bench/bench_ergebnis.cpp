@@ -3,6 +3,7 @@
 // typed into the input window, the hand-over to the module window, the
 // modules switched on and "Ergebnis&darstellung -->" pressed (offscreen).
 // The resident memory after the road is reported as a counter (MB).
+#include "Fensterstart.h"
 #include "analysis/Analysewerte.h"
 #include "analysis/Main.h"
 #include "analysis/Modulanbindung.h"
@@ -86,12 +87,5 @@ BENCHMARK(BM_StartBisZumErgebnisfenster)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchstart::fensterAusfuehren(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The program's start as main.cpp runs it, up to the first shown window: the
 // settings folder prepared in a fresh folder of the user, the settings window
 // hooked in, the net-pay window created, loaded and shown (offscreen).
+#include "Fensterstart.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohndatei.h"
@@ -72,14 +73,5 @@ BENCHMARK(BM_StartBisZumFenster)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Bruvanta XVK"));
-    platform::installFontSubstitutes();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchstart::fensterAusfuehren(argc, argv, QStringLiteral("Bruvanta XVK"));
 }

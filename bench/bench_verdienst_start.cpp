@@ -1,6 +1,7 @@
 // The program's start as main.cpp runs it, up to the shown input window: the
 // start routine in a fresh settings folder of the user (first-start set-up
 // included), the load step of Verdienst and its first showing (offscreen).
+#include "Fensterstart.h"
 #include "analysis/Main.h"
 #include "analysis/Verdienst.h"
 #include "netpay_window/Lohn.h"
@@ -49,12 +50,5 @@ BENCHMARK(BM_StartBisZumEingabefenster)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchstart::fensterAusfuehren(argc, argv);
 }
