@@ -143,6 +143,7 @@ TEST_F(DetailTest, PensionGapWindowExplainsTheGap) {
     } faelle[] = {
         // 12 x -200 / 51944 (the average pay the caption names)
         {4200, 4000, 0, "-0,04620", " (west)"},
+        {4100, 4000, 0, "-0,02310", " (west)"},
         {3000, 3000, 1, "0,00000", " (ost)"},
     };
     for (const Fall& f : faelle) {
