@@ -177,18 +177,22 @@ Profilergebnis analyseprofilLesen(const QString& pfad) {
     return analyseprofilAusBytes(*bytes, pfad);
 }
 
-QByteArray analyseprofilBytes(const Analyseprofil& p) {
+namespace {
+// The records of the file, in memory.
+platform::RecordWriter saetze(const Analyseprofil& p) {
     platform::RecordWriter w;
     Schreiber s(w);
     felder(p, s);
-    return w.bytes();
+    return w;
+}
+} // namespace
+
+QByteArray analyseprofilBytes(const Analyseprofil& p) {
+    return saetze(p).bytes();
 }
 
 QString analyseprofilSchreiben(const QString& pfad, const Analyseprofil& p) {
-    platform::RecordWriter w;
-    Schreiber s(w);
-    felder(p, s);
-    return satzdateiSpeichern(w, pfad);
+    return satzdateiSpeichern(saetze(p), pfad);
 }
 
 } // namespace storage

@@ -306,18 +306,22 @@ Einleseergebnis einkommensdateiLesenAktuell(const QString& pfad, const Einkommen
     return lesen(pfad, grundlage, true);
 }
 
-QByteArray einkommensdateiBytes(const Einkommensprofil& p) {
+namespace {
+// The records of the file, in memory.
+platform::RecordWriter saetze(const Einkommensprofil& p) {
     platform::RecordWriter w;
     Schreiber s(w);
     felder(p, s);
-    return w.bytes();
+    return w;
+}
+} // namespace
+
+QByteArray einkommensdateiBytes(const Einkommensprofil& p) {
+    return saetze(p).bytes();
 }
 
 QString einkommensdateiSchreiben(const QString& pfad, const Einkommensprofil& p) {
-    platform::RecordWriter w;
-    Schreiber s(w);
-    felder(p, s);
-    return satzdateiSpeichern(w, pfad);
+    return satzdateiSpeichern(saetze(p), pfad);
 }
 
 } // namespace storage
