@@ -51,18 +51,4 @@ void ErgebnisFall::pdfSpeichern(const QString& pdf, const QString& name) {
     QFile::copy(pdf, ziel);
 }
 
-Fall vollerFall() {
-    return {.name = "Nettoverzicht mit VWL und Zuschuss",
-            .brutto = 4100.10,
-            .vwl = true,
-            .vwlGesamt = 40,
-            .vwlAG = 13.29,
-            .umwandlung = true,
-            .umwandlungBetrag = 100,
-            .zuschuss = true,
-            .zuschussFix = 10,
-            .zuschussProzent = 15,
-            .zuschussBasis = 1};
-}
-
 } // namespace szenariotest

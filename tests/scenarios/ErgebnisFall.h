@@ -26,7 +26,4 @@ protected:
     static void pdfSpeichern(const QString& pdf, const QString& name);
 };
 
-// A case with VWL, a net waiver and an employer subsidy (Pensionskasse).
-Fall vollerFall();
-
 } // namespace szenariotest

@@ -40,20 +40,8 @@ namespace {
 
 const Fall Strassenfaelle[] = {
     vollerFall(),
-    {.name = "Bruttoverzicht mit alter Direktversicherung",
-     .brutto = 3900,
-     .altArt = 1,
-     .altBetrag = 100,
-     .umwandlung = true,
-     .umwandlungBetrag = 150,
-     .brutto1 = 1},
-    {.name = "VWL nur Übertrag",
-     .brutto = 3200,
-     .klasse = 3,
-     .vwl = true,
-     .vwlGesamt = 40,
-     .vwlAG = 40,
-     .vwlArt = 1},
+    bruttoverzichtMitAlterDV(),
+    vwlNurUebertrag(),
     {.name = "Zuschuss ohne Umwandlung", .brutto = 2600, .zuschuss = true, .zuschussFix = 50, .weg = 0},
 };
 

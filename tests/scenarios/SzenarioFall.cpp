@@ -98,4 +98,38 @@ bool SzenarioFall::rechnen() {
     return ergebnisGezeigt > vorher;
 }
 
+Fall vollerFall() {
+    return {.name = "Nettoverzicht mit VWL und Zuschuss",
+            .brutto = 4100.10,
+            .vwl = true,
+            .vwlGesamt = 40,
+            .vwlAG = 13.29,
+            .umwandlung = true,
+            .umwandlungBetrag = 100,
+            .zuschuss = true,
+            .zuschussFix = 10,
+            .zuschussProzent = 15,
+            .zuschussBasis = 1};
+}
+
+Fall bruttoverzichtMitAlterDV() {
+    return {.name = "Bruttoverzicht mit alter Direktversicherung",
+            .brutto = 3900,
+            .altArt = 1,
+            .altBetrag = 100,
+            .umwandlung = true,
+            .umwandlungBetrag = 150,
+            .brutto1 = 1};
+}
+
+Fall vwlNurUebertrag() {
+    return {.name = "VWL nur Übertrag",
+            .brutto = 3200,
+            .klasse = 3,
+            .vwl = true,
+            .vwlGesamt = 40,
+            .vwlAG = 40,
+            .vwlArt = 1};
+}
+
 } // namespace szenariotest

@@ -70,4 +70,12 @@ protected:
 // A money text as a number.
 double wert(const QString& geldtext);
 
+// Real cases several tests share (route Pensionskasse unless said).
+// VWL, a net waiver and an employer subsidy.
+Fall vollerFall();
+// A gross waiver beside an existing Direktversicherung.
+Fall bruttoverzichtMitAlterDV();
+// The employer's VWL only transferred into the BAV.
+Fall vwlNurUebertrag();
+
 } // namespace szenariotest
