@@ -24,6 +24,10 @@ public:
     explicit Verdienst(QWidget* parent = nullptr);
     ~Verdienst() override;
 
+    // The window's size before any enlargement (twips).
+    static constexpr int Normalhoehe = 7665;
+    static constexpr int Normalbreite = 9165;
+
     // The load step, run once by the first use of the window.
     void formLoad() override;
     // True when the load step found the number separators unusable; the

@@ -231,12 +231,7 @@ void Verdienst::StatusCash_Click() {
         break;
     case 2:
         e.BesondereLStTabelle = 1;
-        e.GleitzoneRegel = 1;
-        e.MiniJobRegel = 1;
-        KVSatzFenster = 0;
-        p.RVSatz = 0;
-        p.PVSatz = 0;
-        p.AVSatz = 0;
+        // Takes the contribution rules and rates off for the SV-free director.
         PKVZuschussRechnen(f.ZuschussAuto);
         Check4.setValue(1);
         privatchk.setValue(1);

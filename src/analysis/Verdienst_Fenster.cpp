@@ -21,8 +21,6 @@ namespace ini = storage::ini;
 
 namespace {
 
-constexpr int Normalhoehe = 7665;
-constexpr int Normalbreite = 9165;
 
 // The windows of higher folders the input window closes with itself, named
 // because their headers are out of its reach.

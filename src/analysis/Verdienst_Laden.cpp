@@ -28,8 +28,6 @@ namespace ini = storage::ini;
 
 namespace {
 
-constexpr int Normalhoehe = 7665;
-constexpr int Normalbreite = 9165;
 constexpr int Ladehoehe = 7650;
 constexpr int Mindestbildschirmhoehe = 760;
 constexpr int ErstesListenjahr = rules::jahr2006;
