@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "rules/Betragstexte.h"
 #include "rules/Drucken.h"
+#include "scenarios/Druckteile.h"
 
 namespace compensation {
 
@@ -24,14 +25,11 @@ const QString Umbruch = QStringLiteral("\r\n");
 constexpr int Links = 20;
 
 void schrift(PrinterCanvas& p, double groesse, bool fett) {
-    p.setFontName(QStringLiteral("Arial"));
-    p.setFontSize(groesse);
-    p.setFontBold(fett);
+    scenarios::Druckschrift(p, QStringLiteral("Arial"), groesse, fett);
 }
 
 void zeileDrucken(PrinterCanvas& p, const QString& text) {
-    p.setCurrentX(Links);
-    p.print(text);
+    scenarios::Druckzeile(p, text, Links);
 }
 
 void absatz(const QString& text, int rand) {
@@ -52,9 +50,7 @@ void Ausgleich::AusgleichDrucken() {
     try {
         // 1: the header lines
         QStringList kopf;
-        const QString titel =
-            x.Druckueberschrift.isEmpty() ? analysis::programmwerte().Programmtitel : x.Druckueberschrift;
-        kopf << titel + QStringLiteral("   -   Seite 2") << QString();
+        kopf << scenarios::Druckkopfzeile() + QStringLiteral("   -   Seite 2") << QString();
         QString person = QStringLiteral("Beispiel für: ") + KundenName.caption();
         if (!f.Geburtsdatumtext.isEmpty()) person += QStringLiteral(", geb.: ") + f.Geburtsdatumtext;
         kopf << person;
@@ -116,13 +112,7 @@ void Ausgleich::AusgleichDrucken() {
                 "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
             Umbruch;
         // 5: the results window's logo at the top right
-        if (x.LogoDruckAn == 1 && !x.Logodatei.isEmpty() && ergebnis_ && !ergebnis_->logo().isNull()) {
-            const double m = x.LogoMaximum == 0 ? 1 : x.LogoMaximum;
-            const double q = ergebnis_->logoVerhaeltnis();
-            const double breite = q > 1 ? m / q : m;
-            const double hoehe = q > 1 ? m : m * q;
-            p.paintPicture(ergebnis_->logo(), 185 - breite, 20, breite, hoehe);
-        }
+        if (ergebnis_) scenarios::LogoDrucken(p, ergebnis_->logo(), ergebnis_->logoVerhaeltnis());
         // 6
         absatz(lohn, 20);
         // 7
