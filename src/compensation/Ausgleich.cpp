@@ -23,6 +23,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Rechenjahr.h"
 #include "rules/Rentenregeln.h"
+#include "scenarios/Fallkopf.h"
 
 #include <QKeySequence>
 #include <QMenu>
@@ -480,9 +481,7 @@ void Ausgleich::formLoad() {
     // 7
     Geburtsjahr = std::int16_t(JahrAusDatum(f.Geburtsdatumtext));
     GebJahrTxt.setText(QString::number(Geburtsjahr));
-    const auto& g = rules::grundwerte();
-    MonatStaff.setCaption(rules::Monatsname(g.Rechenmonat) + QStringLiteral(" - ") +
-                          QString::number(g.Rechenjahr + 1900));
+    MonatStaff.setCaption(scenarios::Monatstext());
     // 8
     kopfFuellen();
     // 9, 10
@@ -516,16 +515,13 @@ void Ausgleich::formLoad() {
 
 void Ausgleich::kopfFuellen() {
     const auto& f = analysis::falleingaben();
-    const auto& je = rules::jahreseingaben();
     using K = Ergebnisanzeige::Kopf;
     if (ergebnis_) {
         KundenName.setCaption(ergebnis_->kopfzeile(K::KundenName));
         GKVsatz.setCaption(ergebnis_->kopfzeile(K::GKVsatz));
         Kirchsatz.setCaption(ergebnis_->kopfzeile(K::Kirchsatz));
     }
-    const QStringList& laender = rules::hilfswerte().Bundeslaender;
-    const int land = je.Rechtskreis == 0 ? je.Landnummer + 6 : je.Landnummer;
-    if (land >= 0 && land < laender.size()) Bundland.setCaption(laender.at(land));
+    Bundland.setCaption(scenarios::Bundeslandname(Bundland.caption()));
     StKlasse.setCaption(StKlasse.caption() + QString::number(f.FallStKlasse) + QStringLiteral("/") +
                         str(f.FallKinderFB));
     auto kopie = [this](Label& l, K k, bool zeigen) {
