@@ -2,6 +2,7 @@
 // The case mix the recalculation benchmarks share: every year from 1992 to
 // 2026 in every tax class, with a spread of months, gross amounts, children
 // and church tax.
+#include "Fensterstart.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "platform/Numbers.h"
@@ -11,8 +12,6 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -56,14 +55,7 @@ inline void vorbereiten(netpay_window::Lohn& lohn) {
 }
 
 inline int ausfuehren(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchstart::fensterAusfuehren(argc, argv);
 }
 
 } // namespace benchfaelle
