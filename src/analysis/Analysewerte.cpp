@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 #include "platform/Programmzustand.h"
+#include "rules/Geburtsdatum.h"
+#include "rules/Grundwerte.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +20,10 @@ template <class T> T& registriert(const char* name) {
 Falleingaben& falleingaben() {
     return registriert<Falleingaben>("analysis::falleingaben");
 }
+QString GeburtsdatumFehlerDesFalls(const QString& text) {
+    return rules::GeburtsdatumFehler(text, falleingaben().Falljahr + 1900, rules::grundwerte().Rechenmonat);
+}
+
 Programmwerte& programmwerte() {
     return registriert<Programmwerte>("analysis::programmwerte");
 }

@@ -63,6 +63,10 @@ struct Falleingaben {
 
 Falleingaben& falleingaben();
 
+// What the birth-date rule finds wrong with `text` in the case's analysis
+// month (Falljahr, Rechenmonat); empty when the date passes.
+QString GeburtsdatumFehlerDesFalls(const QString& text);
+
 // What the program start sets and the windows of the analysis share.
 struct Programmwerte {
     std::int16_t XVKAusgabe = 0; // edition flag, always 0 here
@@ -151,7 +155,7 @@ struct Ausgleichswerte {
     platform::Currency Ueberschussbeteiligung{};
     QString Produkttext;
     std::int16_t GrenzsteuerIndex = 0;
-    std::int16_t RenteMitIndex = 0;
+    std::int16_t RenteMitIndex = 5; // "65"
     std::int16_t RentMinIndex = 0;
     float RentMinAbschlag = 0;
     float KapitalZins = 0;

@@ -286,4 +286,9 @@ private:
     QString xmlKnoten_;
 };
 
+// Leaving a birth-date field (the input window's, the results window's): a
+// date the rule refuses is questioned with its message and the focus goes
+// back; the text stays for the correction.
+void GeburtsdatumfeldVerlassen(platform::TextBox& feld);
+
 } // namespace analysis

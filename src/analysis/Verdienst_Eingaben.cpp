@@ -8,11 +8,10 @@
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
 #include "rules/Beitraege.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
-
-#include <QDate>
 
 namespace analysis {
 
@@ -22,14 +21,6 @@ namespace {
 
 constexpr int Hoechstbrutto = 30000;
 const QString KeineBAV = QStringLiteral("bestehende BAV auswählen");
-
-// An emptied box becomes "0"; true when it was empty (the handler has then
-// run again for "0").
-bool leerNull(TextBox& box) {
-    if (!box.text().isEmpty()) return false;
-    box.setText(QStringLiteral("0"));
-    return true;
-}
 
 Currency alsBetrag(const QString& text) {
     return CCur(toDouble(text));
@@ -45,7 +36,7 @@ QString Verdienst::programmtitel() const {
 }
 
 void Verdienst::BruVer_Change() {
-    if (leerNull(BruVer)) return;
+    if (rules::LeerNull(BruVer)) return;
     auto& f = falleingaben();
     if (toDouble(BruVer.text()) > Hoechstbrutto) {
         MsgBox(QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!"),
@@ -57,21 +48,22 @@ void Verdienst::BruVer_Change() {
 }
 
 void Verdienst::FrZuschl_Change() {
-    if (leerNull(FrZuschl)) return;
+    if (rules::LeerNull(FrZuschl)) return;
     falleingaben().SteuerfreieBezuege = alsBetrag(FrZuschl.text());
 }
 
 void Verdienst::GeldWerterV_Change() {
-    if (leerNull(GeldWerterV)) return;
+    if (rules::LeerNull(GeldWerterV)) return;
     falleingaben().FallGeldvorteil = float(toDouble(GeldWerterV.text()));
 }
 
 void Verdienst::Text3_Change() {
     const QString text = Text3.text();
-    if (text.isEmpty() || text == QStringLiteral("--")) {
-        Text3.setText(QStringLiteral("0"));
+    if (text == QStringLiteral("--")) {
+        Text3.setText(QString()); // and so "0"
         return;
     }
+    if (rules::LeerNull(Text3)) return;
     // A minus sign alone is a negative allowance being typed.
     if (text == QStringLiteral("-")) return;
     if (const auto wert = parseNumber(text)) falleingaben().MonatsFreibetrag = CCur(*wert);
@@ -267,7 +259,7 @@ void Verdienst::keineBAVWaehlen() {
 }
 
 void Verdienst::BAValtges_Change() {
-    if (leerNull(BAValtges)) return;
+    if (rules::LeerNull(BAValtges)) return;
     auto& f = falleingaben();
     f.AltBAVBetrag = alsBetrag(BAValtges.text());
     if (f.AltBAVBetrag == Currency{}) {
@@ -278,7 +270,7 @@ void Verdienst::BAValtges_Change() {
 }
 
 void Verdienst::BAValtAG_Change() {
-    if (leerNull(BAValtAG)) return;
+    if (rules::LeerNull(BAValtAG)) return;
     auto& f = falleingaben();
     f.AltBAVZuschuss = alsBetrag(BAValtAG.text());
     if (f.AltBAVBetrag == Currency{} && f.AltBAVZuschuss == Currency{}) keineBAVWaehlen();
@@ -307,14 +299,17 @@ void Verdienst::Geburtsdatum_Change() {
 }
 
 void Verdienst::Geburtsdatum_LostFocus() {
-    const QString text = Geburtsdatum.text().trimmed();
-    if (text.isEmpty()) return;
-    bool gueltig = false;
-    for (const char* form : {"d.M.yyyy", "d.M.yy"})
-        gueltig = gueltig || QDate::fromString(text, QString::fromLatin1(form)).isValid();
-    if (gueltig) return;
-    MsgBox(QStringLiteral("Kein gültiges Datum eingegeben!\rBitte korrigieren!"), vbOKOnly, programmtitel());
-    Geburtsdatum.setFocus();
+    GeburtsdatumfeldVerlassen(Geburtsdatum);
+}
+
+// The date stays as typed, so that it can be corrected; the compensation
+// step asks the same rule again before it computes with it.
+void GeburtsdatumfeldVerlassen(TextBox& feld) {
+    if (feld.text().trimmed().isEmpty()) return;
+    const QString fehler = GeburtsdatumFehlerDesFalls(feld.text());
+    if (fehler.isEmpty()) return;
+    MsgBox(fehler, vbOKOnly, programmwerte().Programmtitel);
+    feld.setFocus();
 }
 
 } // namespace analysis

@@ -9,6 +9,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
 #include "rules/Beitraege.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
@@ -185,7 +186,7 @@ void Verdienst::GesamtPKPV_Change() {
 }
 
 void Verdienst::Betragsfeld_Change(TextBox& feld) {
-    if (feld.text().isEmpty()) feld.setText(QStringLiteral("0"));
+    rules::LeerNull(feld);
 }
 
 // The care surcharge or discount with its sign: "+0,6% Pflegevers.-AN".

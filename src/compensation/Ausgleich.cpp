@@ -19,6 +19,7 @@
 #include "platform/Programmzustand.h"
 #include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Rechenjahr.h"
@@ -28,6 +29,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 
 namespace compensation {
 
@@ -94,13 +96,6 @@ void meldung(const QString& text) {
     MsgBox(text, vbOKOnly, analysis::programmwerte().Programmtitel);
 }
 
-// The number a field shows, without one trailing "%" or "€" (blanks around
-// are ignored); no value when the rest is no number.
-std::optional<double> feldwert(const QString& text) {
-    QString t = text.trimmed();
-    if (t.endsWith(u'%') || t.endsWith(u'€')) t.chop(1);
-    return parseNumber(t);
-}
 } // namespace
 
 Ausgleich::Ausgleich(QWidget* parent) : Form(parent) {
@@ -479,8 +474,7 @@ void Ausgleich::formLoad() {
     UeberBeteilTxT.setText(str(a.Ueberschussbeteiligung.toDouble()));
     Produkttext.setText(a.Produkttext);
     // 7
-    Geburtsjahr = std::int16_t(JahrAusDatum(f.Geburtsdatumtext));
-    GebJahrTxt.setText(QString::number(Geburtsjahr));
+    GebJahrTxt.setText(QString::number(geburtsjahrNehmen()));
     MonatStaff.setCaption(scenarios::Monatstext());
     // 8
     kopfFuellen();
@@ -503,7 +497,7 @@ void Ausgleich::formLoad() {
     // 16, 18
     leistungenZeigen();
     // 17
-    if (auto v = feldwert(KapitZinsTxt.text())) a.RentenZins = float(*v);
+    if (auto v = rules::Feldzahl(KapitZinsTxt.text(), RentenzinsHoechstens, u'%')) a.RentenZins = float(*v);
     // 19
     laedt_ = false;
     Kapitalrechnen();
@@ -647,13 +641,15 @@ void Ausgleich::HochArtChk_Click() {
 
 void Ausgleich::KapitalPro_Change() {
     auto& a = analysis::ausgleichswerte();
+    if (rules::LeerNull(KapitalPro)) return;
     const QString t = KapitalPro.text();
-    if (t.trimmed().isEmpty()) {
-        KapitalPro.setText(QStringLiteral("0"));
+    const auto v = rules::Feldzahl(t, HUGE_VAL, u'%');
+    if (!v) {
+        rules::EingabeAblehnen(KapitalPro,
+                               rules::ProzentfeldMeldung(QStringLiteral("den Zinssatz der Anlage"), 10),
+                               analysis::programmwerte().Programmtitel, a.KapitalZins, 10);
         return;
     }
-    const auto v = feldwert(t);
-    if (!v) return; // not a number yet: the rate stays
     if (*v > 10) {
         meldung(QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!"));
         // The replaced text runs this handler again with 10.
@@ -665,17 +661,20 @@ void Ausgleich::KapitalPro_Change() {
     if (!laedt_) Kapitalrechnen();
 }
 
+// A number outside the table's rates gives 2 %; a text that is no number
+// leaves the rate in force.
 void Ausgleich::KapitZinsTxt_Change() {
     auto& a = analysis::ausgleichswerte();
-    const QString t = KapitZinsTxt.text();
-    if (t.trimmed().isEmpty()) {
-        KapitZinsTxt.setText(QStringLiteral("0"));
-        return;
-    }
-    const auto v = feldwert(t);
-    if (!v) return;
-    if (*v < 2 || *v > RentenzinsHoechstens) {
-        meldung(QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"));
+    if (rules::LeerNull(KapitZinsTxt)) return;
+    const auto v = rules::Feldzahl(KapitZinsTxt.text(), HUGE_VAL, u'%');
+    if (!v || *v < 2 || *v > RentenzinsHoechstens) {
+        const QString text = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+        if (!v) {
+            rules::EingabeAblehnen(KapitZinsTxt, text, analysis::programmwerte().Programmtitel, a.RentenZins,
+                                   RentenzinsHoechstens);
+            return;
+        }
+        meldung(text);
         KapitZinsTxt.setText(QStringLiteral("2,00%"));
         a.RentenZins = 2;
         return;
@@ -691,22 +690,38 @@ void Ausgleich::RenteMitCmb_Click() {
     Kapitalrechnen();
 }
 
+// The product's amounts: an emptied box shows 0, a text that is no amount
+// from 0 to rules::Hoechstbetrag is refused and the amount in force shown
+// again. True when `feld` now holds a new amount in `ziel`.
+bool Ausgleich::produktbetrag(TextBox& feld, Currency& ziel, const QString& was) {
+    if (rules::LeerNull(feld)) return false;
+    const auto v = rules::Feldzahl(feld.text(), rules::Hoechstbetrag, u'€');
+    if (!v) {
+        rules::EingabeAblehnen(feld, rules::BetragsfeldMeldung(was), analysis::programmwerte().Programmtitel,
+                               ziel.toDouble(), rules::Hoechstbetrag);
+        return false;
+    }
+    ziel = CCur(*v);
+    return true;
+}
+
 void Ausgleich::ProduktKapitalTxT_Change() {
-    if (auto v = feldwert(ProduktKapitalTxT.text())) analysis::ausgleichswerte().ProduktKapital = CCur(*v);
+    produktbetrag(ProduktKapitalTxT, analysis::ausgleichswerte().ProduktKapital,
+                  QStringLiteral("das Kapital des Produkts"));
 }
 
 void Ausgleich::ProduktRenteTxT_Change() {
-    const auto v = feldwert(ProduktRenteTxT.text());
-    if (!v) return;
-    analysis::ausgleichswerte().ProduktRenteMonat = CCur(*v);
-    if (!laedt_) Kapitalrechnen();
+    if (produktbetrag(ProduktRenteTxT, analysis::ausgleichswerte().ProduktRenteMonat,
+                      QStringLiteral("die garantierte Rente des Produkts")) &&
+        !laedt_)
+        Kapitalrechnen();
 }
 
 void Ausgleich::UeberBeteilTxT_Change() {
-    const auto v = feldwert(UeberBeteilTxT.text());
-    if (!v) return;
-    analysis::ausgleichswerte().Ueberschussbeteiligung = CCur(*v);
-    if (!laedt_) Kapitalrechnen();
+    if (produktbetrag(UeberBeteilTxT, analysis::ausgleichswerte().Ueberschussbeteiligung,
+                      QStringLiteral("die Überschussbeteiligung")) &&
+        !laedt_)
+        Kapitalrechnen();
 }
 
 void Ausgleich::Produkttext_Change() {

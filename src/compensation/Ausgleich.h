@@ -162,6 +162,10 @@ private:
     void renteneLueckeRechnen();
     void leistungenZeigen();
     void fensterGroesseSetzen();
+    // The year of the case's birth date; a text the birth-date rule cannot
+    // read leaves the year the window computes with.
+    std::int16_t geburtsjahrNehmen();
+    bool produktbetrag(platform::TextBox& feld, platform::Currency& ziel, const QString& was);
     void modusZeigen(bool schaetzen);
     // Highlights of the hover hints.
     void markieren(platform::Control& c, bool blau = false);

@@ -5,8 +5,6 @@
 #include "rules/Betragstexte.h"
 #include "rules/Rentenregeln.h"
 
-#include <QDate>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,17 +19,6 @@ Ausgleichsergebnis& ausgleichsergebnis() {
     [[maybe_unused]] static const bool registriert =
         platform::zustandRegistrieren("compensation::ausgleichsergebnis", e);
     return e;
-}
-
-int JahrAusDatum(const QString& datum) {
-    const QString t = datum.trimmed();
-    for (const char* muster : {"dd.MM.yyyy", "d.M.yyyy"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(muster));
-        if (d.isValid()) return d.year();
-    }
-    bool ok = false;
-    const int jahr = t.right(4).toInt(&ok);
-    return ok && jahr > 0 ? jahr : 0;
 }
 
 Laufzeit LaufzeitBerechnen(int startalter, int geburtsjahr, int analysejahr, int renteneintrittsalter,

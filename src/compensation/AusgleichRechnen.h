@@ -33,9 +33,6 @@ struct Laufzeit {
     platform::Currency NettoEinzahlungen{}; // all net costs up to the BAV start
 };
 
-// The year of a birth date as typed ("TT.MM.JJJJ"); 0 when there is none.
-int JahrAusDatum(const QString& datum);
-
 Laufzeit LaufzeitBerechnen(int startalter, int geburtsjahr, int analysejahr, int renteneintrittsalter,
                            platform::Currency monatsbeitrag, platform::Currency nettoaufwand);
 

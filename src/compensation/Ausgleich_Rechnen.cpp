@@ -7,6 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
+#include "rules/Geburtsdatum.h"
 #include "rules/Grundwerte.h"
 
 namespace compensation {
@@ -34,12 +35,18 @@ Mehrrente MehrrenteDesFalls(std::int16_t grenzsteuerIndex) {
     return MehrrenteBerechnen(m);
 }
 
+std::int16_t Ausgleich::geburtsjahrNehmen() {
+    if (const int jahr = rules::GeburtsjahrLesen(analysis::falleingaben().Geburtsdatumtext))
+        Geburtsjahr = std::int16_t(jahr);
+    return Geburtsjahr;
+}
+
 void Ausgleich::Jahreeinsetzen() {
     const auto& f = analysis::falleingaben();
     const auto& lv = leistungsvergleich();
     const int startalter = RenteMitCmb.text().toInt();
     const Laufzeit l =
-        LaufzeitBerechnen(startalter, JahrAusDatum(f.Geburtsdatumtext), f.Falljahr + 1900,
+        LaufzeitBerechnen(startalter, geburtsjahrNehmen(), f.Falljahr + 1900,
                           ausgleichsergebnis().RentenEintrittsalter, lv.BAVMonatsbeitrag, lv.NettoAufwand);
     RenteAbJahrTxt.setText(QString::number(l.RenteAbJahr));
     JahreBisBAVRente = l.JahreBisBAVRente;
@@ -63,8 +70,7 @@ void Ausgleich::Kapitalrechnen() {
     // 2
     Schaetzung s;
     s.startalter = std::int16_t(RenteMitCmb.text().toInt());
-    Geburtsjahr = std::int16_t(JahrAusDatum(f.Geburtsdatumtext));
-    s.geburtsjahr = Geburtsjahr;
+    s.geburtsjahr = geburtsjahrNehmen();
     s.geschlecht = f.Geschlecht;
     s.unisex = x.UnisexAn != 0;
     s.mannProzent = x.UnisexMannProzent;

@@ -217,8 +217,15 @@ void ElterngeldBerechnen(LV& v, const Seite& seite) {
 
 bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     const auto& f = analysis::falleingaben();
+    // Without a birth date the rule can pass, no figure is computed: the
+    // results window shows its field for one.
     if (f.Geburtsdatumtext.isEmpty()) {
         platform::MsgBox(QStringLiteral("Kein Geburtsdatum angegeben!"));
+        ergebnis.geburtsdatumZeigen(true);
+        return false;
+    }
+    if (const QString fehler = analysis::GeburtsdatumFehlerDesFalls(f.Geburtsdatumtext); !fehler.isEmpty()) {
+        platform::MsgBox(fehler, platform::vbOKOnly, analysis::programmwerte().Programmtitel);
         ergebnis.geburtsdatumZeigen(true);
         return false;
     }

@@ -346,6 +346,7 @@ void ErgebnisForm::verdrahten() {
     FuellerGF.onClick = [this] { FuellerGF_Click(); };
     Rech.onClick = [this] { Rech_Click(); };
     Geburtsdatum.onChange = [this] { Geburtsdatum_Change(); };
+    Geburtsdatum.onLostFocus = [this] { Geburtsdatum_LostFocus(); };
     Label3.onMouseMove = [this](int i, int, int, float, float) { Label3_MouseMove(i); };
     Label5.onMouseMove = [this](int i, int, int, float, float) { Label5_MouseMove(i); };
     for (int i = 0; i < 2; ++i)

@@ -177,6 +177,7 @@ public:
     void mnuende_Click();
     void Rech_Click();
     void Geburtsdatum_Change();
+    void Geburtsdatum_LostFocus();
     void Label3_MouseMove(int index);
     void Label5_MouseMove(int index);
 

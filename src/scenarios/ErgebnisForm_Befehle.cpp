@@ -252,6 +252,10 @@ void ErgebnisForm::Geburtsdatum_Change() {
     if (windows().isLoaded<analysis::Verdienst>()) form<analysis::Verdienst>().Geburtsdatum.setText(text);
 }
 
+void ErgebnisForm::Geburtsdatum_LostFocus() {
+    analysis::GeburtsdatumfeldVerlassen(Geburtsdatum);
+}
+
 void ErgebnisForm::Label3_MouseMove(int index) {
     QString t;
     switch (index) {

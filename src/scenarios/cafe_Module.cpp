@@ -4,6 +4,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "platform/Numbers.h"
+#include "rules/Eingabefelder.h"
 #include "storage/Einstellungsdatei.h"
 
 namespace scenarios {
@@ -95,24 +96,46 @@ void cafe::Zahlfeld_KeyPress(int& keyAscii) {
     if (!ziffer && keyAscii != 8 && keyAscii != ',') keyAscii = 0;
 }
 
+// A text that is no number, or lies outside what the box stands for, is
+// refused and the value in force shown again: the box never shows what the
+// run would not compute with.
 void cafe::Zahlfeld_Change(TextBox& feld) {
-    if (feld.text().isEmpty()) {
-        feld.setText(QStringLiteral("0"));
+    if (rules::LeerNull(feld)) return;
+    auto& m = analysis::modulwerte();
+    const bool prozent = &feld == &Text6 || &feld == &Text7;
+    const double hoechstens = prozent ? 100 : rules::Hoechstbetrag;
+    const auto wert = rules::Feldzahl(feld.text(), hoechstens);
+    if (!wert) {
+        QString was;
+        double zuletzt = 0;
+        if (&feld == &Text1)
+            was = QStringLiteral("den VWL-Gesamtbetrag"), zuletzt = m.VWLGesamt.toDouble();
+        else if (&feld == &Text2)
+            was = QStringLiteral("den AG-Anteil der VWL"), zuletzt = m.VWLAGZuschuss.toDouble();
+        else if (&feld == &Text3)
+            was = QStringLiteral("die Entgeltumwandlung"), zuletzt = m.UmwandlungBetrag.toDouble();
+        else if (&feld == &Text5)
+            was = QStringLiteral("den festen AG-Zuschuss"), zuletzt = m.AGZuschussFix.toDouble();
+        else if (&feld == &Text6)
+            was = QStringLiteral("den AG-Zuschuss"), zuletzt = m.AGZuschussProzent;
+        else
+            was = QStringLiteral("den AG-Zuschuss vom Brutto"), zuletzt = m.AGAnteilProzent;
+        rules::EingabeAblehnen(
+            feld, prozent ? rules::ProzentfeldMeldung(was, hoechstens) : rules::BetragsfeldMeldung(was),
+            analysis::programmwerte().Programmtitel, zuletzt, hoechstens);
         return;
     }
-    auto& m = analysis::modulwerte();
-    const double wert = parseNumber(feld.text()).value_or(0);
     if (&feld == &Text1 || &feld == &Text2) {
-        (&feld == &Text1 ? m.VWLGesamt : m.VWLAGZuschuss) = CCur(wert);
+        (&feld == &Text1 ? m.VWLGesamt : m.VWLAGZuschuss) = CCur(*wert);
         Text4.setText(alsText(m.VWLGesamt - m.VWLAGZuschuss));
     } else if (&feld == &Text3) {
-        m.UmwandlungBetrag = CCur(wert);
+        m.UmwandlungBetrag = CCur(*wert);
     } else if (&feld == &Text5) {
-        m.AGZuschussFix = CCur(wert);
+        m.AGZuschussFix = CCur(*wert);
     } else if (&feld == &Text6) {
-        m.AGZuschussProzent = wert;
+        m.AGZuschussProzent = *wert;
     } else if (&feld == &Text7) {
-        m.AGAnteilProzent = float(wert);
+        m.AGAnteilProzent = float(*wert);
         storage::Einstellungsdatei().schreibenDezimal(storage::ini::AGanteilfix, m.AGAnteilProzent);
     }
 }

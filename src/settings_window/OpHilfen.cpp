@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
 #include "rules/BAVGrenzen.h"
+#include "rules/Hilfsroutinen.h"
 #include "rules/Versicherungsregeln.h"
 
 namespace settings_window {
@@ -35,11 +36,8 @@ std::int16_t zahlI(const QString& text) {
 }
 
 bool regelA(platform::TextBox& box) {
+    if (rules::LeerNull(box)) return true;
     const QString t = box.text();
-    if (t.isEmpty()) {
-        box.setText(QStringLiteral("0"));
-        return true;
-    }
     if (!istZahl(t)) {
         box.setText(t.left(t.size() - 1));
         box.setSelStart(int(box.text().size()));
@@ -49,17 +47,10 @@ bool regelA(platform::TextBox& box) {
 }
 
 bool regelB(platform::TextBox& box) {
-    const QString t = box.text();
-    if (t.isEmpty() || !istZahl(t)) {
-        box.setText(QStringLiteral("0"));
-        return true;
-    }
-    return false;
-}
-
-bool leerNull(platform::TextBox& box) {
-    if (!box.text().isEmpty()) return false;
+    if (rules::LeerNull(box)) return true;
+    if (istZahl(box.text())) return false;
     box.setText(QStringLiteral("0"));
+    rules::TextMarkieren(box);
     return true;
 }
 

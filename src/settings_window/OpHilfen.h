@@ -4,6 +4,7 @@
 #include "engine/Lohnwerte.h"
 #include "platform/Controls.h"
 #include "rules/Beitraege.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrestabellen.h"
 #include "rules/Kirchensteuer.h"
@@ -36,14 +37,13 @@ double zahl(const QString& text);
 float zahlF(const QString& text);
 std::int16_t zahlI(const QString& text);
 
-// Number box, rule A: an empty text becomes "0"; a text that is no number
+// Number box, rule A: an empty text becomes "0" (selected, so typing replaces it); a text that is no number
 // loses its last character (caret to the end). Returns true when the text
 // was changed, so the change handler has already run again for the new text.
 bool regelA(platform::TextBox& box);
 // Rule B: empty or no number becomes "0".
 bool regelB(platform::TextBox& box);
-// Only an empty text becomes "0".
-bool leerNull(platform::TextBox& box);
+// (An emptied box alone: rules::LeerNull.)
 // Key filter of the number boxes: digits, backspace, comma, point (and the
 // minus sign when `minus`).
 void nurZahltasten(int& keyAscii, bool minus = false);

@@ -24,7 +24,7 @@ void Op::verdrahtenAG() {
     for (TextBox* t : {&U1Text, &U2Text, &BGText})
         t->onChange = [t] { regelA(*t); };
     for (TextBox* t : {&GeldVorteil, &KammBei, &Kammab, &Kammmax, &SVbrutto})
-        t->onChange = [t] { leerNull(*t); };
+        t->onChange = [t] { rules::LeerNull(*t); };
 }
 
 void Op::Kurzfrist_Click(int value) {

@@ -213,10 +213,7 @@ void Op::SonstAbzug_Change(int i) {
             t.setSelStart(int(t.text().size()));
             return;
         }
-        if (text.isEmpty()) {
-            t.setText(QStringLiteral("0"));
-            return;
-        }
+        if (rules::LeerNull(t)) return;
     }
     if (t.text() == QStringLiteral("-")) {
         t.setText(QStringLiteral("-0"));

@@ -29,7 +29,7 @@ void Op::verdrahtenEinmal() {
     }
     // These keep their text numeric; the store takes them over.
     for (TextBox* t : {&EZbisher, &SteuBisher, &SVtage, &SVBisher, &SVbisherAV, &SVbisherRV, &AltKV})
-        t->onChange = [t] { leerNull(*t); };
+        t->onChange = [t] { rules::LeerNull(*t); };
 }
 
 void Op::EinMalZahl_Change() {

@@ -16,7 +16,7 @@ void Op::verdrahtenKirche() {
     MiniBeKir.onKeyPress = [](int& k) { nurZahltasten(k); };
     MiniKir.onKeyPress = [](int& k) { nurZahltasten(k); };
     MiniKir.onGotFocus = [this] { rules::TextMarkieren(MiniKir); };
-    MiniKir.onChange = [this] { leerNull(MiniKir); };
+    MiniKir.onChange = [this] { rules::LeerNull(MiniKir); };
 }
 
 void Op::Kirchensteuerpflichtig_Click(int value) {

@@ -83,14 +83,20 @@ TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
     EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 1234.5);
 }
 
+// The "0" is selected, so that what is typed next replaces it.
 TEST_F(VerdienstEingaben, EmptiedAmountBoxesBecomeZero) {
     tippen(v->BruVer, QStringLiteral("2500"));
-    for (platform::TextBox* t : {&v->BruVer, &v->FrZuschl, &v->GeldWerterV, &v->Text3, &v->BAValtges}) {
+    v->Check4.setValue(1); // the insurance amount boxes open for typing
+    for (platform::TextBox* t : {&v->BruVer, &v->FrZuschl, &v->GeldWerterV, &v->Text3, &v->BAValtges,
+                                 &v->FreiBeitrag, &v->Erstatt}) {
         editor(*t)->selectAll();
         xvktest::pressKey(editor(*t), Qt::Key_Backspace, QStringLiteral("\b"));
         EXPECT_EQ(t->text(), QStringLiteral("0")) << t->name().toStdString();
+        if (t == &v->BruVer) EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+        xvktest::typeText(editor(*t), QStringLiteral("42"));
+        EXPECT_EQ(t->text(), QStringLiteral("42")) << t->name().toStdString();
     }
-    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(42));
 }
 
 TEST_F(VerdienstEingaben, GrossUpToThirtyThousand) {
@@ -264,6 +270,39 @@ TEST_F(VerdienstEingaben, BirthDateIsKeptAsTypedAndAnInvalidOneQuestioned) {
     v->Geburtsdatum_LostFocus();
     EXPECT_EQ(dialoge->messages().size(), 1u);
     EXPECT_EQ(falleingaben().Geburtsdatumtext, QStringLiteral("28.2.1970"));
+}
+
+// The birth-date rule when the box is left for another: the message says
+// what is wrong, the focus comes back, the text stays for the correction.
+TEST_F(VerdienstEingaben, BirthDateRuleWhenTheBoxIsLeft) {
+    struct Fall {
+        const char* datum;
+        const char* meldung; // its start; nullptr: taken
+    } faelle[] = {
+        {"15.3.84", "Bitte das Geburtsjahr vierstellig"},
+        {"01.01.2030", "Das Geburtsdatum liegt nach dem Analysemonat Mai 2025!"},
+        {"01.01.1935", "Im Analysejahr 2025 wird die Person 90 Jahre alt"},
+        {"15.03.1984", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        tippen(v->Geburtsdatum, QString::fromLatin1(f.datum));
+        ASSERT_TRUE(v->Geburtsdatum.hasFocus());
+        const std::size_t vorher = dialoge->messages().size();
+        if (f.meldung) dialoge->answer(vbOK);
+        v->KundenName.setFocus();
+        EXPECT_EQ(falleingaben().Geburtsdatumtext, QString::fromLatin1(f.datum));
+        if (!f.meldung) {
+            EXPECT_EQ(dialoge->messages().size(), vorher);
+            EXPECT_TRUE(v->KundenName.hasFocus());
+            continue;
+        }
+        ASSERT_EQ(dialoge->messages().size(), vorher + 1);
+        EXPECT_TRUE(dialoge->messages().back().text.startsWith(QString::fromUtf8(f.meldung)))
+            << dialoge->messages().back().text.toStdString();
+        EXPECT_EQ(dialoge->messages().back().title, analysis::programmwerte().Programmtitel);
+        EXPECT_TRUE(v->Geburtsdatum.hasFocus());
+    }
 }
 
 TEST_F(VerdienstEingaben, ChurchTaxFollowsTheTickAndTheLand) {

@@ -5,6 +5,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Rahmenfenster.h"
+#include "compensation/AusgleichRechnen.h"
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Dialoge.h"
 #include "platform/Printer.h"
@@ -121,6 +122,39 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
         if (einzeilig(z.trimmed()).startsWith(einzeilig(a->BAVgesTxt.text() + QStringLiteral(" ein. Diese"))))
             neueZeile = true;
     EXPECT_TRUE(neueZeile);
+}
+
+// Refused texts never reach the page: it prints the values the window
+// shows and computes with.
+TEST_F(AusgleichDruck, RefusedInputsAreNotPrinted) {
+    oeffnen();
+    auto einfuegen = [this](platform::TextBox& feld, const QString& text) {
+        dialoge->answer(platform::vbOK);
+        feld.setSelStart(0);
+        feld.setSelLength(int(feld.text().size()));
+        feld.setSelText(text);
+    };
+    einfuegen(a->KapitalPro, QStringLiteral("abc"));
+    einfuegen(a->KapitZinsTxt, QStringLiteral("1e9"));
+    QString seite = drucken();
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_FALSE(seite.contains(QStringLiteral("abc")));
+    EXPECT_FALSE(seite.contains(QStringLiteral("1e9")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("bei einer Verzinsung von 3")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("(Zins für die Rentenzahlung 2,5")));
+
+    a->HochArtChk.setValue(0);
+    einfuegen(a->ProduktRenteTxT, QStringLiteral("abc"));
+    einfuegen(a->ProduktKapitalTxT, QStringLiteral("922337203685478"));
+    einfuegen(a->UeberBeteilTxT, QStringLiteral("-100"));
+    seite = drucken();
+    EXPECT_EQ(dialoge->messages().size(), 5u);
+    for (const char* weg : {"abc", "922337203685478", "-100"})
+        EXPECT_FALSE(seite.contains(QString::fromLatin1(weg))) << weg;
+    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("in Höhe von 95,5")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Überschussbeteiligung von 12,25")));
+    EXPECT_EQ(compensation::ausgleichsergebnis().BAVRenteMonat, CCur(107.75));
 }
 
 TEST_F(AusgleichDruck, LogoAtTheTopRight) {

@@ -301,6 +301,91 @@ TEST_F(AusgleichTest, ProductModeAndBack) {
     EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, CCur(130.5));
 }
 
+// What a field cannot hold is refused with its message, and the field shows
+// the value the figures use again, selected for the correction: letters, a
+// unit alone or of the other kind, an exponent, a sign, an amount beyond the
+// money type (pasted, as the key filters let none of them be typed).
+TEST_F(AusgleichTest, RefusedInputsShowTheValueInForceAgain) {
+    oeffnen();
+    auto betrag = [](const char* was) {
+        return QStringLiteral("Bitte für %1 einen Betrag von 0 bis 99.999.999,99 € eingeben!")
+            .arg(QString::fromUtf8(was));
+    };
+    const QString rente = betrag("die garantierte Rente des Produkts");
+    const QString anlage =
+        QStringLiteral("Bitte für den Zinssatz der Anlage einen Prozentsatz von 0 bis 10 eingeben!");
+    const QString auszahlung = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    struct Fall {
+        int schaetzen;
+        platform::TextBox* feld;
+        const char* eingabe;
+        QString meldung;
+    } faelle[] = {
+        {0, &a->ProduktRenteTxT, "abc", rente},
+        {0, &a->ProduktRenteTxT, "-100", rente},
+        {0, &a->ProduktRenteTxT, "1e9", rente},
+        {0, &a->ProduktRenteTxT, "95,5 %", rente},
+        {0, &a->ProduktKapitalTxT, "922337203685478", betrag("das Kapital des Produkts")},
+        {0, &a->ProduktKapitalTxT, "100000000", betrag("das Kapital des Produkts")},
+        {0, &a->UeberBeteilTxT, "-100", betrag("die Überschussbeteiligung")},
+        {1, &a->KapitalPro, "abc", anlage},
+        {1, &a->KapitalPro, "%", anlage},
+        {1, &a->KapitalPro, "1e9", anlage},
+        {1, &a->KapitalPro, "-3", anlage},
+        {1, &a->KapitZinsTxt, "abc", auszahlung},
+        {1, &a->KapitZinsTxt, "%", auszahlung},
+        {1, &a->KapitZinsTxt, "1e9", auszahlung},
+    };
+    const auto& w = analysis::ausgleichswerte();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        a->HochArtChk.setValue(f.schaetzen);
+        const QString vorher = f.feld->text();
+        const auto werte = w;
+        const Currency bav = ausgleichsergebnis().BAVRenteMonat;
+        const QString kapital = a->KapitalTxt.text();
+        const std::size_t meldungen = dialoge->messages().size();
+        dialoge->answer(platform::vbOK);
+        f.feld->setSelStart(0);
+        f.feld->setSelLength(int(vorher.size()));
+        f.feld->setSelText(QString::fromUtf8(f.eingabe));
+        ASSERT_EQ(dialoge->messages().size(), meldungen + 1);
+        EXPECT_EQ(dialoge->messages().back().text, f.meldung);
+        EXPECT_EQ(dialoge->messages().back().title, QStringLiteral("XVK-Analyse"));
+        EXPECT_EQ(f.feld->text(), vorher);
+        EXPECT_EQ(f.feld->selText(), vorher);
+        EXPECT_EQ(w.ProduktRenteMonat, werte.ProduktRenteMonat);
+        EXPECT_EQ(w.ProduktKapital, werte.ProduktKapital);
+        EXPECT_EQ(w.Ueberschussbeteiligung, werte.Ueberschussbeteiligung);
+        EXPECT_EQ(w.KapitalZins, werte.KapitalZins);
+        EXPECT_EQ(w.RentenZins, werte.RentenZins);
+        EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, bav);
+        EXPECT_EQ(a->KapitalTxt.text(), kapital);
+    }
+    // The largest amount a field takes goes in.
+    a->HochArtChk.setValue(0);
+    a->ProduktKapitalTxT.setText(QStringLiteral("99999999,99 €"));
+    EXPECT_EQ(w.ProduktKapital, CCur(99999999.99));
+}
+
+// An amount emptied with Backspace shows "0", selected: the next keys
+// replace it instead of standing before it.
+TEST_F(AusgleichTest, EmptiedProductAmountShowsZeroThatTypingReplaces) {
+    oeffnen();
+    a->HochArtChk.setValue(0);
+    QWidget* e = a->ProduktRenteTxT.widget();
+    a->ProduktRenteTxT.setSelStart(0);
+    a->ProduktRenteTxT.setSelLength(int(a->ProduktRenteTxT.text().size()));
+    xvktest::pressKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(a->ProduktRenteTxT.text(), QStringLiteral("0"));
+    EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, CCur(12.25)) << "no guaranteed pension, the surplus alone";
+    xvktest::typeText(e, QStringLiteral("150"));
+    EXPECT_EQ(a->ProduktRenteTxT.text(), QStringLiteral("150"));
+    EXPECT_EQ(analysis::ausgleichswerte().ProduktRenteMonat, CCur(150));
+    EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, CCur(162.25));
+    EXPECT_TRUE(dialoge->messages().empty());
+}
+
 TEST_F(AusgleichTest, GrossExtraPensionRedWhenNegativeGreenOtherwise) {
     struct Fall {
         double rente;

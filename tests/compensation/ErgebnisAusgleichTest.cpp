@@ -5,6 +5,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "compensation/Ausgleich.h"
+#include "compensation/AusgleichRechnen.h"
 #include "compensation/Ergebnisadapter.h"
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Dialoge.h"
@@ -79,6 +80,63 @@ TEST_F(ErgebnisAusgleich, AusgleichFromTheResultsWindowAndBack) {
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->left(), 1500);
     EXPECT_EQ(e->top(), 1095);
+}
+
+// One birth-date rule on the whole road: "&Ausgleich" refuses a date the
+// input window kept as typed, the results window's field questions a wrong
+// one when it is left, and a date that passes gives the compensation its
+// year, with the BAV pension from 65 as after every start.
+TEST_F(ErgebnisAusgleich, BirthDateRuleOnTheRoadToTheCompensation) {
+    szenariotest::Fall f;
+    f.brutto = 3500;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 200;
+    scenarios::ErgebnisForm* e = anzeigen(f);
+    ASSERT_NE(e, nullptr);
+    const int analysejahr = analysis::falleingaben().Falljahr + 1900;
+
+    v->Geburtsdatum.setText(QStringLiteral("15.3.84"));
+    dialoge->answer(platform::vbOK);
+    e->Command2.click();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(QStringLiteral("Bitte das Geburtsjahr vierstellig")));
+    EXPECT_FALSE(platform::windows().isLoaded<Ausgleich>());
+    EXPECT_TRUE(e->Geburtsdatum.visible());
+
+    struct Fall {
+        const char* datum;
+        const char* meldung; // its start; nullptr: taken
+    } faelle[] = {
+        {"abc", "Kein gültiges Datum eingegeben!"},
+        {"01.01.2030", "Das Geburtsdatum liegt nach dem Analysemonat"},
+        {"01.01.1935", "Im Analysejahr"},
+        {"15.03.1984", nullptr},
+    };
+    for (const Fall& t : faelle) {
+        SCOPED_TRACE(t.datum);
+        const std::size_t vorher = dialoge->messages().size();
+        if (t.meldung) dialoge->answer(platform::vbOK);
+        e->Geburtsdatum.setText(QString::fromLatin1(t.datum));
+        e->Geburtsdatum.onLostFocus();
+        EXPECT_EQ(analysis::falleingaben().Geburtsdatumtext, QString::fromLatin1(t.datum))
+            << "kept to correct";
+        if (!t.meldung) {
+            EXPECT_EQ(dialoge->messages().size(), vorher);
+            continue;
+        }
+        ASSERT_EQ(dialoge->messages().size(), vorher + 1);
+        EXPECT_TRUE(dialoge->messages().back().text.startsWith(QString::fromUtf8(t.meldung)))
+            << dialoge->messages().back().text.toStdString();
+    }
+
+    e->Command2.click();
+    ASSERT_TRUE(platform::windows().isLoaded<Ausgleich>());
+    Ausgleich& a = platform::form<Ausgleich>();
+    EXPECT_EQ(a.GebJahrTxt.text(), QStringLiteral("1984"));
+    EXPECT_EQ(a.RenteMitCmb.text(), QStringLiteral("65"));
+    EXPECT_EQ(a.RenteAbJahrTxt.text(), QStringLiteral("2049"));
+    EXPECT_EQ(a.LaufzeitTxt.text(), QString::number(2049 - analysejahr));
+    EXPECT_GT(compensation::ausgleichsergebnis().BAVRenteMonat, CCur(0));
 }
 
 TEST_F(ErgebnisAusgleich, EmployerViewDisablesAusgleich) {

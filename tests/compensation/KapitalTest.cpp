@@ -167,10 +167,4 @@ TEST(KapitalTest, PensionGapFromTheDropOfThePensionLiablePay) {
     }
 }
 
-TEST(KapitalTest, BirthYearFromTheTypedDate) {
-    EXPECT_EQ(JahrAusDatum(QStringLiteral("03.07.1970")), 1970);
-    EXPECT_EQ(JahrAusDatum(QStringLiteral("3.7.1962")), 1962);
-    EXPECT_EQ(JahrAusDatum(QString()), 0);
-}
-
 } // namespace

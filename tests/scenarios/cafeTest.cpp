@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <functional>
+
 using namespace szenariotest;
 using platform::CCur;
 
@@ -58,6 +60,99 @@ TEST_F(ModulFenster, ZahlfelderNehmenNurZiffernUndKomma) {
     c->Text6.setText(QStringLiteral("12"));
     tippen(c->Text6, QStringLiteral(",25"));
     EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 12.25);
+}
+
+// What a box cannot stand for is refused with its message and the value in
+// force shown again: a subsidy above 100 %, a pasted sign or letters, an
+// amount beyond what the box takes.
+TEST_F(ModulFenster, ZahlfelderLehnenAbWasSieNichtFassen) {
+    auto& m = analysis::modulwerte();
+    c->AGZuschChk.setValue(1);
+    c->WandlungChk.setValue(1);
+    c->Text6.setText(QStringLiteral("15"));
+    c->Text3.setText(QStringLiteral("200"));
+    auto betrag = [](const char* was) {
+        return QStringLiteral("Bitte für %1 einen Betrag von 0 bis 99.999.999,99 € eingeben!")
+            .arg(QString::fromUtf8(was));
+    };
+    auto einfuegen = [](platform::TextBox& feld, const QString& text) {
+        feld.setSelStart(0);
+        feld.setSelLength(int(feld.text().size()));
+        feld.setSelText(text);
+    };
+    const QString zuschuss =
+        QStringLiteral("Bitte für den AG-Zuschuss einen Prozentsatz von 0 bis 100 eingeben!");
+    struct Fall {
+        platform::TextBox* feld;
+        const char* eingabe;
+        QString meldung;
+        const char* bleibt;
+    } faelle[] = {
+        {&c->Text6, "150", zuschuss, "15"},
+        {&c->Text6, "100,5", zuschuss, "15"},
+        {&c->Text7, "101",
+         QStringLiteral("Bitte für den AG-Zuschuss vom Brutto einen Prozentsatz von 0 bis 100 eingeben!"),
+         "1"},
+        {&c->Text3, "-100", betrag("die Entgeltumwandlung"), "200"},
+        {&c->Text3, "abc", betrag("die Entgeltumwandlung"), "200"},
+        {&c->Text3, "1,2,3", betrag("die Entgeltumwandlung"), "200"},
+        {&c->Text1, "922337203685478", betrag("den VWL-Gesamtbetrag"), "0"},
+        {&c->Text5, "-5", betrag("den festen AG-Zuschuss"), "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        const std::size_t vorher = dialoge->messages().size();
+        dialoge->answer(platform::vbOK);
+        einfuegen(*f.feld, QString::fromUtf8(f.eingabe));
+        ASSERT_EQ(dialoge->messages().size(), vorher + 1);
+        EXPECT_EQ(dialoge->messages().back().text, f.meldung);
+        EXPECT_EQ(f.feld->text(), QString::fromUtf8(f.bleibt));
+    }
+    // Typed key by key, the third key is refused.
+    auto* e6 = qobject_cast<QLineEdit*>(c->Text6.widget());
+    e6->selectAll();
+    dialoge->answer(platform::vbOK);
+    xvktest::typeText(e6, QStringLiteral("150"));
+    EXPECT_EQ(dialoge->messages().back().text, zuschuss);
+    EXPECT_EQ(c->Text6.text(), QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 15);
+    EXPECT_FLOAT_EQ(m.AGAnteilProzent, 1);
+    EXPECT_EQ(m.UmwandlungBetrag, CCur(200));
+    EXPECT_EQ(m.VWLGesamt, CCur(0));
+    EXPECT_EQ(m.AGZuschussFix, CCur(0));
+    // 100 % is a subsidy still.
+    c->Text6.setText(QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 100);
+}
+
+// An amount emptied with Backspace shows "0", selected: typing 4200 gives
+// 4200, not 42000.
+TEST_F(ModulFenster, GeleertesFeldNimmtDasGetippteStattDerNull) {
+    auto& m = analysis::modulwerte();
+    c->WandlungChk.setValue(1);
+    c->AGZuschChk.setValue(1);
+    c->Text3.setText(QStringLiteral("150"));
+    c->Text6.setText(QStringLiteral("20"));
+    struct Fall {
+        platform::TextBox* feld;
+        const char* getippt;
+        std::function<double()> wert;
+    } faelle[] = {
+        {&c->Text3, "4200", [&] { return m.UmwandlungBetrag.toDouble(); }},
+        {&c->Text6, "15", [&] { return m.AGZuschussProzent; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        auto* e = qobject_cast<QLineEdit*>(f.feld->widget());
+        e->selectAll();
+        xvktest::pressKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
+        EXPECT_EQ(f.feld->text(), QStringLiteral("0"));
+        EXPECT_EQ(f.wert(), 0);
+        xvktest::typeText(e, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(f.feld->text(), QString::fromLatin1(f.getippt));
+        EXPECT_EQ(f.wert(), QString::fromLatin1(f.getippt).toDouble());
+    }
+    EXPECT_TRUE(dialoge->messages().empty());
 }
 
 TEST_F(ModulFenster, ModulkaestchenSchaltenIhreEingaben) {
