@@ -109,10 +109,10 @@ TEST_F(ModulFenster, ZahlfelderLehnenAbWasSieNichtFassen) {
         EXPECT_EQ(f.feld->text(), QString::fromUtf8(f.bleibt));
     }
     // Typed key by key, the third key is refused.
-    auto* e6 = qobject_cast<QLineEdit*>(c->Text6.widget());
-    e6->selectAll();
+    c->Text6.setSelStart(0);
+    c->Text6.setSelLength(int(c->Text6.text().size()));
     dialoge->answer(platform::vbOK);
-    xvktest::typeText(e6, QStringLiteral("150"));
+    xvktest::typeText(c->Text6.widget(), QStringLiteral("150"));
     EXPECT_EQ(dialoge->messages().back().text, zuschuss);
     EXPECT_EQ(c->Text6.text(), QStringLiteral("15"));
     EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 15);
@@ -143,8 +143,9 @@ TEST_F(ModulFenster, GeleertesFeldNimmtDasGetippteStattDerNull) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
-        auto* e = qobject_cast<QLineEdit*>(f.feld->widget());
-        e->selectAll();
+        QWidget* e = f.feld->widget();
+        f.feld->setSelStart(0);
+        f.feld->setSelLength(int(f.feld->text().size()));
         xvktest::pressKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
         EXPECT_EQ(f.feld->text(), QStringLiteral("0"));
         EXPECT_EQ(f.wert(), 0);
