@@ -25,14 +25,18 @@ protected:
         compensation::AusgleichAnbinden();
     }
     static platform::Currency betrag(const QString& text) { return CCur(rules::BetragLesen(text)); }
+    // A conversion of 200 a month from a gross of 3500, up to the results window.
+    scenarios::ErgebnisForm* umwandlungAnzeigen() {
+        szenariotest::Fall f;
+        f.brutto = 3500;
+        f.umwandlung = true;
+        f.umwandlungBetrag = 200;
+        return anzeigen(f);
+    }
 };
 
 TEST_F(ErgebnisAusgleich, AusgleichFromTheResultsWindowAndBack) {
-    szenariotest::Fall f;
-    f.brutto = 3500;
-    f.umwandlung = true;
-    f.umwandlungBetrag = 200;
-    scenarios::ErgebnisForm* e = anzeigen(f);
+    scenarios::ErgebnisForm* e = umwandlungAnzeigen();
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->Command2.visible());
     ASSERT_TRUE(e->Command2.enabled());
@@ -87,11 +91,7 @@ TEST_F(ErgebnisAusgleich, AusgleichFromTheResultsWindowAndBack) {
 // one when it is left, and a date that passes gives the compensation its
 // year, with the BAV pension from 65 as after every start.
 TEST_F(ErgebnisAusgleich, BirthDateRuleOnTheRoadToTheCompensation) {
-    szenariotest::Fall f;
-    f.brutto = 3500;
-    f.umwandlung = true;
-    f.umwandlungBetrag = 200;
-    scenarios::ErgebnisForm* e = anzeigen(f);
+    scenarios::ErgebnisForm* e = umwandlungAnzeigen();
     ASSERT_NE(e, nullptr);
     const int analysejahr = analysis::falleingaben().Falljahr + 1900;
 
