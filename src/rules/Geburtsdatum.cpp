@@ -35,6 +35,8 @@ QString GeburtsdatumFehler(const QString& text, int jahr, int monat) {
         return QStringLiteral("Bitte das Geburtsjahr vierstellig eingeben (z. B. 15.03.1984)!");
     const QDate d = GeburtsdatumLesen(text);
     if (!d.isValid()) return QStringLiteral("Kein gültiges Datum eingegeben!") + Korrigieren;
+    // A month not set yet counts as the year's end.
+    if (monat < 1 || monat > 12) monat = 12;
     const QDate monatsende = QDate(jahr, monat, 1).addMonths(1).addDays(-1);
     if (d > monatsende)
         return QStringLiteral("Das Geburtsdatum liegt nach dem Analysemonat %1 %2!")
