@@ -33,6 +33,7 @@ inline QString satzfeldText(QString text) {
     return text;
 }
 
+// True when the bytes hold such a character.
 bool binaereDaten(const QByteArray& bytes);
 
 // The number of fields of each record (line) of the file as the record
