@@ -21,6 +21,17 @@ auto modulTupel(const analysis::Modulwerte& m) {
                       m.AGZuschussProzent, m.AGZuschussBasis, m.BAVWegNeu);
 }
 
+auto fallTupel(const analysis::Falleingaben& f) {
+    return std::tuple(f.FallGeldvorteil, f.Falljahr, f.FallKVSatz, f.FallStKlasse, f.FallKinderFB, f.KiStSatz,
+                      f.FallFaktor, f.FallKinderlos, f.PVSachsen, f.Kirchensteuerpflicht, f.FallBrutto,
+                      f.AltBAVArt, f.AltBAVPauschAN, f.AltBAVBetrag, f.AltBAVZuschuss, f.ZuschussAuto,
+                      f.FallKVArt, f.IndividuellImmer, f.Berufsstatus, f.SteuerfreieBezuege,
+                      f.MonatsFreibetrag, f.FallLandgruppe, f.FallLand, f.PauschKiStFest, f.FallPrivatKV,
+                      f.FallPKPVBeitrag, f.Geburtsdatumtext, f.Geschlecht, f.FallKVZusatz, f.FallPVKinder,
+                      f.FallPVElternflag, f.FallPVKinderCode, f.PVKinderlosSatz, f.PVKinderzahl,
+                      f.FallRVAufstocken, f.FallGleitzoneAlt);
+}
+
 auto ausgleichTupel(const analysis::Ausgleichswerte& a) {
     return std::tuple(a.RenteSchaetzen, a.ProduktKapital, a.ProduktRenteMonat, a.Ueberschussbeteiligung,
                       a.Produkttext, a.GrenzsteuerIndex, a.RenteMitIndex, a.RentMinIndex, a.RentMinAbschlag,
@@ -109,9 +120,16 @@ protected:
 
 TEST_P(FallWiederladen, BringtJedenWertUndJedesErgebnisZurueck) {
     eingeben(ungewoehnlich());
+    v->KundenName.setText(QStringLiteral("Anna Berg"));
+    v->Combo4.setListIndex(0);
+    v->Geburtsdatum.setText(QStringLiteral("17.09.1968"));
+    v->Check1.setValue(1);
+    v->FrZuschl.setText(QStringLiteral("23,45"));
+    v->Text3.setText(QStringLiteral("41"));
     ausgleichSetzen();
     ASSERT_TRUE(rechnen());
     ASSERT_EQ(analysis::modulwerte().UmwandlungBetrag, CCur(187.35));
+    const auto fallVorher = fallTupel(analysis::falleingaben());
     const auto modulVorher = modulTupel(analysis::modulwerte());
     const auto ausgleichVorher = ausgleichTupel(analysis::ausgleichswerte());
     const scenarios::Szenarioergebnisse ergebnisVorher = scenarios::szenarioergebnisse();
@@ -130,6 +148,8 @@ TEST_P(FallWiederladen, BringtJedenWertUndJedesErgebnisZurueck) {
     dialoge->answerText(pfad);
     v->mnuLaden.trigger();
     ASSERT_TRUE(dialoge->messages().empty()) << dialoge->messages().front().text.toStdString();
+    EXPECT_TRUE(fallTupel(analysis::falleingaben()) == fallVorher);
+    EXPECT_EQ(v->KundenName.text(), QStringLiteral("Anna Berg"));
     EXPECT_TRUE(modulTupel(analysis::modulwerte()) == modulVorher);
     EXPECT_EQ(analysis::modulwerte().UmwandlungBetrag, CCur(187.35));
     EXPECT_TRUE(ausgleichTupel(analysis::ausgleichswerte()) == ausgleichVorher);
