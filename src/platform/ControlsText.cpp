@@ -33,6 +33,19 @@ template <class Count, class ItemAt> int sortedPosition(const QString& item, Cou
         ++i;
     return i;
 }
+
+// Text pasted or dropped into a box loses its control characters (only a
+// multi-line box keeps its line breaks and tabs): the files the program
+// writes cannot carry them.
+QString withoutControls(const QString& text, bool multiLine) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const bool keep = multiLine && (c == u'\n' || c == u'\t');
+        if (keep || c.category() != QChar::Other_Control) out += c;
+    }
+    return out;
+}
 } // namespace
 
 // ---------------------------------------------------------------- TextBox
@@ -63,13 +76,24 @@ void TextBox::build() {
 }
 
 void TextBox::userEdited() {
-    if (auto* p = plain(); p && maxLength_ > 0 && p->toPlainText().size() > maxLength_) {
+    if (auto* l = line()) {
+        const QString t = l->text();
+        if (const QString sauber = withoutControls(t, false); sauber != t) {
+            const auto cursor = withoutControls(t.left(l->cursorPosition()), false).size();
+            l->setText(sauber);
+            l->setCursorPosition(int(cursor));
+        }
+    } else if (auto* p = plain()) {
+        const QString t = p->toPlainText();
+        QString sauber = withoutControls(t, true);
         // The multi-line editor has no length limit of its own.
-        QString t = p->toPlainText().left(maxLength_);
-        settingText_ = true;
-        p->setPlainText(t);
-        p->moveCursor(QTextCursor::End);
-        settingText_ = false;
+        if (maxLength_ > 0 && sauber.size() > maxLength_) sauber.truncate(maxLength_);
+        if (sauber != t) {
+            settingText_ = true;
+            p->setPlainText(sauber);
+            p->moveCursor(QTextCursor::End);
+            settingText_ = false;
+        }
     }
     fire(onChange);
 }

@@ -238,6 +238,7 @@ RecordField RecordReader::readField() {
     auto consumeDelimiter = [&] {
         while (pos_ < n && data_[pos_] != QLatin1Char(',') && !isLineEnd(data_[pos_]))
             ++pos_;
+        recordEnded_ = pos_ >= n || isLineEnd(data_[pos_]);
         if (pos_ >= n) return;
         if (data_[pos_] == QLatin1Char('\r') && pos_ + 1 < n && data_[pos_ + 1] == QLatin1Char('\n')) ++pos_;
         ++pos_;

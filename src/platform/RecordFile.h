@@ -84,6 +84,9 @@ public:
     // Fields are separated by commas and line ends alike; a read goes on into
     // the next record when the current one is used up.
     RecordField readField();
+    // True when the field last read was the last of its record (a line end
+    // or the end of the file followed it).
+    bool recordEnded() const { return recordEnded_; }
     // A text field: quoted text without its quotes, unquoted data as written
     // (trimmed), an empty field as "".
     QString readText();
@@ -99,6 +102,7 @@ public:
 private:
     QString data_;
     qsizetype pos_ = 0;
+    bool recordEnded_ = false;
 };
 
 } // namespace platform

@@ -290,12 +290,17 @@ void cafe::formLoad() {
         "zum früheren VWL-Zuschuss!\n"
         "Durch die prozentuale Angabe kann eine SV-Ersparnis des AG "
         "pauschal dem Arbeitnehmer zusätzlich zugeschossen werden."));
-    // 3, 4
+    // 3, 4: the boxes show the case's amounts before the ticks, whose
+    // handlers read the boxes back; a case loaded before this window existed
+    // would otherwise lose its amounts to the boxes' first "0".
+    Text1.setText(str(m.VWLGesamt.toDouble()));
+    Text2.setText(str(m.VWLAGZuschuss.toDouble()));
+    Text3.setText(str(m.UmwandlungBetrag.toDouble()));
+    Text5.setText(str(m.AGZuschussFix.toDouble()));
+    Text6.setText(str(m.AGZuschussProzent));
     WandlungChk.setValue(m.UmwandlungAktiv);
     VWLChk.setValue(m.VWLModulAktiv);
     AGZuschChk.setValue(m.AGZuschussAktiv);
-    Text1.setText(str(m.VWLGesamt.toDouble()));
-    Text2.setText(str(m.VWLAGZuschuss.toDouble()));
     Text7.setText(str(m.AGAnteilProzent));
     // 5, 6
     fensterGroesseSetzen();

@@ -166,6 +166,9 @@ Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfa
             return fehler(name, QStringLiteral("Ein Text ist bis zum Dateiende nicht geschlossen."));
         return fehler(name, QStringLiteral("%1 enthält keine gültige Zahl.").arg(stelle));
     }
+    // The count above and the reader agree; should they ever not, a file
+    // with fields left over would load shifted.
+    if (!r.atEnd()) return fehler(name, QStringLiteral("Sie enthält mehr Felder als zwei Datensätze."));
     return {std::move(p), {}};
 }
 

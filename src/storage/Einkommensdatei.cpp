@@ -140,7 +140,8 @@ struct Versuch {
     Einkommensprofil profil;
     int gelesen = 0; // fields read without error
     int fehlernummer = 0;
-    bool ok() const { return fehlernummer == 0; }
+    bool uebrig = false; // fields left after both records
+    bool ok() const { return fehlernummer == 0 && !uebrig; }
 };
 
 Versuch versuchen(const QByteArray& bytes, int grenze, const Einkommensprofil& grundlage) {
@@ -153,6 +154,9 @@ Versuch versuchen(const QByteArray& bytes, int grenze, const Einkommensprofil& g
         v.fehlernummer = e.number();
     }
     v.gelesen = leser.gelesen();
+    // An older layout is its first fields only; the current one is the whole
+    // file, else every field after a stray one would be shifted.
+    v.uebrig = v.fehlernummer == 0 && grenze == FelderGesamt && !r.atEnd();
     return v;
 }
 
@@ -191,6 +195,7 @@ QString feldStelle(int nr) {
 
 QString fehlerGrund(const Versuch& v, int benoetigt) {
     const int nr = v.gelesen + 1;
+    if (v.uebrig) return QStringLiteral("Sie enthält mehr als %1 Felder.").arg(benoetigt);
     if (v.fehlernummer == platform::ErrInputPastEnd)
         return QStringLiteral("Sie endet nach %1 von %2 Feldern.").arg(v.gelesen).arg(benoetigt);
     if (v.fehlernummer == platform::ErrOverflow)

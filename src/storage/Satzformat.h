@@ -12,20 +12,34 @@ class RecordWriter;
 
 namespace storage {
 
-// A double quote cannot stand inside a quoted field of the record format (it
-// would end the field early and shift every later field), so it is written
-// as an apostrophe.
-inline QString satzfeldText(QString text) {
-    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
-}
-
 // Control characters other than line ends, tabs and the old end-of-file mark
 // do not occur in a record file; a file holding them is of some other kind and
 // its bytes mean nothing to the user.
+inline bool satzfremdesZeichen(char16_t c) {
+    return c < 0x20 && c != u'\r' && c != u'\n' && c != u'\t' && c != 0x1A;
+}
+
+// A text as a field of a record file. A double quote cannot stand inside a
+// quoted field (it would end the field early and shift every later field), so
+// it is written as an apostrophe; a control character the readers refuse
+// (pasted into a box, say) as a blank, so that the file can be read again.
+inline QString satzfeldText(QString text) {
+    for (QChar& c : text) {
+        if (c == QLatin1Char('"'))
+            c = QLatin1Char('\'');
+        else if (satzfremdesZeichen(c.unicode()))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// True when the bytes hold such a character.
 bool binaereDaten(const QByteArray& bytes);
 
-// The number of fields of each record (line) of the file, counting commas
-// outside quotes; blank lines are passed over.
+// The number of fields of each record (line) of the file as the record
+// reader takes them: a quote opens a text only at the start of a field. A
+// blank line inside the file is a record of one empty field; blank lines at
+// the end are passed over.
 std::vector<int> felderJeSatz(const QByteArray& bytes);
 
 // Creates or replaces the file with the writer's records; the old file stays

@@ -5,7 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +270,33 @@ TEST(TextBox, SelectionLimitsAndMultiLine) {
     box.onChange = [&] { ++changes; }; // handlers survive the new editor
     xvktest::typeText(box.widget(), "!");
     EXPECT_EQ(changes, 4);
+}
+
+// Pasted text loses its control characters, so that no file the program
+// writes carries them; a multi-line box keeps line breaks and tabs.
+TEST(TextBox, PasteDropsControlCharacters) {
+    QString alle;
+    for (char16_t c = 0; c < 0x20; ++c)
+        alle += QChar(c);
+    QWidget host;
+    TextBox box(&host);
+    host.show();
+    QString zuletzt;
+    box.onChange = [&] { zuletzt = box.text(); };
+    QGuiApplication::clipboard()->setText(QStringLiteral("Anna") + alle + QStringLiteral("Berg\x7F"));
+    box.widget()->setFocus();
+    xvktest::pressKey(box.widget(), Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("AnnaBerg"));
+    EXPECT_EQ(zuletzt, QStringLiteral("AnnaBerg")); // the handler saw the clean text
+    xvktest::typeText(box.widget(), QStringLiteral("!"));
+    EXPECT_EQ(box.text(), QStringLiteral("AnnaBerg!")); // typing goes on at the end
+
+    box.setMultiLine(true);
+    box.setText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Zeile\x01 1\n\tZeile 2\x1A"));
+    box.widget()->setFocus();
+    xvktest::pressKey(box.widget(), Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("Zeile 1\r\n\tZeile 2"));
 }
 
 // ---------------------------------------------------------------- tab strip

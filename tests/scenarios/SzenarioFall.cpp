@@ -24,6 +24,11 @@ void SzenarioFall::SetUp() {
     alterXdg = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    anbinden();
+    einstellungen(QString());
+}
+
+void SzenarioFall::anbinden() {
     auto& u = analysis::startumgebung();
     u.Heute = [] { return QDate(2025, 5, 15); };
     u.Bildschirm = [] { return QSize(1920, 1080); };
@@ -36,7 +41,6 @@ void SzenarioFall::SetUp() {
     a.Befehlszeile = [] { return QString(); };
     scenarios::ModulAnAnalyseAnbinden();
     scenarios::szenarioanbindung().ErgebnisZeigen = [this](int, int) { ++ergebnisGezeigt; };
-    einstellungen(QString());
 }
 
 void SzenarioFall::TearDown() {

@@ -48,6 +48,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The machine and the later windows wired as main.cpp wires them.
+    void anbinden();
     // Writes the user's settings file (CR LF, Windows-1252).
     void einstellungen(const QString& inhalt);
     QString einstellungsdatei() const;

@@ -155,7 +155,87 @@ TEST(Analyseprofil, BrokenContentIsRefused) {
     for (const Fall& f : faelle) {
         const auto e = analyseprofilAusBytes(f.inhalt, QStringLiteral("fall.xvk"));
         EXPECT_FALSE(e.ok()) << f.was;
-        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.grund))) << f.was << ": " << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.grund)))
+            << f.was << ": " << e.meldung.toStdString();
+    }
+}
+
+// Every text field of the profile, in a profile that can be changed.
+std::vector<QString*> texte(Analyseprofil& p) {
+    std::vector<QString*> t{&p.KundenName,
+                            &p.BruVer,
+                            &p.FrZuschl,
+                            &p.Freibetrag,
+                            &p.VWLGesamtText,
+                            &p.VWLAGText,
+                            &p.BAValtges,
+                            &p.BAValtAG,
+                            &p.GKVName,
+                            &p.FreiBeitrag,
+                            &p.Erstatt,
+                            &p.FreiPflege,
+                            &p.ErstPflege,
+                            &p.UmwandlungText,
+                            &p.AGZuschussFixText,
+                            &p.Geburtsdatumtext,
+                            &p.ProduktBezeichnung,
+                            &p.FallPVKinder};
+    for (auto& r : p.Reservetexte)
+        t.push_back(&r);
+    for (auto& k : p.Kennwerte)
+        t.push_back(&k);
+    return t;
+}
+
+// A control character in any text (pasted into a box, say) does not make
+// the file unreadable: line ends and tabs stay, every other one becomes a
+// blank.
+TEST(Analyseprofil, ControlCharactersInTextsReadBack) {
+    for (char16_t c = 0; c < 0x20; ++c) {
+        const QString text = QStringLiteral("A") + QChar(c) + QStringLiteral("B");
+        Analyseprofil p;
+        for (QString* t : texte(p))
+            *t = text;
+        const auto e = analyseprofilAusBytes(analyseprofilBytes(p), QStringLiteral("f.xvk"));
+        ASSERT_TRUE(e.ok()) << int(c) << ": " << e.meldung.toStdString();
+        const bool bleibt = c == u'\t' || c == u'\r' || c == u'\n';
+        Analyseprofil erwartet = p;
+        for (QString* t : texte(erwartet))
+            *t = bleibt ? text : QStringLiteral("A B");
+        EXPECT_EQ(*e.profil, erwartet) << int(c);
+    }
+}
+
+// The field count that accepts a file reads quotes as the reader does: a
+// quote opens a text only at the start of a field.
+TEST(Analyseprofil, QuoteInsideAnUnquotedFieldCountsAsTheReaderReadsIt) {
+    const QByteArray b = fixtureBytes();
+    struct Fall {
+        const char* was;
+        QByteArray inhalt;
+        const char* grund; // empty: the file loads
+    } faelle[] = {
+        // `+"1,1754"` is two fields, `+"1` and `1754"`.
+        {"extra field in record 2", QByteArray(b).replace("\"1,1754\"", "+\"1,1754\""), "34 statt 33"},
+        {"extra field in record 1", QByteArray(b).replace("\"3.250,50\"", "+\"3.250,50\""), "54 statt 53"},
+        {"one field short", QByteArray(b).replace(",\"AOK Bayern\",", ",+\"AOK Bayern\""), "52 statt 53"},
+        {"quote inside, count right", QByteArray(b).replace("\"3.250,50\"", "3.250\"50"), ""},
+    };
+    for (const Fall& f : faelle) {
+        const auto e = analyseprofilAusBytes(f.inhalt, QStringLiteral("fall.xvk"));
+        if (*f.grund == 0) {
+            ASSERT_TRUE(e.ok()) << f.was << ": " << e.meldung.toStdString();
+            EXPECT_EQ(e.profil->BruVer, QStringLiteral("3.250\"50"));
+            EXPECT_EQ(e.profil->KVSatzZehntel, 146); // nothing after it shifted
+            EXPECT_EQ(e.profil->Kennwerte, eingabefensterKennwerte());
+            continue;
+        }
+        EXPECT_FALSE(e.ok()) << f.was;
+        EXPECT_TRUE(
+            e.meldung.startsWith(QStringLiteral("Die Datei \"fall.xvk\" kann nicht als Analyseprofil")))
+            << f.was;
+        EXPECT_TRUE(e.meldung.contains(QString::fromUtf8(f.grund)))
+            << f.was << ": " << e.meldung.toStdString();
     }
 }
 

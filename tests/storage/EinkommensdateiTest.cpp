@@ -233,6 +233,66 @@ TEST_F(Einkommensdatei, AnfuehrungszeichenWerdenZuApostrophen) {
     EXPECT_EQ(e.profil->Rechenjahr, 125); // nothing after the comment shifted
 }
 
+// A control character in any text (a pasted header, say) does not make the
+// file unreadable: line ends and tabs stay, every other one becomes a blank.
+TEST_F(Einkommensdatei, SteuerzeichenInTextenLesenSichZurueck) {
+    auto texte = [](Einkommensprofil& p) {
+        return std::vector<QString*>{&p.ProfilReserve24, &p.Kommentartext,    &p.Kopfzeile1,
+                                     &p.Kopfzeile2,      &p.ProfilID,         &p.SteuerfreiText,
+                                     &p.NettoAbzug1Text, &p.NettoAbzug2Text,  &p.Monatstext,
+                                     &p.Zeile43Zusatz,   &p.NettoAbzug3Text,  &p.ProfilReserveB21,
+                                     &p.VergleichName,   &p.VergleichKopftext};
+    };
+    auto varianten = [](Einkommensprofil& p) {
+        std::vector<RecordField*> v{&p.BGSatz, &p.U1Satz, &p.U2Satz};
+        for (int i : {24, 26, 27, 28, 29})
+            v.push_back(&p.ProfilZusatzwerte[i]);
+        return v;
+    };
+    for (char16_t c = 0; c < 0x20; ++c) {
+        const QString text = QStringLiteral("A") + QChar(c) + QStringLiteral("B");
+        Einkommensprofil p = beispiel();
+        for (QString* t : texte(p))
+            *t = text;
+        for (RecordField* f : varianten(p))
+            *f = RecordField::fromText(text);
+        ASSERT_EQ(einkommensdateiSchreiben(pfad("s.ein"), p), QString());
+        const auto e = einkommensdateiLesen(pfad("s.ein"));
+        ASSERT_TRUE(e.ok()) << int(c) << ": " << e.meldung.toStdString();
+        EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
+        const bool bleibt = c == u'\t' || c == u'\r' || c == u'\n';
+        const QString zurueck = bleibt ? text : QStringLiteral("A B");
+        Einkommensprofil erwartet = p;
+        for (QString* t : texte(erwartet))
+            *t = zurueck;
+        for (RecordField* f : varianten(erwartet))
+            *f = RecordField::fromText(zurueck);
+        EXPECT_TRUE(*e.profil == erwartet) << int(c);
+    }
+}
+
+// Fields left over after both records, or a quote inside an unquoted field
+// that splits it in two, shift nothing: the file is refused.
+TEST_F(Einkommensdatei, UebrigeFelderWerdenAbgelehnt) {
+    const QByteArray b = einkommensdateiBytes(beispiel());
+    const QByteArray faelle[] = {
+        b.left(b.size() - 2) + ",29\r\n",
+        b + "1\r\n",
+        // The variants at the end of record 2 take any value, so the split
+        // alone would load unnoticed.
+        QByteArray(b).replace("\"sechsundzwanzig\"", "+\"sechs,undzwanzig\""),
+    };
+    for (const QByteArray& inhalt : faelle) {
+        const QString p = schreibe("rest.ein", inhalt);
+        const auto e = einkommensdateiLesen(p);
+        EXPECT_FALSE(e.ok()) << inhalt.right(60).constData();
+        EXPECT_EQ(e.fehler, Einlesefehler::Ungueltig);
+        EXPECT_TRUE(e.meldung.startsWith(
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden!").arg(QDir::toNativeSeparators(p))))
+            << e.meldung.toStdString();
+    }
+}
+
 TEST_F(Einkommensdatei, ZweiterBetragBDesElementsNullEntscheidet) {
     QByteArray b = einkommensdateiBytes(beispiel());
     // Fields 8 and 9 of record 2 both hold element 0 (4): make field 8 differ.
