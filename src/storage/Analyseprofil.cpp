@@ -5,6 +5,7 @@
 #include "platform/RecordFile.h"
 #include "platform/TextCodec.h"
 #include "storage/Satzformat.h"
+#include "storage/Wertebereiche.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,9 +118,7 @@ private:
 };
 
 QString feldStelle(int nr) {
-    return nr <= ProfilFelderSatz1
-               ? QStringLiteral("Feld %1 des ersten Datensatzes").arg(nr)
-               : QStringLiteral("Feld %1 des zweiten Datensatzes").arg(nr - ProfilFelderSatz1);
+    return satzfeldStelle(nr, ProfilFelderSatz1);
 }
 
 Profilergebnis fehler(const QString& name, const QString& grund) {
@@ -166,6 +165,8 @@ Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfa
             return fehler(name, QStringLiteral("Ein Text ist bis zum Dateiende nicht geschlossen."));
         return fehler(name, QStringLiteral("%1 enthält keine gültige Zahl.").arg(stelle));
     }
+    if (const int nr = analyseprofilFeldAusserhalb(p))
+        return fehler(name, QStringLiteral("%1 enthält einen unzulässigen Wert.").arg(feldStelle(nr)));
     return {std::move(p), {}};
 }
 

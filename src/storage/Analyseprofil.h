@@ -68,7 +68,7 @@ struct Analyseprofil {
     std::int16_t PauschKiStFest = 0;             // 39
     std::int16_t FallRVAufstocken = 0;           // 40
     std::int16_t FallPrivatKV = 0;               // 41
-    double FallFaktor = 0;                       // 42
+    double FallFaktor = 1;                       // 42: 1 = no factor
     double FallPKPVBeitrag = 0;                  // 43
     QString Geburtsdatumtext;                    // 44
     std::int16_t Geschlecht = 0;                 // 45
