@@ -49,10 +49,10 @@ struct Einstellungsbereich {
 };
 
 const Einstellungsbereich Einstellungsbereiche[] = {
-    {&ini::Klein, 1, INT16_MAX, 6},                        // a point size; 0 too gives 6
-    {&ini::VorgabeMin, 0, 12, 4},                          // 0 % to -3 % in steps of 0.25
-    {&ini::UniSexMann, 0, 100, 50},                        // per cent of men in the unisex model
-    {&ini::Fenstergross, -1, 0, 0}, {&ini::Mass, 0, 2, 0}, // an unknown enlargement step takes the smallest
+    {&ini::Klein, 1, INT16_MAX, 6}, // a point size; 0 too gives 6
+    {&ini::VorgabeMin, 0, 12, 4},   // 0 % to -3 % in steps of 0.25
+    {&ini::UniSexMann, 0, 100, 50}, // per cent of men in the unisex model
+    {&ini::Mass, 0, 2, 0},          // an unknown enlargement step takes the smallest
 };
 
 std::int16_t ganzzahlImBereich(const storage::Schluessel& s) {

@@ -237,7 +237,6 @@ INSTANTIATE_TEST_SUITE_P(
                         return xvkEinstellungen().UnisexMannProzent == 50 &&
                                xvkEinstellungen().UnisexFrauProzent == 50;
                     }},
-        Einstellung{"GrossZwei", "[Check1]\ngross=2\n", [] { return programmwerte().Fenstergross == 0; }},
         Einstellung{"UnbrauchbareZahl", "[XVK]\nLogomax=viel\n",
                     [] { return xvkEinstellungen().LogoMaximum == 0; }},
         Einstellung{"OrdnerMerken", "[XVK]\nOrdnerspeichern=1\nWerteordner=/daten/faelle\n",
