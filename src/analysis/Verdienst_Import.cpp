@@ -72,7 +72,7 @@ int feldAusserhalb(const storage::Einkommensprofil& p) {
         {{2, 0, 7}, p.Kinderzahl},
         {{3, 1, 6}, double(p.LStKlasse)},
         {{9, 0, 1}, double(p.Rechtskreis)},
-        {{11, 0, 1}, p.VWLEnthalten},
+        {{11, 0, 1}, double(p.VWLEnthalten)},
         {{21, 0, Hoechstbetrag}, p.VLUeberweisung},
         {{22, 0, Hoechstbetrag}, p.VLArbeitgeberanteil},
         {{52, 0, double(storage::hoechsteLandnummer(p.Rechtskreis))}, double(p.Landnummer)},

@@ -105,7 +105,8 @@ struct Profilergebnis {
 };
 
 // Reads and checks the whole file: both records with their exact number of
-// fields, every number where a number belongs. Empty fields take the
+// fields, every number where a number belongs and within what its control
+// takes. Empty fields take the
 // defaults of the members above.
 Profilergebnis analyseprofilLesen(const QString& pfad);
 Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfad);
