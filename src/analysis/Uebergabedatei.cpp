@@ -74,7 +74,7 @@ struct Uebergabebereich {
     bool ganz = true;
 };
 
-// The values that choose or tick a control, and the factor.
+// The values that choose or tick a control, the VWL amounts and the factor.
 constexpr Uebergabebereich Bereiche[] = {
     {{0, 0, 2}},        // Berufsgruppe: the occupational-status list
     {{7, 1, 6}},        // Steuerklasse
@@ -87,6 +87,8 @@ constexpr Uebergabebereich Bereiche[] = {
     {{17, 0, 1}},                                           // PauschStAG
     {{18, 0, 1}},                                           // privat-freiwillig
     {{19, 0, 1}},                                           // immer
+    {{24, 0, storage::Hoechstbetrag}, false},               // VWL gesamt, kept as currency
+    {{25, 0, storage::Hoechstbetrag}, false},               // VWL AG-Anteil
     {{26, 1, 12}},                                          // Monat
     {{27, 1900 + rules::jahr2006, 1900 + rules::jahr2026}}, // Jahr
     {{31, 0, 1, true}, false},                              // Faktor

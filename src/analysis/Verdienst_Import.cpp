@@ -61,9 +61,6 @@ QString ablehnung(const storage::Einkommensprofil& p, std::int16_t jahr) {
     return {};
 }
 
-// The largest amount a currency value holds.
-constexpr double Hoechstbetrag = 922337203685477.0;
-
 // The fields that choose or tick a control of the input window, and the VWL
 // amounts the module keeps as currency: the first one out of range, or 0.
 int feldAusserhalb(const storage::Einkommensprofil& p) {
@@ -73,8 +70,8 @@ int feldAusserhalb(const storage::Einkommensprofil& p) {
         {{3, 1, 6}, double(p.LStKlasse)},
         {{9, 0, 1}, double(p.Rechtskreis)},
         {{11, 0, 1}, double(p.VWLEnthalten)},
-        {{21, 0, Hoechstbetrag}, p.VLUeberweisung},
-        {{22, 0, Hoechstbetrag}, p.VLArbeitgeberanteil},
+        {{21, 0, storage::Hoechstbetrag}, p.VLUeberweisung},
+        {{22, 0, storage::Hoechstbetrag}, p.VLArbeitgeberanteil},
         {{52, 0, double(storage::hoechsteLandnummer(p.Rechtskreis))}, double(p.Landnummer)},
         {{74, 1, 12}, double(p.Rechenmonat)},
         {{S2 + 15, 0, 1}, p.FaktorKlasse4}, // 0: no factor, as the net-pay window reads it

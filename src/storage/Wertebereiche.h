@@ -21,6 +21,9 @@ constexpr bool imBereich(double wert, const Wertebereich& b) {
     return (b.vonOffen ? wert > b.von : wert >= b.von) && wert <= b.bis;
 }
 
+// The largest amount a currency value holds.
+inline constexpr double Hoechstbetrag = 922337203685477.0;
+
 // One value of a file beside its range.
 struct Bereichswert {
     Wertebereich bereich;

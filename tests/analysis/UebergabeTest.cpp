@@ -295,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(Werte, UebergabeAusserhalb,
                                            Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,5"},
                                            Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "3"},
                                            Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "5"},
-                                           Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2"}),
+                                           Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2"},
+                                           Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40"},
+                                           Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000"}),
                          [](const auto& info) {
                              return QString::fromLatin1(info.param.element)
                                         .section(QLatin1Char('/'), -1)
