@@ -5,11 +5,15 @@
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "platform/Numbers.h"
+#include "rules/Jahrescodes.h"
+#include "storage/Wertebereiche.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <vector>
 
 namespace analysis {
@@ -54,6 +58,7 @@ const std::array<const char*, 34> XMLPfade = {
 namespace {
 
 constexpr int Nachname = 1, Vorname = 2, Firma = 3;
+constexpr int Bundeslandgruppe = 10, Bundeslandnummer = 11;
 
 const QString Abbruchsatz = QStringLiteral("Die Datei wird nicht eingelesen!");
 
@@ -63,7 +68,50 @@ QString strukturFehler(const QString& pfad, const QString& knoten) {
            knoten + QStringLiteral("\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
 }
 
+// Whole numbers as the take-over converts them, the rest as read.
+struct Uebergabebereich {
+    storage::Wertebereich bereich;
+    bool ganz = true;
+};
+
+// The values that choose or tick a control, the VWL amounts and the factor.
+constexpr Uebergabebereich Bereiche[] = {
+    {{0, 0, 2}},        // Berufsgruppe: the occupational-status list
+    {{7, 1, 6}},        // Steuerklasse
+    {{9, 0, 7}, false}, // Kinderfreibetr: 0 to 7 in halves
+    {{Bundeslandgruppe, 0, 1}},
+    {{Bundeslandnummer, 0, 10}},                            // the west's list; the east's is shorter
+    {{12, 0, 1}},                                           // Kirchensteuerpflicht
+    {{13, 0, 1}},                                           // kinderlos
+    {{14, -1, 4}},                                          // BAV-Art
+    {{17, 0, 1}},                                           // PauschStAG
+    {{18, 0, 1}},                                           // privat-freiwillig
+    {{19, 0, 1}},                                           // immer
+    {{24, 0, storage::Hoechstbetrag}, false},               // VWL gesamt, kept as currency
+    {{25, 0, storage::Hoechstbetrag}, false},               // VWL AG-Anteil
+    {{26, 1, 12}},                                          // Monat
+    {{27, 1900 + rules::jahr2006, 1900 + rules::jahr2026}}, // Jahr
+    {{31, 0, 1, true}, false},                              // Faktor
+    {{32, 0, 1}},                                           // privatKV
+};
+
 } // namespace
+
+int uebergabeWertAusserhalb() {
+    const auto& werte = uebergabe().XMLWerte;
+    const auto zahl = [&](int k) { return platform::parseNumber(werte[std::size_t(k)]); };
+    for (const auto& [bereich, ganz] : Bereiche) {
+        auto b = bereich;
+        if (b.nr == Bundeslandnummer) {
+            const auto rechtskreis = zahl(Bundeslandgruppe);
+            b.bis = storage::hoechsteLandnummer(rechtskreis ? int(std::nearbyint(*rechtskreis)) : 0);
+        }
+        const auto wert = zahl(b.nr);
+        if (!wert) continue;
+        if (!storage::imBereich(ganz ? std::nearbyint(*wert) : *wert, b)) return b.nr;
+    }
+    return -1;
+}
 
 std::optional<QString> uebergabedateiLesen(const QString& pfad) {
     QFile datei(platform::fileSystemPath(pfad));

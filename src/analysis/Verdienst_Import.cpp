@@ -17,6 +17,9 @@
 #include "rules/Rechenjahr.h"
 #include "storage/Einkommensdatei.h"
 #include "storage/Einstellungsdatei.h"
+#include "storage/Wertebereiche.h"
+
+#include <QDir>
 
 namespace analysis {
 
@@ -56,6 +59,25 @@ QString ablehnung(const storage::Einkommensprofil& p, std::int16_t jahr) {
     if (p.Rechenbrutto.toDouble() <= double(grenze))
         return QStringLiteral("Berechnungen im Niedriglohnbereich <= %1 € nicht möglich!").arg(str(grenze));
     return {};
+}
+
+// The fields that choose or tick a control of the input window, and the VWL
+// amounts the module keeps as currency: the first one out of range, or 0.
+int feldAusserhalb(const storage::Einkommensprofil& p) {
+    constexpr int S2 = storage::FelderSatz1; // record 2 field k is number S2 + k
+    const storage::Bereichswert werte[] = {
+        {{2, 0, 7}, p.Kinderzahl},
+        {{3, 1, 6}, double(p.LStKlasse)},
+        {{9, 0, 1}, double(p.Rechtskreis)},
+        {{11, 0, 1}, double(p.VWLEnthalten)},
+        {{21, 0, storage::Hoechstbetrag}, p.VLUeberweisung},
+        {{22, 0, storage::Hoechstbetrag}, p.VLArbeitgeberanteil},
+        {{52, 0, double(storage::hoechsteLandnummer(p.Rechtskreis))}, double(p.Landnummer)},
+        {{74, 1, 12}, double(p.Rechenmonat)},
+        {{S2 + 15, 0, 1}, p.FaktorKlasse4}, // 0: no factor, as the net-pay window reads it
+        {{S2 + 16, 0, 1}, double(p.PrivatKV)},
+    };
+    return storage::ersterAusserhalb(werte);
 }
 
 // Fields an older layout lacks keep what the case holds now.
@@ -101,8 +123,8 @@ void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const 
     f.FallGeldvorteil = p.GeldvorteilWert;
     schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil)); });
     f.FallRVAufstocken = p.RVAufstocken == -1 ? 1 : 0;
-    m.VWLGesamt = CCur(double(p.VLUeberweisung));
-    m.VWLAGZuschuss = CCur(double(p.VLArbeitgeberanteil));
+    schritt([&] { m.VWLGesamt = CCur(double(p.VLUeberweisung)); });
+    schritt([&] { m.VWLAGZuschuss = CCur(double(p.VLArbeitgeberanteil)); });
     if (p.KVArt == 0) schritt([&] { v.Check4.setValue(1); });
     schritt([&] { v.FrZuschl.setText(str(p.SteuerfreiBetrag)); });
     // The monthly allowance: a twelfth of the yearly one in whole units.
@@ -112,8 +134,10 @@ void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const 
     schritt([&] { v.JahrCombo.setListIndex(jahr.jahr - ErstesListenjahr); });
     schritt([&] { v.MonatCombo.setListIndex(p.Rechenmonat - 1); });
     // Without the employer's VWL part in the file's gross, it is taken off.
-    const Currency brutto = p.Rechenbrutto - CCur((1.0 - p.VWLEnthalten) * m.VWLAGZuschuss.toDouble());
-    schritt([&] { v.BruVer.setText(str(brutto.toDouble())); });
+    schritt([&] {
+        const Currency brutto = p.Rechenbrutto - CCur((1.0 - p.VWLEnthalten) * m.VWLAGZuschuss.toDouble());
+        v.BruVer.setText(str(brutto.toDouble()));
+    });
     schritt([&] { v.Combo1.setListIndex(p.LStKlasse - 1); });
     schritt([&] { v.PVP.setValue(storage::pvKinderlosAusCode(p.PVKinderCode) ? 1 : 0); });
 }
@@ -171,6 +195,13 @@ void DateiImportieren(Verdienst& fenster, const QString& ordnerEingabe, const QS
         return;
     }
     const storage::Einkommensprofil& p = *e.profil;
+    if (const int nr = feldAusserhalb(p)) {
+        MsgBox(
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden! %2 enthält einen unzulässigen Wert.")
+                .arg(QDir::toNativeSeparators(pfad), storage::satzfeldStelle(nr, storage::FelderSatz1)),
+            vbOKOnly);
+        return;
+    }
     const Importjahr jahr = importjahr(p.Rechenjahr);
     if (const QString nein = ablehnung(p, jahr.jahr); !nein.isEmpty()) {
         MsgBox(nein, vbOKOnly);
@@ -182,7 +213,7 @@ void DateiImportieren(Verdienst& fenster, const QString& ordnerEingabe, const QS
     pw.Dateiordner = ordner;
     OrdnerMerken(ordner);
     // The values the file carries straight into the case.
-    falleingaben().FallFaktor = p.FaktorKlasse4;
+    falleingaben().FallFaktor = p.FaktorKlasse4 > 0 ? p.FaktorKlasse4 : 1.0;
     rules::steuerwerte().PrivatKV = p.PrivatKV;
 
     kopfUndStatus(fenster, p);

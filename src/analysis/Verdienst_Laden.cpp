@@ -39,9 +39,32 @@ template <class F> void schritt(F&& f) {
     skipOnError(std::forward<F>(f));
 }
 
+// Keys whose value picks an entry, a step or a share: a value that no
+// control can show takes the replacement, mostly the key's default.
+struct Einstellungsbereich {
+    const storage::Schluessel* schluessel;
+    int von;
+    int bis;
+    int ersatz;
+};
+
+const Einstellungsbereich Einstellungsbereiche[] = {
+    {&ini::Klein, 1, INT16_MAX, 6}, // a point size; 0 too gives 6
+    {&ini::VorgabeMin, 0, 12, 4},   // 0 % to -3 % in steps of 0.25
+    {&ini::UniSexMann, 0, 100, 50}, // per cent of men in the unisex model
+    {&ini::Mass, 0, 2, 0},          // an unknown enlargement step takes the smallest
+};
+
+std::int16_t ganzzahlImBereich(const storage::Schluessel& s) {
+    const std::int16_t wert = storage::Einstellungsdatei().ganzzahl(s);
+    for (const auto& b : Einstellungsbereiche)
+        if (b.schluessel == &s && (wert < b.von || wert > b.bis)) return std::int16_t(b.ersatz);
+    return wert;
+}
+
 // A key read as a whole number; an unconvertible value leaves the target.
 template <class T> void lesen(const storage::Schluessel& s, T& ziel) {
-    schritt([&] { ziel = T(storage::Einstellungsdatei().ganzzahl(s)); });
+    schritt([&] { ziel = T(ganzzahlImBereich(s)); });
 }
 
 } // namespace
@@ -204,9 +227,9 @@ void Verdienst::ladenEinstellungen() {
     });
     schritt([&] { x.Firmenzeile = datei.text(ini::Firmenangabe); });
     lesen(ini::Klein, x.Kleinschriftgrad);
-    if (x.Kleinschriftgrad == 0) x.Kleinschriftgrad = 6;
+    if (x.Kleinschriftgrad == 0) x.Kleinschriftgrad = 6; // an empty value leaves 0
     schritt([&] {
-        x.RentMinVorgabe = datei.ganzzahl(ini::VorgabeMin);
+        x.RentMinVorgabe = ganzzahlImBereich(ini::VorgabeMin);
         a.RentMinIndex = x.RentMinVorgabe;
         a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
     });

@@ -5,6 +5,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Uebergabedatei.h"
+#include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "rules/Grundwerte.h"
@@ -40,6 +41,11 @@ void Verdienst::XMLNehmen() {
         return w;
     };
     const QDate tag = heute();
+    // A value its control cannot take stops the take-over before anything changes.
+    if (const int k = uebergabeWertAusserhalb(); k >= 0) {
+        xmlKnoten_ = QString::fromLatin1(XMLPfade[std::size_t(k)]);
+        raiseError(380); // invalid property value, as the control itself would raise
+    }
 
     // 2 - 4
     KundenName.setText(u.XMLName);

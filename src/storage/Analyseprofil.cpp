@@ -5,6 +5,7 @@
 #include "platform/RecordFile.h"
 #include "platform/TextCodec.h"
 #include "storage/Satzformat.h"
+#include "storage/Wertebereiche.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,9 +118,7 @@ private:
 };
 
 QString feldStelle(int nr) {
-    return nr <= ProfilFelderSatz1
-               ? QStringLiteral("Feld %1 des ersten Datensatzes").arg(nr)
-               : QStringLiteral("Feld %1 des zweiten Datensatzes").arg(nr - ProfilFelderSatz1);
+    return satzfeldStelle(nr, ProfilFelderSatz1);
 }
 
 Profilergebnis fehler(const QString& name, const QString& grund) {
@@ -169,6 +168,8 @@ Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfa
     // The count above and the reader agree; should they ever not, a file
     // with fields left over would load shifted.
     if (!r.atEnd()) return fehler(name, QStringLiteral("Sie enthält mehr Felder als zwei Datensätze."));
+    if (const int nr = analyseprofilFeldAusserhalb(p))
+        return fehler(name, QStringLiteral("%1 enthält einen unzulässigen Wert.").arg(feldStelle(nr)));
     return {std::move(p), {}};
 }
 

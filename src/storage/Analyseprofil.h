@@ -68,7 +68,7 @@ struct Analyseprofil {
     std::int16_t PauschKiStFest = 0;             // 39
     std::int16_t FallRVAufstocken = 0;           // 40
     std::int16_t FallPrivatKV = 0;               // 41
-    double FallFaktor = 0;                       // 42
+    double FallFaktor = 1;                       // 42: 1 = no factor
     double FallPKPVBeitrag = 0;                  // 43
     QString Geburtsdatumtext;                    // 44
     std::int16_t Geschlecht = 0;                 // 45
@@ -105,7 +105,8 @@ struct Profilergebnis {
 };
 
 // Reads and checks the whole file: both records with their exact number of
-// fields, every number where a number belongs. Empty fields take the
+// fields, every number where a number belongs and within what its control
+// takes. Empty fields take the
 // defaults of the members above.
 Profilergebnis analyseprofilLesen(const QString& pfad);
 Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfad);

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
 #include "storage/Satzformat.h"
+#include "storage/Wertebereiche.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,8 +190,7 @@ Einleseergebnis fehlschlag(Einleseergebnis e, Einlesefehler art, int nummer, con
 
 // Where field `nr` (1-based, both records counted on) stands.
 QString feldStelle(int nr) {
-    return nr <= FelderSatz1 ? QStringLiteral("Feld %1 des ersten Datensatzes").arg(nr)
-                             : QStringLiteral("Feld %1 des zweiten Datensatzes").arg(nr - FelderSatz1);
+    return satzfeldStelle(nr, FelderSatz1);
 }
 
 QString fehlerGrund(const Versuch& v, int benoetigt) {

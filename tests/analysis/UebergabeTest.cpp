@@ -236,6 +236,76 @@ TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
     EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
 }
 
+// A value no control takes: reported with its element, and nothing of the
+// file reaches the case.
+struct Ausserhalb {
+    const char* element;
+    const char* wert;
+};
+
+class UebergabeAusserhalb : public VerdienstFall, public ::testing::WithParamInterface<Ausserhalb> {};
+
+TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
+    const QString element = QString::fromLatin1(GetParam().element);
+    QByteArray xml;
+    {
+        QFile f(xvktest::fixture(QStringLiteral("uebergabe.xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        xml = f.readAll();
+    }
+    const QString name = element.section(QLatin1Char('/'), -1);
+    const qsizetype von = xml.indexOf("<" + name.toLatin1() + ">") + name.size() + 2;
+    const qsizetype bis = xml.indexOf("</" + name.toLatin1() + ">");
+    ASSERT_GT(bis, von);
+    xml.replace(von, bis - von, GetParam().wert);
+    QTemporaryDir ordner2;
+    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"), xml);
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 380 aufgetreten!")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten ") + element)) << text.toStdString();
+    const auto& f = falleingaben();
+    const auto& g = rules::grundwerte();
+    auto& fenster = platform::form<analysis::Verdienst>();
+    EXPECT_EQ(fenster.KundenName.text(), QString());
+    EXPECT_EQ(f.FallBrutto, Currency{});
+    EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 0);
+    EXPECT_GT(f.KiStSatz, 0);
+    EXPECT_DOUBLE_EQ(f.FallFaktor, 1.0);
+    EXPECT_EQ(g.Rechenmonat, heute.month());
+    EXPECT_EQ(g.Rechenjahr, heute.year() - 1900);
+    EXPECT_EQ(f.Falljahr, g.Rechenjahr);
+    EXPECT_TRUE(fenster.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, UebergabeAusserhalb,
+                         ::testing::Values(Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "2"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "-1"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandnummer",
+                                                      "6"}, // the east has six
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "0"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "-0,5"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "1,2"},
+                                           Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2030"},
+                                           Ausserhalb{"XML/Data/Zeitpunkt/Monat", "13"},
+                                           Ausserhalb{"XML/Data/Zeitpunkt/Monat", "0"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "7"},
+                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,5"},
+                                           Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "3"},
+                                           Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "5"},
+                                           Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2"},
+                                           Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40"},
+                                           Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000"}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.element)
+                                        .section(QLatin1Char('/'), -1)
+                                        .remove(QLatin1Char('-'))
+                                        .toStdString() +
+                                    "_" + std::to_string(info.index);
+                         });
+
 TEST_F(UebergabeStart, BrokenFileIsReportedWithItsName) {
     QTemporaryDir ordner2;
     const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"), "<XML><Data>");

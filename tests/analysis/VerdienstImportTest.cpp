@@ -175,6 +175,28 @@ TEST_F(VerdienstImport, RefusedFilesChangeNothing) {
         {"pay at the limit of 2020", [&] { auto p = datei(); p.Rechenjahr = 120; p.Rechenbrutto = CCur(450);
                                              return schreiben(p); },
          "Berechnungen im Niedriglohnbereich <= 450 € nicht möglich!"},
+        // Values no control of the input window takes, and a VWL amount
+        // beyond what currency holds.
+        {"region 2", [&] { auto p = datei(); p.Rechtskreis = 2; return schreiben(p); },
+         "Feld 9 des ersten Datensatzes enthält einen unzulässigen Wert."},
+        {"Land 6 in the east", [&] { auto p = datei(); p.Landnummer = 6; return schreiben(p); },
+         "Feld 52 des ersten Datensatzes enthält einen unzulässigen Wert."},
+        {"Land 15 in the west", [&] { auto p = datei(); p.Rechtskreis = 0; p.Landnummer = 15;
+                                       return schreiben(p); },
+         "Feld 52 des ersten Datensatzes"},
+        {"tax class 7", [&] { auto p = datei(); p.LStKlasse = 7; return schreiben(p); },
+         "Feld 3 des ersten Datensatzes"},
+        {"month 13", [&] { auto p = datei(); p.Rechenmonat = 13; return schreiben(p); },
+         "Feld 74 des ersten Datensatzes"},
+        {"eight child allowances", [&] { auto p = datei(); p.Kinderzahl = 8; return schreiben(p); },
+         "Feld 2 des ersten Datensatzes"},
+        {"negative factor", [&] { auto p = datei(); p.FaktorKlasse4 = -0.5; return schreiben(p); },
+         "Feld 15 des zweiten Datensatzes"},
+        {"VWL saving 1E+15", [&] { auto p = datei(); p.VLUeberweisung = 1e15f; return schreiben(p); },
+         "Feld 21 des ersten Datensatzes enthält einen unzulässigen Wert."},
+        {"employer's VWL part 1E+15",
+         [&] { auto p = datei(); p.VLArbeitgeberanteil = 1e15f; return schreiben(p); },
+         "Feld 22 des ersten Datensatzes"},
         {"not a data file", [&] { return unlesbar; }, "kaputt.ein"},
         {"missing", [&] { return dateiordner() + QStringLiteral("fehlt.ein"); }, "fehlt.ein"},
     };
@@ -182,6 +204,9 @@ TEST_F(VerdienstImport, RefusedFilesChangeNothing) {
     const QString ordnerVorher = programmwerte().Dateiordner;
     const QString brutto = v->BruVer.text();
     const auto fallVorher = falleingaben().FallFaktor;
+    const auto vwlVorher = modulwerte().VWLGesamt;
+    const auto kreisVorher = rules::jahreseingaben().Rechtskreis;
+    const auto monatVorher = rules::grundwerte().Rechenmonat;
     for (const Fall& f : faelle) {
         const QString pfad = f.datei();
         dialoge->answer(vbOK);
@@ -194,6 +219,9 @@ TEST_F(VerdienstImport, RefusedFilesChangeNothing) {
         EXPECT_EQ(programmwerte().Dateiordner, ordnerVorher) << f.was;
         EXPECT_EQ(v->BruVer.text(), brutto) << f.was;
         EXPECT_EQ(falleingaben().FallFaktor, fallVorher) << f.was;
+        EXPECT_EQ(modulwerte().VWLGesamt, vwlVorher) << f.was;
+        EXPECT_EQ(rules::jahreseingaben().Rechtskreis, kreisVorher) << f.was;
+        EXPECT_EQ(rules::grundwerte().Rechenmonat, monatVorher) << f.was;
         neueDialoge();
     }
     // Just above the limit the file is taken.
@@ -201,8 +229,10 @@ TEST_F(VerdienstImport, RefusedFilesChangeNothing) {
     p.Rechenbrutto = CCur(556.01);
     p.Kinderzahl = 1.5f;
     p.VWLEnthalten = 1; // the employer's VWL part of 40 is in the gross already
+    p.FaktorKlasse4 = 0; // no factor, as the net-pay window writes it
     schreiben(p);
     importieren();
+    EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 1.0);
     EXPECT_EQ(v->BruVer.text(), QStringLiteral("556,01"));
     EXPECT_EQ(v->Combo2.listIndex(), 3); // 1.5 allowances
     EXPECT_EQ(v->PVP.value(), 0);        // children: no childless surcharge

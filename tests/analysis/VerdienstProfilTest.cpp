@@ -11,10 +11,13 @@
 #include "platform/Programmzustand.h"
 #include "platform/TextCodec.h"
 #include "rules/Grundwerte.h"
+#include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace eingabetest {
 namespace {
@@ -189,6 +192,58 @@ TEST_F(VerdienstProfil, TypedInsuranceAmountsOnlyWithIndividuell) {
     analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("i.xvk"));
     EXPECT_NE(v->FreiBeitrag.text(), QStringLiteral("99"));
     EXPECT_EQ(v->PflegeKinderCmb.text(), QStringLiteral("0"));
+}
+
+// A value no control takes refuses the file, naming its field, before any
+// value of it reaches the case.
+TEST_F(VerdienstProfil, ValueOutsideItsControlRefusesTheFile) {
+    fallEingeben();
+    const storage::Analyseprofil gespeichert =
+        *storage::analyseprofilLesen(speichernEingabe(QStringLiteral("gut.xvk"))).profil;
+    v->BruVer.setText(QStringLiteral("2000")); // the case moves on after saving
+    const QString caption = v->caption();
+    const auto& f = falleingaben();
+    const auto& je = rules::jahreseingaben();
+    const struct {
+        const char* stelle;
+        std::function<void(storage::Analyseprofil&)> aendern;
+    } faelle[] = {
+        {"Feld 20 des ersten", [](auto& p) { p.Rechtskreis = 2; }},
+        {"Feld 20 des ersten", [](auto& p) { p.Rechtskreis = -1; }},
+        {"Feld 21 des ersten", [](auto& p) { p.Landnummer = 15; }},
+        {"Feld 21 des ersten", [](auto& p) { p.Rechtskreis = 1, p.Landnummer = 6; }},
+        {"Feld 42 des ersten", [](auto& p) { p.FallFaktor = 0; }},
+        {"Feld 42 des ersten", [](auto& p) { p.FallFaktor = -1; }},
+        {"Feld 2 des ersten", [](auto& p) { p.MonatIndex = 12; }},
+        {"Feld 3 des ersten", [](auto& p) { p.JahrIndex = 24; }},
+        {"Feld 7 des ersten", [](auto& p) { p.Steuerklasse = 6; }},
+        {"Feld 15 des ersten", [](auto& p) { p.AltBAVArt = 5; }},
+        {"Feld 35 des ersten", [](auto& p) { p.BAVWegNeu = 4; }},
+        {"Feld 49 des ersten", [](auto& p) { p.RentMinIndex = 13; }},
+        {"Feld 6 des zweiten", [](auto& p) { p.UnisexMannProzent = 101; }},
+    };
+    for (const auto& c : faelle) {
+        storage::Analyseprofil p = gespeichert;
+        c.aendern(p);
+        ASSERT_EQ(storage::analyseprofilSchreiben(akten() + QStringLiteral("falsch.xvk"), p), QString());
+        dialoge->answer(vbOK);
+        analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("falsch.xvk"));
+        ASSERT_EQ(dialoge->messages().size(), 1u) << c.stelle;
+        const QString text = dialoge->messages().back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("falsch.xvk"))) << c.stelle;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.stelle) +
+                                  QStringLiteral(" Datensatzes enthält einen unzulässigen Wert.")))
+            << text.toStdString();
+        EXPECT_EQ(v->caption(), caption) << c.stelle;
+        EXPECT_EQ(f.FallBrutto, CCur(2000)) << c.stelle;
+        EXPECT_EQ(je.Rechtskreis, gespeichert.Rechtskreis) << c.stelle;
+        EXPECT_EQ(je.Landnummer, gespeichert.Landnummer) << c.stelle;
+        EXPECT_DOUBLE_EQ(f.FallFaktor, gespeichert.FallFaktor) << c.stelle;
+        EXPECT_EQ(f.Falljahr, rules::grundwerte().Rechenjahr) << c.stelle;
+        EXPECT_EQ(modul.vwlGesetzt + modul.bavGesetzt, 0) << c.stelle;
+        dialoge.reset();
+        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+    }
 }
 
 TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {

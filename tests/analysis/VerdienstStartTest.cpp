@@ -221,6 +221,22 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Einstellung{"LandAusserhalbDerListe", "[Starteinstellungen]\nNeuland=0\nLand=14\n",
                     [] { return rules::jahreseingaben().Landnummer == 0 && falleingaben().KiStSatz == 8; }},
+        // Values no control shows take the key's default.
+        Einstellung{"KleinNegativ", "[XVK]\nKlein=-3\n",
+                    [] { return xvkEinstellungen().Kleinschriftgrad == 6; }},
+        Einstellung{"VorgabeMin13", "[XVK]\nVorgabeMin=13\n",
+                    [] {
+                        return xvkEinstellungen().RentMinVorgabe == 4 &&
+                               analysis::ausgleichswerte().RentMinIndex == 4 &&
+                               std::abs(analysis::ausgleichswerte().RentMinAbschlag - 0.01f) < 1e-6f;
+                    }},
+        Einstellung{"VorgabeMinNegativ", "[XVK]\nVorgabeMin=-1\n",
+                    [] { return analysis::ausgleichswerte().RentMinIndex == 4; }},
+        Einstellung{"UniSex101", "[Check]\nUniSexMann=101\n",
+                    [] {
+                        return xvkEinstellungen().UnisexMannProzent == 50 &&
+                               xvkEinstellungen().UnisexFrauProzent == 50;
+                    }},
         Einstellung{"UnbrauchbareZahl", "[XVK]\nLogomax=viel\n",
                     [] { return xvkEinstellungen().LogoMaximum == 0; }},
         Einstellung{"OrdnerMerken", "[XVK]\nOrdnerspeichern=1\nWerteordner=/daten/faelle\n",
@@ -305,6 +321,24 @@ TEST_F(VerdienstFall, EnlargementThatFitsGrowsTheWindow) {
     EXPECT_NEAR(fenster.scaleWidth(), 1.25 * 9165, 30);
     // The controls grew with it.
     EXPECT_NEAR(fenster.BruVer.width(), 1.25 * 1560, 30);
+}
+
+// A step the menu does not offer would scale the window by 0 or less, or
+// beyond the largest step: the window starts as with the smallest step.
+TEST_F(VerdienstFall, ZoomStepOutsideTheMenuStartsWithTheSmallest) {
+    for (const char* gross : {"0", "-1"}) {
+        einstellungen(QStringLiteral("[Check1]\ngross=%1\nMass=0\n").arg(QString::fromLatin1(gross)));
+        neuStarten();
+        const QSize soll(v->width(), v->height());
+        for (const char* mass : {"-5", "-4", "-1", "3", "32767"}) {
+            einstellungen(QStringLiteral("[Check1]\ngross=%1\nMass=%2\n")
+                              .arg(QString::fromLatin1(gross), QString::fromLatin1(mass)));
+            neuStarten();
+            EXPECT_EQ(programmwerte().Zoomstufe, 0) << gross << " " << mass;
+            EXPECT_TRUE(v->mnuvergr[0].isChecked()) << gross << " " << mass;
+            EXPECT_EQ(QSize(v->width(), v->height()), soll) << gross << " " << mass;
+        }
+    }
 }
 
 TEST_F(VerdienstFall, FirstStartPreparesTheSettingsFolderOnce) {
