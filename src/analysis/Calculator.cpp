@@ -8,9 +8,9 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
-#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -126,7 +126,7 @@ Calculator::Calculator(QWidget* parent) : Form(parent) {
     Cancel.onClick = [this] { Cancel_Click(); };
     CancelEntry.onClick = [this] { CancelEntry_Click(); };
     Command1.onClick = [this](int i) { Command1_Click(i); };
-    QObject::connect(&mnuKopieren, &QAction::triggered, this, [this] { mnuKopieren_Click(); });
+    platform::connectMenuCommand(mnuKopieren, this, [this] { mnuKopieren_Click(); });
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
 }

@@ -51,9 +51,12 @@ void Form7::formLoad() {
         if (name == aktuell) cmbPrinters.setListIndex(cmbPrinters.newIndex());
     }
     if (cmbPrinters.listCount() == 0)
-        MsgBox(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.\n"
-                              "Die Ausdrucke werden weiterhin als PDF-Datei gespeichert:\n") +
-                   printer().pdfOutput(),
+        MsgBox(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.\n") +
+                   (printer().pdfOutput().isEmpty()
+                        ? QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Dateien gespeichert;\n"
+                                         "jeder Ausdruck fragt nach dem Namen seiner Datei.")
+                        : QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Datei gespeichert:\n") +
+                              printer().pdfOutput()),
                vbOKOnly + vbInformation, QStringLiteral("Druckerauswahl"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Verdienst.h"
+#include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Windows.h"
 
@@ -54,6 +55,9 @@ bool Main(const QStringList& argumente) {
     QGuiApplication::setApplicationDisplayName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
 
+    // A run-time error of the input window's load step is reported, and the
+    // window comes up with what its load did before it.
+    platform::guardHandler([] { platform::form<Verdienst>(); });
     auto& verdienst = platform::form<Verdienst>();
     if (verdienst.abgebrochen()) {
         verdienst.unload();

@@ -356,15 +356,15 @@ void Verdienst::verdrahten() {
     onMouseMove = [this](int, int, float, float) { Form_MouseMove(); };
     onQueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
     onUnload = [this](int&) { Form_Unload(); };
-    QObject::connect(&mnuende, &QAction::triggered, this, [this] { mnuende_Click(); });
+    platform::connectMenuCommand(mnuende, this, [this] { mnuende_Click(); });
     // A menu's tick changes before its handler runs; the handler inverts it
     // itself, so the click first puts it back.
-    QObject::connect(&mnuFenster, &QAction::triggered, this, [this] {
+    platform::connectMenuCommand(mnuFenster, this, [this] {
         mnuFenster.setChecked(!mnuFenster.isChecked());
         mnuFenster_Click();
     });
     for (int i = 0; i < 3; ++i)
-        QObject::connect(&mnuvergr[i], &QAction::triggered, this, [this, i] { mnuvergr_Click(i); });
+        platform::connectMenuCommand(mnuvergr[i], this, [this, i] { mnuvergr_Click(i); });
     verdrahtenRahmen();
 
     // Pay, tax and personal inputs.

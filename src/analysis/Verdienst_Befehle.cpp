@@ -94,12 +94,11 @@ void Verdienst::verdrahtenRahmen() {
     Rech.setHint(QStringLiteral("Taschenrechner"));
     Rech.setPicture(Rechnersymbol(toPixels(Rech.width()), toPixels(Rech.height())));
 
-    QObject::connect(&mnuUeber, &QAction::triggered, this, [this] { mnuUeber_Click(); });
-    QObject::connect(&mnuLaden, &QAction::triggered, this, [this] { BerechnungsfallLaden(*this); });
-    QObject::connect(&mnuSpeichern, &QAction::triggered, this,
-                     [this] { BerechnungsfallSpeichernEingabe(*this); });
-    QObject::connect(&mnuImpNet, &QAction::triggered, this, [this] { DateiImportieren(*this); });
-    QObject::connect(&mnuEinst, &QAction::triggered, this, [this] { mnuEinst_Click(); });
+    platform::connectMenuCommand(mnuUeber, this, [this] { mnuUeber_Click(); });
+    platform::connectMenuCommand(mnuLaden, this, [this] { BerechnungsfallLaden(*this); });
+    platform::connectMenuCommand(mnuSpeichern, this, [this] { BerechnungsfallSpeichernEingabe(*this); });
+    platform::connectMenuCommand(mnuImpNet, this, [this] { DateiImportieren(*this); });
+    platform::connectMenuCommand(mnuEinst, this, [this] { mnuEinst_Click(); });
     Image1.onClick = [this] { Image1_Click(); };
     Rech.onClick = [this] { Rech_Click(); };
     Label6.onClick = [this] { Label6_Click(); };

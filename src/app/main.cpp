@@ -2,15 +2,16 @@
 // lower windows reach through registered functions, then the start routine,
 // which shows the input window. The net-pay window is created hidden by the
 // first scenario run, not here.
+#include "analysis/Main.h"
 #include "analysis/Calculator.h"
 #include "analysis/Form1.h"
 #include "analysis/Form7.h"
-#include "analysis/Main.h"
-#include "compensation/Ergebnisadapter.h"
 #include "comparisons/VornachmitVWL.h"
+#include "compensation/Ergebnisadapter.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
+#include "platform/EventLoop.h"
 #include "platform/Fonts.h"
 #include "platform/Windows.h"
 #include "scenarios/ErgebnisForm.h"
@@ -21,7 +22,8 @@
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Reports what escapes every handler's guard, and keeps the program running.
+    platform::Application app(argc, argv);
     platform::installFontSubstitutes();
     if (!platform::installGermanDialogTexts())
         QTextStream(stderr) << "xvk: Qts deutsche Dialogtexte fehlen (Paket qt6-translations-l10n); "

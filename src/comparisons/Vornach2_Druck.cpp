@@ -51,6 +51,8 @@ QString reihe(const QString& a, const QString& b, const QString& c) {
 } // namespace
 
 void Vornach2::Fein_DruckenVWL() {
+    const platform::Printout ausdruck(this, QStringLiteral("Vergleich"));
+    if (!ausdruck.confirmed()) return;
     PrinterCanvas& p = printer();
     const auto& g = rules::grundwerte();
     const auto& e = engine::lohneingaben();

@@ -434,9 +434,9 @@ void Ausgleich::verdrahten() {
     for (TextBox* f : {&sevText8, &GesetzRenteTxT})
         f->onMouseMove = [this](int, int, float, float) { showStatus(RentenalterHinweis); };
 
-    QObject::connect(&mnuSpeichern, &QAction::triggered, this, [this] { mnuSpeichern_Click(); });
-    QObject::connect(&mnuDrucker, &QAction::triggered, this, [this] { mnuDrucker_Click(); });
-    QObject::connect(&mnuSchliessen, &QAction::triggered, this, [this] { unload(); });
+    platform::connectMenuCommand(mnuSpeichern, this, [this] { mnuSpeichern_Click(); });
+    platform::connectMenuCommand(mnuDrucker, this, [this] { mnuDrucker_Click(); });
+    platform::connectMenuCommand(mnuSchliessen, this, [this] { unload(); });
 }
 
 // --- load ----------------------------------------------------------------------------

@@ -42,6 +42,8 @@ QString F(Currency betrag) {
 } // namespace
 
 void Ausgleich::AusgleichDrucken() {
+    const platform::Printout ausdruck(this, QStringLiteral("Ausgleich"));
+    if (!ausdruck.confirmed()) return;
     const auto& f = analysis::falleingaben();
     const auto& x = analysis::xvkEinstellungen();
     const auto& a = analysis::ausgleichswerte();

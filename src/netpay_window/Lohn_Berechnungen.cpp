@@ -29,7 +29,7 @@ void Lohn::berechnungsmenueAufbauen() {
     // or series yields to the event queue; the searches also lock the window).
     auto verbinden = [this](QAction& item, QKeySequence kuerzel, std::function<void()> befehl) {
         if (!kuerzel.isEmpty()) item.setShortcut(kuerzel);
-        QObject::connect(&item, &QAction::triggered, this, [this, befehl = std::move(befehl)] {
+        platform::connectMenuCommand(item, this, [this, befehl = std::move(befehl)] {
             if (sucheLaeuft()) return;
             ++befehlLaeuft_;
             try {

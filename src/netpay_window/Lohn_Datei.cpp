@@ -281,7 +281,7 @@ void Lohn::dateiBefehleVerbinden() {
         }
         if (i < 4) mnuDat[i].setShortcut(kuerzel[i]);
         if (i >= 11) mnuDat[i].setVisible(false);
-        QObject::connect(&mnuDat[i], &QAction::triggered, this, [this, i] { mnuDat_Click(i); });
+        platform::connectMenuCommand(mnuDat[i], this, [this, i] { mnuDat_Click(i); });
     }
     mnuDat[2].setEnabled(false);
     onQueryUnload = [this](int& cancel, int modus) { Form_QueryUnload(cancel, modus); };
@@ -612,8 +612,8 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     platform::skipOnError([&] { DateilisteAktualisieren(); });
     platform::skipOnError([&] {
         SonstigZuegli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
-                                                    e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
-                                                    e.GeldvorteilWert));
+                                                     e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
+                                                     e.GeldvorteilWert));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     });
     platform::skipOnError([&] {

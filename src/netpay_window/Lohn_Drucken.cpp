@@ -127,6 +127,8 @@ void Lohn::voransicht() {
 }
 
 void Lohn::LohnDrucken() {
+    const platform::Printout ausdruck(this, QStringLiteral("Nettolohn"));
+    if (!ausdruck.confirmed()) return;
     platform::PrinterCanvas& drucker = platform::printer();
     try {
         {

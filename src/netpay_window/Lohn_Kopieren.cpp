@@ -52,7 +52,7 @@ void Lohn::kopierUndFernmenueAufbauen() {
     auto eintrag = [this](QMenu* m, QAction& a, QKeySequence taste, std::function<void()> befehl) {
         m->addAction(&a);
         if (!taste.isEmpty()) a.setShortcut(taste);
-        connect(&a, &QAction::triggered, this, [befehl = std::move(befehl)] { befehl(); });
+        platform::connectMenuCommand(a, this, [befehl = std::move(befehl)] { befehl(); });
     };
     mnuZW = new QMenu(QStringLiteral("&Kopieren"), menuBar());
     menuBar()->insertMenu(mnuHilfe->menuAction(), mnuZW);

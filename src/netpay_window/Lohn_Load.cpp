@@ -130,7 +130,8 @@ void Lohn::ladeSteuerelementeAufbauen() {
          {&mnuWarnung, &mnuagukk, &mnuLAZweg, &mnuwechsel, &mnuuhr, &mnuTorte, &mnuBanknote, &mnuAbfrageZU,
           &mnuGKVWechsel, &mnuFolgejahr, &mnuVWLfrag, &mnuStatus, &mnu0Toolbar, &mnuFenstergross})
         a->setCheckable(true);
-    if (mnuFenstergross.text().isEmpty()) mnuFenstergross.setText(QStringLiteral("Fenster 1,5fach vergrößert"));
+    if (mnuFenstergross.text().isEmpty())
+        mnuFenstergross.setText(QStringLiteral("Fenster 1,5fach vergrößert"));
 
     // Currency and cent units beside the gross and its cents bar.
     const int einheit = 360;
@@ -160,8 +161,7 @@ void Lohn::ladeSteuerelementeAufbauen() {
 
     // The employer view and the euro display as buttons in the right column,
     // below the allowances on the tax card.
-    Command1.move(Bezeichnung34.left(), SonstFreiBetrag.top() + SonstFreiBetrag.height() + 120, 1440,
-                  330);
+    Command1.move(Bezeichnung34.left(), SonstFreiBetrag.top() + SonstFreiBetrag.height() + 120, 1440, 330);
     EURO_Knopf.move(Command1.left() + Command1.width() + 120, Command1.top(), 1260, 330);
     // Wider captions for the allowance rows, whose texts change with the year.
     for (auto [text, feld] :
@@ -199,7 +199,7 @@ void Lohn::ladeSteuerelementeAufbauen() {
     };
     Option3D1.onClick = [this](int i) { Option3D1_Click(i, Option3D1[i].value() ? -1 : 0); };
     Option3D1.onMouseMove = [this](int i, int, int, float, float) { Option3D1_MouseMove(i); };
-    QObject::connect(&mnuFenstergross, &QAction::triggered, this, [this] {
+    platform::connectMenuCommand(mnuFenstergross, this, [this] {
         // The click toggles the tick itself.
         mnuFenstergross.setChecked(!mnuFenstergross.isChecked());
         mnuFenstergross_Click();
@@ -471,9 +471,7 @@ void Lohn::formLoad() {
     if (jp.AVSatz == 0) je.AVFaktor = 0;
     if (jp.PVSatz == 0) je.PVFaktor = 0;
     if (jp.RVSatz == 0) je.RVFaktor = 0;
-    schritt([] {
-        platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
-    });
+    schritt([] { platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden"); });
     Dez24.setVisible(g.Rechenjahr == rules::jahr2024 && g.Rechenmonat == 12);
     aufschub.aufheben();
     const int zeichnungen = Chartzeichnungen;

@@ -10,11 +10,11 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Folders.h"
+#include "platform/Numbers.h"
 #include "platform/Programmzustand.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
-#include "rules/Betragstexte.h"
-#include "platform/Numbers.h"
 #include "storage/Einstellungsdatei.h"
 
 #include <QChartView>
@@ -75,7 +75,7 @@ void Lohn::menuesErgaenzen() {
 // its handler to set.
 static void anschliessen(Lohn* lohn, QAction& item, QKeySequence kuerzel, std::function<void()> befehl) {
     if (!kuerzel.isEmpty()) item.setShortcut(kuerzel);
-    QObject::connect(&item, &QAction::triggered, lohn, [&item, befehl = std::move(befehl)] {
+    platform::connectMenuCommand(item, lohn, [&item, befehl = std::move(befehl)] {
         if (item.isCheckable()) item.setChecked(!item.isChecked());
         befehl();
     });
@@ -95,16 +95,17 @@ void Lohn::einstellungsmenueAufbauen() {
         QAction* item;
         int taste;
         int knopf;
-    } seiten[] = {{&mnuVers, Qt::Key_V, 3},   {&mnuMehr, Qt::Key_M, 4},  {&mnuKirche, Qt::Key_K, 5},
+    } seiten[] = {{&mnuVers, Qt::Key_V, 3},      {&mnuMehr, Qt::Key_M, 4},     {&mnuKirche, Qt::Key_K, 5},
                   {&mnuVermoegen, Qt::Key_B, 6}, {&mnuEintrag, Qt::Key_F, 14}, {&mnualter, Qt::Key_G, 13},
-                  {&mnusonst, Qt::Key_L, 20}, {&mnusonst2, Qt::Key_I, 19}};
+                  {&mnusonst, Qt::Key_L, 20},    {&mnusonst2, Qt::Key_I, 19}};
     for (const auto& s : seiten) {
         mnuEinstellungen->addAction(s.item);
         const int knopf = s.knopf;
         if (knopf == 14)
             anschliessen(this, *s.item, QKeySequence(ctrl | s.taste), [this] { SonstFreiBetrag_Click(); });
         else
-            anschliessen(this, *s.item, QKeySequence(ctrl | s.taste), [this, knopf] { knopfDruecken(knopf); });
+            anschliessen(this, *s.item, QKeySequence(ctrl | s.taste),
+                         [this, knopf] { knopfDruecken(knopf); });
     }
     mnuEinstellungen->addSeparator();
     mnuEinstellungen->addAction(&mnumerk);
@@ -124,9 +125,9 @@ void Lohn::ansichtsmenueAufbauen() {
     mnuVWLfrag.setText(QStringLiteral("Abfrage VWL-Auflösung Vorher/Nachher"));
     mnuAbfrageZU.setText(QStringLiteral("Abfrage AG-Zuschuß Vorher/Nachher"));
     mnuFolgejahr.setText(QStringLiteral("Abfrage für Folgejahr Vorher/Nachher"));
-    for (QAction* a : {&mnuvorder, &mnueuzeich, &mnuStatus, &mnu0Toolbar, &mnuuhr, &mnuTorte, &mnuBanknote,
-                       &mnuWarnung, &mnuagukk, &mnuLAZweg, &mnuwechsel, &mnuVWLfrag, &mnuAbfrageZU,
-                       &mnuGKVWechsel, &mnuFolgejahr})
+    for (QAction* a :
+         {&mnuvorder, &mnueuzeich, &mnuStatus, &mnu0Toolbar, &mnuuhr, &mnuTorte, &mnuBanknote, &mnuWarnung,
+          &mnuagukk, &mnuLAZweg, &mnuwechsel, &mnuVWLfrag, &mnuAbfrageZU, &mnuGKVWechsel, &mnuFolgejahr})
         a->setCheckable(true);
     mnuStatus.setChecked(true);
     mnu0Toolbar.setChecked(true);
@@ -166,9 +167,11 @@ void Lohn::ansichtsmenueAufbauen() {
         {&mnuagukk, &ini::AG, true, [] -> std::int16_t& { return lohnstartwerte().AGEffektAus; }},
         {&mnuLAZweg, &ini::LAZ, true, [] -> std::int16_t& { return lohnfensterwerte().LAZAnzeige; }},
         {&mnuVWLfrag, &ini::VWLweg, false, [] -> std::int16_t& { return lohnstartwerte().VWLAbfrage; }},
-        {&mnuAbfrageZU, &ini::Zuschuss, false, [] -> std::int16_t& { return lohnstartwerte().ZuschussAbfrage; }},
+        {&mnuAbfrageZU, &ini::Zuschuss, false,
+         [] -> std::int16_t& { return lohnstartwerte().ZuschussAbfrage; }},
         {&mnuGKVWechsel, &ini::GKV, false, [] -> std::int16_t& { return lohnstartwerte().GKVAbfrage; }},
-        {&mnuFolgejahr, &ini::Folgejahr, false, [] -> std::int16_t& { return lohnstartwerte().FolgejahrAbfrage; }},
+        {&mnuFolgejahr, &ini::Folgejahr, false,
+         [] -> std::int16_t& { return lohnstartwerte().FolgejahrAbfrage; }},
     };
     const QKeySequence kuerzel[] = {QKeySequence(ctrl | shift | Qt::Key_F6), QKeySequence(shift | Qt::Key_F7),
                                     QKeySequence(ctrl | shift | Qt::Key_F8), QKeySequence(),
@@ -178,8 +181,8 @@ void Lohn::ansichtsmenueAufbauen() {
         const Schalter s = schalter[i];
         anschliessen(this, *s.item, kuerzel[i], [this, s] {
             s.item->setChecked(!s.item->isChecked());
-            const std::int16_t wert = s.einsStattMinusEins ? std::int16_t(s.item->isChecked() ? 1 : 0)
-                                                           : haken(*s.item);
+            const std::int16_t wert =
+                s.einsStattMinusEins ? std::int16_t(s.item->isChecked() ? 1 : 0) : haken(*s.item);
             s.wert() = wert;
             storage::Einstellungsdatei().schreibenZahl(*s.schluessel, wert);
             if (s.item == &mnuLAZweg) LAZausblendentun();
@@ -322,13 +325,14 @@ void Lohn::mnuWarnung_Click() {
     auto& e = engine::lohneingaben();
     const std::int16_t vorher = e.OhneWarnungen;
     const QString lf = QStringLiteral("\n");
-    const int antwort = platform::MsgBox(
-        QStringLiteral("Sie können bestimmte störende Warnhinweise des Programms") + lf +
-            QStringLiteral("(z. B. beim Programmstart) jetzt für immer abschalten.") + lf +
-            QStringLiteral("Sie lassen sich hier aber später wieder einschalten!") + lf + lf +
-            QStringLiteral("Dadurch werden Sie aber auch nicht mehr auf mögliche") + lf +
-            QStringLiteral("Fehler hingewiesen!") + lf + lf + QStringLiteral("Sollen die Warnhinweise angezeigt werden?"),
-        platform::vbYesNo | platform::vbInformation, QStringLiteral("Wichtiger Hinweis"));
+    const int antwort =
+        platform::MsgBox(QStringLiteral("Sie können bestimmte störende Warnhinweise des Programms") + lf +
+                             QStringLiteral("(z. B. beim Programmstart) jetzt für immer abschalten.") + lf +
+                             QStringLiteral("Sie lassen sich hier aber später wieder einschalten!") + lf +
+                             lf + QStringLiteral("Dadurch werden Sie aber auch nicht mehr auf mögliche") +
+                             lf + QStringLiteral("Fehler hingewiesen!") + lf + lf +
+                             QStringLiteral("Sollen die Warnhinweise angezeigt werden?"),
+                         platform::vbYesNo | platform::vbInformation, QStringLiteral("Wichtiger Hinweis"));
     mnuWarnung.setChecked(antwort != platform::vbYes);
     e.OhneWarnungen = haken(mnuWarnung);
     if (e.OhneWarnungen != vorher) storage::Einstellungsdatei().schreibenZahl(ini::Warnen, e.OhneWarnungen);

@@ -48,6 +48,8 @@ void TabSchau::Befehl2_Click() {
                          QStringLiteral("Drucken?")) == platform::vbCancel)
         return;
     auto& p = platform::printer();
+    const platform::Printout ausdruck(this, QStringLiteral("Lohnsteuertabelle"));
+    if (!ausdruck.confirmed()) return;
     try {
         platform::setHourglass(true);
         platform::doEvents();

@@ -138,10 +138,10 @@ class ControlEventFilter : public QObject {
 public:
     ControlEventFilter(Control* c, QObject* parent) : QObject(parent), control_(c) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // An error in a handler the user's action ran is passed over; it
-        // must not reach the event queue.
+        // An error in a handler the user's action ran must not reach the
+        // event queue.
         bool eaten = false;
-        skipOnError([&] { eaten = handle(watched, event); });
+        guardHandler([&] { eaten = handle(watched, event); });
         return eaten;
     }
     bool handle(QObject* watched, QEvent* event);

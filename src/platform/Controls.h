@@ -76,7 +76,7 @@ enum KeyCode : int {
     KeyInsert = 45,
     KeyDelete = 46,
     KeyNumpad0 = 96, // keypad digits: 96 ... 105
-    KeyF1 = 112, // F2 = 113 ... F12 = 123
+    KeyF1 = 112,     // F2 = 113 ... F12 = 123
 };
 
 // Alignment of labels and text boxes.
@@ -173,7 +173,7 @@ protected:
     void replaceWidget(QWidget* widget);
     // Runs a handler if set. A run-time error of a handler run by a setter
     // reaches the code that set the value; one run by the user's action is
-    // passed over, so it never reaches the event queue.
+    // reported by the event guard (guardHandler) and goes no further.
     template <class F, class... A> static void fire(const F& handler, A&&... args) {
         if (handler) handler(std::forward<A>(args)...);
     }

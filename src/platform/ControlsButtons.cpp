@@ -39,7 +39,7 @@ CheckBox::CheckBox(Parent parent, const QString& caption) : Control(parent, new 
     auto* b = box();
     QObject::connect(b, &QCheckBox::clicked, b, [this] {
         value_ = box()->checkState() == Qt::Unchecked ? 0 : 1;
-        skipOnError([&] { fire(onClick); });
+        guardHandler([&] { fire(onClick); });
     });
     setCaption(caption);
 }
@@ -77,7 +77,7 @@ OptionButton::OptionButton(Parent parent, const QString& caption) : Control(pare
         if (value_) return; // already chosen: nothing happens
         value_ = true;
         clearSiblings();
-        skipOnError([&] { fire(onClick); });
+        guardHandler([&] { fire(onClick); });
     });
     setCaption(caption);
 }
@@ -125,7 +125,7 @@ CommandButton::CommandButton(Parent parent, const QString& caption) : Control(pa
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, b, [this](bool checked) {
         if (toggle_) value_ = checked;
-        skipOnError([&] { fire(onClick); });
+        guardHandler([&] { fire(onClick); });
     });
     setCaption(caption);
 }
@@ -189,8 +189,8 @@ ScrollBar::ScrollBar(Parent parent, int orientation)
     auto* b = bar();
     applyRange();
     QObject::connect(b, &QScrollBar::valueChanged, b,
-                     [this](int p) { skipOnError([&] { widgetMoved(p); }); });
-    QObject::connect(b, &QScrollBar::sliderReleased, b, [this] { skipOnError([&] { dragEnded(); }); });
+                     [this](int p) { guardHandler([&] { widgetMoved(p); }); });
+    QObject::connect(b, &QScrollBar::sliderReleased, b, [this] { guardHandler([&] { dragEnded(); }); });
 }
 
 QScrollBar* ScrollBar::bar() const {

@@ -39,7 +39,7 @@ TabStrip::TabStrip(Parent parent, int tabs) : Control(parent, new QWidget) {
     b->setDrawBase(false);
     b->setExpanding(false);
     QObject::connect(b, &QTabBar::currentChanged, b, [this](int i) {
-        if (!settingTab_) skipOnError([&] { userChose(i); });
+        if (!settingTab_) guardHandler([&] { userChose(i); });
     });
     watch(b);
     setTabs(tabs < 1 ? 1 : tabs);
@@ -170,7 +170,7 @@ Grid::Grid(Parent parent) : Control(parent, new QTableWidget) {
     t->verticalHeader()->setDefaultSectionSize(toPixels(240));
     t->horizontalHeader()->setDefaultSectionSize(toPixels(960));
     QObject::connect(t, &QTableWidget::itemSelectionChanged, t,
-                     [this] { skipOnError([&] { fire(onSelChange); }); });
+                     [this] { guardHandler([&] { fire(onSelChange); }); });
     QObject::connect(t, &QTableWidget::cellClicked, t, [this](int r, int c) {
         if (r < fixedRows_ || c < fixedCols_) {
             fixedCellClicked(r, c);
@@ -178,7 +178,7 @@ Grid::Grid(Parent parent) : Control(parent, new QTableWidget) {
             row_ = r;
             col_ = c;
         }
-        skipOnError([&] { fire(onClick); });
+        guardHandler([&] { fire(onClick); });
     });
     shape();
 }

@@ -66,10 +66,10 @@ QPlainTextEdit* TextBox::plain() const {
 
 void TextBox::build() {
     if (auto* l = line()) {
-        QObject::connect(l, &QLineEdit::textEdited, l, [this] { skipOnError([&] { userEdited(); }); });
+        QObject::connect(l, &QLineEdit::textEdited, l, [this] { guardHandler([&] { userEdited(); }); });
     } else if (auto* p = plain()) {
         QObject::connect(p, &QPlainTextEdit::textChanged, p, [this] {
-            if (!settingText_) skipOnError([&] { userEdited(); });
+            if (!settingText_) guardHandler([&] { userEdited(); });
         });
     }
     applyStyle();
@@ -277,7 +277,7 @@ public:
 
 protected:
     void showPopup() override {
-        if (opening) skipOnError(opening);
+        if (opening) guardHandler(opening);
         QComboBox::showPopup();
     }
 };
@@ -289,7 +289,7 @@ ComboBox::ComboBox(Parent parent, int style) : Control(parent, new ComboWidget),
     auto* b = box();
     b->setMaxVisibleItems(12);
     static_cast<ComboWidget*>(b)->opening = [this] { fire(onDropDown); };
-    QObject::connect(b, &QComboBox::activated, b, [this](int i) { skipOnError([&] { userChose(i); }); });
+    QObject::connect(b, &QComboBox::activated, b, [this](int i) { guardHandler([&] { userChose(i); }); });
     setStyle(style);
 }
 
@@ -309,7 +309,7 @@ void ComboBox::setStyle(int style) {
         watch(e);
         e->setReadOnly(locked_);
         QObject::connect(e, &QLineEdit::textEdited, e,
-                         [this](const QString& s) { skipOnError([&] { userEdited(s); }); });
+                         [this](const QString& s) { guardHandler([&] { userEdited(s); }); });
         b->setEditText(t);
     }
 }
@@ -456,7 +456,7 @@ ListBox::ListBox(Parent parent) : Control(parent, new QListWidget) {
     setForeColor(SysWindowText);
     auto* b = box();
     QObject::connect(b, &QListWidget::currentRowChanged, b, [this](int) {
-        if (!settingIndex_) skipOnError([&] { fire(onClick); });
+        if (!settingIndex_) guardHandler([&] { fire(onClick); });
     });
 }
 

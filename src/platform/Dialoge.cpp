@@ -1,5 +1,6 @@
 #include "platform/Dialoge.h"
 
+#include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Printer.h"
 
@@ -249,6 +250,13 @@ std::optional<OleColor> chooseColour(QWidget* owner, OleColor colour) {
         QColorDialog::getColor(colorFromBgr(colour), activeOwner(owner), QStringLiteral("Farbe"));
     if (!c.isValid()) return std::nullopt;
     return bgrFromColor(c);
+}
+
+void reportRuntimeError(const RuntimeError& error) {
+    MsgBox(
+        QStringLiteral("Laufzeitfehler %1:\n%2\n\nDer Vorgang wurde abgebrochen; das Programm läuft weiter.")
+            .arg(QString::number(error.number()), error.description()),
+        vbOKOnly + vbCritical, QStringLiteral("Fehler"));
 }
 
 bool installGermanDialogTexts() {

@@ -23,6 +23,7 @@ enum ErrorNumber : int {
     ErrOverflow = 6,
     ErrSubscript = 9,
     ErrDivisionByZero = 11,
+    ErrInternal = 51,
     ErrTypeMismatch = 13,
     ErrFileNotFound = 53,
     ErrInputPastEnd = 62,
@@ -40,6 +41,23 @@ template <class F> bool skipOnError(F&& statement) {
         return true;
     } catch (const RuntimeError&) {
         return false;
+    }
+}
+
+// Shows a run-time error that ended an event handler: a German message box
+// with its number and text.
+void reportRuntimeError(const RuntimeError& error);
+
+// Runs an event handler the event queue dispatched (the user's typing and
+// clicking, a menu command, a timer): a run-time error that reaches here is
+// reported, the handler's remaining statements are skipped and the program
+// goes on. A handler run by code that sets a control is not guarded: its
+// error reaches that code.
+template <class F> void guardHandler(F&& handler) {
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        reportRuntimeError(error);
     }
 }
 

@@ -22,6 +22,20 @@ QElapsedTimer& sinceFullPass() {
 }
 } // namespace
 
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RuntimeError& error) {
+        reportRuntimeError(error);
+    } catch (const std::exception& error) {
+        reportRuntimeError(RuntimeError(ErrInternal, QStringLiteral("Interner Fehler: ") +
+                                                         QString::fromLocal8Bit(error.what())));
+    }
+    return false;
+}
+
 bool doEvents() {
     if (yielding) return false;
     yielding = true;
@@ -46,7 +60,7 @@ bool inDoEvents() {
 
 Timer::Timer(int intervalMs, bool enabled)
     : timer_(std::make_unique<QTimer>()), interval_(intervalMs), enabled_(enabled) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { skipOnError([&] { fire(); }); });
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { guardHandler([&] { fire(); }); });
     apply();
 }
 

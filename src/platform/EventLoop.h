@@ -1,5 +1,6 @@
 #pragma once
 // Yielding to the event queue and timers.
+#include <QApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -7,6 +8,16 @@
 class QTimer;
 
 namespace platform {
+
+// The program's application object. The last resort for an error that no
+// handler's guard caught: it is reported (a run-time error with its number
+// and text, anything else as an internal error) and the event is dropped;
+// the program and the case in its windows go on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Lets waiting window events run. Events the program posted run at every
 // call; the window system's events and the timers are taken at most every few

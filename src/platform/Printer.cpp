@@ -1,8 +1,10 @@
 #include "platform/Printer.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
+#include "platform/Windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,16 +31,14 @@ PrinterList& printerListOverride() {
     static PrinterList list;
     return list;
 }
-
-QString defaultPdfPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Ausdruck.pdf"));
-}
 } // namespace
 
 struct PrinterCanvas::Impl {
-    QString device; // empty: PDF file
-    QString pdfPath = defaultPdfPath();
+    QString device;     // empty: PDF file
+    QString pdfPath;    // fixed PDF file; empty: each printout asks
+    QString jobPdfPath; // the file the current printout asked for
+    QString writtenPdf;
+    int finishedJobs = 0;
     QImage* image = nullptr; // set: a picture instead of a printer
     ScaleMode mode = ScaleMode::Twips;
     double xTwips = 0, yTwips = 0; // kept in twips so a change of scale keeps the place
@@ -51,6 +51,8 @@ struct PrinterCanvas::Impl {
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> painter;
 
+    QString pdfFile() const { return jobPdfPath.isEmpty() ? pdfPath : jobPdfPath; }
+
     double unitsPerInch() const { return mode == ScaleMode::Twips ? TwipsPerInch : MmPerInch; }
     double toTwips(double v) const { return v * TwipsPerInch / unitsPerInch(); }
     double fromTwips(double t) const { return t * unitsPerInch() / TwipsPerInch; }
@@ -60,7 +62,7 @@ struct PrinterCanvas::Impl {
             if (device.isEmpty()) {
                 printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
                 printer->setOutputFormat(QPrinter::PdfFormat);
-                printer->setOutputFileName(pdfPath);
+                printer->setOutputFileName(pdfFile());
                 printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
             } else {
@@ -96,7 +98,9 @@ struct PrinterCanvas::Impl {
         if (!painter) {
             QPaintDevice& p = target();
             if (!image && device.isEmpty()) {
-                const QString dir = QFileInfo(pdfPath).absolutePath();
+                // Without a file there is nothing to print into.
+                if (pdfFile().isEmpty()) printerError();
+                const QString dir = QFileInfo(pdfFile()).absolutePath();
                 QDir().mkpath(dir);
             }
             auto pa = std::make_unique<QPainter>();
@@ -136,7 +140,12 @@ struct PrinterCanvas::Impl {
         if (cancel && !device.isEmpty()) printer->abort();
         painter->end();
         painter.reset();
-        if (cancel && device.isEmpty()) QFile::remove(pdfPath);
+        if (cancel && device.isEmpty()) QFile::remove(pdfFile());
+        if (!cancel) {
+            writtenPdf = device.isEmpty() ? pdfFile() : QString();
+            ++finishedJobs;
+        }
+        jobPdfPath.clear();
         // A new job gets a fresh device (a finished printer cannot be begun again).
         printer.reset();
         page = 1;
@@ -191,12 +200,30 @@ void PrinterCanvas::setPdfOutput(const QString& path) {
     if (jobOpen()) return;
     d->image = nullptr;
     d->device.clear();
-    d->pdfPath = fileSystemPath(path);
+    d->pdfPath = path.isEmpty() ? QString() : fileSystemPath(path);
     d->printer.reset();
 }
 
 QString PrinterCanvas::pdfOutput() const {
     return d->pdfPath;
+}
+
+bool PrinterCanvas::asksForPdfFile() const {
+    return d->device.isEmpty() && !d->image && d->pdfPath.isEmpty();
+}
+
+void PrinterCanvas::setJobPdfOutput(const QString& path) {
+    if (jobOpen()) return;
+    d->jobPdfPath = path.isEmpty() ? QString() : fileSystemPath(path);
+    d->printer.reset();
+}
+
+QString PrinterCanvas::writtenPdf() const {
+    return d->writtenPdf;
+}
+
+int PrinterCanvas::finishedJobs() const {
+    return d->finishedJobs;
 }
 
 void PrinterCanvas::setImageOutput(QImage* page) {
@@ -379,6 +406,34 @@ bool PrinterCanvas::jobOpen() const {
 }
 int PrinterCanvas::page() const {
     return d->page;
+}
+
+QString proposedPdfName(const QString& kind, const QDate& day) {
+    return kind + QLatin1Char(' ') + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
+Printout::Printout(Form* window, const QString& kind) : window_(window) {
+    PrinterCanvas& p = printer();
+    jobsBefore_ = p.finishedJobs();
+    if (!p.asksForPdfFile() || p.jobOpen()) return;
+    const QString file =
+        saveFileDialog(window, QStringLiteral("Ausdruck als PDF-Datei speichern"),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       proposedPdfName(kind, QDate::currentDate()),
+                       QStringLiteral("PDF-Dateien (*.pdf)|*.pdf|"), QStringLiteral("pdf"), true);
+    confirmed_ = !file.isEmpty();
+    if (confirmed_) p.setJobPdfOutput(file);
+}
+
+Printout::~Printout() {
+    PrinterCanvas& p = printer();
+    // A printout that printed nothing leaves no file for the next one.
+    p.setJobPdfOutput({});
+    if (!window_ || p.finishedJobs() == jobsBefore_ || p.writtenPdf().isEmpty()) return;
+    skipOnError([&] {
+        window_->showStatus(QStringLiteral("Ausdruck als PDF-Datei gespeichert: ") +
+                            QDir::toNativeSeparators(p.writtenPdf()));
+    });
 }
 
 PrinterCanvas& printer() {

@@ -8,8 +8,12 @@
 // The job starts with the first output and ends with endDoc (the file is
 // complete) or killDoc (nothing is printed). Failures (the device or file
 // cannot be opened) raise platform::RuntimeError 482 "Druckerfehler".
+//
+// Without a printer no PDF file is fixed: each printout asks for its file
+// (see Printout below), so none replaces an earlier one unasked.
 #include "platform/Colors.h"
 
+#include <QDate>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -19,6 +23,8 @@
 #include <optional>
 
 namespace platform {
+
+class Form;
 
 enum class ScaleMode { Twips = 1, Millimeters = 6 };
 
@@ -38,9 +44,19 @@ public:
     // Makes the installed printer of exactly that name current; false (and
     // nothing changed) when there is none. Not while a job is open.
     bool selectPrinter(const QString& deviceName);
-    // Prints into this PDF file from now on (no real printer).
+    // Prints into this PDF file from now on (no real printer). An empty path:
+    // no fixed file, each printout asks for its own.
     void setPdfOutput(const QString& path);
     QString pdfOutput() const;
+    // True when a printout must ask for its PDF file: no printer, no fixed
+    // file, no preview picture.
+    bool asksForPdfFile() const;
+    // The PDF file of the next job only; empty: none.
+    void setJobPdfOutput(const QString& path);
+    // The PDF file the last job that ended with endDoc wrote (empty when it
+    // went to a printer or a picture), and how many jobs have ended so.
+    QString writtenPdf() const;
+    int finishedJobs() const;
     // Draws on this picture from now on (a preview of the page): its top
     // left corner is the page's, its resolution (dots per metre) the
     // device's. The picture must outlive the job. endDoc and killDoc end the
@@ -104,6 +120,29 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// One printout of a window on the program's printer. Without a printer it
+// first asks in the save dialog for the PDF file the printout goes into,
+// proposing the printout's kind and today's date in the documents folder (the
+// dialog asks before replacing a file); when the printout has written its PDF
+// file, the window's status line says where.
+class Printout {
+public:
+    Printout(Form* window, const QString& kind);
+    ~Printout();
+    Printout(const Printout&) = delete;
+    Printout& operator=(const Printout&) = delete;
+    // False when the user cancelled the save dialog: nothing is printed.
+    bool confirmed() const { return confirmed_; }
+
+private:
+    Form* window_;
+    bool confirmed_ = true;
+    int jobsBefore_ = 0;
+};
+
+// The proposed file name of a printout of this kind on this day.
+QString proposedPdfName(const QString& kind, const QDate& day);
 
 // Stands in for the system's printer list (tests: a machine without
 // printers cannot show a choice of them). An empty function goes back to the

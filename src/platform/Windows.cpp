@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/Zoom.h"
 
+#include <QAction>
 #include <QActionEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -303,18 +304,18 @@ void Form::runLoad() {
 void Form::closeEvent(QCloseEvent* event) {
     // The close box asks the window first; the unload decides.
     event->ignore();
-    skipOnError([&] { unload(UnloadFormControlMenu); });
+    guardHandler([&] { unload(UnloadFormControlMenu); });
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    skipOnError([&] { sizeChanged(); });
+    guardHandler([&] { sizeChanged(); });
 }
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    skipOnError([&] {
+    guardHandler([&] {
         if (isActiveWindow()) {
             if (onActivate) onActivate();
         } else if (onDeactivate) {
@@ -371,7 +372,7 @@ bool Form::previewKey(QKeyEvent* e) {
 void Form::keyPressEvent(QKeyEvent* event) {
     // Keys no control took reach the form's own handlers.
     if (!keyPreview_) {
-        skipOnError([&] {
+        guardHandler([&] {
             int code = keyCodeOf(event->key());
             if (code && onKeyDown) onKeyDown(code, shiftOf(event->modifiers()));
             int ascii = keyAsciiOf(event);
@@ -393,31 +394,39 @@ void Form::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     const float x = float(e->position().x() * TwipsPerPixel);
     const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
-    if (onMouseDown) skipOnError([&] { onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), x, y); });
+    if (onMouseDown) guardHandler([&] { onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), x, y); });
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e) {
     const bool was = pressed_;
     pressed_ = false;
     if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-        skipOnError([&] { onClick(); });
+        guardHandler([&] { onClick(); });
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent* e) {
     if (overChild(e)) return;
-    if (onDblClick) skipOnError([&] { onDblClick(); });
+    if (onDblClick) guardHandler([&] { onDblClick(); });
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
     if (overChild(e)) return;
     const float x = float(e->position().x() * TwipsPerPixel);
     const float y = float((e->position().y() - menuBarHeight_) * TwipsPerPixel);
-    if (onMouseMove) skipOnError([&] { onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), x, y); });
+    if (onMouseMove)
+        guardHandler([&] { onMouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()), x, y); });
 }
 
 void Form::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    // Passed over without a message: a message box would repaint the window
+    // and run the failing handler again.
     if (onPaint) skipOnError([&] { onPaint(); });
+}
+
+void connectMenuCommand(QAction& item, QObject* context, std::function<void()> handler) {
+    QObject::connect(&item, &QAction::triggered, context,
+                     [handler = std::move(handler)] { guardHandler(handler); });
 }
 
 // ---------------------------------------------------------------- registry

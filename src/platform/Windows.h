@@ -9,6 +9,7 @@
 #include <map>
 #include <typeindex>
 
+class QAction;
 class QEventLoop;
 class QMouseEvent;
 class QMenuBar;
@@ -162,6 +163,10 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     friend class ResizeScaler;
 };
+
+// Connects a menu command (also its shortcut) to its handler, which runs
+// under the event guard (guardHandler): every window connects its menus so.
+void connectMenuCommand(QAction& item, QObject* context, std::function<void()> handler);
 
 // Where twips (0, 0) of a container lies in its pixels: below the menu bar
 // on a window, the top-left corner elsewhere.

@@ -350,10 +350,10 @@ void ErgebnisForm::verdrahten() {
     Label3.onMouseMove = [this](int i, int, int, float, float) { Label3_MouseMove(i); };
     Label5.onMouseMove = [this](int i, int, int, float, float) { Label5_MouseMove(i); };
     for (int i = 0; i < 2; ++i)
-        QObject::connect(&mnuBMP[std::size_t(i)], &QAction::triggered, this, [this, i] { mnuBMP_Click(i); });
-    QObject::connect(&mnuSpeich, &QAction::triggered, this, [this] { mnuSpeich_Click(); });
-    QObject::connect(&mnuDrW, &QAction::triggered, this, [this] { mnuDrW_Click(); });
-    QObject::connect(&mnuEnde, &QAction::triggered, this, [this] { mnuende_Click(); });
+        platform::connectMenuCommand(mnuBMP[std::size_t(i)], this, [this, i] { mnuBMP_Click(i); });
+    platform::connectMenuCommand(mnuSpeich, this, [this] { mnuSpeich_Click(); });
+    platform::connectMenuCommand(mnuDrW, this, [this] { mnuDrW_Click(); });
+    platform::connectMenuCommand(mnuEnde, this, [this] { mnuende_Click(); });
 }
 
 } // namespace scenarios

@@ -47,6 +47,8 @@ QString KVDruckzeile(const QString& status) {
 } // namespace
 
 void ErgebnisForm::XVKDrucken() {
+    const platform::Printout ausdruck(this, QStringLiteral("Ergebnis"));
+    if (!ausdruck.confirmed()) return;
     PrinterCanvas& p = printer();
     const auto& f = analysis::falleingaben();
     const auto& x = analysis::xvkEinstellungen();

@@ -136,7 +136,7 @@ void VWLKost::aufbauen() {
     Label5.onMouseMove = [this](int, int, float, float) { showStatus(QString()); };
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Rech.onClick = [this] { Rech_Click(); };
-    QObject::connect(&mnuDruckerw, &QAction::triggered, this, [this] { mnuDruckerw_Click(); });
+    platform::connectMenuCommand(mnuDruckerw, this, [this] { mnuDruckerw_Click(); });
 }
 
 void VWLKost::formLoad() {

@@ -40,6 +40,8 @@ QString VWLKostKVZeile(int statusIndex, const QString& status) {
 } // namespace
 
 void VWLKost::KostDrucken() {
+    const platform::Printout ausdruck(this, QStringLiteral("VWL-Kosten"));
+    if (!ausdruck.confirmed()) return;
     PrinterCanvas& p = printer();
     const QString CRLF = QStringLiteral("\r\n");
     const auto& f = analysis::falleingaben();

@@ -258,10 +258,10 @@ void cafe::verdrahten() {
     for (TextBox* feld : {&Text1, &Text2, &Text3, &Text5, &Text6})
         feld->onGotFocus = [feld] { rules::TextMarkieren(*feld); };
 
-    QObject::connect(&mnuDatenspeichern, &QAction::triggered, this, [this] { mnuDatenspeichern_Click(); });
-    QObject::connect(&mnuEnde, &QAction::triggered, this, [this] { Command1_Click(1); });
-    QObject::connect(&mnuEinst, &QAction::triggered, this, [this] { mnuEinst_Click(); });
-    QObject::connect(&mnuUeber2, &QAction::triggered, this, [this] { mnuUeber2_Click(); });
+    platform::connectMenuCommand(mnuDatenspeichern, this, [this] { mnuDatenspeichern_Click(); });
+    platform::connectMenuCommand(mnuEnde, this, [this] { Command1_Click(1); });
+    platform::connectMenuCommand(mnuEinst, this, [this] { mnuEinst_Click(); });
+    platform::connectMenuCommand(mnuUeber2, this, [this] { mnuUeber2_Click(); });
 }
 
 void cafe::formLoad() {

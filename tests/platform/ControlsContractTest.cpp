@@ -3,6 +3,7 @@
 // nothing, appearance never runs a handler, and the user's input runs the
 // same handlers exactly once.
 #include "UserInput.h"
+#include "support/ScriptedDialogs.h"
 
 #include "platform/Controls.h"
 #include "platform/Errors.h"
@@ -284,7 +285,7 @@ TEST(ControlReentry, ComboClickHandlerChoosesAnotherItem) {
 // ---------------------------------------------------------------- user input
 
 // A failing statement in a handler: the code that set the value sees the
-// error; the user's action passes it over and the box keeps working.
+// error; the user's action reports it and the box keeps working.
 TEST(UserInput, HandlerErrorsReachCodeButNotTheEventQueue) {
     QWidget host;
     TextBox box(&host);
@@ -296,9 +297,13 @@ TEST(UserInput, HandlerErrorsReachCodeButNotTheEventQueue) {
     EXPECT_THROW(box.setText("1"), RuntimeError);
     EXPECT_EQ(box.text(), "1"); // the value is in place before the handler
     box.setSelStart(1);
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.answer(vbOK);
     xvktest::typeText(box.widget(), "2");
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(changes, 2);
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_TRUE(dialoge.messages()[0].text.contains(QStringLiteral("Überlauf")));
 }
 
 TEST(UserInput, TypingRunsChangeOncePerKeyAndNoClick) {

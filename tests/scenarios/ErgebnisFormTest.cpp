@@ -24,8 +24,12 @@
 #include "support/PdfPrinter.h"
 
 #include <QChartView>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -303,6 +307,55 @@ TEST_F(ErgebnisStrasse, AusdruckAlsPdf) {
         ASSERT_NE(titel, nullptr);
         EXPECT_NEAR(titel->xMm, 70, 1);
     }
+}
+
+// Without a printer every printout asks for its own PDF file (its kind and
+// the date proposed in the documents folder), the status line says where it
+// went, no printout replaces another unasked, and a cancelled choice prints
+// nothing.
+TEST_F(ErgebnisStrasse, OhneDruckerFragtJederAusdruckNachSeinerDatei) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    xvktest::PdfPrinter neu;
+    auto& drucker = platform::printer();
+    drucker.setPdfOutput(QString());
+    QTemporaryDir ordner;
+    const QString ergebnisPdf = ordner.filePath(QStringLiteral("Ergebnis Meier.pdf"));
+    const QString kostenPdf = ordner.filePath(QStringLiteral("VWL Meier.pdf"));
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    dialoge->answerText(ergebnisPdf);
+    e->Command1[2].click();
+    ASSERT_EQ(dialoge->requests().size(), 1u);
+    const platform::DialogRequest frage = dialoge->requests()[0];
+    EXPECT_EQ(frage.kind, platform::DialogKind::SaveFile);
+    EXPECT_EQ(frage.defaultText, QStringLiteral("Ergebnis ") + heute + QStringLiteral(".pdf"));
+    EXPECT_EQ(frage.folder, dokumente);
+    EXPECT_TRUE(frage.overwritePrompt);
+    EXPECT_EQ(frage.defaultExtension, QStringLiteral("pdf"));
+    EXPECT_TRUE(xvktest::pdfText(ergebnisPdf).contains(QStringLiteral("Gesamtbetrag der Zahlung")));
+    EXPECT_EQ(e->lblStatus.caption(), QStringLiteral("Ausdruck als PDF-Datei gespeichert: ") + ergebnisPdf);
+
+    e->Command1[4].click();
+    auto& kosten = platform::form<scenarios::VWLKost>();
+    dialoge->answerText(kostenPdf);
+    kosten.Command1[1].click();
+    ASSERT_EQ(dialoge->requests().size(), 2u);
+    EXPECT_EQ(dialoge->requests()[1].defaultText,
+              QStringLiteral("VWL-Kosten ") + heute + QStringLiteral(".pdf"));
+    EXPECT_TRUE(xvktest::pdfText(kostenPdf).contains(QStringLiteral("Kosten vermögenswirksamer Leistungen")));
+    EXPECT_TRUE(xvktest::pdfText(ergebnisPdf).contains(QStringLiteral("Gesamtbetrag der Zahlung")));
+    EXPECT_EQ(kosten.lblStatus.caption(), QStringLiteral("Ausdruck als PDF-Datei gespeichert: ") + kostenPdf);
+
+    const int auftraege = drucker.finishedJobs();
+    dialoge->cancel();
+    kosten.Command1[1].click();
+    EXPECT_EQ(dialoge->requests().size(), 3u);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_FALSE(drucker.jobOpen());
+    EXPECT_EQ(drucker.finishedJobs(), auftraege);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(ErgebnisStrasse, Dezember2015FragtVorDemDruck) {

@@ -5,6 +5,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
+#include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
 
@@ -15,7 +16,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
     // A dialog nobody scripted fails the test instead of waiting for a user.
     xvktest::FailOnAnyDialog failOnDialog;
