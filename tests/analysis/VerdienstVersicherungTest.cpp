@@ -42,7 +42,9 @@ TEST_P(VerdienstKVJahr, TotalAndSubsidyUseTheRatesOfTheYear) {
     const auto& b = rules::beitragswerte();
     const float bbg = rules::jahresparameter().BBGKranken;
     EXPECT_FLOAT_EQ(b.KVErstattung, float(anteil(bbg, k.satzAnteil)));
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, float(2 * anteil(bbg, k.satzGesamt)));
+    // the member's share is what the subsidy leaves of the total, rounded once
+    EXPECT_FLOAT_EQ(b.FreiKVBeitrag,
+                    float(anteil(bbg, k.satzAnteil) + anteil(bbg, 2 * k.satzGesamt - k.satzAnteil)));
     EXPECT_EQ(fenster.Erstatt.text(), platform::formatStandard(b.KVErstattung));
     EXPECT_EQ(fenster.FreiBeitrag.text(), platform::formatStandard(b.FreiKVBeitrag));
 }
@@ -148,7 +150,8 @@ TEST_F(VerdienstFall, From2024TheTotalsFollowTheChildrenCode) {
     const auto& b = rules::beitragswerte();
     EXPECT_FLOAT_EQ(p.PVSatz, rules::jahrestabellen().PVSatzTabelle(2024 - 1991));
     EXPECT_GT(p.PVSatz, 0);
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, p.PVSatz - 0.5f)));
+    // the member bears the whole discount
+    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, p.PVSatz - 1.0f)));
     // A parent in 2022 pays no surcharge in the total.
     fenster.JahrCombo.setListIndex(2022 - 2006);
     EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, 3.05f)));
