@@ -73,7 +73,7 @@ TEST_F(BAVStrasse, BestehendePensionskasseNachFalljahr) {
         EXPECT_EQ(r.AltSteuerfrei, CCur(j.steuerfrei));
         EXPECT_EQ(r.MaxFoerderSumme, Currency{});
         EXPECT_EQ(r.KuerzungErfolgt, 0);
-        EXPECT_FALSE(e->Label6.isVisible());
+        EXPECT_FALSE(e->Label6.visible());
         EXPECT_EQ(wert(e->Label2[7].caption()), 4000 - j.steuerfrei);
         for (int i = 0; i < 20; ++i)
             EXPECT_EQ(e->Label5[i].caption(), e->Label2[i].caption()) << i;
@@ -147,44 +147,47 @@ TEST_F(BAVStrasse, MiniJobGrenzeDesMonats) {
 // The employer's share offered in the module window is what the employer
 // view saves per 100 € waived: from 2019 with half of the additional health
 // rate, in Sachsen with the employer's smaller care part.
-TEST_F(BAVStrasse, AGSVAnteilWieDieArbeitgebersicht) {
-    struct Jahr {
-        int jahr;
-        double zusatz;
-        bool sachsen;
-        const char* anteil;
-        double prozent;
-    };
-    const Jahr jahre[] = {{2019, 0.9, false, "19,825", 19.825},
-                          {2024, 1.7, false, "20,45", 20.45},
-                          {2024, 1.7, true, "19,95", 19.95},
-                          {2025, 2.5, false, "20,95", 20.95},
-                          {2026, 2.9, false, "21,15", 21.15}};
-    for (const Jahr& j : jahre) {
-        SCOPED_TRACE(j.jahr);
-        analysis::startumgebung().Heute = [] { return QDate(2025, 5, 15); };
-        v = &platform::form<analysis::Verdienst>();
-        if (j.sachsen) {
-            v->Landgruppe[1].setValue(true);
-            v->Kombi1.setListIndex(3);
-        }
-        zeitraum(j.jahr, 5, j.zusatz);
-        analysis::modulanbindung().Zeigen(v->left(), v->top());
-        c = &platform::form<scenarios::cafe>();
-        EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt ") +
-                                                    QString::fromUtf8(j.anteil) + QStringLiteral("%!")))
-            << c->Label16.caption().toStdString();
-        eingeben({.brutto = 3000, .umwandlung = true, .umwandlungBetrag = 100, .brutto1 = 1});
-        ErgebnisForm* e = laufen();
-        ASSERT_NE(e, nullptr);
-        const auto& r = szenarioergebnisse();
-        const double ersparnis = summe(r.BetraegeBisher, 13, 16) - summe(r.BetraegeNeu, 13, 16);
-        // four shares, each rounded to the cent
-        EXPECT_NEAR(ersparnis, j.prozent, 0.02);
-        platform::windows().unloadAll();
-        platform::windows().flushUnloaded();
+struct AGJahr {
+    const char* name;
+    int jahr;
+    double zusatz;
+    bool sachsen;
+    const char* anteil;
+    double prozent;
+};
+
+class BAVAGAnteil : public BAVStrasse, public ::testing::WithParamInterface<AGJahr> {};
+
+TEST_P(BAVAGAnteil, WieDieArbeitgebersicht) {
+    const AGJahr j = GetParam();
+    analysis::startumgebung().Heute = [] { return QDate(2025, 5, 15); };
+    v = &platform::form<analysis::Verdienst>();
+    if (j.sachsen) {
+        v->Landgruppe[1].setValue(true);
+        v->Kombi1.setListIndex(3);
     }
+    zeitraum(j.jahr, 5, j.zusatz);
+    analysis::modulanbindung().Zeigen(v->left(), v->top());
+    c = &platform::form<scenarios::cafe>();
+    c->Form_Activate(); // as the window comes to the front
+    EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt ") +
+                                                QString::fromUtf8(j.anteil) + QStringLiteral("%!")))
+        << c->Label16.caption().toStdString();
+    eingeben({.brutto = 3000, .umwandlung = true, .umwandlungBetrag = 100, .brutto1 = 1});
+    ASSERT_NE(laufen(), nullptr);
+    const auto& r = szenarioergebnisse();
+    const double ersparnis = summe(r.BetraegeBisher, 13, 16) - summe(r.BetraegeNeu, 13, 16);
+    // four shares, each rounded to the cent
+    EXPECT_NEAR(ersparnis, j.prozent, 0.02);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jahre, BAVAGAnteil,
+                         ::testing::Values(AGJahr{"J2019", 2019, 0.9, false, "19,825", 19.825},
+                                           AGJahr{"J2024", 2024, 1.7, false, "20,45", 20.45},
+                                           AGJahr{"J2024Sachsen", 2024, 1.7, true, "19,95", 19.95},
+                                           AGJahr{"J2025", 2025, 2.5, false, "20,95", 20.95},
+                                           AGJahr{"J2026", 2026, 2.9, false, "21,15", 21.15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A voluntarily insured childless member bears the whole childless
 // surcharge: 2025, 5 512,50 × (3,6 % + 0,6 %) = 231,53 in the input window,
@@ -205,8 +208,9 @@ TEST_F(BAVStrasse, PflegeFreiwilligKinderlos) {
         zurueck(e);
     }
     // 2018: 4 425 × (2,55 % + 0,25 %)
+    v->Check4.setValue(0);
     zeitraum(2018, 5);
-    EXPECT_EQ(v->FreiPflege.text(), QStringLiteral("123,9"));
+    EXPECT_EQ(v->FreiPflege.text(), QStringLiteral("123,90"));
 }
 
 // 2018, above the health ceiling of 4 425: a compulsory member below the
