@@ -230,7 +230,7 @@ TEST_F(VerdienstImport, MiniJobGrenzeDesMonatsDerDatei) {
         p.Rechenmonat = 9;
         schreiben(p);
         importieren();
-        EXPECT_EQ(v->BruVer.text(), QStringLiteral("500"));
+        EXPECT_TRUE(dialoge->messages().empty());
         EXPECT_EQ(v->MonatCombo.listIndex(), 8);
         EXPECT_FLOAT_EQ(rules::jahresparameter().Geringfuegigkeitsgrenze, 450);
     }

@@ -95,7 +95,8 @@ TEST_F(ModulFenster, AGSVAnteilUndSeinKnopf) {
     jahr(2024);
     v->ZusKVCmb.setText(QStringLiteral("1,7"));
     c->Form_Activate();
-    EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt 20,45%! Für komplette")));
+    EXPECT_TRUE(
+        c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt 20,45%! Für komplette")));
     EXPECT_EQ(c->Command3.caption(), QStringLiteral("20,45% einsetzen --->"));
     c->AGZuschChk.setValue(1);
     c->Command3.click();
