@@ -246,6 +246,15 @@ TEST_F(VerdienstFall, December2015NoticeOnceForYearOrMonth) {
     EXPECT_EQ(rules::grundwerte().Rechenmonat, 12);
 }
 
+// The § 3 Nr. 63 top-up is measured on the general pension ceiling, for a
+// Knappschaft member too: 2018 8 % of 6 500 = 520, of which 260 on top.
+TEST_F(VerdienstGeladen, TopUpOnTheGeneralCeilingForAKnappschaftMember) {
+    rules::jahreseingaben().Knappschaft = 1;
+    v->JahrCombo.setListIndex(2018 - 2006);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Aufstockung63Jahr, 3120);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Aufstockung63Monat, 260);
+}
+
 TEST_F(VerdienstGeladen, RateAndExtraLabelsFollowTheYear) {
     v->JahrCombo.setListIndex(2010 - 2006);
     EXPECT_EQ(v->SatzKrankK.caption(), QStringLiteral("14,0"));
