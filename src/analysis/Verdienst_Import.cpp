@@ -55,7 +55,7 @@ Importjahr importjahr(std::int16_t dateijahr) {
 // The refusals of the import; empty when the file can be taken.
 QString ablehnung(const storage::Einkommensprofil& p, std::int16_t jahr) {
     if (p.Einmalzahlung > 0) return QStringLiteral("Import von Daten mit Einmalzahlungen nicht möglich!");
-    const float grenze = rules::MinijobGrenze(jahr, p.Rechtskreis);
+    const float grenze = rules::MinijobGrenze(jahr, p.Rechenmonat, p.Rechtskreis);
     if (p.Rechenbrutto.toDouble() <= double(grenze))
         return QStringLiteral("Berechnungen im Niedriglohnbereich <= %1 € nicht möglich!").arg(str(grenze));
     return {};

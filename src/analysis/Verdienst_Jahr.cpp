@@ -73,7 +73,7 @@ void Verdienst::Dez2015Hinweis(bool mitRueckstellung) {
 
 void Verdienst::Aufstockung63Setzen(std::int16_t jahr) {
     auto& e = engine::lohneingaben();
-    e.Aufstockung63Jahr = rules::Aufstockung63Jahr(jahr, rules::jahreseingaben().Knappschaft);
+    e.Aufstockung63Jahr = rules::Aufstockung63Jahr(jahr);
     e.Aufstockung63Monat = e.Aufstockung63Jahr / 12;
 }
 

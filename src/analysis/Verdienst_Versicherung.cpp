@@ -86,7 +86,12 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
         const float r = f.Falljahr < rules::jahr2019 ? KVSatzFenster : KVSatzFenster + f.FallKVZusatz;
         b.KVErstattung = float(rules::SVBeitragsanteil(W, p.BBGKranken, r));
         const float t = f.Falljahr < rules::jahr2015 ? KVSatzFenster + 0.9f : KVSatzFenster + f.FallKVZusatz;
-        b.FreiKVBeitrag = KVSatzFenster == 0 ? 0.0f : float(2 * rules::SVBeitragsanteil(W, p.BBGKranken, t));
+        // The subsidy and the member's share (what the subsidy leaves of the
+        // total rate t) each rounded once.
+        b.FreiKVBeitrag =
+            KVSatzFenster == 0
+                ? 0.0f
+                : float(double(b.KVErstattung) + rules::SVBeitragsanteil(W, p.BBGKranken, 2 * t - r));
         for (TextBox* box : {&FreiBeitrag, &Erstatt, &ErstPflege, &FreiPflege})
             box->setEnabled(false);
     }
@@ -101,9 +106,11 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
     b.PVErstattung = p.PVSatz > 0
                          ? float(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
                          : 0.0f;
-    b.FreiPVBeitrag = b.PVErstattung +
-                      float(rules::SVBeitragsanteil(
-                          W, p.BBGPflege, float(f.PVSachsen - 1) + p.PVSatz + kinderlos * f.PVKinderlosSatz));
+    // The member bears the whole childless surcharge (or children's discount).
+    b.FreiPVBeitrag =
+        b.PVErstattung +
+        float(rules::SVBeitragsanteil(W, p.BBGPflege,
+                                      float(f.PVSachsen - 1) + p.PVSatz + 2 * kinderlos * f.PVKinderlosSatz));
 
     Erstatt.setText(formatStandard(b.KVErstattung));
     ErstPflege.setText(formatStandard(b.PVErstattung));

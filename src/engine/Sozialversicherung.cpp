@@ -202,8 +202,11 @@ void kvpvNormal(Currency sv) {
     if (bw.KVSatz == 0) r.KVBeitragAN = 0;
     if (jp.PVSatz == 0) r.PVBeitragAN = 0;
 
-    // voluntarily or privately insured: the typed or computed contributions
-    if (sv.toDouble() > static_cast<double>(jp.BBGKranken) || e.ImmerDaAn == 1) {
+    // Voluntarily or privately insured: the typed or computed contributions.
+    // Only pay above the compulsory-insurance limit frees from compulsory
+    // insurance; between the ceiling and that limit the member stays compulsory.
+    const double pflichtgrenze = std::max(jp.BBGKranken, jp.JAEGMonat);
+    if (sv.toDouble() > pflichtgrenze || e.ImmerDaAn == 1) {
         rules::PflegeBeitragRechnen(e.KVArt);
         r.KVBeitragAN = static_cast<double>(bw.FreiKVBeitrag - bw.KVErstattung);
         r.PVBeitragAN = static_cast<double>(bw.FreiPVBeitrag - bw.PVErstattung);

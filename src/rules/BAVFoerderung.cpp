@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "rules/BAVGrenzen.h"
 #include "rules/Betragstexte.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ BAVFreiteile AltBAVFreiteile(std::int16_t altArt, Currency betrag, Currency zusc
 
 NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, Currency b) {
     NeueBAVTeile t;
+    // § 3 Nr. 63 EStG and § 1 Abs. 1 Nr. 9 SvEV hold for the first employment only.
+    if (e.klasse == 6) return t;
     const Currency l = e.grenze;
     const Currency a63 = e.aufstockung;
     if (e.wegNeu == 3) {
@@ -68,17 +71,22 @@ NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, Currency b) {
     }
     // § 3 Nr. 63 routes (and no route chosen)
     switch (e.altArt) {
-    case 0: // an old § 40b contract takes away the extra amount
-        t.steuerfrei = kleiner(b, l);
+    case 0: {
+        // An old § 40b contract: up to 2017 it takes away the extra amount;
+        // from 2018 its flat-taxed contributions lower the 8 % room instead.
+        const Currency raum =
+            e.jahr < jahr2018 ? l : l + CCur(BAVZusatzbetrag(e.jahr, true, e.altBetrag.toDouble()));
+        t.steuerfrei = kleiner(b, raum);
         t.svfrei = kleiner(b, l);
-        t.maxFoerderung = l;
+        t.maxFoerderung = raum;
         break;
+    }
     case 1:
     case 2:
     case 3: // a § 3 Nr. 63 contract uses up its part of both limits first
         t.steuerfrei = nichtNegativ(kleiner(b + e.altBetrag, l + a63) - e.altSteuerfrei);
         t.svfrei = nichtNegativ(kleiner(b + e.altBetrag, l) - e.altSVFrei);
-        t.maxFoerderung = l + a63 - e.altSteuerfrei;
+        t.maxFoerderung = nichtNegativ(l + a63 - e.altSteuerfrei);
         break;
     case 4:
         t.steuerfrei = kleiner(b, l + a63);
@@ -94,14 +102,17 @@ NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, Currency b) {
     return t;
 }
 
-float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, std::int16_t landgruppe, std::int16_t land) {
+float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, float kvZusatz, std::int16_t landgruppe,
+                        std::int16_t land) {
     const auto& t = jahrestabellen();
     const int k = rechenjahr - 91;
     // A year outside the tables counts with rates of 0.
     const auto satz = [k](const auto& tabelle) { return k >= 0 && k < TabellenJahre ? tabelle(k) : 0.0f; };
     const float pv = satz(t.PVSatzTabelle), rv = satz(t.RVSatzTabelle), av = satz(t.AVSatzTabelle);
-    float x = (kvSatz + pv + rv + av) / 2;
-    if (landgruppe == 1 && land == 3) x = (kvSatz + pv - 1 + rv + av) / 2; // Sachsen
+    // From 2019 the employer pays half of the additional health rate too (§ 249 Abs. 1 SGB V).
+    const float kv = rechenjahr >= jahr2019 ? kvSatz + kvZusatz : kvSatz;
+    float x = (kv + pv + rv + av) / 2;
+    if (landgruppe == 1 && land == 3) x = (kv + pv - 1 + rv + av) / 2; // Sachsen
     return float(Runden(double(x), 3));
 }
 

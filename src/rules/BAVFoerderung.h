@@ -25,6 +25,8 @@ BAVFreiteile AltBAVFreiteile(std::int16_t altArt, platform::Currency betrag, pla
 
 // The new payment `zahlung` of one pass.
 struct NeueBAVEingaben {
+    std::int16_t jahr = 0;    // year code of the case (year - 1900)
+    std::int16_t klasse = 1;  // tax class: class VI (a second employment) frees nothing
     std::int16_t wegNeu = -1; // -1 none, 0 ... 2 § 3 Nr. 63 routes, 3 Unterstützungskasse
     std::int16_t altArt = -1;
     platform::Currency altBetrag{};
@@ -44,14 +46,16 @@ struct NeueBAVEingaben {
 struct NeueBAVTeile {
     platform::Currency steuerfrei{};
     platform::Currency svfrei{};
-    platform::Currency maxFoerderung{};
+    platform::Currency maxFoerderung{}; // never below 0
 };
 NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, platform::Currency zahlung);
 
 // The employer's share of the social-insurance rates of the year in per
-// cent, three decimals half up: half of health, care, pension and
-// unemployment; in Sachsen the employer bears one point less of the care rate.
-float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, std::int16_t landgruppe, std::int16_t land);
+// cent, three decimals half up: half of health (from 2019 with the
+// additional rate `kvZusatz`), care, pension and unemployment; in Sachsen
+// the employer bears one point less of the care rate.
+float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, float kvZusatz, std::int16_t landgruppe,
+                        std::int16_t land);
 
 // The flat wage tax of 20 %, flat church tax and solidarity surcharge of an
 // old § 40b direct insurance of `beitrag` a month, each cut to the cent.

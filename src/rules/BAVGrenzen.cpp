@@ -4,6 +4,7 @@
 #include "rules/Beitraege.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Jahreswechsel.h"
 
 #include <algorithm>
 
@@ -17,11 +18,8 @@ double BAVVierProzentGanz(std::int16_t rechenjahr) {
     return platform::Int(BAVVierProzent(rechenjahr));
 }
 
-float Aufstockung63Jahr(std::int16_t rechenjahr, std::int16_t knappschaft) {
-    if (rechenjahr < jahr2018) return 1800;
-    const double grenze = knappschaft == 0 ? double(BAVBezugsgrenze(rechenjahr))
-                                           : double(jahrestabellen().BBGRentenTabelle(rechenjahr - 91, 0, 1));
-    return float(platform::toDouble(platform::formatWhole(12 * (0.04 * grenze))));
+float Aufstockung63Jahr(std::int16_t rechenjahr) {
+    return Aufstockung63Jahr(int(rechenjahr));
 }
 
 float Aufstockung63Monat(std::int16_t rechenjahr) {

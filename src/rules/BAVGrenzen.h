@@ -13,9 +13,9 @@ double BAVVierProzent(std::int16_t rechenjahr);
 double BAVVierProzentGanz(std::int16_t rechenjahr);
 
 // The amount tax-free on top of the 4 % under § 3 Nr. 63 EStG: 1 800 a year
-// up to 2017, from 2018 another 4 % of the yearly ceiling (whole euros). The
-// input window measures it on the Knappschaft column for a Knappschaft member.
-float Aufstockung63Jahr(std::int16_t rechenjahr, std::int16_t knappschaft = 0);
+// up to 2017, from 2018 another 4 % of the yearly ceiling (whole euros), for
+// a Knappschaft member too.
+float Aufstockung63Jahr(std::int16_t rechenjahr);
 float Aufstockung63Monat(std::int16_t rechenjahr);
 
 // The monthly extra amount a Pensionskasse or Pensionsfonds gets on top of

@@ -132,8 +132,10 @@ void PflegeBeitragRechnen(std::int16_t modus) {
             b.FreiKVBeitrag = static_cast<float>(aufgerundet(2 * s2));
             break;
         default:
+            // Subsidy and the member's own share each rounded once; the
+            // member's share bears what the subsidy leaves of the total rate.
             b.KVErstattung = static_cast<float>(s1);
-            b.FreiKVBeitrag = static_cast<float>(2 * s2);
+            b.FreiKVBeitrag = static_cast<float>(s1 + SVBeitragsanteil(bbg, p.BBGKranken, 2 * h2 - h1));
             break;
         }
         if (b.KVSatz == 0) b.KVErstattung = b.FreiKVBeitrag = 0;

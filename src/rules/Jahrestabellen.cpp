@@ -144,4 +144,8 @@ void SVWerteLaden() {
     jahrestabellen() = vorlage(grundwerte().Rechenmonat);
 }
 
+const Jahrestabellen& JahrestabellenDesMonats(int monat) {
+    return vorlage(monat);
+}
+
 } // namespace rules

@@ -81,5 +81,7 @@ Jahrestabellen& jahrestabellen();
 // undoing what a year switch wrote into them; the month-dependent
 // cells (1999, 2008, 2022, 2023) follow rules::grundwerte().Rechenmonat.
 void SVWerteLaden();
+// The built-in tables of the month `monat` (1 ... 12), leaving the loaded ones alone.
+const Jahrestabellen& JahrestabellenDesMonats(int monat);
 
 } // namespace rules

@@ -192,6 +192,9 @@ void Rechenjahrsetzen(std::int16_t jahr) {
 }
 
 void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige) {
+    // The tables of the month: some cells change within a year (the mini-job
+    // limit from October 2022).
+    SVWerteLaden();
     const auto& g = grundwerte();
     auto& p = jahresparameter();
     const auto& e = jahreseingaben();
@@ -226,8 +229,8 @@ void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige) {
     p.Geringfuegigkeitsgrenze = t.GeringGrenzeTabelle(i, e.Rechtskreis, e.Knappschaft);
 }
 
-float MinijobGrenze(std::int16_t jahr, int rechtskreis) {
-    return jahrestabellen().GeringGrenzeTabelle(jahr - 91, rechtskreis == 1 ? 1 : 0, 0);
+float MinijobGrenze(std::int16_t jahr, std::int16_t monat, int rechtskreis) {
+    return JahrestabellenDesMonats(monat).GeringGrenzeTabelle(jahr - 91, rechtskreis == 1 ? 1 : 0, 0);
 }
 
 void KommendesJahrLesen() {

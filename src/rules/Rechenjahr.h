@@ -101,13 +101,15 @@ public:
 // raises the subscript error.
 void Rechenjahrsetzen(std::int16_t jahr);
 
-// The values the input window shows for its year `jahr` (106 ... 126);
+// The values the input window shows for its year `jahr` (106 ... 126) and
+// the month Rechenmonat, after the tables of that month are loaded;
 // `anzeige` may be null.
 void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige);
 
-// The monthly mini-job limit of the year code `jahr` (92 ... 126) for the
-// region (0 west, 1 east), from the year tables; pay up to it is a mini-job.
-float MinijobGrenze(std::int16_t jahr, int rechtskreis);
+// The monthly mini-job limit of the year code `jahr` (92 ... 126) and month
+// `monat` for the region (0 west, 1 east), from the built-in tables of that
+// month; pay up to it is a mini-job.
+float MinijobGrenze(std::int16_t jahr, std::int16_t monat, int rechtskreis);
 
 // A key of the settings file that KommendesJahrLesen reads, with the default
 // it reads it with. The settings file's key table builds on these lists.

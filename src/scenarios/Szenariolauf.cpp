@@ -11,6 +11,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "rules/BAVFoerderung.h"
+#include "rules/BAVGrenzen.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -80,6 +81,7 @@ private:
     std::optional<netpay_window::LohnSteuerung> lohn_;
     Currency vwlAG_{}; // the employer's VWL part, taken at the click
     Currency L_{};     // 4 % limit
+    Currency A63_{};   // § 3 Nr. 63 top-up of the case year
     Currency B_{}, B0_{}, K_{};
     Currency gLetzt_{}; // the total gross computed last
     float kvSatz_ = 0;  // health rate to set
@@ -126,14 +128,15 @@ bool Lauf::eingabenPruefen() {
     }
     if (m.UmwandlungAktiv == 1) {
         altBAVTeile();
-        const auto& p = rules::jahresparameter();
+        // The limit of the case's month, whatever the tables hold now.
+        const float grenze =
+            rules::MinijobGrenze(f.Falljahr, rules::grundwerte().Rechenmonat, f.FallLandgruppe);
         // The trainees' set-up switches the transition-zone rules off.
         const bool gleitzone = f.Berufsstatus != 1;
-        if (f.FallBrutto - m.UmwandlungBetrag - szenarioergebnisse().AltSVFrei <=
-                alsBetrag(p.Geringfuegigkeitsgrenze) &&
+        if (f.FallBrutto - m.UmwandlungBetrag - szenarioergebnisse().AltSVFrei <= alsBetrag(grenze) &&
             gleitzone) {
             MsgBox(QStringLiteral("Nach Entgeltumwandlung liegt das SV-Brutto im MiniJob-Bereich bis ") +
-                       rules::BetragFormat(double(p.Geringfuegigkeitsgrenze)) +
+                       rules::BetragFormat(double(grenze)) +
                        QStringLiteral(" ohne gesetzliche KV, daher wird die Berechnung abgebrochen!"),
                    platform::vbCritical, QStringLiteral("Abbruch"));
             return false;
@@ -151,8 +154,10 @@ void Lauf::altBAVTeile() {
     } catch (const platform::RuntimeError&) {
         // a year outside the tables: no limit
     }
-    const auto t = rules::AltBAVFreiteile(f.AltBAVArt, f.AltBAVBetrag, f.AltBAVZuschuss, L_,
-                                          alsBetrag(engine::lohneingaben().Aufstockung63Monat));
+    // The top-up of the case year, not of whatever year the net-pay window
+    // was last switched to.
+    A63_ = CCur(double(rules::Aufstockung63Monat(f.Falljahr)));
+    const auto t = rules::AltBAVFreiteile(f.AltBAVArt, f.AltBAVBetrag, f.AltBAVZuschuss, L_, A63_);
     auto& r = szenarioergebnisse();
     r.AltSteuerfrei = t.steuerfrei;
     r.AltSVFrei = t.svfrei;
@@ -408,8 +413,10 @@ Lauf::Pass Lauf::durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool 
     ne.altZuschuss = f.AltBAVZuschuss;
     ne.altSteuerfrei = r.AltSteuerfrei;
     ne.altSVFrei = r.AltSVFrei;
+    ne.jahr = f.Falljahr;
+    ne.klasse = f.FallStKlasse;
     ne.grenze = L_;
-    ne.aufstockung = alsBetrag(e.Aufstockung63Monat);
+    ne.aufstockung = A63_;
     ne.mitZuschuss = mitZuschuss;
     ne.zuschuss = z;
     ne.bruttoVorher = gLetzt_;

@@ -348,7 +348,7 @@ void cafe::Form_Activate() {
     });
     skipOnError([&] {
         m.AGSVAnteilProzent = rules::AGSVAnteilProzent(rules::grundwerte().Rechenjahr, f.FallKVSatz,
-                                                       f.FallLandgruppe, f.FallLand);
+                                                       f.FallKVZusatz, f.FallLandgruppe, f.FallLand);
     });
     const QString anteil = str(m.AGSVAnteilProzent);
     Label16.setCaption(QStringLiteral("AG-SV-Anteil beträgt ") + anteil +

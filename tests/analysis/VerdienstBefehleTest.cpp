@@ -184,6 +184,33 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The mini-job limit follows the month chosen (520 € from October 2022, 450 €
+// before), whichever month the program started in.
+TEST_F(VerdienstBefehle, MiniJobGrenzeFolgtDemGewaehltenMonat) {
+    for (const QDate start : {QDate(2022, 5, 15), QDate(2022, 11, 15)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        heute = start;
+        neuStarten();
+        modul = {};
+        modul.anbinden();
+        v->showForm();
+        v->Combo1.setListIndex(0);
+        v->BruVer.setText(QStringLiteral("500"));
+        v->MonatCombo.setListIndex(9);
+        dialoge->answer(vbOK);
+        weiter();
+        ASSERT_EQ(dialoge->messages().size(), 1u);
+        EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("MiniJob-Grenze von 520  €")))
+            << dialoge->messages()[0].text.toStdString();
+        EXPECT_EQ(modul.aufrufe, 0);
+        v->MonatCombo.setListIndex(8);
+        weiter();
+        EXPECT_EQ(dialoge->messages().size(), 1u);
+        EXPECT_EQ(modul.aufrufe, 1);
+        EXPECT_FLOAT_EQ(rules::jahresparameter().Geringfuegigkeitsgrenze, 450);
+    }
+}
+
 // --- hand-over ---------------------------------------------------------------------------------
 
 TEST_F(VerdienstBefehle, HandOverPutsTheModuleWindowInThisPlace) {

@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "rules/Grundwerte.h"
 #include "rules/Lohnsteuer.h"
+#include "rules/Rechenjahr.h"
 #include "storage/Einkommensdatei.h"
 #include "support/TestEnvironment.h"
 
@@ -236,6 +237,33 @@ TEST_F(VerdienstImport, RefusedFilesChangeNothing) {
     EXPECT_EQ(v->BruVer.text(), QStringLiteral("556,01"));
     EXPECT_EQ(v->Combo2.listIndex(), 3); // 1.5 allowances
     EXPECT_EQ(v->PVP.value(), 0);        // children: no childless surcharge
+}
+
+// The mini-job limit of the file's month: 520 from October 2022, 450 before,
+// whichever month the program started in.
+TEST_F(VerdienstImport, MiniJobGrenzeDesMonatsDerDatei) {
+    for (const QDate start : {QDate(2022, 5, 15), QDate(2022, 11, 15)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        heute = start;
+        neuStarten();
+        auto p = datei();
+        p.Rechenjahr = 122;
+        p.Rechenbrutto = CCur(500);
+        p.Rechenmonat = 11;
+        schreiben(p);
+        dialoge->answer(vbOK);
+        importieren();
+        ASSERT_EQ(dialoge->messages().size(), 1u);
+        EXPECT_EQ(dialoge->messages().back().text,
+                  QStringLiteral("Berechnungen im Niedriglohnbereich <= 520 € nicht möglich!"));
+        neueDialoge();
+        p.Rechenmonat = 9;
+        schreiben(p);
+        importieren();
+        EXPECT_TRUE(dialoge->messages().empty());
+        EXPECT_EQ(v->MonatCombo.listIndex(), 8);
+        EXPECT_FLOAT_EQ(rules::jahresparameter().Geringfuegigkeitsgrenze, 450);
+    }
 }
 
 TEST_F(VerdienstImport, OlderLayoutsImport) {

@@ -42,7 +42,9 @@ TEST_P(VerdienstKVJahr, TotalAndSubsidyUseTheRatesOfTheYear) {
     const auto& b = rules::beitragswerte();
     const float bbg = rules::jahresparameter().BBGKranken;
     EXPECT_FLOAT_EQ(b.KVErstattung, float(anteil(bbg, k.satzAnteil)));
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, float(2 * anteil(bbg, k.satzGesamt)));
+    // the member's share is what the subsidy leaves of the total, rounded once
+    EXPECT_FLOAT_EQ(b.FreiKVBeitrag,
+                    float(anteil(bbg, k.satzAnteil) + anteil(bbg, 2 * k.satzGesamt - k.satzAnteil)));
     EXPECT_EQ(fenster.Erstatt.text(), platform::formatStandard(b.KVErstattung));
     EXPECT_EQ(fenster.FreiBeitrag.text(), platform::formatStandard(b.FreiKVBeitrag));
 }
@@ -148,7 +150,8 @@ TEST_F(VerdienstFall, From2024TheTotalsFollowTheChildrenCode) {
     const auto& b = rules::beitragswerte();
     EXPECT_FLOAT_EQ(p.PVSatz, rules::jahrestabellen().PVSatzTabelle(2024 - 1991));
     EXPECT_GT(p.PVSatz, 0);
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, p.PVSatz - 0.5f)));
+    // the member bears the whole discount
+    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, p.PVSatz - 1.0f)));
     // A parent in 2022 pays no surcharge in the total.
     fenster.JahrCombo.setListIndex(2022 - 2006);
     EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, 3.05f)));
@@ -241,6 +244,15 @@ TEST_F(VerdienstFall, December2015NoticeOnceForYearOrMonth) {
     fenster.MonatCombo.setListIndex(11);
     EXPECT_EQ(dialoge->messages().size(), 2u);
     EXPECT_EQ(rules::grundwerte().Rechenmonat, 12);
+}
+
+// The § 3 Nr. 63 top-up is measured on the general pension ceiling, for a
+// Knappschaft member too: 2018 8 % of 6 500 = 520, of which 260 on top.
+TEST_F(VerdienstGeladen, TopUpOnTheGeneralCeilingForAKnappschaftMember) {
+    rules::jahreseingaben().Knappschaft = 1;
+    v->JahrCombo.setListIndex(2018 - 2006);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Aufstockung63Jahr, 3120);
+    EXPECT_FLOAT_EQ(engine::lohneingaben().Aufstockung63Monat, 260);
 }
 
 TEST_F(VerdienstGeladen, RateAndExtraLabelsFollowTheYear) {

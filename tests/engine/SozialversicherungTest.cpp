@@ -218,18 +218,23 @@ TEST_F(SVTest, ZeroRatesGiveNoContribution) {
     EXPECT_NEAR(lohnergebnisse().RVBeitragAN, 279.00, 1e-9);
 }
 
-TEST_F(SVTest, PrivateValuesReplaceKVAndPVOnlyAboveTheCeilingOrAlways) {
+// Above the ceiling but up to the compulsory-insurance limit (2025: 6 150)
+// the member stays compulsory and pays the statutory share of the ceiling.
+TEST_F(SVTest, PrivateValuesReplaceKVAndPVOnlyAboveTheCompulsoryLimitOrAlways) {
     monat(2025, 5, 2.5f);
     auto& bw = rules::beitragswerte();
     bw.FreiKVBeitrag = 900;
     bw.KVErstattung = 400;
     bw.FreiPVBeitrag = 200;
     bw.PVErstattung = 90;
-    lohn(5512.5); // at the ceiling: statutory
-    SozialversicherungAN();
-    EXPECT_NEAR(lohnergebnisse().KVBeitragAN, 471.32, 1e-9);
+    ASSERT_FLOAT_EQ(rules::jahresparameter().JAEGMonat, 6150);
+    for (double brutto : {5512.5, 5512.51, 6150.0}) {
+        lohn(brutto);
+        SozialversicherungAN();
+        EXPECT_NEAR(lohnergebnisse().KVBeitragAN, 471.32, 1e-9) << brutto;
+    }
 
-    lohn(5512.51);
+    lohn(6150.01);
     SozialversicherungAN();
     EXPECT_NEAR(lohnergebnisse().KVBeitragAN, 500, 1e-4);
     EXPECT_NEAR(lohnergebnisse().PVBeitragAN, 110, 1e-4);

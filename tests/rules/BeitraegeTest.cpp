@@ -243,7 +243,8 @@ TEST_F(PflegeBeitragTest, EmployerShareOfTheAdditionalRateOnlyFrom2019) {
     jahresparameter().BBGPflege = 4050;
     PflegeBeitragRechnen(3);
     EXPECT_FLOAT_EQ(b.KVErstattung, 295.65f);  // 4050 x 7.3 %
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 627.76f); // 15.5 %: 313.875 -> 313.88
+    // the member's 8.2 % rounded once: 332.10; the total 15.5 % is 627.75
+    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 627.75f);
     // 2018: the additional rate is the employee's alone
     jahr(118);
     b.VorJahr2015 = 0;

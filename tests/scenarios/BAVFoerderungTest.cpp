@@ -59,6 +59,54 @@ TEST(BAVFoerderung, FreiteileDerNeuenZahlung) {
     }
 }
 
+// From 2018 an old § 40b contract lowers the 8 % room by its flat-taxed
+// contributions; up to 2017 it takes away the top-up. The SV-free 4 % stays.
+TEST(BAVFoerderung, Alte40bVersicherungNachJahr) {
+    rules::SVWerteLaden();
+    struct {
+        std::int16_t jahr;
+        double grenze, aufstockung, alt40b, steuerfrei, svfrei;
+    } const faelle[] = {
+        {124, 302, 302, 146, 458, 302}, // 604 - 146
+        {118, 260, 260, 146, 374, 260}, // 520 - 146
+        {125, 322, 322, 100, 500, 322}, // room 544, payment 500 within it
+        {117, 254, 150, 146, 254, 254}, // before 2018: the 4 % only
+    };
+    for (const auto& f : faelle) {
+        auto e = eingaben(1, 0, f.alt40b);
+        e.jahr = f.jahr;
+        e.grenze = eur(f.grenze);
+        e.aufstockung = eur(f.aufstockung);
+        const auto t = rules::NeueBAVFreiteile(e, eur(500));
+        EXPECT_EQ(t.steuerfrei, eur(f.steuerfrei)) << f.jahr;
+        EXPECT_EQ(t.svfrei, eur(f.svfrei)) << f.jahr;
+        EXPECT_EQ(t.maxFoerderung, f.jahr < 118 ? eur(f.grenze) : eur(f.grenze + f.aufstockung - f.alt40b))
+            << f.jahr;
+    }
+}
+
+// A second employment (class VI) frees nothing, whatever the route.
+TEST(BAVFoerderung, KlasseSechsBefreitNichts) {
+    for (std::int16_t weg : {-1, 1, 3}) {
+        auto e = eingaben(weg, -1, 0, 0, 0, true, 100, 3100);
+        e.klasse = 6;
+        const auto t = rules::NeueBAVFreiteile(e, eur(500));
+        EXPECT_EQ(t.steuerfrei, Currency{}) << weg;
+        EXPECT_EQ(t.svfrei, Currency{}) << weg;
+        EXPECT_EQ(t.maxFoerderung, Currency{}) << weg;
+        e.klasse = 5;
+        EXPECT_GT(rules::NeueBAVFreiteile(e, eur(500)).svfrei, Currency{}) << weg;
+    }
+}
+
+// An existing contract whose free part exceeds the room (a top-up of
+// another year): the highest funded payment is 0, not negative.
+TEST(BAVFoerderung, HoechsteFoerderungNieNegativ) {
+    const auto t = rules::NeueBAVFreiteile(eingaben(1, 2, 700, 592, 322), Currency{});
+    EXPECT_EQ(t.maxFoerderung, Currency{});
+    EXPECT_EQ(t.steuerfrei, Currency{});
+}
+
 TEST(BAVFoerderung, FreiteileDerBestehendenBAV) {
     struct {
         std::int16_t art;
@@ -74,14 +122,17 @@ TEST(BAVFoerderung, FreiteileDerBestehendenBAV) {
     }
 }
 
-// 2024: health 14,6, care 3,4, pension 18,6, unemployment 2,6.
+// 2024: health 14,6 + 1,7, care 3,4, pension 18,6, unemployment 2,6. From
+// 2019 the employer pays half of the additional rate; before, it does not.
 TEST(BAVFoerderung, AGSVAnteilMitSachsen) {
     rules::SVWerteLaden();
-    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 0, 3), 19.6f);
-    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1, 2), 19.6f);
-    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1, 3), 19.1f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1.7f, 0, 3), 20.45f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1.7f, 1, 2), 20.45f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1.7f, 1, 3), 19.95f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(119, 14.6f, 0.9f, 0, 0), 19.825f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(118, 14.6f, 1.0f, 0, 0), 19.375f);
     // a year outside the tables counts with rates of 0
-    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(80, 14.6f, 0, 0), 7.3f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(80, 14.6f, 1.0f, 0, 0), 7.3f);
 }
 
 TEST(BAVFoerderung, PauschsteuernEinerAlten40bVersicherung) {

@@ -185,23 +185,25 @@ TEST_F(ModulFenster, ModulkaestchenSchaltenIhreEingaben) {
     EXPECT_EQ(m.BAVWegNeu, 3);
 }
 
-// The employer's SV share of 2024 (14,6 + 3,4 + 18,6 + 2,6) / 2, one point of
-// care less in Sachsen; its button puts it into the percentage.
+// The employer's SV share of 2024 (14,6 + 1,7 + 3,4 + 18,6 + 2,6) / 2, one
+// point of care less in Sachsen; its button puts it into the percentage.
 TEST_F(ModulFenster, AGSVAnteilUndSeinKnopf) {
     jahr(2024);
+    v->ZusKVCmb.setText(QStringLiteral("1,7"));
     c->Form_Activate();
-    EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt 19,6%! Für komplette")));
-    EXPECT_EQ(c->Command3.caption(), QStringLiteral("19,6% einsetzen --->"));
+    EXPECT_TRUE(
+        c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt 20,45%! Für komplette")));
+    EXPECT_EQ(c->Command3.caption(), QStringLiteral("20,45% einsetzen --->"));
     c->AGZuschChk.setValue(1);
     c->Command3.click();
-    EXPECT_EQ(c->Text6.text(), QStringLiteral("19,6"));
-    EXPECT_DOUBLE_EQ(analysis::modulwerte().AGZuschussProzent, 19.6);
+    EXPECT_EQ(c->Text6.text(), QStringLiteral("20,45"));
+    EXPECT_DOUBLE_EQ(analysis::modulwerte().AGZuschussProzent, 20.45);
 
     v->Landgruppe[1].setValue(true);
     v->Kombi1.setListIndex(3);
     ASSERT_EQ(analysis::falleingaben().FallLand, 3);
     c->Form_Activate();
-    EXPECT_EQ(c->Command3.caption(), QStringLiteral("19,1% einsetzen --->"));
+    EXPECT_EQ(c->Command3.caption(), QStringLiteral("19,95% einsetzen --->"));
     EXPECT_TRUE(c->caption().endsWith(QStringLiteral(" - Entgeltumwandlung ") +
                                       analysis::programmwerte().Titeldatei));
 }
