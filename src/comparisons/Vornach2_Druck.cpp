@@ -169,7 +169,7 @@ void Vornach2::Fein_DruckenVWL() {
         // The table
         const double aufloesung = 1 - v.OhneVWLAufloesung;
         const double enthalten = double(e.VWLEnthalten) * VL;
-        const double frei = e.SteuerfreiBetrag;
+        const double frei = e.SteuerfreiBetrag.toDouble();
         if (s.FolgejahrAbfrage == -1 && anlagebetrag != 0)
             z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(" ohne:"),
                          QString::number(t.J + 1) + QStringLiteral(" mit:"));
