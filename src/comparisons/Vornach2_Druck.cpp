@@ -65,7 +65,7 @@ void Vornach2::Fein_DruckenVWL() {
         doEvents();
         p.setScaleMode(ScaleMode::Millimeters);
         const Tabellenwerte t = tabellenwerte();
-        const double VL = t.VL, AG = t.AG, G = t.G, GV = e.GeldvorteilWert;
+        const double VL = t.VL, AG = t.AG, G = t.G, GV = e.GeldvorteilWert.toDouble();
         const bool arbeitgeber = parseNumber(AGANschalt.tag()).value_or(0.0) != 0;
         const int route = Combo1.listIndex();
         auto& z = Tabellenzeilen;

@@ -117,7 +117,7 @@ void Steuerbrutto() {
     const Currency frei = e.SteuerfreiBetrag + CCur(e.SteuerfreiBAV) + CCur(e.SteuerfreiDV);
     r.SteuerfreiSumme = float(frei.toDouble());
     r.SteuerbruttoMonat =
-        r.Rechenbrutto + CCur(e.GeldvorteilWert) - frei + CCur(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
+        r.Rechenbrutto + e.GeldvorteilWert - frei + CCur(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
     rules::Werbungskostensetzen(st.LStKlasse, st.Versorgungsbezug, r.SteuerbruttoMonat, e.KonstSteuersatzAn);
 }
 

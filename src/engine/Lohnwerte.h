@@ -39,7 +39,7 @@ struct Lohneingaben {
     std::int16_t OhneSoli = 0;            // profile flag behind the check box OhnSol
 
     // --- tax-free amounts, benefits, VWL, direct insurance --------------------
-    float GeldvorteilWert = 0;             // monthly benefit in kind
+    platform::Currency GeldvorteilWert{};  // monthly benefit in kind
     platform::Currency SteuerfreiBetrag{}; // monthly amount free of wage tax
     float SteuerfreiBAV = 0;               // tax-free BAV (U-Kasse, PK, PF)
     float SteuerfreiDV = 0;                // tax-free direct insurance

@@ -618,7 +618,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     platform::skipOnError([&] {
         SonstigZuegli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
                                                     e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
-                                                    e.GeldvorteilWert));
+                                                    e.GeldvorteilWert.toDouble()));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     });
     platform::skipOnError([&] {

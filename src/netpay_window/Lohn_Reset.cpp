@@ -305,7 +305,7 @@ void Lohn::ruecksetzenNeueDatei() {
     e.SVBruttoAbweichend = {};
     e.SVBruttoAbweichendAn = 0;
     e.NettoBeAbzuege = {};
-    e.GeldvorteilWert = 0;
+    e.GeldvorteilWert = {};
     r.SteuerfreiSumme = 0;
     st.Dateiname = QStringLiteral("Neue Datei");
     dw.Kopfzeile1.clear();

@@ -209,7 +209,7 @@ bool Lauf::einrichten() {
     }
     auto& r = szenarioergebnisse();
     e.SteuerfreiBetrag = r.AltSteuerfrei + f.SteuerfreieBezuege;
-    e.SVBruttoAbweichend = g0 - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert);
+    e.SVBruttoAbweichend = g0 - r.AltSVFrei - f.SteuerfreieBezuege + e.GeldvorteilWert;
     e.SVBruttoAbweichendAn = 1;
     e.ImmerDaAn = f.IndividuellImmer;
     e.KVArt = f.FallKVArt;
@@ -251,7 +251,8 @@ void Lauf::einrichtenArbeitswerte() {
     }
     // 10
     e.Jahresfreibetrag = float(12 * f.MonatsFreibetrag.toDouble());
-    e.GeldvorteilWert = f.FallGeldvorteil;
+    // The input window keeps the benefit as a single: back to its cents.
+    e.GeldvorteilWert = CCur(rules::Runden(double(f.FallGeldvorteil), 2));
 }
 
 // The rules of the occupational status: trainees without transition-zone
@@ -382,7 +383,7 @@ void Lauf::s4() {
     auto& e = engine::lohneingaben();
     auto& r = szenarioergebnisse();
     e.SVBruttoAbweichend =
-        f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert);
+        f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege + e.GeldvorteilWert;
     e.SteuerfreiBetrag = r.AltSteuerfrei + f.SteuerfreieBezuege;
     r.BAVausVWLAG = {};
     gLetzt_ = f.FallBrutto + f.AltBAVZuschuss;
@@ -433,7 +434,7 @@ Lauf::Pass Lauf::durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool 
     const Currency g = f.FallBrutto + f.AltBAVZuschuss + r.BAVausVWLAG + z + vlag;
     gLetzt_ = g;
     e.SVBruttoAbweichend = f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege -
-                           r.NeuSVFrei + r.BAVausVWLAG + z + vlag + alsBetrag(e.GeldvorteilWert);
+                           r.NeuSVFrei + r.BAVausVWLAG + z + vlag + e.GeldvorteilWert;
     e.SteuerfreiBetrag = r.AltSteuerfrei + r.NeuSteuerfrei + f.SteuerfreieBezuege;
     if (grenzenPruefen) {
         if (g > Currency::fromUnits(30000)) {

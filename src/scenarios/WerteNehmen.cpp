@@ -62,7 +62,7 @@ void WerteNehmen(std::int16_t i) {
     // An old § 40b direct insurance is not taken off the net here.
     const Currency A = f.AltBAVArt != 0 ? f.AltBAVBetrag : Currency{};
     const Currency stf = e.SteuerfreiBetrag;
-    const Currency gv = alsBetrag(e.GeldvorteilWert);
+    const Currency gv = e.GeldvorteilWert;
     const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
 
     // 1: the net amount of the scenario

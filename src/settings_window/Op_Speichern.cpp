@@ -214,7 +214,7 @@ void Op::speichernUndSchliessen() {
     if (e.DVBegrenzt == 1 && e.DirektVersBetrag > float(e.Pauschal40bGrenze))
         r.BAVBetrag = float(e.Pauschal40bGrenze);
     netpay_window::Lohn& l = lohn();
-    e.GeldvorteilWert = zahlF(GeldVorteil.text());
+    e.GeldvorteilWert = zahlC(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
     if (ArbGebTeilIndex < 7)
         e.VLArbeitgeberanteil = float(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));

@@ -3,6 +3,7 @@
 // case ran before it.
 #include "SzenarioFall.h"
 
+#include "platform/Numbers.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 
@@ -22,6 +23,7 @@ struct Kunde {
     int gruppe = 0, land = 0; // region (0 alte, 1 neue Länder) and the Land's place in its list
     bool kirche = false;
     bool kinderlos = false;
+    double kvZusatz = 0; // additional health rate in per cent
     Fall fall;
 };
 
@@ -52,6 +54,7 @@ protected:
         v->MonatCombo.setListIndex(k.monat - 1);
         v->Check1.setValue(k.kirche ? 1 : 0);
         v->PVP.setValue(k.kinderlos ? 1 : 0);
+        v->ZusKVCmb.setText(platform::str(k.kvZusatz));
         SzenarioFall::eingeben(k.fall);
     }
 
@@ -98,6 +101,7 @@ std::vector<Kunde> kunden() {
          .monat = 5,
          .land = NordrheinWestfalen,
          .kirche = true,
+         .kvZusatz = 0.9,
          .fall = {.name = "NRW, Klasse I, Umwandlung",
                   .brutto = 4200,
                   .umwandlung = true,
@@ -114,11 +118,13 @@ std::vector<Kunde> kunden() {
          .monat = 9,
          .land = BerlinWest,
          .kirche = true,
+         .kvZusatz = 1.5,
          .fall = {.name = "Berlin (West), Klasse V, Kappung", .brutto = 5998.06, .klasse = 5, .weg = -1}},
         {.jahr = 2024,
          .monat = 3,
          .land = Bayern,
          .kirche = true,
+         .kvZusatz = 1.7,
          .fall = {.name = "Bayern, Klasse II, alte §40b",
                   .brutto = 3100,
                   .klasse = 2,
@@ -132,6 +138,7 @@ std::vector<Kunde> kunden() {
          .land = Sachsen,
          .kirche = true,
          .kinderlos = true,
+         .kvZusatz = 1.6,
          .fall = {.name = "Sachsen, Klasse III, Zuschuss",
                   .brutto = 5200,
                   .klasse = 3,
@@ -143,6 +150,7 @@ std::vector<Kunde> kunden() {
          .monat = 11,
          .land = Bremen,
          .kirche = true,
+         .kvZusatz = 1.3,
          .fall = {.name = "Bremen, Kammerbeitrag",
                   .brutto = 7800,
                   .umwandlung = true,
@@ -153,6 +161,7 @@ std::vector<Kunde> kunden() {
          .gruppe = 1,
          .land = Thueringen,
          .kinderlos = true,
+         .kvZusatz = 1.3,
          .fall = {.name = "Thüringen, Klasse IV",
                   .brutto = 8000,
                   .klasse = 4,
@@ -163,6 +172,7 @@ std::vector<Kunde> kunden() {
          .monat = 2,
          .land = Hamburg,
          .kirche = true,
+         .kvZusatz = 2.5,
          .fall = {.name = "Hamburg, Klasse III, Kappung", .brutto = 12000, .klasse = 3, .weg = -1}},
         {.jahr = 2019,
          .monat = 10,
@@ -176,6 +186,7 @@ std::vector<Kunde> kunden() {
          .monat = 4,
          .land = BadenWuerttemberg,
          .kirche = true,
+         .kvZusatz = 2.9,
          .fall = {.name = "Baden-Württemberg, Klasse I",
                   .brutto = 2400,
                   .umwandlung = true,
@@ -238,13 +249,15 @@ TEST_F(Fallfolge, BemessungsgrenzenDerRegionDesFalls) {
 }
 
 // The Land's cap of the church tax (Berlin: 3 % of the taxable income)
-// holds at the first run of a session as at every later one.
+// holds at the first run of a session as at every later one; without it
+// the church tax would be 166,14 €.
 TEST_F(Fallfolge, KirchensteuerkappungSchonImErstenLauf) {
     const Kunde berlin = {
         .jahr = 2019,
         .monat = 9,
         .land = BerlinWest,
         .kirche = true,
+        .kvZusatz = 1.5,
         .fall = {.name = "Berlin (West), Klasse V", .brutto = 5998.06, .klasse = 5, .weg = -1}};
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
