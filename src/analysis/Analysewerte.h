@@ -192,4 +192,10 @@ QDate heute();
 QSize bildschirmPixel();
 int bildschirmHoeheTwips();
 
+// The church-tax cap, flat and minimum church tax and the chamber levy of a
+// Land in a year. The input window sets them when the Land is chosen; the
+// scenario run sets them again for its case, since the net-pay window's load
+// resets them to its start settings.
+void Landeseinstellungen(std::int16_t rechtskreis, std::int16_t landnummer, std::int16_t jahr);
+
 } // namespace analysis

@@ -325,7 +325,7 @@ void Verdienst::loeschenFallUndAusgleich() {
     schritt([&] { GesamtPKPV.setText(QStringLiteral("0")); });
     rules::steuerwerte().PrivatKVPVBeitrag = 0;
     schritt([&] { GeldWerterV.setText(QStringLiteral("0")); });
-    engine::lohneingaben().GeldvorteilWert = 0;
+    engine::lohneingaben().GeldvorteilWert = {};
     schritt([&] { KundenName.setText(QString()); });
 }
 

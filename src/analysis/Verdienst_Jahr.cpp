@@ -234,28 +234,11 @@ void Verdienst::Kombi1_Click() {
     auto& je = rules::jahreseingaben();
     auto& e = engine::lohneingaben();
     auto& b = rules::beitragswerte();
-    auto& s = rules::steuerpauschalen();
     auto& f = falleingaben();
     je.Landnummer = std::int16_t(Kombi1.listIndex());
-    const auto kirche = rules::KirchensteuerDesLandes(je.Rechtskreis, je.Landnummer, g().Rechenjahr);
-    f.KiStSatz = kirche.KiStSatz;
-    e.KappungSatz = kirche.KappungSatz;
-    e.PauschKiStSatz = kirche.PauschKiStSatz;
-    s.MindestKirchensteuer = kirche.MindestKirchensteuer;
-    if (je.Rechtskreis == 1) {
-        e.KammerProzent = e.KammerAb = e.KammerMax = 0;
-        s.MiniKirWert = 0;
-        b.PVAufteilung = je.Landnummer == Sachsen ? 2 : 1;
-    } else {
-        const auto kammer = rules::KammersaetzeFuerLand(je.Rechtskreis, je.Landnummer);
-        e.KammerProzent = kammer.Prozent;
-        e.KammerAb = kammer.Ab;
-        e.KammerMax = kammer.Max;
-        if (je.Landnummer == SchleswigHolstein)
-            s.MiniKirWert = 0.3;
-        else
-            s.MiniKirWert = 0;
-    }
+    f.KiStSatz = rules::KirchensteuerDesLandes(je.Rechtskreis, je.Landnummer, g().Rechenjahr).KiStSatz;
+    Landeseinstellungen(je.Rechtskreis, je.Landnummer, g().Rechenjahr);
+    if (je.Rechtskreis == 1) b.PVAufteilung = je.Landnummer == Sachsen ? 2 : 1;
     f.PVSachsen = (je.Rechtskreis == 1 && je.Landnummer == Sachsen) ? 2 : 1;
     // The church-tax rate of a member follows the Land.
     e.Kirchensteuersatz = float(f.Kirchensteuerpflicht) * f.KiStSatz;
@@ -264,6 +247,28 @@ void Verdienst::Kombi1_Click() {
     PKVZuschussRechnen(f.ZuschussAuto);
     f.FallLand = je.Landnummer;
     storage::Einstellungsdatei().schreibenZahl(storage::ini::LandVerdienst, je.Landnummer);
+}
+
+void Landeseinstellungen(std::int16_t rechtskreis, std::int16_t landnummer, std::int16_t jahr) {
+    auto& e = engine::lohneingaben();
+    auto& s = rules::steuerpauschalen();
+    const auto kirche = rules::KirchensteuerDesLandes(rechtskreis, landnummer, jahr);
+    e.KappungSatz = kirche.KappungSatz;
+    e.PauschKiStSatz = kirche.PauschKiStSatz;
+    s.MindestKirchensteuer = kirche.MindestKirchensteuer;
+    if (rechtskreis == 1) {
+        e.KammerProzent = e.KammerAb = e.KammerMax = 0;
+        s.MiniKirWert = 0;
+    } else {
+        const auto kammer = rules::KammersaetzeFuerLand(rechtskreis, landnummer);
+        e.KammerProzent = kammer.Prozent;
+        e.KammerAb = kammer.Ab;
+        e.KammerMax = kammer.Max;
+        if (landnummer == SchleswigHolstein)
+            s.MiniKirWert = 0.3;
+        else
+            s.MiniKirWert = 0;
+    }
 }
 
 } // namespace analysis

@@ -67,7 +67,7 @@ void Vornach2::Fein_DruckenVWL() {
         doEvents();
         p.setScaleMode(ScaleMode::Millimeters);
         const Tabellenwerte t = tabellenwerte();
-        const double VL = t.VL, AG = t.AG, G = t.G, GV = e.GeldvorteilWert;
+        const double VL = t.VL, AG = t.AG, G = t.G, GV = e.GeldvorteilWert.toDouble();
         const bool arbeitgeber = parseNumber(AGANschalt.tag()).value_or(0.0) != 0;
         const int route = Combo1.listIndex();
         auto& z = Tabellenzeilen;
@@ -171,7 +171,7 @@ void Vornach2::Fein_DruckenVWL() {
         // The table
         const double aufloesung = 1 - v.OhneVWLAufloesung;
         const double enthalten = double(e.VWLEnthalten) * VL;
-        const double frei = e.SteuerfreiBetrag;
+        const double frei = e.SteuerfreiBetrag.toDouble();
         if (s.FolgejahrAbfrage == -1 && anlagebetrag != 0)
             z[0] = reihe(Leer, QString::number(t.J) + QStringLiteral(" ohne:"),
                          QString::number(t.J + 1) + QStringLiteral(" mit:"));

@@ -158,7 +158,7 @@ void Vornach2::TabelleZAVWL() {
     z[14] = zeile(QStringLiteral("AG-Zuschüsse VWL+BAV"), fmt(VL), fmt(AG + VL)) + Tab;
     z[15] = zeile(QStringLiteral("Entgeltumwandlung"), {}, fmt(t.U - AG - aufloesung * VL));
     const double enthalten = double(e.VWLEnthalten) * VL;
-    const double frei = double(e.SteuerfreiBetrag);
+    const double frei = e.SteuerfreiBetrag.toDouble();
     z[16] = zeile(QStringLiteral("Steuerbrutto"), fmt(G + enthalten - frei),
                   fmt(G - t.U + enthalten + AG - frei)) +
             CRLF;

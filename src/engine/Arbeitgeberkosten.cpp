@@ -458,7 +458,7 @@ void unfallversicherung(const Lauf& k) {
         if (k.w + static_cast<double>(r.SteuerfreiSumme) > grenze) {
             basis = grenze;
         } else {
-            basis = k.w + static_cast<double>(e.SteuerfreiBetrag) +
+            basis = k.w + e.SteuerfreiBetrag.toDouble() +
                     (1 - e.PKPFNurSteuerfrei) * static_cast<double>(e.SteuerfreiBAV) +
                     (1 - e.BAVNurSteuerfrei) * static_cast<double>(e.SteuerfreiDV);
             if (e.DVZahlart == 0 && e.DVBegrenzt == 1) basis += static_cast<double>(e.DirektVersBetrag);

@@ -129,11 +129,11 @@ void Ergebnisanzeige() {
     w.PauschAnz.setCaption(rules::BetragFormat(double(r.PauschsteuerANBetrag)));
 
     const float n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
+    const float vorteil = float(e.GeldvorteilWert.toDouble());
     if (r.BAVBetrag < float(e.Pauschal40bGrenze))
-        r.SonstigeZuAbzuege =
-            n - float(e.DVZahlart) * e.DirektVersBetrag - e.GeldvorteilWert - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = n - float(e.DVZahlart) * e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
     else
-        r.SonstigeZuAbzuege = n - e.DirektVersBetrag - e.GeldvorteilWert - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = n - e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
     w.SonstigZuegli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
 
     // 5: the one-off panels; the employer costs read Einmal(0).
@@ -155,7 +155,7 @@ void Ergebnisanzeige() {
     r.NettoWert = netto.toDouble();
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
-    r.GesamtbruttoMonat = float((r.Rechenbrutto + CCur(e.Einmalzahlung) + CCur(e.GeldvorteilWert) +
+    r.GesamtbruttoMonat = float((r.Rechenbrutto + CCur(e.Einmalzahlung) + e.GeldvorteilWert +
                                  CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil)))
                                     .toDouble());
 

@@ -113,9 +113,11 @@ void Steuerbrutto() {
         r.Rechenbrutto = CCur(double(w.GeldEingabe.value()) + double(w.PfgEingabe.value()) / 100.0);
     else
         r.Rechenbrutto = CCur(e.Bruttowert);
-    r.SteuerfreiSumme = e.SteuerfreiBetrag + e.SteuerfreiBAV + e.SteuerfreiDV;
-    r.SteuerbruttoMonat = r.Rechenbrutto + CCur(e.GeldvorteilWert) - CCur(r.SteuerfreiSumme) +
-                          CCur(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
+    // Summed in cents: a single-precision sum above 1000 loses the last cent.
+    const Currency frei = e.SteuerfreiBetrag + CCur(e.SteuerfreiBAV) + CCur(e.SteuerfreiDV);
+    r.SteuerfreiSumme = float(frei.toDouble());
+    r.SteuerbruttoMonat =
+        r.Rechenbrutto + e.GeldvorteilWert - frei + CCur(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
     rules::Werbungskostensetzen(st.LStKlasse, st.Versorgungsbezug, r.SteuerbruttoMonat, e.KonstSteuersatzAn);
 }
 

@@ -39,8 +39,8 @@ struct Lohneingaben {
     std::int16_t OhneSoli = 0;            // profile flag behind the check box OhnSol
 
     // --- tax-free amounts, benefits, VWL, direct insurance --------------------
-    float GeldvorteilWert = 0;             // monthly benefit in kind
-    float SteuerfreiBetrag = 0;            // monthly amount free of wage tax
+    platform::Currency GeldvorteilWert{};  // monthly benefit in kind
+    platform::Currency SteuerfreiBetrag{}; // monthly amount free of wage tax
     float SteuerfreiBAV = 0;               // tax-free BAV (U-Kasse, PK, PF)
     float SteuerfreiDV = 0;                // tax-free direct insurance
     std::int16_t VWLEnthalten = 0;         // 1 = employer VWL share paid on top of the gross
@@ -101,7 +101,7 @@ struct Lohneingaben {
     std::int16_t KurzfristAn = 0;
 
     // --- contribution settings --------------------------------------------------
-    float SVBruttoAbweichend = 0;
+    platform::Currency SVBruttoAbweichend{}; // contribution gross given instead of the computed one
     std::int16_t SVBruttoAbweichendAn = 0;
     std::int16_t BAVWeg = 0; // 0 none, 1 U-Kasse, 2 LAZ, 3 PK/DV 3.63, 4 PF
     float AGZuschussBAV = 0;

@@ -149,7 +149,7 @@ Currency svBrutto(float T) {
     const auto& je = rules::jahreseingaben();
     const int y = rules::grundwerte().Rechenjahr;
     const bool abweichend = e.SVBruttoAbweichendAn != 0;
-    const Currency vorgabe = CCur(static_cast<double>(e.SVBruttoAbweichend));
+    const Currency vorgabe = e.SVBruttoAbweichend;
 
     Currency sv;
     if (abweichend)

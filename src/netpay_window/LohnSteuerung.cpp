@@ -171,4 +171,8 @@ LohnSteuerung lohnSteuerung() {
     return LohnSteuerung(platform::form<Lohn>());
 }
 
+void lohnEntladen() {
+    platform::windows().unload<Lohn>();
+}
+
 } // namespace netpay_window

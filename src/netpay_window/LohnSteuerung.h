@@ -123,5 +123,8 @@ private:
 
 // The program's net-pay window; the first use loads it hidden.
 LohnSteuerung lohnSteuerung();
+// Unloads the window when it is loaded, so that the next use loads it
+// afresh; loads nothing.
+void lohnEntladen();
 
 } // namespace netpay_window

@@ -152,7 +152,7 @@ void Lohn::AbgabenTextBilden() {
         zeile(Bezeichnung22.caption(), SoliBei.caption()),
         zeile(Bezeichnung14.caption(), KirchSteuer.caption()),
         zeile(Bezeichnung38.caption(), PauschAnz.caption()),
-        zeile(op[0], BetragFormat(double(e.SVBruttoAbweichend))),
+        zeile(op[0], BetragFormat(e.SVBruttoAbweichend)),
         zeile(Bezeichnung7.caption(), KrankBei.caption()),
         zeile(Bezeichnung8.caption(), RentBei.caption()),
         zeile(Bezeichnung11.caption(), ArbeitslosBei.caption()),

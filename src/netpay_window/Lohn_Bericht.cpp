@@ -480,7 +480,7 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     z[17] = betragszeile(QStringLiteral("davon Sonderzahlungen:  "), double(e.Einmalzahlung), euro);
     z[18] = betragszeile(e.SteuerfreiText, double(r.SteuerfreiSumme), euro);
     z[19] = betragszeile(QStringLiteral("zusätzlich geldwerter Vorteil:"), VorteilsGeld.caption(), euro);
-    if (e.GeldvorteilWert > 0) z[19] += QStringLiteral(" +");
+    if (e.GeldvorteilWert > platform::Currency{}) z[19] += QStringLiteral(" +");
     z[20] = betragszeile(dv363 ? QStringLiteral("Direktversicherung (§3.63):")
                                : QStringLiteral("Direktversicherung (§40b):"),
                          double(e.DirektVersBetrag), euro);

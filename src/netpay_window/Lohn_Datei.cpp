@@ -48,6 +48,7 @@ struct InProfil {
     void operator()(platform::RecordField& feld, double wert) const {
         feld = platform::RecordField::fromNumber(wert);
     }
+    void operator()(float& feld, platform::Currency wert) const { feld = float(wert.toDouble()); }
 };
 struct AusProfil {
     template <class F, class V> void operator()(const F& feld, V& wert) const { wert = static_cast<V>(feld); }
@@ -59,6 +60,10 @@ struct AusProfil {
             wert = satzAusText(feld.text);
         else
             wert = 0;
+    }
+    // The file keeps the amount as a single; it was entered in cents.
+    void operator()(float feld, platform::Currency& wert) const {
+        wert = platform::CCur(std::round(double(feld) * 100) / 100);
     }
 };
 
@@ -613,7 +618,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     platform::skipOnError([&] {
         SonstigZuegli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
                                                      e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
-                                                     e.GeldvorteilWert));
+                                                     e.GeldvorteilWert.toDouble()));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     });
     platform::skipOnError([&] {

@@ -60,7 +60,7 @@ void Lohn::SonstigesUebersicht() {
     const auto& r = engine::lohnergebnisse();
     const QString text =
         QStringLiteral("Sonstige Be-/Abzüge enthalten:\n") + QStringLiteral("Abzug wg. geldw. Vorteil: -") +
-        rules::BetragFormat(double(e.GeldvorteilWert)) + QStringLiteral("\n") +
+        rules::BetragFormat(e.GeldvorteilWert) + QStringLiteral("\n") +
         QStringLiteral("Direktversicherung: -") + rules::BetragFormat(double(e.DirektVersBetrag)) +
         QStringLiteral("\n") + QStringLiteral("Kammerbeitrag: -") +
         rules::BetragFormat(double(r.KammerbeitragMonat)) + QStringLiteral("\n") + e.NettoAbzug1Text +

@@ -159,7 +159,8 @@ void Lohn::ruecksetzenPflegeUndBAV() {
     schritt([&] { PVP.setValue(0); });
 
     e.ZusageNach2004 = 1;
-    e.SteuerfreiBetrag = e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
+    e.SteuerfreiBetrag = {};
+    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
     e.VersorgungsbeginnIndex = 0;
     e.GeburtsjahrIndex = 0;
     e.SonderVersorgung = {};
@@ -301,10 +302,10 @@ void Lohn::ruecksetzenNeueDatei() {
     r.BAVBetrag = 0;
     r.PauschalBasis = 0;
     e.DirektVersBetrag = 0;
-    e.SVBruttoAbweichend = 0;
+    e.SVBruttoAbweichend = {};
     e.SVBruttoAbweichendAn = 0;
     e.NettoBeAbzuege = {};
-    e.GeldvorteilWert = 0;
+    e.GeldvorteilWert = {};
     r.SteuerfreiSumme = 0;
     st.Dateiname = QStringLiteral("Neue Datei");
     dw.Kopfzeile1.clear();
@@ -435,7 +436,8 @@ void Lohn::ruecksetzenAbschluss() {
     ruecksetzenMonatZeigen();
     e.MiniJobRegel = -1;
     e.GleitzoneRegel = -1;
-    e.SteuerfreiBetrag = e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
+    e.SteuerfreiBetrag = {};
+    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
     schritt([&] {
         b.KVZusatzsatz = storage::Einstellungsdatei().dezimal(storage::ini::KVZusatzB);
         KVPLUSCmb.setText(platform::str(b.KVZusatzsatz));

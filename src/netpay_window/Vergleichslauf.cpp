@@ -109,7 +109,7 @@ bool BAVEingetragenAblehnen() {
 
 bool SVBruttoVorgabeAblehnen() {
     const auto& e = engine::lohneingaben();
-    if (!(e.SVBruttoAbweichend > 0 && e.SVBruttoAbweichendAn == 1)) return false;
+    if (!(e.SVBruttoAbweichend > platform::Currency{} && e.SVBruttoAbweichendAn == 1)) return false;
     return ablehnen(QStringLiteral("Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\r"
                                    "Bitte Varianten separat rechnen und SV-Brutto von Hand anpassen!"),
                     platform::vbCritical, Abbruch);

@@ -12,7 +12,7 @@
 #include "analysis/Rahmenfenster.h"
 #include "analysis/Verdienst.h"
 #include "engine/Lohnwerte.h"
-#include "netpay_window/Lohn.h"
+#include "netpay_window/LohnSteuerung.h"
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
@@ -61,7 +61,7 @@ void ErgebnisForm::Form_Unload(int& cancel) {
     skipOnError([] { windows().unload<VWLKost>(); });
     engine::lohneingaben().ProfilGeaendert = 0;
     // The next scenario run loads the net-pay window afresh.
-    skipOnError([] { windows().unload<netpay_window::Lohn>(); });
+    skipOnError([] { netpay_window::lohnEntladen(); });
     pw.ErgebnisTop = top();
     pw.ErgebnisLeft = left();
     if (!programmEnde_) return;

@@ -66,7 +66,7 @@ void ErgebnisForm::XVKDrucken() {
                Bundland.caption();
         z[4] = KVDruckzeile(v ? v->StatusCash.text() : QString());
         z[5] = StKlasse.caption();
-        const double gv = engine::lohneingaben().GeldvorteilWert;
+        const double gv = engine::lohneingaben().GeldvorteilWert.toDouble();
         if (f.SteuerfreieBezuege > Currency{})
             z[6] = QStringLiteral("Enthaltene steuerfreie Zuschläge: ") + BetragFormat(f.SteuerfreieBezuege);
         if (gv > 0) z[6] += QStringLiteral("; zusätzlich geldwerter Vorteil: ") + BetragFormat(gv);

@@ -66,7 +66,7 @@ void ErgebnisForm::formLoad() {
     schritt([&] { ladenLogo(); });
     // 8
     schritt([&] {
-        const float gv = engine::lohneingaben().GeldvorteilWert;
+        const float gv = float(engine::lohneingaben().GeldvorteilWert.toDouble());
         if (gv > 0) {
             GeldWLbl.setVisible(true);
             GeldWLbl.setCaption(GeldWLbl.caption() + QStringLiteral(" ") + BetragFormat(double(gv)));

@@ -16,6 +16,7 @@
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
+#include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "scenarios/Szenarioergebnisse.h"
@@ -187,8 +188,15 @@ bool Lauf::einrichten() {
     rules::beitragswerte().PVAufteilung = f.PVSachsen;
     rules::steuerwerte().PrivatKV = f.FallPrivatKV;
     rules::steuerwerte().PrivatKVPVBeitrag = f.FallPKPVBeitrag;
-    rules::jahreseingaben().Landnummer = f.FallLand;
-    rules::jahreseingaben().Rechtskreis = f.FallLandgruppe;
+    auto& je = rules::jahreseingaben();
+    je.Landnummer = f.FallLand;
+    je.Rechtskreis = f.FallLandgruppe;
+    // The ceilings follow the case's region, church tax and chamber levy its
+    // Land: the window's load and the case before may have left others.
+    je.RechtskreisKV = je.RechtskreisRV = f.FallLandgruppe;
+    analysis::Landeseinstellungen(f.FallLandgruppe, f.FallLand, f.Falljahr);
+    // The minimum church tax of the year, as the window's year switch sets it.
+    rules::Kirchenminipassung();
     // 5
     if (f.Berufsstatus < 2 && e.BesondereLStTabelle == 1) {
         MsgBox(QStringLiteral("Bitte in den Starteinstellungen von Bruvanta die besondere "
@@ -205,9 +213,8 @@ bool Lauf::einrichten() {
         return false;
     }
     auto& r = szenarioergebnisse();
-    e.SteuerfreiBetrag = float((r.AltSteuerfrei + f.SteuerfreieBezuege).toDouble());
-    e.SVBruttoAbweichend =
-        float((g0 - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert)).toDouble());
+    e.SteuerfreiBetrag = r.AltSteuerfrei + f.SteuerfreieBezuege;
+    e.SVBruttoAbweichend = g0 - r.AltSVFrei - f.SteuerfreieBezuege + e.GeldvorteilWert;
     e.SVBruttoAbweichendAn = 1;
     e.ImmerDaAn = f.IndividuellImmer;
     e.KVArt = f.FallKVArt;
@@ -241,10 +248,16 @@ void Lauf::einrichtenArbeitswerte() {
         rules::jahreseingaben().DV363 = 0;
         rules::jahresparameter().Pauschsteuersatz = std::int16_t(f.AltBAVPauschAN * 20);
         e.PauschsteuerAN = f.AltBAVPauschAN;
+    } else {
+        // None left from an old direct insurance of the case before.
+        e.DirektVersBetrag = 0;
+        rules::jahreseingaben().DV363 = 1;
+        e.PauschsteuerAN = 1;
     }
     // 10
     e.Jahresfreibetrag = float(12 * f.MonatsFreibetrag.toDouble());
-    e.GeldvorteilWert = f.FallGeldvorteil;
+    // The input window keeps the benefit as a single: back to its cents.
+    e.GeldvorteilWert = CCur(rules::Runden(double(f.FallGeldvorteil), 2));
 }
 
 // The rules of the occupational status: trainees without transition-zone
@@ -374,10 +387,9 @@ void Lauf::s4() {
     const auto& f = analysis::falleingaben();
     auto& e = engine::lohneingaben();
     auto& r = szenarioergebnisse();
-    e.SVBruttoAbweichend = float(
-        (f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege + alsBetrag(e.GeldvorteilWert))
-            .toDouble());
-    e.SteuerfreiBetrag = float((r.AltSteuerfrei + f.SteuerfreieBezuege).toDouble());
+    e.SVBruttoAbweichend =
+        f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege + e.GeldvorteilWert;
+    e.SteuerfreiBetrag = r.AltSteuerfrei + f.SteuerfreieBezuege;
     r.BAVausVWLAG = {};
     gLetzt_ = f.FallBrutto + f.AltBAVZuschuss;
     lohn_->bruttoSetzen(gLetzt_, netpay_window::Bruttolauf::Weiterer);
@@ -428,10 +440,9 @@ Lauf::Pass Lauf::durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool 
     const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
     const Currency g = f.FallBrutto + f.AltBAVZuschuss + r.BAVausVWLAG + z + vlag;
     gLetzt_ = g;
-    e.SVBruttoAbweichend = float((f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege -
-                                  r.NeuSVFrei + r.BAVausVWLAG + z + vlag + alsBetrag(e.GeldvorteilWert))
-                                     .toDouble());
-    e.SteuerfreiBetrag = float((r.AltSteuerfrei + r.NeuSteuerfrei + f.SteuerfreieBezuege).toDouble());
+    e.SVBruttoAbweichend = f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege -
+                           r.NeuSVFrei + r.BAVausVWLAG + z + vlag + e.GeldvorteilWert;
+    e.SteuerfreiBetrag = r.AltSteuerfrei + r.NeuSteuerfrei + f.SteuerfreieBezuege;
     if (grenzenPruefen) {
         if (g > Currency::fromUnits(30000)) {
             MsgBox(QStringLiteral("Der Bruttobetrag ist mit ") + rules::BetragFormat(g) + Grenzmeldung);

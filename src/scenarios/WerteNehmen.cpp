@@ -61,8 +61,8 @@ void WerteNehmen(std::int16_t i) {
     const Currency V = alsBetrag(e.VLUeberweisung);
     // An old § 40b direct insurance is not taken off the net here.
     const Currency A = f.AltBAVArt != 0 ? f.AltBAVBetrag : Currency{};
-    const Currency stf = alsBetrag(e.SteuerfreiBetrag);
-    const Currency gv = alsBetrag(e.GeldvorteilWert);
+    const Currency stf = e.SteuerfreiBetrag;
+    const Currency gv = e.GeldvorteilWert;
     const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
 
     // 1: the net amount of the scenario
@@ -90,7 +90,7 @@ void WerteNehmen(std::int16_t i) {
         z[1] = F(Currency{});
         z[2] = F(f.FallBrutto + f.AltBAVZuschuss);
         z[3] = F(f.FallBrutto + f.AltBAVZuschuss - stf + gv);
-        z[4] = F(alsBetrag(e.SVBruttoAbweichend));
+        z[4] = F(e.SVBruttoAbweichend);
         abzuegeUebernehmen(lohn, z, 5);
         z[13] = F(r.NettoOhneVWL - A);
         z[14] = F(Currency{});
@@ -129,7 +129,7 @@ void WerteNehmen(std::int16_t i) {
     z[5] = F(zuschuss);
     z[6] = F(f.FallBrutto + bruttoZusatz);
     z[7] = F(steuerBrutto);
-    z[8] = F(alsBetrag(e.SVBruttoAbweichend));
+    z[8] = F(e.SVBruttoAbweichend);
     abzuegeUebernehmen(lohn, z, 9);
     z[17] = F(N + V - A - zahlung);
     z[18] = F(V);

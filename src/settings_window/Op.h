@@ -6,6 +6,7 @@
 // the rest. The net-pay window loads it hidden and unloads it again at every
 // creation (OpVerstecktLaden), so the load is part of setting up the engine.
 #include "platform/Controls.h"
+#include "platform/Currency.h"
 #include "platform/Windows.h"
 
 #include <cstdint>
@@ -350,8 +351,8 @@ private:
     struct Beiseite {
         float pvAlt = 0, rvAlt = 0, avAlt = 0;
         std::int16_t kvKreisAlt = 0, rvKreisAlt = 0;
-        float steuerfreiBetragAlt = 0, steuerfreiBAVAlt = 0, steuerfreiDVAlt = 0, bavSVFreiAlt = 0,
-              svFrei3Alt = 0;
+        platform::Currency steuerfreiBetragAlt{};
+        float steuerfreiBAVAlt = 0, steuerfreiDVAlt = 0, bavSVFreiAlt = 0, svFrei3Alt = 0;
         std::int16_t dvZahlartAlt = 0;
         float freiKVAlt = 0, kvErstAlt = 0, freiPVAlt = 0, pvErstAlt = 0;
         float landAlt = 0;

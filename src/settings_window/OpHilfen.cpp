@@ -17,6 +17,10 @@ QString zahlText(float wert) {
     return platform::str(wert);
 }
 
+QString zahlText(platform::Currency wert) {
+    return platform::str(wert.toDouble());
+}
+
 bool istZahl(const QString& text) {
     return platform::parseNumber(text).has_value();
 }
@@ -27,6 +31,10 @@ double zahl(const QString& text) {
 
 float zahlF(const QString& text) {
     return float(zahl(text));
+}
+
+platform::Currency zahlC(const QString& text) {
+    return platform::CCur(zahl(text));
 }
 
 std::int16_t zahlI(const QString& text) {

@@ -30,11 +30,14 @@ inline constexpr platform::OleColor Hellcyan = platform::rgb(192, 255, 255);
 // keeps its seven significant digits, so 14.6f reads "14,6".
 QString zahlText(double wert);
 QString zahlText(float wert);
+QString zahlText(platform::Currency wert);
 // True when the text reads as a number in the locale.
 bool istZahl(const QString& text);
 // The text's number, 0 when it is none.
 double zahl(const QString& text);
 float zahlF(const QString& text);
+// The text's amount, 0 when it is none.
+platform::Currency zahlC(const QString& text);
 std::int16_t zahlI(const QString& text);
 
 // Number box, rule A: an empty text becomes "0" (selected, so typing replaces it); a text that is no number

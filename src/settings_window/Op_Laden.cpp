@@ -105,10 +105,10 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
 
     // 7, 8: the general tax-free box
     if (g.Rechenjahr < rules::jahr2005 && e.BAVWeg >= 1 &&
-        std::fabs(e.NettoBeAbzuege[1]) == e.SteuerfreiBetrag) {
+        platform::CCur(std::fabs(double(e.NettoBeAbzuege[1]))) == e.SteuerfreiBetrag) {
         SteuerFrei.setText(QStringLiteral("0"));
-        e.SteuerfreiBAV = e.SteuerfreiBetrag;
-        e.SteuerfreiBetrag = 0;
+        e.SteuerfreiBAV = float(e.SteuerfreiBetrag.toDouble());
+        e.SteuerfreiBetrag = {};
         SteuerFrei2.setText(zahlText(e.SteuerfreiBAV));
     } else {
         SteuerFrei.setText(zahlText(e.SteuerfreiBetrag));

@@ -188,7 +188,7 @@ bool Op::speichernZweiterTeil() {
     e.NettoAbzug1Text = BenennungAbzug[0].text();
     e.NettoAbzug2Text = BenennungAbzug[1].text();
     e.NettoAbzug3Text = BenennungAbzug[2].text();
-    e.SVBruttoAbweichend = zahlF(SVbrutto.text());
+    e.SVBruttoAbweichend = zahlC(SVbrutto.text());
     e.DirektVersBetrag = zahlF(DirektVers.text());
 
     // C7
@@ -214,7 +214,7 @@ void Op::speichernUndSchliessen() {
     if (e.DVBegrenzt == 1 && e.DirektVersBetrag > float(e.Pauschal40bGrenze))
         r.BAVBetrag = float(e.Pauschal40bGrenze);
     netpay_window::Lohn& l = lohn();
-    e.GeldvorteilWert = zahlF(GeldVorteil.text());
+    e.GeldvorteilWert = zahlC(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
     if (ArbGebTeilIndex < 7)
         e.VLArbeitgeberanteil = float(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));
@@ -262,7 +262,7 @@ void Op::speichernUndSchliessen() {
     bw.FreiKVBeitrag = zahlF(FreiBeitrag.text());
     bw.FreiPVBeitrag = zahlF(FreiPflege.text());
     bw.PVErstattung = zahlF(ErstPflege.text());
-    e.SteuerfreiBetrag = zahlF(SteuerFrei.text());
+    e.SteuerfreiBetrag = zahlC(SteuerFrei.text());
     e.SteuerfreiBAV = zahlF(SteuerFrei2.text());
     e.SteuerfreiDV = zahlF(Steuerfrei3.text());
     e.BAVSVFrei = zahlF(SVFrei2.text());

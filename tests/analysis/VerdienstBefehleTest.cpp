@@ -287,7 +287,7 @@ protected:
         v->privatchk.setValue(1);
         v->GesamtPKPV.setText(QStringLiteral("600"));
         rules::steuerwerte().PrivatKVPVBeitrag = 600;
-        engine::lohneingaben().GeldvorteilWert = 300;
+        engine::lohneingaben().GeldvorteilWert = platform::CCur(300);
         auto& a = analysis::ausgleichswerte();
         a.RenteSchaetzen = 0;
         a.ProduktKapital = Currency::fromDouble(1000);
@@ -400,7 +400,7 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"FallLand", double(f.FallLand), 0},
         {"FallLandgruppe", double(f.FallLandgruppe), 0},
         {"PrivatKVPVBeitrag", rules::steuerwerte().PrivatKVPVBeitrag, 0},
-        {"GeldvorteilWert", engine::lohneingaben().GeldvorteilWert, 0},
+        {"GeldvorteilWert", engine::lohneingaben().GeldvorteilWert.toDouble(), 0},
         {"RenteSchaetzen", double(a.RenteSchaetzen), 1},
         {"ProduktKapital", a.ProduktKapital.toDouble(), 0},
         {"GrenzsteuerIndex", double(a.GrenzsteuerIndex), 0},

@@ -147,7 +147,7 @@ TEST_F(BerechnungenTest, RouteComparisonRefusals) {
         {"Abbruch", "Vergleich bei fest vorgegebenem SV-Brutto", platform::vbCritical,
          [&] {
              fall({});
-             e.SVBruttoAbweichend = 1000;
+             e.SVBruttoAbweichend = platform::CCur(1000);
              e.SVBruttoAbweichendAn = 1;
          },
          [&] { e.SVBruttoAbweichendAn = 0; }},

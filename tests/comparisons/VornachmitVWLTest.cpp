@@ -166,7 +166,7 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
         {[&] { e.SteuerfreiDV = 10; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] { e.NettoBeAbzuege[1] = -5; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] {
-             e.SVBruttoAbweichend = 100;
+             e.SVBruttoAbweichend = platform::CCur(100);
              e.SVBruttoAbweichendAn = 1;
          },
          "Abbruch", "Vergleich bei fest"},
@@ -338,11 +338,11 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
         {"SVFreiBetrag3", &engine::Lohneingaben::SVFreiBetrag3},
         {"VLUeberweisung", &engine::Lohneingaben::VLUeberweisung},
         {"VLArbeitgeberanteil", &engine::Lohneingaben::VLArbeitgeberanteil},
-        {"SteuerfreiBetrag", &engine::Lohneingaben::SteuerfreiBetrag},
         {"Einmalzahlung", &engine::Lohneingaben::Einmalzahlung},
     };
     for (const FloatFeld& f : floats)
         EXPECT_EQ(e.*f.feld, vorher.*f.feld) << f.name;
+    EXPECT_EQ(e.SteuerfreiBetrag, vorher.SteuerfreiBetrag);
     struct KurzFeld {
         const char* name;
         std::int16_t engine::Lohneingaben::*feld;

@@ -370,7 +370,7 @@ TEST_F(AGTest, AccidentInsuranceBase) {
     monat(2025, 5, 2.5f);
     auto& e = lohneingaben();
     e.BGSatz = 1.5;
-    e.SteuerfreiBetrag = 100;
+    e.SteuerfreiBetrag = platform::CCur(100);
     e.SteuerfreiBAV = 200;
     e.SteuerfreiDV = 50;
     lohnergebnisse().SteuerfreiSumme = 350;

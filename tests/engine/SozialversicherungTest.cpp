@@ -495,7 +495,7 @@ TEST_F(SVTest, DifferingSVGrossReplacesEverything) {
     monat(2025, 5, 2.5f);
     auto& e = lohneingaben();
     e.SVBruttoAbweichendAn = 1;
-    e.SVBruttoAbweichend = 2500;
+    e.SVBruttoAbweichend = platform::CCur(2500);
     e.BAVWeg = 1;
     e.SteuerfreiBAV = 400;
     e.NettoBeAbzuege[1] = -400;

@@ -63,7 +63,7 @@ TEST_F(OpFall, VersteckteLadungAusVorgabenLaesstDieWerteDesRechnens) {
         {"Versorgungsbezug", 0, [] { return double(rules::steuerwerte().Versorgungsbezug); }},
         {"PrivatKV", 0, [] { return double(rules::steuerwerte().PrivatKV); }},
         {"KammerProzent", 0, [] { return double(engine::lohneingaben().KammerProzent); }},
-        {"SteuerfreiBetrag", 0, [] { return double(engine::lohneingaben().SteuerfreiBetrag); }},
+        {"SteuerfreiBetrag", 0, [] { return engine::lohneingaben().SteuerfreiBetrag.toDouble(); }},
         {"NettoBeAbzuege(1)", 0, [] { return double(engine::lohneingaben().NettoBeAbzuege[1]); }},
         {"HBildlauf1", 146, [] { return double(settings_window::lohn().HBildlauf1.value()); }},
     };
@@ -163,14 +163,14 @@ TEST_F(OpFall, SteuerfreiBetragWandertVor2005InDieBAVSpalte) {
         auto& e = engine::lohneingaben();
         e.BAVWeg = 1;
         e.NettoBeAbzuege[1] = -100;
-        e.SteuerfreiBetrag = 100;
+        e.SteuerfreiBetrag = platform::CCur(100);
         Op& op = laden();
         if (y == 104) {
-            EXPECT_EQ(e.SteuerfreiBetrag, 0);
+            EXPECT_EQ(e.SteuerfreiBetrag, platform::Currency{});
             EXPECT_EQ(e.SteuerfreiBAV, 100);
             EXPECT_EQ(op.SteuerFrei.text(), QStringLiteral("0"));
         } else {
-            EXPECT_EQ(e.SteuerfreiBetrag, 100);
+            EXPECT_EQ(e.SteuerfreiBetrag, platform::CCur(100));
             EXPECT_EQ(e.SteuerfreiBAV, 0);
         }
         entladen();

@@ -330,7 +330,7 @@ TEST_F(OpFall, PKWNutzungUebernimmtDenVorteilInsGeldVorteilFeld) {
     struct Fall {
         const char *preis, *km, *tage;
         const char *privatText, *privat, *fahrtenText, *fahrten, *vorteil, *feld;
-        float wert;
+        double wert;
     };
     const Fall faelle[] = {
         {"35.000", "20", "", "1% von 35.000", "350,00", "Fahrten: 0,03% × km:", "210,00", "560,00", "560,00",
@@ -338,9 +338,9 @@ TEST_F(OpFall, PKWNutzungUebernimmtDenVorteilInsGeldVorteilFeld) {
         {"35050", "20", "", "1% von 35.000", "350,00", "Fahrten: 0,03% × km:", "210,00", "560,00", "560,00",
          560},
         {"42360", "17", "7", "1% von 42.300", "423,00", "Fahrten: 0,002% × km × 7 Tage:", "100,67", "523,67",
-         "523,67", 523.67f},
+         "523,67", 523.67},
         {"125.400,50", "12,9", "0", "1% von 125.400", "1.254,00", "Fahrten: 0,03% × km:", "451,44",
-         "1.705,44", "1705,44", 1705.44f},
+         "1.705,44", "1705,44", 1705.44},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.preis);
@@ -369,14 +369,14 @@ TEST_F(OpFall, PKWNutzungUebernimmtDenVorteilInsGeldVorteilFeld) {
         EXPECT_EQ(op.GeldVorteil.text(), QString::fromUtf8(c.feld));
         // The amount reaches the engine with Op's store on closing.
         op.Befehl1.click();
-        EXPECT_FLOAT_EQ(engine::lohneingaben().GeldvorteilWert, c.wert);
+        EXPECT_EQ(engine::lohneingaben().GeldvorteilWert, platform::CCur(c.wert));
         entladen();
     }
 }
 
 TEST_F(OpFall, PKWNutzungAbbrechenAendertNichts) {
     jahr(124, 1);
-    engine::lohneingaben().GeldvorteilWert = 12.5f;
+    engine::lohneingaben().GeldvorteilWert = platform::CCur(12.5);
     Op& op = laden();
     ASSERT_EQ(op.GeldVorteil.text(), QStringLiteral("12,5"));
     int gesehen = 0;
@@ -389,7 +389,7 @@ TEST_F(OpFall, PKWNutzungAbbrechenAendertNichts) {
     op.Command2.click();
     EXPECT_EQ(gesehen, 1);
     EXPECT_EQ(op.GeldVorteil.text(), QStringLiteral("12,5"));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().GeldvorteilWert, 12.5f);
+    EXPECT_EQ(engine::lohneingaben().GeldvorteilWert, platform::CCur(12.5));
 }
 
 TEST_F(OpFall, PKWNutzungLehntUngueltigeEingabenAb) {
