@@ -3,6 +3,7 @@
 // one-off payment by the monthly pay or as a one-off payment.
 #include "LohnLoadFall.h"
 
+#include "../platform/UserInput.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/LohnSteuerung.h"
 #include "platform/MousePointer.h"
@@ -27,7 +28,33 @@ protected:
         steuerung->steuerklasseWaehlen(1);
         steuerung->bruttoSetzen(platform::CCur(brutto), netpay_window::Bruttolauf::Weiterer);
     }
+    void fall(int jahr, int monat, int klasse, float kvZusatz, double brutto) {
+        steuerung->fallUebergeben({.kvSatz = 14.6f, .jahr = jahr, .monat = monat, .kvZusatz = kvZusatz});
+        steuerung->steuerklasseWaehlen(klasse);
+        steuerung->bruttoSetzen(platform::CCur(brutto), netpay_window::Bruttolauf::Weiterer);
+    }
     static double netto() { return engine::lohnergebnisse().NettoWert; }
+    static std::int64_t cent(double wert) { return std::llround(wert * 100); }
+    // A value of the recalculation at another gross, in cents.
+    std::int64_t wertBei(double gross, double (*wert)()) {
+        steuerung->bruttoSetzen(platform::CCur(gross), netpay_window::Bruttolauf::Weiterer);
+        return cent(wert());
+    }
+    // The message that a target cannot be met exactly, if one was shown.
+    bool nichtGenauGemeldet(const QString& titel) const {
+        for (const auto& m : dialoge->messages())
+            if (m.title == titel && m.icon == platform::vbInformation) return true;
+        return false;
+    }
+    // The gross found is the smallest whose value reaches the target: the
+    // value equals it, or jumps over it with a word; one cent less falls short.
+    void landet(double ziel, double (*wert)(), const QString& titel, const std::string& fall) {
+        const double gefunden = brutto();
+        const std::int64_t erreicht = cent(wert());
+        EXPECT_GE(erreicht, cent(ziel)) << fall << " gross " << gefunden;
+        EXPECT_EQ(nichtGenauGemeldet(titel), erreicht != cent(ziel)) << fall << " gross " << gefunden;
+        EXPECT_LT(wertBei(gefunden - 0.01, wert), cent(ziel)) << fall << " gross " << gefunden;
+    }
     double brutto() const { return lohn->GeldEingabe.value() + lohn->PfgEingabe.value() / 100.0; }
     static QString text(double wert) { return platform::formatFixed(wert, 2, false); }
 };
@@ -117,6 +144,134 @@ TEST_F(Bruttosuche, AboveTheScrollBarsRange) {
     EXPECT_TRUE(antworten.gesperrt);
     EXPECT_TRUE(lohn->isEnabled());
     EXPECT_FALSE(platform::hourglass());
+}
+
+// The gross for a wished net ends on the cent, by every road to the
+// command: in class I where a cent less was taken before, in classes V and
+// VI where the whole-difference steps circle.
+TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
+    dialoge->allowUnqueued();
+    enum class Weg { Menue, Knopf11, KlickAufNetto };
+    struct Fall {
+        int jahr, monat, klasse;
+        float kvZusatz;
+        double ziel;
+        Weg weg;
+    } faelle[] = {
+        {2025, 6, 1, 2.5f, 1132.92, Weg::Menue},    {2024, 6, 5, 1.7f, 1911.40, Weg::Menue},
+        {2025, 6, 6, 2.5f, 1619.47, Weg::Knopf11},  {2025, 6, 6, 2.5f, 1814.09, Weg::KlickAufNetto},
+        {2024, 6, 6, 1.7f, 1619.47, Weg::Menue},    {2026, 3, 3, 2.9f, 2345.67, Weg::Menue},
+        {2026, 11, 5, 2.9f, 2222.22, Weg::Knopf11},
+    };
+    for (const Fall& f : faelle) {
+        fall(f.jahr, f.monat, f.klasse, f.kvZusatz, 3000);
+        const std::size_t vorher = dialoge->requests().size();
+        dialoge->answerText(text(f.ziel));
+        switch (f.weg) {
+        case Weg::Menue:
+            lohn->mnuVorweg.trigger();
+            break;
+        case Weg::Knopf11:
+            lohn->Button[11].setValue(true);
+            break;
+        case Weg::KlickAufNetto:
+            xvktest::mouseClick(lohn->NettoE.widget());
+            break;
+        }
+        ASSERT_GT(dialoge->requests().size(), vorher);
+        EXPECT_EQ(dialoge->requests()[vorher].title, QStringLiteral("Brutto für Wunschnetto"));
+        landet(f.ziel, &netto, QStringLiteral("Brutto für Wunschnetto"),
+               std::to_string(f.jahr) + " class " + std::to_string(f.klasse) + " target " +
+                   std::to_string(f.ziel));
+        EXPECT_FALSE(platform::hourglass());
+    }
+    // 2025, June, class I: 1368.73 is the gross of 1132.92, 1368.72 gives a cent less.
+    fall(2025, 6, 1, 2.5f, 3000);
+    dialoge->answerText(QStringLiteral("1132,92"));
+    lohn->mnuVorweg.trigger();
+    EXPECT_DOUBLE_EQ(brutto(), 1368.73);
+}
+
+// Where the net jumps over the wished amount, the next gross above is
+// taken and the user is told; personnel costs land the same way.
+TEST_F(Bruttosuche, TargetsNoGrossMeetsExactly) {
+    dialoge->allowUnqueued();
+    fall(2025, 6, 5, 2.5f, 3000);
+    // Walk up in cents to the first jump of the net by more than a cent.
+    double g = 3000;
+    std::int64_t n = wertBei(g, &netto);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int64_t weiter = wertBei(g + 0.01, &netto);
+        if (weiter - n > 1) break;
+        g += 0.01;
+        n = weiter;
+    }
+    ASSERT_GT(wertBei(g + 0.01, &netto) - n, 1) << "no jump of the net found";
+    const double ziel = double(n + 1) / 100;
+    steuerung->bruttoSetzen(platform::CCur(2000), netpay_window::Bruttolauf::Weiterer);
+    dialoge->answerText(text(ziel));
+    lohn->mnuVorweg.trigger();
+    landet(ziel, &netto, QStringLiteral("Brutto für Wunschnetto"), "jump");
+    EXPECT_DOUBLE_EQ(brutto(), std::round((g + 0.01) * 100) / 100);
+    const auto meldung = dialoge->messages().back().text;
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Nettoeinkommen von "))) << meldung.toStdString();
+
+    auto kosten = [] { return engine::lohnergebnisse().Personalkostenwert; };
+    for (int klasse : {1, 6}) {
+        fall(2026, 6, klasse, 2.9f, 2500);
+        const double ziel2 = kosten() + 777.77;
+        dialoge->answerText(text(ziel2));
+        lohn->mnupers.trigger();
+        landet(ziel2, +kosten, QStringLiteral("Brutto aus Personalkosten"),
+               "costs class " + std::to_string(klasse));
+    }
+}
+
+// The net one-off payment: the net rises by the amount to the cent, with the
+// smallest one-off payment that does it.
+TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
+    dialoge->allowUnqueued();
+    auto& e = engine::lohneingaben();
+    struct Fall {
+        int jahr, monat;
+        double betrag;
+    } faelle[] = {{2024, 2, 1000}, {2025, 2, 50}, {2025, 6, 8000}, {2026, 11, 2345.67}};
+    for (const Fall& f : faelle) {
+        e.Einmalzahlung = 0;
+        e.EZVariante = 0;
+        fall(f.jahr, f.monat, 1, f.jahr == 2024 ? 1.7f : 2.5f, 3500);
+        const double vorher = netto();
+        dialoge->answerText(text(f.betrag));
+        lohn->mnu_einnett.trigger();
+        const std::string name = std::to_string(f.jahr) + "/" + std::to_string(f.monat);
+        const float einmal = e.Einmalzahlung;
+        const std::int64_t anstieg = cent(netto()) - cent(vorher);
+        EXPECT_GE(anstieg, cent(f.betrag)) << name;
+        EXPECT_EQ(nichtGenauGemeldet(QStringLiteral("Nettoeinmalzahlung")), anstieg != cent(f.betrag))
+            << name;
+        EXPECT_EQ(cent(einmal), cent(double(einmal))) << name;
+        e.Einmalzahlung = einmal - 0.01f;
+        steuerung->rechnen();
+        EXPECT_LT(cent(netto()) - cent(vorher), cent(f.betrag)) << name;
+    }
+}
+
+// An amount beyond what the gross prompt takes is refused with its message
+// and asked again; nothing overflows.
+TEST_F(Bruttosuche, NetOneOffPaymentBounded) {
+    fall(2025, 3000);
+    auto& e = engine::lohneingaben();
+    e.Einmalzahlung = 0;
+    const double vorher = netto();
+    dialoge->answerText(QStringLiteral("1000000000000000000")).answer(platform::vbOK).cancel();
+    lohn->mnu_einnett.trigger();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Maximal ist Eingabe von 99.999,99 € möglich!!"));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Nettoeinmalzahlung"));
+    EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Nettoeinmalzahlung"));
+    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_EQ(netto(), vorher);
+    EXPECT_TRUE(lohn->isEnabled());
 }
 
 // In a DM year the net may be given in euro: the default is the net in
