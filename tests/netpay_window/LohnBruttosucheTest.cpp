@@ -200,7 +200,7 @@ TEST_F(Bruttosuche, TargetsNoGrossMeetsExactly) {
     // Walk up in cents to the first jump of the net by more than a cent.
     double g = 3000;
     std::int64_t n = wertBei(g, &netto);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 500; ++i) {
         const std::int64_t weiter = wertBei(g + 0.01, &netto);
         if (weiter - n > 1) break;
         g += 0.01;

@@ -385,14 +385,16 @@ TEST_F(TabSchauFall, EveryCellOfTheMonthlyTablesAsTheEngine) {
                         const double g = platform::toDouble(brutto);
                         if (g <= double(rules::jahresparameter().Geringfuegigkeitsgrenze)) continue;
                         std::array<double, 4> motor{};
-                        for (float satz : {8.0f, 9.0f}) {
-                            e.Kirchensteuersatz = satz;
-                            steuerung->bruttoSetzen(platform::CCur(g), netpay_window::Bruttolauf::Weiterer);
-                            motor[0] = tab.klasse == 0 ? steuerung->betrag(LohnFeld::Steuern)
-                                                       : engine::lohnergebnisse().Massstabsteuer;
-                            motor[1] = steuerung->betrag(LohnFeld::SoliBei);
-                            motor[satz == 8.0f ? 2 : 3] = steuerung->betrag(LohnFeld::KirchSteuer);
-                        }
+                        e.Kirchensteuersatz = 8;
+                        steuerung->bruttoSetzen(platform::CCur(g),
+                                                netpay_window::Bruttolauf::ErsterNeuRechnen);
+                        motor[0] = tab.klasse == 0 ? steuerung->betrag(LohnFeld::Steuern)
+                                                   : engine::lohnergebnisse().Massstabsteuer;
+                        motor[1] = steuerung->betrag(LohnFeld::SoliBei);
+                        motor[2] = steuerung->betrag(LohnFeld::KirchSteuer);
+                        e.Kirchensteuersatz = 9;
+                        steuerung->rechnen();
+                        motor[3] = steuerung->betrag(LohnFeld::KirchSteuer);
                         for (std::size_t w = 0; w < 4; ++w) {
                             const QString& z = tab.wahl[w][r][std::size_t(j)];
                             EXPECT_EQ(cent(platform::toDouble(z)), cent(motor[w]))
