@@ -51,15 +51,20 @@ std::int64_t cent(double betrag) {
 // The highest gross the controls take: 30000 whole units and 99 cents.
 constexpr std::int64_t hoechstesBrutto = 3000099;
 
-// The smallest amount in whole cents (from 0 to `grenze`) at which a value
-// that rises with the amount in steps reaches `ziel`, found from `start` by
-// doubling steps, then halving; `wertBei` computes at an amount and gives
-// the value in cents. Empty when even `grenze` stays below the target.
+// An amount in whole cents (from 0 to `grenze`) at which a value that rises
+// with the amount reaches `ziel`; `wertBei` computes at an amount and gives
+// the value in cents. From `start` by doubling steps to a bracket, then by
+// halving to the cent where the value reaches the target. The value rises
+// in a saw tooth (the tax grows in whole-euro steps of the annual wage), so
+// where it jumps over the target there, a gross nearby may still meet it:
+// the nearest such amount is taken, else the one found. Empty when even
+// `grenze` stays below the target.
 std::optional<std::int64_t> centsuche(std::int64_t start, std::int64_t ziel, std::int64_t grenze,
                                       const std::function<std::int64_t(std::int64_t)>& wertBei) {
     std::int64_t unten = start, oben = start;
     const std::int64_t wert = wertBei(start);
-    if (wert >= ziel) {
+    if (wert == ziel) return start;
+    if (wert > ziel) {
         for (std::int64_t schritt = std::max<std::int64_t>(wert - ziel, 1);; schritt *= 2) {
             if (oben == 0) return 0;
             unten = std::max<std::int64_t>(oben - schritt, 0);
@@ -78,15 +83,23 @@ std::optional<std::int64_t> centsuche(std::int64_t start, std::int64_t ziel, std
         const std::int64_t mitte = unten + (oben - unten) / 2;
         (wertBei(mitte) >= ziel ? oben : unten) = mitte;
     }
+    if (wertBei(oben) == ziel) return oben;
+    // Two euros either way cover several teeth of the saw.
+    constexpr std::int64_t spanne = 200;
+    for (std::int64_t d = 1; d <= spanne; ++d) {
+        if (oben - d >= 0 && wertBei(oben - d) == ziel) return oben - d;
+        if (oben + d <= grenze && wertBei(oben + d) == ziel) return oben + d;
+    }
     return oben;
 }
 
 // Where no amount gives the target exactly, the user learns which one was taken.
+// `was` names the target, %1 for its amount ("Das Nettoeinkommen von %1 ist").
 void nichtGenauMelden(const QString& was, std::int64_t ziel, std::int64_t erreicht, const QString& wobei,
                       const QString& titel) {
     platform::setHourglass(false);
-    platform::MsgBox(was + QStringLiteral(" von ") + rules::BetragFormat(double(ziel) / 100) +
-                         QStringLiteral(" ist nicht genau erreichbar!\nGewählt ist der nächsthöhere Wert ") +
+    platform::MsgBox(was.arg(rules::BetragFormat(double(ziel) / 100)) +
+                         QStringLiteral(" nicht genau erreichbar!\nGewählt ist der nächsthöhere Wert ") +
                          rules::BetragFormat(double(erreicht) / 100) + wobei + QStringLiteral("."),
                      platform::vbInformation, titel);
 }
@@ -134,10 +147,10 @@ void Lohn::bruttoCentSetzen(std::int64_t brutto) {
     Lohnrechnen();
 }
 
-// Finishes a search in whole cents from the gross in the controls: the
-// smallest gross whose value (the net, the personnel costs) equals the
-// target, or where the value jumps over it the next gross above, with a
-// word. False, after the warning, when no gross in range reaches it.
+// Finishes a search in whole cents from the gross in the controls: a gross
+// whose value (the net, the personnel costs) equals the target, or where no
+// gross meets it the nearest one above it, with a word. False, after the
+// warning, when no gross in range reaches it.
 bool Lohn::bruttoAufCent(std::int64_t ziel, const std::function<double()>& wert, const QString& was,
                          const QString& titel) {
     const auto gefunden = centsuche(bruttoCent(), ziel, hoechstesBrutto, [&](std::int64_t brutto) {
@@ -160,9 +173,9 @@ bool Lohn::bruttoAufCent(std::int64_t ziel, const std::function<double()>& wert,
 
 // Corrects the gross by the whole net difference until the net equals the
 // target in whole cents or the steps circle (the net rises in steps, in
-// classes V and VI steeply); a search over whole cents then ends on the
-// smallest gross that gives the target. Empty when the gross would leave
-// the scroll bars' range.
+// classes V and VI steeply); a search over whole cents then ends on a gross
+// that gives the target. Empty when the gross would leave the scroll bars'
+// range.
 std::optional<double> Lohn::bruttoSuchen(double ziel) {
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
@@ -179,7 +192,7 @@ std::optional<double> Lohn::bruttoSuchen(double ziel) {
         platform::doEvents();
     }
     if (!bruttoAufCent(
-            zielCent, [&] { return r.NettoWert; }, QStringLiteral("Das Nettoeinkommen"),
+            zielCent, [&] { return r.NettoWert; }, QStringLiteral("Das Nettoeinkommen von %1 ist"),
             QStringLiteral("Brutto für Wunschnetto")))
         return std::nullopt;
     return double(bruttoCent()) / 100;
@@ -258,8 +271,8 @@ void Lohn::mnuneteur_Click() {
 // Lowers the gross by 2 % while the costs lie above the target, raises it
 // by a factor that halves at every raise, and takes cent steps while the
 // excess is below 0.02; stops when the costs equal the target in whole
-// cents or after 101 recalculations, and ends on the smallest gross whose
-// costs reach the target, searched in whole cents.
+// cents or after 101 recalculations; a search over whole cents then ends
+// on a gross whose costs meet the target.
 void Lohn::personalkostenSuchen(double kosten) {
     const auto& r = engine::lohnergebnisse();
     const QString prompt = QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
@@ -294,7 +307,8 @@ void Lohn::personalkostenSuchen(double kosten) {
         }
         if (!zuHoch)
             zuHoch = !bruttoAufCent(
-                cent(kosten), [&] { return r.Personalkostenwert; }, QStringLiteral("Die Personalkosten"),
+                cent(kosten), [&] { return r.Personalkostenwert; },
+                QStringLiteral("Die Personalkosten von %1 sind"),
                 QStringLiteral("Brutto aus Personalkosten"));
         if (!zuHoch) break;
         const auto neu =
@@ -370,8 +384,8 @@ void Lohn::einmalBisherSetzen() {
 
 // The one-off method: the gross one-off payment, carried in whole cents, is
 // corrected by the whole net error until the net rises by the amount to the
-// cent or the steps circle; a search over whole cents then ends on the
-// smallest payment that does it, as for the gross from net.
+// cent or the steps circle; a search over whole cents then ends on a
+// payment that does it, as for the gross from net.
 void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
@@ -414,7 +428,7 @@ void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
         })) {
         einmal = *gefunden;
         if (const std::int64_t erreicht = anstiegBei(einmal); erreicht != ziel)
-            nichtGenauMelden(QStringLiteral("Die Nettoeinmalzahlung"), ziel, erreicht,
+            nichtGenauMelden(QStringLiteral("Die Nettoeinmalzahlung von %1 ist"), ziel, erreicht,
                              QStringLiteral(" bei einer Einmalzahlung von ") +
                                  rules::BetragFormat(double(einmal) / 100),
                              QStringLiteral("Nettoeinmalzahlung"));

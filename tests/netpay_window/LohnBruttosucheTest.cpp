@@ -8,9 +8,11 @@
 #include "netpay_window/LohnSteuerung.h"
 #include "platform/MousePointer.h"
 #include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 
 #include <cmath>
+#include <map>
 
 using netpay_window::LohnFeld;
 
@@ -40,20 +42,27 @@ protected:
         steuerung->bruttoSetzen(platform::CCur(gross), netpay_window::Bruttolauf::Weiterer);
         return cent(wert());
     }
-    // The message that a target cannot be met exactly, if one was shown.
-    bool nichtGenauGemeldet(const QString& titel) const {
-        for (const auto& m : dialoge->messages())
-            if (m.title == titel && m.icon == platform::vbInformation) return true;
+    // The message that a target cannot be met exactly, among the messages
+    // from number `ab` on.
+    bool nichtGenauGemeldet(const QString& titel, std::size_t ab) const {
+        const auto meldungen = dialoge->messages();
+        for (std::size_t i = ab; i < meldungen.size(); ++i)
+            if (meldungen[i].title == titel && meldungen[i].icon == platform::vbInformation) return true;
         return false;
     }
-    // The gross found is the smallest whose value reaches the target: the
-    // value equals it, or jumps over it with a word; one cent less falls short.
-    void landet(double ziel, double (*wert)(), const QString& titel, const std::string& fall) {
+    // The gross found meets the target; where it does not, the user was told,
+    // the value lies above the target and no gross within two euros meets it.
+    void landet(double ziel, double (*wert)(), const QString& titel, std::size_t meldungenVorher,
+                const std::string& fall) {
         const double gefunden = brutto();
         const std::int64_t erreicht = cent(wert());
-        EXPECT_GE(erreicht, cent(ziel)) << fall << " gross " << gefunden;
-        EXPECT_EQ(nichtGenauGemeldet(titel), erreicht != cent(ziel)) << fall << " gross " << gefunden;
-        EXPECT_LT(wertBei(gefunden - 0.01, wert), cent(ziel)) << fall << " gross " << gefunden;
+        const bool gemeldet = nichtGenauGemeldet(titel, meldungenVorher);
+        EXPECT_EQ(gemeldet, erreicht != cent(ziel)) << fall << " gross " << gefunden;
+        if (erreicht == cent(ziel)) return;
+        EXPECT_GT(erreicht, cent(ziel)) << fall << " gross " << gefunden;
+        for (int d = -200; d <= 200; ++d)
+            ASSERT_NE(wertBei(gefunden + d / 100.0, wert), cent(ziel))
+                << fall << " met at " << gefunden + d / 100.0;
     }
     double brutto() const { return lohn->GeldEingabe.value() + lohn->PfgEingabe.value() / 100.0; }
     static QString text(double wert) { return platform::formatFixed(wert, 2, false); }
@@ -165,7 +174,7 @@ TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
     };
     for (const Fall& f : faelle) {
         fall(f.jahr, f.monat, f.klasse, f.kvZusatz, 3000);
-        const std::size_t vorher = dialoge->requests().size();
+        const std::size_t vorher = dialoge->requests().size(), meldungen = dialoge->messages().size();
         dialoge->answerText(text(f.ziel));
         switch (f.weg) {
         case Weg::Menue:
@@ -180,7 +189,7 @@ TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
         }
         ASSERT_GT(dialoge->requests().size(), vorher);
         EXPECT_EQ(dialoge->requests()[vorher].title, QStringLiteral("Brutto für Wunschnetto"));
-        landet(f.ziel, &netto, QStringLiteral("Brutto für Wunschnetto"),
+        landet(f.ziel, &netto, QStringLiteral("Brutto für Wunschnetto"), meldungen,
                std::to_string(f.jahr) + " class " + std::to_string(f.klasse) + " target " +
                    std::to_string(f.ziel));
         EXPECT_FALSE(platform::hourglass());
@@ -192,43 +201,50 @@ TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
     EXPECT_DOUBLE_EQ(brutto(), 1368.73);
 }
 
-// Where the net jumps over the wished amount, the next gross above is
-// taken and the user is told; personnel costs land the same way.
+// Where the value jumps over the target and no gross meets it, the nearest
+// gross above is taken and the user is told: personnel costs rise by about
+// 1.2 cents a cent, so some cent values no gross gives. Targets that some
+// gross meets land exactly, in classes I and VI.
 TEST_F(Bruttosuche, TargetsNoGrossMeetsExactly) {
     dialoge->allowUnqueued();
-    fall(2025, 6, 5, 2.5f, 3000);
-    // Walk up in cents to the first jump of the net by more than a cent.
-    double g = 3000;
-    std::int64_t n = wertBei(g, &netto);
-    for (int i = 0; i < 500; ++i) {
-        const std::int64_t weiter = wertBei(g + 0.01, &netto);
-        if (weiter - n > 1) break;
-        g += 0.01;
-        n = weiter;
-    }
-    ASSERT_GT(wertBei(g + 0.01, &netto) - n, 1) << "no jump of the net found";
-    const double ziel = double(n + 1) / 100;
+    auto kosten = [] { return engine::lohnergebnisse().Personalkostenwert; };
+    fall(2026, 6, 1, 2.9f, 3000);
+    // The costs of 2999.00 to 3001.00 rise with the gross; a cent value in
+    // between that none of them gives is met by no gross at all.
+    std::map<std::int64_t, double> erstesBrutto; // costs -> the first gross giving them
+    for (int c = 299900; c <= 300100; ++c)
+        erstesBrutto.emplace(wertBei(c / 100.0, +kosten), c / 100.0);
+    std::int64_t luecke = 0;
+    for (auto it = erstesBrutto.begin(); std::next(it) != erstesBrutto.end() && !luecke; ++it)
+        if (std::next(it)->first - it->first > 1 && it->second > 2999.5) luecke = it->first + 1;
+    ASSERT_NE(luecke, 0) << "the costs meet every cent";
+    const double ziel = double(luecke) / 100;
     steuerung->bruttoSetzen(platform::CCur(2000), netpay_window::Bruttolauf::Weiterer);
     dialoge->answerText(text(ziel));
-    lohn->mnuVorweg.trigger();
-    landet(ziel, &netto, QStringLiteral("Brutto für Wunschnetto"), "jump");
-    EXPECT_DOUBLE_EQ(brutto(), std::round((g + 0.01) * 100) / 100);
-    const auto meldung = dialoge->messages().back().text;
-    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Nettoeinkommen von "))) << meldung.toStdString();
+    lohn->mnupers.trigger();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Brutto aus Personalkosten"));
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(QStringLiteral("Die Personalkosten von ") +
+                                                       rules::BetragFormat(ziel) +
+                                                       QStringLiteral(" sind nicht genau erreichbar!")))
+        << dialoge->messages()[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(brutto(), erstesBrutto.upper_bound(luecke)->second);
+    EXPECT_EQ(cent(kosten()), erstesBrutto.upper_bound(luecke)->first);
 
-    auto kosten = [] { return engine::lohnergebnisse().Personalkostenwert; };
     for (int klasse : {1, 6}) {
         fall(2026, 6, klasse, 2.9f, 2500);
         const double ziel2 = kosten() + 777.77;
+        const std::size_t meldungen = dialoge->messages().size();
         dialoge->answerText(text(ziel2));
         lohn->mnupers.trigger();
-        landet(ziel2, +kosten, QStringLiteral("Brutto aus Personalkosten"),
+        landet(ziel2, +kosten, QStringLiteral("Brutto aus Personalkosten"), meldungen,
                "costs class " + std::to_string(klasse));
     }
 }
 
-// The net one-off payment: the net rises by the amount to the cent, with the
-// smallest one-off payment that does it.
+// The net one-off payment: the net rises by the amount to the cent (the
+// first three cases were a cent off before), or where no one-off payment
+// meets it, by the next amount above, with a word.
 TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
     dialoge->allowUnqueued();
     auto& e = engine::lohneingaben();
@@ -241,18 +257,24 @@ TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
         e.EZVariante = 0;
         fall(f.jahr, f.monat, 1, f.jahr == 2024 ? 1.7f : 2.5f, 3500);
         const double vorher = netto();
+        const std::size_t meldungen = dialoge->messages().size();
         dialoge->answerText(text(f.betrag));
         lohn->mnu_einnett.trigger();
         const std::string name = std::to_string(f.jahr) + "/" + std::to_string(f.monat);
         const float einmal = e.Einmalzahlung;
         const std::int64_t anstieg = cent(netto()) - cent(vorher);
-        EXPECT_GE(anstieg, cent(f.betrag)) << name;
-        EXPECT_EQ(nichtGenauGemeldet(QStringLiteral("Nettoeinmalzahlung")), anstieg != cent(f.betrag))
+        EXPECT_EQ(nichtGenauGemeldet(QStringLiteral("Nettoeinmalzahlung"), meldungen),
+                  anstieg != cent(f.betrag))
             << name;
-        EXPECT_EQ(cent(einmal), cent(double(einmal))) << name;
-        e.Einmalzahlung = einmal - 0.01f;
-        steuerung->rechnen();
-        EXPECT_LT(cent(netto()) - cent(vorher), cent(f.betrag)) << name;
+        EXPECT_GT(einmal, f.betrag) << name;
+        if (anstieg == cent(f.betrag)) continue;
+        // Not met: no one-off payment within two euros meets it.
+        EXPECT_GT(anstieg, cent(f.betrag)) << name;
+        for (int d = -200; d <= 200; ++d) {
+            e.Einmalzahlung = einmal + float(d) / 100;
+            steuerung->rechnen();
+            ASSERT_NE(cent(netto()) - cent(vorher), cent(f.betrag)) << name << " met at " << e.Einmalzahlung;
+        }
     }
 }
 
