@@ -268,15 +268,17 @@ double vorsorgeTeilbetraege(double f, double& W, int tabelle, int jahr) {
 // 2026: the partial amounts from the rates in use, each cut to cents, the
 // sum rounded up to whole euros, as the official program flow does. A rate
 // of the settings such as 18.6 is no exact binary number, so everything is
-// counted in whole units of 10^-9 euro.
-double vorsorge2026(double W) {
+// counted in whole units of 10^-9 euro. The special table (`tabelle` 1) is
+// for those outside the pension and unemployment insurance: neither part.
+double vorsorge2026(double W, int tabelle) {
     const auto& jp = jahresparameter();
     const auto& b = beitragswerte();
     const auto& s = steuerwerte();
     const std::int64_t Wc = inCent(W);
     const std::int64_t rvLohn = std::min(Wc, inCent(12 * double(jp.BBGRente)));
     const auto cent = [](std::int64_t einheiten) { return abgerundet(einheiten, kEinheitenJeCent); };
-    const std::int64_t RV = cent(rvLohn * satzAnteil(jp.RVSatz, 200));
+    const bool allgemein = tabelle == 0;
+    const std::int64_t RV = allgemein ? cent(rvLohn * satzAnteil(jp.RVSatz, 200)) : 0;
     std::int64_t Q;
     if (b.KVSatz == 0 || s.PrivatKV == 1) {
         Q = s.LStKlasse == 6 ? 0
@@ -289,7 +291,7 @@ double vorsorge2026(double W) {
         Q = cent(std::min(Wc, inCent(krankenGrenze(jahr2026))) * satz);
     }
     std::int64_t summe = Q + RV;
-    if (jp.AVSatz != 0 && s.LStKlasse != 6) {
+    if (allgemein && jp.AVSatz != 0 && s.LStKlasse != 6) {
         const std::int64_t AV = cent(rvLohn * satzAnteil(jp.AVSatz, 200));
         summe = std::max(summe, std::min(Q + AV, std::int64_t(190000)) + RV);
     }
@@ -305,7 +307,7 @@ double VorsorgepauschaleBerechnen(std::int16_t faktor, double& lohn, std::int16_
     if (jahr == 104) return vorsorge2004(f, lohn, tabelle);
     if (jahr >= 105 && jahr <= 109) return vorsorge2005Bis2009(f, lohn, tabelle, jahr);
     if ((jahr >= 110 && jahr <= 125) || jahr == 127) return vorsorgeTeilbetraege(f, lohn, tabelle, jahr);
-    if (jahr == 126) return vorsorge2026(lohn);
+    if (jahr == 126) return vorsorge2026(lohn, tabelle);
     return 0;
 }
 

@@ -344,6 +344,8 @@ TEST_F(VorsorgeTest, Year2026) {
     s.LStKlasse = 1;
     s.PrivatKV = 0;
     EXPECT_EQ(vp(1, 200000, 0, 126), 16580);
+    // the special table: no pension and no unemployment part
+    EXPECT_EQ(vp(1, 40000, 1, 126), 4100);
     // switched-off pension insurance
     jp.RVSatz = 0;
     EXPECT_EQ(vp(1, 40000, 0, 126), 4100);
