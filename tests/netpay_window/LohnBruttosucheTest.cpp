@@ -288,7 +288,8 @@ TEST_F(Bruttosuche, NetOneOffPaymentBounded) {
     dialoge->answerText(QStringLiteral("1000000000000000000")).answer(platform::vbOK).cancel();
     lohn->mnu_einnett.trigger();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Maximal ist Eingabe von 99.999,99 € möglich!!"));
+    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Maximal ist Eingabe von ") +
+                                               rules::BetragFormat(99999.99) + QStringLiteral(" möglich!!"));
     EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Nettoeinmalzahlung"));
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Nettoeinmalzahlung"));
     EXPECT_EQ(e.Einmalzahlung, 0);
