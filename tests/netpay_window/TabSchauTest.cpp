@@ -51,6 +51,16 @@ protected:
         return platform::form<TabSchau>();
     }
     static QString zelle(TabSchau& t, int r, int c) { return t.Gitter1.textMatrix(r, c); }
+    // The net-pay window computing by the special table (privately insured,
+    // no premium), as the table window's option does, or back.
+    void besondereTabelle(bool an) {
+        auto& st = rules::steuerwerte();
+        lohn->VorPausch[an ? 1 : 0].setValue(true);
+        st.PrivatKV = an ? 1 : 0;
+        if (!an) return;
+        st.PrivatKVPVBeitrag = 0;
+        rules::beitragswerte().PVErstattung = 0;
+    }
     static void schliessen(TabSchau& t) {
         t.Befehl3.click();
         platform::windows().flushUnloaded();
@@ -292,13 +302,7 @@ TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
                                    zelle(t, r, 4), zelle(t, r, 5)});
             schliessen(t);
 
-            auto& st = rules::steuerwerte();
-            if (besondere) {
-                lohn->VorPausch[1].setValue(true);
-                st.PrivatKV = 1;
-                st.PrivatKVPVBeitrag = 0;
-                rules::beitragswerte().PVErstattung = 0;
-            }
+            if (besondere) besondereTabelle(true);
             static const int klassen[] = {1, 2, 3, 5, 6};
             for (int k = 0; k < 5; ++k) {
                 steuerung->steuerklasseWaehlen(klassen[k]);
@@ -316,10 +320,7 @@ TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
                                     netpay_window::Bruttolauf::Weiterer);
             EXPECT_EQ(platform::formatFixed(steuerung->betrag(LohnFeld::Steuern), 2, false), tabelle[40][1]);
             steuerung->steuerklasseWaehlen(1);
-            if (besondere) {
-                lohn->VorPausch[0].setValue(true);
-                st.PrivatKV = 0;
-            }
+            if (besondere) besondereTabelle(false);
         }
     }
 }
@@ -365,13 +366,7 @@ TEST_F(TabSchauFall, EveryCellOfTheMonthlyTablesAsTheEngine) {
             }
             schliessen(t);
 
-            auto& st = rules::steuerwerte();
-            if (besondere) {
-                lohn->VorPausch[1].setValue(true);
-                st.PrivatKV = 1;
-                st.PrivatKVPVBeitrag = 0;
-                rules::beitragswerte().PVErstattung = 0;
-            }
+            if (besondere) besondereTabelle(true);
             e.KappungSatz = 0;
             sp.MindestKirchensteuer = 0;
             auto cent = [](double wert) { return std::llround(wert * 100); };
@@ -409,10 +404,7 @@ TEST_F(TabSchauFall, EveryCellOfTheMonthlyTablesAsTheEngine) {
             e.Kirchensteuersatz = 0;
             steuerung->kinderfreibetraegeWaehlen(0);
             steuerung->steuerklasseWaehlen(1);
-            if (besondere) {
-                lohn->VorPausch[0].setValue(true);
-                st.PrivatKV = 0;
-            }
+            if (besondere) besondereTabelle(false);
         }
     }
     // Rows above the mini-job limit, in every table, year and kind.
