@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -223,6 +224,10 @@ public:
     void Kinderfreibetraegewahl_Click();
     void Massstabsteuerhinweis();
     void Bruttoabfrage(int modus);
+    // The highest amount the window's money prompts take, and the message
+    // that refuses more.
+    static constexpr double hoechstEingabe = 99999.99;
+    static QString hoechstEingabeText();
     void Steuerklasse_Click(int index);
     void Kinder_Click(int index);
     void MehrKind_Change();
@@ -308,6 +313,8 @@ public:
     QString EinkommensprofilSpeichern();
     void dateiBefehleVerbinden();
     void menueleisteAufbauen();
+    // Every menu item takes its own name as object name, as the controls do.
+    void menuepunkteBenennen();
     void Form_QueryUnload(int& cancel, int unloadMode);
     void mnuFenstergross_Click();
     void fenstergroesseMerken();
@@ -463,6 +470,10 @@ private:
     void berechnungsmenueAufbauen();
     std::optional<double> bruttoSuchen(double ziel);
     void bruttoSetzen(double brutto);
+    std::int64_t bruttoCent() const;
+    void bruttoCentSetzen(std::int64_t brutto);
+    bool bruttoAufCent(std::int64_t ziel, const std::function<double()>& wert, const QString& was,
+                       const QString& titel);
     void bruttoAusVL();
     bool bruttoZuHoch(double brutto);
     void personalkostenSuchen(double kosten);

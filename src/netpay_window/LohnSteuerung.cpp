@@ -38,7 +38,9 @@ void LohnSteuerung::bruttoSetzen(platform::Currency brutto, Bruttolauf lauf) {
         lohn_.PfgEingabe.setValue(cent);
         if (lauf == Bruttolauf::ErsterNeuRechnen && lohn_.Rechenlaeufe == vorher) rechnen();
     } else {
-        lohn_.GeldEingabe.setValue(ganz - 1);
+        // Away and back, so the window recalculates; from a gross of 0 the
+        // way out is up, the bar takes nothing below 0.
+        lohn_.GeldEingabe.setValue(ganz > 0 ? ganz - 1 : ganz + 1);
         lohn_.PfgEingabe.setValue(cent);
         lohn_.GeldEingabe.setValue(ganz);
     }

@@ -71,9 +71,9 @@ public:
     // The health rate, year, month, factor, care inputs and additional rate,
     // in this order; no unsaved change afterwards.
     void fallUebergeben(const LohnFall& fall, const LohnZwischenschritte& zwischen = {});
-    // The gross: whole units (less one first, after the first run), the
-    // cents, the whole units; no unsaved change afterwards. 99.5 cents and
-    // more make the next whole unit.
+    // The gross: whole units (less one first, after the first run; one more
+    // for a gross below 1), the cents, the whole units; no unsaved change
+    // afterwards. 99.5 cents and more make the next whole unit.
     void bruttoSetzen(platform::Currency brutto, Bruttolauf lauf);
 
     // The single steps of the hand-over.

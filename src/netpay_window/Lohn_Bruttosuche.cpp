@@ -16,8 +16,13 @@
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
 
 namespace netpay_window {
 
@@ -36,6 +41,68 @@ QString fixed(double wert) {
 }
 
 const QString einstellungenGelten = QStringLiteral("\n\nEs gelten die momentanen Einstellungen!");
+
+// Money compared in whole cents: a difference of doubles such as -0.0099999
+// would pass for equal.
+std::int64_t cent(double betrag) {
+    return std::llround(betrag * 100);
+}
+
+// The highest gross the controls take: 30000 whole units and 99 cents.
+constexpr std::int64_t hoechstesBrutto = 3000099;
+
+// An amount in whole cents (from 0 to `grenze`) at which a value that rises
+// with the amount reaches `ziel`; `wertBei` computes at an amount and gives
+// the value in cents. From `start` by doubling steps to a bracket, then by
+// halving to the cent where the value reaches the target. The value rises
+// in a saw tooth (the tax grows in whole-euro steps of the annual wage), so
+// where it jumps over the target there, a gross nearby may still meet it:
+// the nearest such amount is taken, else the one found. Empty when even
+// `grenze` stays below the target.
+std::optional<std::int64_t> centsuche(std::int64_t start, std::int64_t ziel, std::int64_t grenze,
+                                      const std::function<std::int64_t(std::int64_t)>& wertBei) {
+    std::int64_t unten = start, oben = start;
+    const std::int64_t wert = wertBei(start);
+    if (wert == ziel) return start;
+    if (wert > ziel) {
+        for (std::int64_t schritt = std::max<std::int64_t>(wert - ziel, 1);; schritt *= 2) {
+            if (oben == 0) return 0;
+            unten = std::max<std::int64_t>(oben - schritt, 0);
+            if (wertBei(unten) < ziel) break;
+            oben = unten;
+        }
+    } else {
+        for (std::int64_t schritt = std::max<std::int64_t>(ziel - wert, 1);; schritt *= 2) {
+            if (unten >= grenze) return std::nullopt;
+            oben = std::min(unten + schritt, grenze);
+            if (wertBei(oben) >= ziel) break;
+            unten = oben;
+        }
+    }
+    while (oben - unten > 1) {
+        const std::int64_t mitte = unten + (oben - unten) / 2;
+        (wertBei(mitte) >= ziel ? oben : unten) = mitte;
+    }
+    if (wertBei(oben) == ziel) return oben;
+    // Two euros either way cover several teeth of the saw.
+    constexpr std::int64_t spanne = 200;
+    for (std::int64_t d = 1; d <= spanne; ++d) {
+        if (oben - d >= 0 && wertBei(oben - d) == ziel) return oben - d;
+        if (oben + d <= grenze && wertBei(oben + d) == ziel) return oben + d;
+    }
+    return oben;
+}
+
+// Where no amount gives the target exactly, the user learns which one was taken.
+// `was` names the target, %1 for its amount ("Das Nettoeinkommen von %1 ist").
+void nichtGenauMelden(const QString& was, std::int64_t ziel, std::int64_t erreicht, const QString& wobei,
+                      const QString& titel) {
+    platform::setHourglass(false);
+    platform::MsgBox(was.arg(rules::BetragFormat(double(ziel) / 100)) +
+                         QStringLiteral(" nicht genau erreichbar!\nGewählt ist der nächsthöhere Wert ") +
+                         rules::BetragFormat(double(erreicht) / 100) + wobei + QStringLiteral("."),
+                     platform::vbInformation, titel);
+}
 
 } // namespace
 
@@ -70,23 +137,65 @@ bool Lohn::bruttoZuHoch(double brutto) {
     return true;
 }
 
-// Corrects the gross by the whole net difference until the net lies within
-// 0.01 of the target, at most 101 recalculations. Empty when the gross would
-// leave the scroll bars' range.
+std::int64_t Lohn::bruttoCent() const {
+    return std::int64_t(GeldEingabe.value()) * 100 + PfgEingabe.value();
+}
+
+void Lohn::bruttoCentSetzen(std::int64_t brutto) {
+    platform::skipOnError([&] { GeldEingabe.setValue(int(brutto / 100)); });
+    platform::skipOnError([&] { PfgEingabe.setValue(int(brutto % 100)); });
+    Lohnrechnen();
+}
+
+// Finishes a search in whole cents from the gross in the controls: a gross
+// whose value (the net, the personnel costs) equals the target, or where no
+// gross meets it the nearest one above it, with a word. False, after the
+// warning, when no gross in range reaches it.
+bool Lohn::bruttoAufCent(std::int64_t ziel, const std::function<double()>& wert, const QString& was,
+                         const QString& titel) {
+    const auto gefunden = centsuche(bruttoCent(), ziel, hoechstesBrutto, [&](std::int64_t brutto) {
+        bruttoCentSetzen(brutto);
+        platform::doEvents();
+        return cent(wert());
+    });
+    if (!gefunden) {
+        bruttoZuHoch(double(hoechstesBrutto) / 100 + 1);
+        return false;
+    }
+    bruttoCentSetzen(*gefunden);
+    if (const std::int64_t erreicht = cent(wert()); erreicht != ziel)
+        nichtGenauMelden(was, ziel, erreicht,
+                         QStringLiteral(" bei einem Brutto-Einkommen von ") +
+                             rules::BetragFormat(double(*gefunden) / 100),
+                         titel);
+    return true;
+}
+
+// Corrects the gross by the whole net difference until the net equals the
+// target in whole cents or the steps circle (the net rises in steps, in
+// classes V and VI steeply); a search over whole cents then ends on a gross
+// that gives the target. Empty when the gross would leave the scroll bars'
+// range.
 std::optional<double> Lohn::bruttoSuchen(double ziel) {
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
     platform::setHourglass(true);
     e.ProfilGeaendert = 1;
+    const std::int64_t zielCent = cent(ziel);
+    std::set<std::int64_t> versucht;
     double brutto = ziel;
     for (int zaehler = 0; zaehler <= 100; ++zaehler) {
         if (bruttoZuHoch(brutto)) return std::nullopt;
         bruttoSetzen(brutto);
-        if (std::abs(r.NettoWert - ziel) < 0.01) break;
+        if (cent(r.NettoWert) == zielCent || !versucht.insert(bruttoCent()).second) break;
         brutto -= r.NettoWert - ziel;
         platform::doEvents();
     }
-    return brutto;
+    if (!bruttoAufCent(
+            zielCent, [&] { return r.NettoWert; }, QStringLiteral("Das Nettoeinkommen von %1 ist"),
+            QStringLiteral("Brutto für Wunschnetto")))
+        return std::nullopt;
+    return double(bruttoCent()) / 100;
 }
 
 void Lohn::mnuVorweg_Click() {
@@ -161,7 +270,9 @@ void Lohn::mnuneteur_Click() {
 
 // Lowers the gross by 2 % while the costs lie above the target, raises it
 // by a factor that halves at every raise, and takes cent steps while the
-// excess is below 0.02; stops within 0.003 or after 101 recalculations.
+// excess is below 0.02; stops when the costs equal the target in whole
+// cents or after 101 recalculations; a search over whole cents then ends
+// on a gross whose costs meet the target.
 void Lohn::personalkostenSuchen(double kosten) {
     const auto& r = engine::lohnergebnisse();
     const QString prompt = QStringLiteral("Geben Sie bitte die Personalkosten ein, \nzu denen Sie das "
@@ -180,7 +291,7 @@ void Lohn::personalkostenSuchen(double kosten) {
             if ((zuHoch = bruttoZuHoch(brutto))) break;
             bruttoSetzen(brutto);
             const double d = r.Personalkostenwert - kosten;
-            if (std::abs(d) < 0.003) break;
+            if (cent(r.Personalkostenwert) == cent(kosten)) break;
             const double f = double(Personalkostenfaktor);
             if (d > 0 && d < 0.02) {
                 brutto -= 0.01;
@@ -194,6 +305,11 @@ void Lohn::personalkostenSuchen(double kosten) {
             }
             platform::doEvents();
         }
+        if (!zuHoch)
+            zuHoch = !bruttoAufCent(
+                cent(kosten), [&] { return r.Personalkostenwert; },
+                QStringLiteral("Die Personalkosten von %1 sind"),
+                QStringLiteral("Brutto aus Personalkosten"));
         if (!zuHoch) break;
         const auto neu =
             ZahlErfragen(prompt, QStringLiteral("Brutto aus Personalkosten"), QStringLiteral("0,00"));
@@ -266,9 +382,10 @@ void Lohn::einmalBisherSetzen() {
     e.AltKVSatz = rules::beitragswerte().KVSatz;
 }
 
-// The one-off method: the gross one-off payment is corrected by the whole
-// net error, pushed half a cent away from zero and taken to whole cents,
-// until the net rises by the amount within 0.003; at most 51 passes.
+// The one-off method: the gross one-off payment, carried in whole cents, is
+// corrected by the whole net error until the net rises by the amount to the
+// cent or the steps circle; a search over whole cents then ends on a
+// payment that does it, as for the gross from net.
 void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
@@ -288,16 +405,35 @@ void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
     }
     platform::setHourglass(true);
     e.ProfilGeaendert = 1;
-    e.Einmalzahlung = static_cast<float>(platform::Int(betrag * 100) / 100);
-    for (int zaehler = 0; zaehler <= 50; ++zaehler) {
+    const std::int64_t ziel = cent(betrag);
+    const std::int64_t vorher = cent(nettoVorher);
+    auto anstiegBei = [&](std::int64_t einmal) {
+        e.Einmalzahlung = static_cast<float>(double(einmal) / 100);
         Lohnrechnen();
-        double d = (r.NettoWert - nettoVorher) - betrag;
-        if (std::abs(d) < 0.003) break;
-        d += (d > 0 ? 0.005 : -0.005);
-        e.Einmalzahlung =
-            static_cast<float>(platform::parseNumber(fixed(double(e.Einmalzahlung) - d)).value_or(0.0));
+        return cent(r.NettoWert) - vorher;
+    };
+    std::int64_t einmal = ziel;
+    std::set<std::int64_t> versucht;
+    for (int zaehler = 0; zaehler <= 50; ++zaehler) {
+        const std::int64_t d = anstiegBei(einmal) - ziel;
+        if (d == 0 || !versucht.insert(einmal).second) break;
+        einmal = std::max<std::int64_t>(einmal - d, 0);
         platform::doEvents();
     }
+    // The limit lies far beyond any amount the prompt takes.
+    constexpr std::int64_t grenze = 100 * hoechstesBrutto;
+    if (const auto gefunden = centsuche(einmal, ziel, grenze, [&](std::int64_t c) {
+            platform::doEvents();
+            return anstiegBei(c);
+        })) {
+        einmal = *gefunden;
+        if (const std::int64_t erreicht = anstiegBei(einmal); erreicht != ziel)
+            nichtGenauMelden(QStringLiteral("Die Nettoeinmalzahlung von %1 ist"), ziel, erreicht,
+                             QStringLiteral(" bei einer Einmalzahlung von ") +
+                                 rules::BetragFormat(double(einmal) / 100),
+                             QStringLiteral("Nettoeinmalzahlung"));
+    }
+    e.Einmalzahlung = static_cast<float>(double(einmal) / 100);
     Lohnrechnen();
     platform::setHourglass(false);
 }
@@ -314,10 +450,16 @@ void Lohn::mnu_einnett_Click() {
                                      rules::BetragGanzFormat(grenze) +
                                      QStringLiteral(" netto erfolgt Monatsberechnung!)")
                                : QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein!");
-    const auto betrag =
-        ZahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
-                                             "Sind Einstellungen für genaue Berechnung korrekt?"),
-                     QStringLiteral("Nettoeinmalzahlung"), QStringLiteral("0,00"));
+    const QString titel = QStringLiteral("Nettoeinmalzahlung");
+    std::optional<double> betrag;
+    for (;;) {
+        betrag = ZahlErfragen(anfang + QStringLiteral("\n\nBitte die momentanen Einstellungen beachten!\n"
+                                                      "Sind Einstellungen für genaue Berechnung korrekt?"),
+                              titel, QStringLiteral("0,00"));
+        // Bounded as the typed gross is, so no amount overflows the money type.
+        if (!betrag || *betrag <= hoechstEingabe) break;
+        platform::MsgBox(hoechstEingabeText(), platform::vbCritical, titel);
+    }
     if (!betrag) {
         // Cancelled: no net one-off payment is in force, so neither the next
         // gross-from-net nor the employer costs go by a stale one.

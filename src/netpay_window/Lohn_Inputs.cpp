@@ -767,6 +767,11 @@ void Lohn::SonstFreiBetrag_Click() {
     Lohnrechnen();
 }
 
+QString Lohn::hoechstEingabeText() {
+    return QStringLiteral("Maximal ist Eingabe von ") + rules::BetragFormat(hoechstEingabe) +
+           QStringLiteral(" möglich!!");
+}
+
 void Lohn::Bruttoabfrage(int modus) {
     auto& e = engine::lohneingaben();
     if (e.EuroInfoAn != 0) return;
@@ -783,7 +788,7 @@ void Lohn::Bruttoabfrage(int modus) {
             if (!n) continue;
             const double betrag =
                 faktor == 1.0 ? *n : zahl(platform::formatFixed(*n * faktor, 2, false)).value_or(0);
-            if (betrag > 99999.99) {
+            if (betrag > hoechstEingabe) {
                 platform::MsgBox(grenzText, platform::vbCritical, titel);
                 continue;
             }
@@ -808,9 +813,7 @@ void Lohn::Bruttoabfrage(int modus) {
         const QString vorgabe = platform::formatFixed(reglerBrutto, 2, false);
         const auto betrag =
             fragen(prompt, dm ? QStringLiteral("Eingabe in DM") : QStringLiteral("Eingabe in Euro"), vorgabe,
-                   QStringLiteral("Maximal ist Eingabe von ") + rules::BetragFormat(99999.99) +
-                       QStringLiteral(" möglich!!"),
-                   1.0);
+                   hoechstEingabeText(), 1.0);
         e.Bruttowert = betrag ? *betrag : reglerBrutto;
     } else if (modus == 2 && !rules::Eurojahr(y)) {
         const QString prompt = QStringLiteral("Bitte geben Sie Ihr Brutto-Monatseinkommen\nin Euro ein.") +

@@ -58,7 +58,94 @@ std::unique_ptr<platform::ResizeScaler> mitLohnVergroessern(platform::Form& fens
     return skalierer;
 }
 
+void Lohn::menuepunkteBenennen() {
+    auto benennen = [this](QAction& item, const char* name) {
+        item.setObjectName(QString::fromLatin1(name));
+        item.setParent(this);
+    };
+    // The items of an array share their name, as the controls of an array do.
+    auto reihe = [&](auto& items, const char* name) {
+        for (QAction& item : items)
+            benennen(item, name);
+    };
+#define XVK_MENUEPUNKT(item) benennen(item, #item)
+    XVK_MENUEPUNKT(mnuGKVWechsel);
+    XVK_MENUEPUNKT(mnuLebensAZ);
+    XVK_MENUEPUNKT(mnuLAZnetto);
+    XVK_MENUEPUNKT(mnuFenstergross);
+    XVK_MENUEPUNKT(mnuAnfSteu);
+    XVK_MENUEPUNKT(mnuWarnung);
+    XVK_MENUEPUNKT(mnuagukk);
+    XVK_MENUEPUNKT(mnuLAZweg);
+    XVK_MENUEPUNKT(mnuwechsel);
+    XVK_MENUEPUNKT(mnuuhr);
+    XVK_MENUEPUNKT(mnuTorte);
+    XVK_MENUEPUNKT(mnuBanknote);
+    XVK_MENUEPUNKT(mnuAbfrageZU);
+    XVK_MENUEPUNKT(mnuFolgejahr);
+    XVK_MENUEPUNKT(mnuVWLfrag);
+    XVK_MENUEPUNKT(mnuStaffel);
+    XVK_MENUEPUNKT(mnuFAQ);
+    XVK_MENUEPUNKT(mnuUmwidmung);
+    XVK_MENUEPUNKT(mnuneteur);
+    XVK_MENUEPUNKT(mnuVorweg);
+    XVK_MENUEPUNKT(mnualterver);
+    XVK_MENUEPUNKT(mnugenion);
+    XVK_MENUEPUNKT(mnuvornach);
+    XVK_MENUEPUNKT(mnuStatus);
+    XVK_MENUEPUNKT(mnu0Toolbar);
+    XVK_MENUEPUNKT(mnuDirekt);
+    XVK_MENUEPUNKT(mnupers);
+    XVK_MENUEPUNKT(mnu_einnett);
+    XVK_MENUEPUNKT(mnuTabelle);
+    XVK_MENUEPUNKT(mnuerhoh);
+    XVK_MENUEPUNKT(mnuStatistik);
+    XVK_MENUEPUNKT(mnuRechner);
+    XVK_MENUEPUNKT(mnuini);
+    XVK_MENUEPUNKT(mnuOptions);
+    XVK_MENUEPUNKT(mnuVers);
+    XVK_MENUEPUNKT(mnuMehr);
+    XVK_MENUEPUNKT(mnuKirche);
+    XVK_MENUEPUNKT(mnuVermoegen);
+    XVK_MENUEPUNKT(mnuEintrag);
+    XVK_MENUEPUNKT(mnualter);
+    XVK_MENUEPUNKT(mnusonst);
+    XVK_MENUEPUNKT(mnusonst2);
+    XVK_MENUEPUNKT(mnumerk);
+    XVK_MENUEPUNKT(mnuTool);
+    XVK_MENUEPUNKT(mnuvorder);
+    XVK_MENUEPUNKT(mnueuzeich);
+    XVK_MENUEPUNKT(mnuHilfe1);
+    XVK_MENUEPUNKT(mnuLiesMich);
+    XVK_MENUEPUNKT(mnuInfo);
+    XVK_MENUEPUNKT(mnuhandbuch);
+    XVK_MENUEPUNKT(mnuForum);
+    XVK_MENUEPUNKT(mnuhomepage);
+    XVK_MENUEPUNKT(mnuFrei);
+    XVK_MENUEPUNKT(mnuAbgabe);
+    XVK_MENUEPUNKT(mnuBeides);
+    XVK_MENUEPUNKT(mnuBR);
+    XVK_MENUEPUNKT(mnunet);
+    XVK_MENUEPUNKT(mnuBW);
+    XVK_MENUEPUNKT(mnulohnsteu);
+    XVK_MENUEPUNKT(mnugrafnehm);
+    XVK_MENUEPUNKT(mnugrafspei);
+    XVK_MENUEPUNKT(mnuDDE);
+    XVK_MENUEPUNKT(mnuDDEStK);
+    XVK_MENUEPUNKT(mnuDDEKind);
+    XVK_MENUEPUNKT(mnuDDELohn);
+    XVK_MENUEPUNKT(mnuDDESoli);
+    XVK_MENUEPUNKT(mnuDDEKi);
+#undef XVK_MENUEPUNKT
+    reihe(mnuukasse, "mnuukasse");
+    reihe(mnuTortKop, "mnuTortKop");
+    reihe(mnuDat, "mnuDat");
+    reihe(mnuUmwid, "mnuUmwid");
+    reihe(mnuFarben, "mnuFarben");
+}
+
 void Lohn::menueleisteAufbauen() {
+    menuepunkteBenennen();
     werkzeugleisteAufbauen();
     const int innen = scaleHeight();
     MnuDatei = menuBar()->addMenu(QStringLiteral("&Datei"));

@@ -129,9 +129,12 @@ float mindestsatz(int jahr) {
 }
 
 // Twice the tariff difference between 125 % and 75 % of x, at least m·x.
-template <class Tarif> double klasse56Basis(double x, float m, Tarif tarif) {
+// From 2026 both shares are cut to whole euros before the tariff; earlier
+// years keep the cents.
+template <class Tarif> double klasse56Basis(double x, float m, Tarif tarif, bool ganzeEuro = false) {
     if (x <= 0) return 0;
-    const double D = 2 * (tarif(1.25 * x) - tarif(0.75 * x));
+    const auto anteil = [ganzeEuro](double v) { return ganzeEuro ? std::floor(v) : v; };
+    const double D = 2 * (tarif(anteil(1.25 * x)) - tarif(anteil(0.75 * x)));
     const double M = std::floor(double(m) * x);
     return M > D ? M : D;
 }
@@ -195,7 +198,8 @@ double Klasse56Tarif(double x, std::int16_t jahr) {
         return klasse56Basis(x, mindestsatz(jahr),
                              [&](double v) { return std::floor(Grundtarif(v, jahr, 1, f)); });
     }
-    return klasse56Basis(x, mindestsatz(jahr), [&](double v) { return TarifDesJahres(v, jahr); });
+    return klasse56Basis(
+        x, mindestsatz(jahr), [&](double v) { return TarifDesJahres(v, jahr); }, jahr >= jahr2026);
 }
 
 double Klasse56Tarif2024(double x) {

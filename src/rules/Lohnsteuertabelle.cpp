@@ -114,6 +114,7 @@ double klassensteuer(int j, const Jahreslohn& lohn, const Tabellenvorgaben& v) {
     case 2: {
         const double F = j == 1 ? SA + WK : double(f.EntlastungsbetragKl2) + WK + SA;
         if (j == 2) st.PVKinderlos = 0;
+        st.LStKlasse = std::int16_t(j);
         const double V = vorsorge(1, lohn.X, v);
         st.PVKinderlos = v.PVKinderlos;
         const double z = aufStufe(lohn.a - F - V, s);
@@ -124,7 +125,6 @@ double klassensteuer(int j, const Jahreslohn& lohn, const Tabellenvorgaben& v) {
         const double F = y < jahr2010 ? 2 * SA + WK : SA + WK;
         st.LStKlasse = 3;
         const double V = vorsorge(2, lohn.X, v);
-        st.LStKlasse = 0;
         const double z = aufStufe((lohn.a - F - V) / 2, s);
         return 2 * (y == jahr1993 ? Tarif1993Milderung(z, st.OhneZusatztabelle, 3) : grundtarif(z, y));
     }
@@ -135,6 +135,7 @@ double klassensteuer(int j, const Jahreslohn& lohn, const Tabellenvorgaben& v) {
         else
             F = y <= jahr2001 ? 2 : 0;
         double z = lohn.a - F;
+        st.LStKlasse = std::int16_t(j == 4 ? 5 : 6);
         if (y >= jahr2010) z -= vorsorge(1, lohn.X, v);
         z = aufStufe(z, s);
         const double T = LohnsteuerKlasse56(z, y);
@@ -167,6 +168,7 @@ double kindersteuer(int halbe, const Jahreslohn& lohn, const Tabellenvorgaben& v
     // In 2015 the child allowance rose by 72 for the year.
     const double e = y == jahr2015 ? 72 : 0;
     const double abzug = halbe * h * (jp.KinderFBHalb + e) / 2;
+    st.LStKlasse = std::int16_t(k);
     if (k == 3) {
         const double V = vorsorge(2, lohn.X, v);
         const double z = aufStufe(((lohn.a - F - V) - abzug) / 2, s);
@@ -196,7 +198,7 @@ QString zelle(double T, int splitting, int halbe, const Tabellenvorgaben& v) {
     }
     case 2:
     case 3: {
-        const double satz = v.Tabellenwahl == 2 ? 0.08 : 0.09;
+        const double prozent = v.Tabellenwahl == 2 ? 8 : 9;
         double basis = platform::roundFixed(p, stellen);
         if (v.Tabellenart == 1 && jp.KinderFBvor1996 != 0) {
             // Before 1996 every half child lowered the church-tax base by
@@ -204,7 +206,8 @@ QString zelle(double T, int splitting, int halbe, const Tabellenvorgaben& v) {
             const double h = v.KinderKlasse == 4 ? 1 : 2;
             basis -= halbe * h * 12.5 / 2 * 12 / double(zf);
         }
-        const double m = satz * basis;
+        // Fractions of a cent are dropped, as in the net-pay calculation.
+        const double m = Int(platform::roundFixed(prozent * basis, 6)) / 100;
         return platform::formatFixed(m < 0 ? 0 : m, 2, false);
     }
     default:

@@ -60,10 +60,10 @@ double Tabellenbrutto(const Tabellenvorgaben& v, int r);
 
 // Rows 1 ... Zeilenzahl - 1, each with the gross in column 0 and the values
 // of the five class columns (all classes) or the six child-allowance columns.
-// While it runs it sets steuerwerte().LStKlasse (3 for the Vorsorgepauschale
-// of class III, else 0) and steuerwerte().PVKinderlos (0 for class II), as
-// the tariff routines read them; it leaves LStKlasse at 0 and PVKinderlos at
-// the case's value.
+// While it runs it sets steuerwerte().LStKlasse to the class of each column
+// (the children table's class IV as 4) and steuerwerte().PVKinderlos (0 for
+// class II), as the tariff routines read them; it leaves LStKlasse at 0 and
+// PVKinderlos at the case's value.
 std::vector<std::vector<QString>> LohnsteuertabelleBerechnen(const Tabellenvorgaben& v);
 
 } // namespace rules

@@ -265,30 +265,37 @@ double vorsorgeTeilbetraege(double f, double& W, int tabelle, int jahr) {
     return std::max(aufEuro(M + RV), aufEuro(RV + K));
 }
 
-// 2026: computed directly from the rates in use, without rounding.
-double vorsorge2026(double W) {
+// 2026: the partial amounts from the rates in use, each cut to cents, the
+// sum rounded up to whole euros, as the official program flow does. A rate
+// of the settings such as 18.6 is no exact binary number, so everything is
+// counted in whole units of 10^-9 euro. The special table (`tabelle` 1) is
+// for those outside the pension and unemployment insurance: neither part.
+double vorsorge2026(double W, int tabelle) {
     const auto& jp = jahresparameter();
     const auto& b = beitragswerte();
     const auto& s = steuerwerte();
-    const double rvGrenze = 12 * double(jp.BBGRente);
-    const double RV = jp.RVSatz == 0 ? 0 : std::min(W, rvGrenze) * double(jp.RVSatz) / 200;
-    double Q;
+    const std::int64_t Wc = inCent(W);
+    const std::int64_t rvLohn = std::min(Wc, inCent(12 * double(jp.BBGRente)));
+    const auto cent = [](std::int64_t einheiten) { return abgerundet(einheiten, kEinheitenJeCent); };
+    const bool allgemein = tabelle == 0;
+    const std::int64_t RV = allgemein ? cent(rvLohn * satzAnteil(jp.RVSatz, 200)) : 0;
+    std::int64_t Q;
     if (b.KVSatz == 0 || s.PrivatKV == 1) {
-        Q = s.LStKlasse == 6
-                ? 0
-                : std::max(12 * s.PrivatKVPVBeitrag - 12 * (double(b.PVErstattung) + double(b.KVErstattung)),
-                           0.0);
+        Q = s.LStKlasse == 6 ? 0
+                             : std::max(inCent(12 * s.PrivatKVPVBeitrag) -
+                                            inCent(12 * (double(b.PVErstattung) + double(b.KVErstattung))),
+                                        std::int64_t(0));
     } else {
-        const double e = b.PVAufteilung == 2 ? 0.023 : 0.018;
-        Q = std::min(W, 69750.0) * (0.07 + double(b.KVZusatzsatz) / 200 + e + double(b.PVZuschlag) / 100);
+        const std::int64_t satz = 700000 + satzAnteil(b.KVZusatzsatz, 200) +
+                                  (b.PVAufteilung == 2 ? 230000 : 180000) + satzAnteil(b.PVZuschlag, 100);
+        Q = cent(std::min(Wc, inCent(krankenGrenze(jahr2026))) * satz);
     }
-    double ergebnis = Q + RV;
-    if (jp.AVSatz != 0 && s.LStKlasse != 6) {
-        const double AV = std::min(W, rvGrenze) * double(jp.AVSatz) / 200;
-        const double T = std::min(Q + AV, 1900.0);
-        if (T + RV > ergebnis) ergebnis = T + RV;
+    std::int64_t summe = Q + RV;
+    if (allgemein && jp.AVSatz != 0 && s.LStKlasse != 6) {
+        const std::int64_t AV = cent(rvLohn * satzAnteil(jp.AVSatz, 200));
+        summe = std::max(summe, std::min(Q + AV, std::int64_t(190000)) + RV);
     }
-    return ergebnis;
+    return double(-abgerundet(-summe, 100));
 }
 
 } // namespace
@@ -300,7 +307,7 @@ double VorsorgepauschaleBerechnen(std::int16_t faktor, double& lohn, std::int16_
     if (jahr == 104) return vorsorge2004(f, lohn, tabelle);
     if (jahr >= 105 && jahr <= 109) return vorsorge2005Bis2009(f, lohn, tabelle, jahr);
     if ((jahr >= 110 && jahr <= 125) || jahr == 127) return vorsorgeTeilbetraege(f, lohn, tabelle, jahr);
-    if (jahr == 126) return vorsorge2026(lohn);
+    if (jahr == 126) return vorsorge2026(lohn, tabelle);
     return 0;
 }
 

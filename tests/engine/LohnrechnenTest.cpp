@@ -229,6 +229,21 @@ TEST_F(Lohnrechnen, Grundfreibetrag2022KlasseDreiMaiUndJuni) {
     EXPECT_EQ(lohn->Grundfreibetrag.caption(), rules::BetragGanzFormat(20694.0));
 }
 
+// 2026 classes V and VI take 125 % and 75 % of the income in whole euros
+// before the tariff (official program flow 2026): 2026-08, class V, childless,
+// additional rate 2.69 %, no church tax.
+TEST_F(Lohnrechnen, KlasseFuenf2026MitGanzenEuroVorDemTarif) {
+    Fall f;
+    f.jahr = 2026;
+    f.monat = 8;
+    f.klasse = 5;
+    f.brutto = 3291.19;
+    f.kinderlos = true;
+    f.kvZusatz = 2.69f;
+    rechne(f);
+    EXPECT_EQ(lohn->Steuern.caption(), rules::BetragFormat(714.83));
+}
+
 // --- tariff stage on given taxable incomes ------------------------------------------
 
 class Steuerstufe : public LohnFixture {

@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace lohntest {
 namespace {
@@ -611,6 +612,33 @@ TEST_F(LohnLeiste, EuroSignSwitch) {
     lohn->mnueuzeich.trigger();
     EXPECT_EQ(lohn->BruttoEinkommen.caption(), QStringLiteral("2.500,00  €"));
     EXPECT_EQ(wert(QStringLiteral("Warnungen"), QStringLiteral("Zeichen")), QStringLiteral("0"));
+}
+
+// Every menu item of the window carries its own name and is found by it,
+// so the commands can be reached as the controls are.
+TEST_F(LohnLeiste, MenuItemsCarryTheirNames) {
+    lohn = &laden();
+    int benannt = 0;
+    std::function<void(const QList<QAction*>&)> pruefen = [&](const QList<QAction*>& aktionen) {
+        for (QAction* a : aktionen) {
+            if (a->isSeparator()) continue;
+            // A menu's own title item belongs to the menu, not to the window.
+            if (a->menu() && a->parent() == a->menu()) {
+                pruefen(a->menu()->actions());
+                continue;
+            }
+            EXPECT_TRUE(a->objectName().startsWith(QStringLiteral("mnu"))) << a->text().toStdString();
+            EXPECT_TRUE(lohn->findChildren<QAction*>(a->objectName()).contains(a)) << a->text().toStdString();
+            ++benannt;
+            if (a->menu()) pruefen(a->menu()->actions());
+        }
+    };
+    pruefen(lohn->menuBar()->actions());
+    EXPECT_GE(benannt, 60);
+    for (const char* name : {"mnuDirekt", "mnuVorweg", "mnuneteur", "mnupers", "mnu_einnett", "mnuTabelle"})
+        EXPECT_NE(lohn->findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(lohn->findChild<QAction*>(QStringLiteral("mnuDirekt")), &lohn->mnuDirekt);
+    EXPECT_EQ(lohn->findChild<QAction*>(QStringLiteral("mnu_einnett")), &lohn->mnu_einnett);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void PrintTo(const Bruttofall& b, std::ostream* os) {
 class LohnSteuerungBrutto : public LohnSteuerungTest, public ::testing::WithParamInterface<Bruttofall> {};
 
 // Whole units plus the cents rounded to two places; 99.5 cents and more give
-// the next whole unit.
+// the next whole unit; a gross of 0 is a case like any other.
 TEST_P(LohnSteuerungBrutto, WindowTakesWholeUnitsAndCents) {
     const Bruttofall& b = GetParam();
     for (Bruttolauf lauf : {Bruttolauf::Erster, Bruttolauf::Weiterer}) {
@@ -87,7 +87,8 @@ TEST_P(LohnSteuerungBrutto, WindowTakesWholeUnitsAndCents) {
 INSTANTIATE_TEST_SUITE_P(Betraege, LohnSteuerungBrutto,
                          ::testing::Values(Bruttofall{3456.78, 3456.78}, Bruttofall{345.0, 345.0},
                                            Bruttofall{2999.994, 2999.99}, Bruttofall{2999.995, 3000.0},
-                                           Bruttofall{1000.999, 1001.0}),
+                                           Bruttofall{1000.999, 1001.0}, Bruttofall{0.0, 0.0},
+                                           Bruttofall{0.25, 0.25}),
                          [](const ::testing::TestParamInfo<Bruttofall>& i) {
                              return "B" + std::to_string(int(i.param.betrag * 1000));
                          });

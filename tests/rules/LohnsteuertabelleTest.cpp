@@ -166,8 +166,12 @@ TEST_F(LohnsteuertabelleTest, ChurchTax1994ClassFourWithChildren) {
             const double basis = std::max(0.0, t - abzug);
             nullGesehen |= basis == 0;
             positivGesehen |= basis > 0;
-            EXPECT_EQ(kirche8[r][6], platform::formatFixed(0.08 * basis, 2, false)) << zeitraum << "/" << r;
-            EXPECT_EQ(kirche9[r][6], platform::formatFixed(0.09 * basis, 2, false)) << zeitraum << "/" << r;
+            // Fractions of a cent are dropped (the base has whole cents).
+            const double cent = std::round(basis * 100);
+            EXPECT_EQ(kirche8[r][6], platform::formatFixed(std::floor(8 * cent / 100) / 100, 2, false))
+                << zeitraum << "/" << r;
+            EXPECT_EQ(kirche9[r][6], platform::formatFixed(std::floor(9 * cent / 100) / 100, 2, false))
+                << zeitraum << "/" << r;
         }
         EXPECT_TRUE(nullGesehen && positivGesehen) << zeitraum;
     }

@@ -297,6 +297,9 @@ TEST_F(VorsorgeTest, HealthAndCarePartByPeriod) {
     EXPECT_EQ(Vorsorgepauschale2005(1, 40000, 0, 127), 0);
 }
 
+// 2026: each part at the decimal rates, cut to cents, the sum rounded up to
+// whole euros. Rates of 2.9 % additional health and 18.6 % pension: the
+// health and care rate is 7 + 1.45 + 1.8 = 10.25 %, the pension 9.3 %.
 TEST_F(VorsorgeTest, Year2026) {
     auto& jp = jahresparameter();
     auto& b = beitragswerte();
@@ -307,21 +310,24 @@ TEST_F(VorsorgeTest, Year2026) {
     jp.AVSatz = 2.6f;
     b.KVSatz = 14.6f;
     b.KVZusatzsatz = 2.9f;
-    const double kv = 0.07 + double(2.9f) / 200 + 0.018;
     struct Fall {
         std::int16_t klasse, privat;
         double lohn, erwartet;
     } faelle[] = {
-        // health/care part plus RV; the unemployment comparison stays below
-        {1, 0, 40000, 40000 * kv + 40000 * double(18.6f) / 200},
-        // small wage: min(Q + AV, 1900) + RV is larger
-        {1, 0, 10000, 10000 * kv + 10000 * double(2.6f) / 200 + 10000 * double(18.6f) / 200},
+        // health/care part 4 100 plus RV 3 720; the unemployment comparison stays below
+        {1, 0, 40000, 7820},
+        // small wage: min(1 025 + 130, 1 900) + 930 is larger than 1 025 + 930
+        {1, 0, 10000, 2085},
         // class 6: no unemployment comparison
-        {6, 0, 10000, 10000 * kv + 10000 * double(18.6f) / 200},
+        {6, 0, 10000, 1955},
         // privately insured in class 6: RV alone
-        {6, 1, 10000, 10000 * double(18.6f) / 200},
+        {6, 1, 10000, 930},
         // privately insured: premium 500 less subsidies 200, plus RV, AV capped
-        {1, 1, 40000, 12 * 300 + 40000 * double(18.6f) / 200},
+        {1, 1, 40000, 12 * 300 + 3720},
+        // 30 000 at 9.3 % is 2 790 exactly, not a binary hair above
+        {1, 0, 30000, 3075 + 2790},
+        // 123.45 a year: 12.65 (12.653625) + 11.48 (11.48085) = 24.13, up to 25
+        {6, 0, 123.45, 25},
     };
     for (const auto& f : faelle) {
         s.LStKlasse = f.klasse;
@@ -330,17 +336,19 @@ TEST_F(VorsorgeTest, Year2026) {
         b.KVErstattung = 150;
         b.PVErstattung = 50;
         double lohn = f.lohn;
-        EXPECT_NEAR(VorsorgepauschaleBerechnen(1, lohn, 0, 126), f.erwartet, 1e-6)
-            << f.klasse << " " << f.lohn;
+        EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, 126), f.erwartet) << f.klasse << " " << f.lohn;
         EXPECT_EQ(lohn, f.lohn);
     }
-    // the ceilings cap both the pension and the health part
+    // the ceilings cap both the pension and the health part: 69 750 x 10.25 %
+    // = 7 149.375 cut to 7 149.37, 101 400 x 9.3 % = 9 430.20, up to 16 580
     s.LStKlasse = 1;
     s.PrivatKV = 0;
-    EXPECT_NEAR(vp(1, 200000, 0, 126), 69750 * kv + 101400 * double(18.6f) / 200, 1e-6);
+    EXPECT_EQ(vp(1, 200000, 0, 126), 16580);
+    // the special table: no pension and no unemployment part
+    EXPECT_EQ(vp(1, 40000, 1, 126), 4100);
     // switched-off pension insurance
     jp.RVSatz = 0;
-    EXPECT_NEAR(vp(1, 40000, 0, 126), 40000 * kv, 1e-6);
+    EXPECT_EQ(vp(1, 40000, 0, 126), 4100);
 }
 
 TEST_F(VorsorgeTest, YearsOutsideTheRules) {
