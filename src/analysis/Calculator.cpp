@@ -149,7 +149,7 @@ void Calculator::laden() {
     if (w.RechnerTop == NichtPlatziert && w.RechnerLeft == NichtPlatziert)
         move((screenWidthTwips() - width()) / 2 - 5000, (screenHeightTwips() - height()) / 2 - 3000);
     else
-        move(w.RechnerLeft, w.RechnerTop);
+        moveOnScreen(w.RechnerLeft, w.RechnerTop);
 }
 
 void Calculator::Form_Activate() {

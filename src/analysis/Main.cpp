@@ -50,8 +50,9 @@ bool Main(const QStringList& argumente) {
     platform::doEvents();
     pw.Uebergabedatei = uebergabedateiAus(argumente);
     // Message boxes without a title of their own carry the program's title.
+    // No display name of its own: the desktop would append it to captions
+    // that begin with the program's name already.
     QCoreApplication::setApplicationName(pw.Programmtitel);
-    QGuiApplication::setApplicationDisplayName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
 
     auto& verdienst = platform::form<Verdienst>();

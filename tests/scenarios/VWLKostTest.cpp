@@ -9,6 +9,7 @@
 #include "rules/Betragstexte.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/VWLKost.h"
+#include "support/Bildschirmflaeche.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfPrinter.h"
 
@@ -46,11 +47,13 @@ TEST_F(VWLKostFall, SpaltenMitUndOhneVWL) {
     EXPECT_NEAR(wert(k->Label2[2].caption()) - wert(k->Label3[2].caption()), 13.29, 0.001);
     const double diff = wert(k->Label2[15].caption()) - wert(k->Label3[15].caption());
     EXPECT_NEAR(wert(k->NettVerzi.caption()), diff, 0.001);
+    // The sentence names what the employee pays, without the minus of the payout's difference.
+    ASSERT_LT(diff, 0);
     EXPECT_EQ(k->Label5.caption(),
               QStringLiteral("Um den AN-Anteil von ") + rules::BetragFormat(40.0 - 13.29) +
                   QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + rules::BetragFormat(13.29) +
                   QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
-                  k->NettVerzi.caption() + QStringLiteral(" aufbringen."));
+                  rules::BetragFormat(-diff) + QStringLiteral(" aufbringen."));
     EXPECT_TRUE(k->caption().contains(QStringLiteral(" - Kosten der VWL ")));
 }
 
@@ -104,6 +107,25 @@ TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
                                              QStringLiteral(" als AG-Zuschuss)")));
 }
 
+// The employer pays all the VWL: the payout rises, and the sentence says so
+// on screen and on paper.
+TEST_F(VWLKostFall, SatzWennDieAuszahlungSteigt) {
+    Fall f = vollerFall();
+    f.vwlAG = f.vwlGesamt;
+    VWLKost* k = oeffnen(f);
+    ASSERT_NE(k, nullptr);
+    const double diff = wert(k->Label2[15].caption()) - wert(k->Label3[15].caption());
+    ASSERT_GT(diff, 0);
+    const QString satz =
+        QStringLiteral("muss der Arbeitnehmer nichts aufbringen, seine Auszahlung steigt um ") +
+        rules::BetragFormat(diff) + QStringLiteral(".");
+    EXPECT_TRUE(k->Label5.caption().endsWith(QStringLiteral("einzahlen zu können, ") + satz))
+        << k->Label5.caption().toStdString();
+    xvktest::PdfPrinter pdf;
+    k->Command1[1].click();
+    EXPECT_TRUE(pdf.text().simplified().contains(satz)) << pdf.text().toStdString();
+}
+
 TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
     laden();
     v->ZusKVCmb.setText(QStringLiteral("2,5"));
@@ -139,6 +161,7 @@ TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
 }
 
 TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
+    auto bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1920, 1200));
     VWLKost* k = oeffnen(vollerFall());
     ASSERT_NE(k, nullptr);
     k->move(1500, 1200, k->width(), k->height());
@@ -152,6 +175,14 @@ TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
     k = &platform::form<VWLKost>();
     EXPECT_EQ(k->left(), 1500);
     EXPECT_EQ(k->top(), 1200);
+    // On a smaller screen the same place would cut its bottom off: it moves up.
+    k->Command1[0].click();
+    platform::windows().flushUnloaded();
+    bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1024, 700));
+    e->Command1[4].click();
+    k = &platform::form<VWLKost>();
+    EXPECT_EQ(k->left(), 1500);
+    EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(k->frameGeometry()));
 }
 
 TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {

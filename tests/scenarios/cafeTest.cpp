@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
 
 using namespace szenariotest;
 using platform::CCur;
@@ -223,6 +224,47 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
             EXPECT_EQ(testsupport::layoutFehler(*c), QStringList()) << "Seite " << t << " " << gross;
         }
     }
+}
+
+// The savings bonus on VWL is the employee's (5. VermBG § 13).
+TEST_F(ModulFenster, VWLErklaerungNenntDieArbeitnehmersparzulage) {
+    EXPECT_TRUE(c->VWLLbl.caption().contains(QStringLiteral("für die kleine Arbeitnehmersparzulage sogar")));
+    EXPECT_FALSE(c->VWLLbl.caption().contains(QStringLiteral("Arbeitgebersparzulage")));
+}
+
+// The enlarged view switched on in the input window while the module window
+// waits hidden: the next hand-over shows it enlarged, its check and option
+// marks grown with the text; switched off, it is normal again.
+TEST_F(ModulFenster, FolgtDerVergroesserungDesEingabefensters) {
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
+    const auto marke = [](platform::Control& k, QStyle::PixelMetric m) {
+        return k.widget()->style()->pixelMetric(m, nullptr, k.widget());
+    };
+    const int breite = c->scaleWidth();
+    const double schrift = c->WandlungChk.fontSize();
+    const int kaestchen = marke(c->WandlungChk, QStyle::PM_IndicatorWidth);
+    const int kreis = marke(c->VerzichtOpt[0], QStyle::PM_ExclusiveIndicatorWidth);
+    ASSERT_GT(kaestchen, 0);
+
+    c->Command1[0].click();
+    ASSERT_TRUE(v->isVisible());
+    v->mnuvergr[1].trigger();
+    v->mnuFenster.trigger();
+    ASSERT_EQ(analysis::programmwerte().Fenstergross, -1);
+    analysis::modulanbindung().Zeigen(v->left(), v->top());
+    EXPECT_NEAR(c->scaleWidth(), 1.5 * breite, 30);
+    EXPECT_NEAR(c->WandlungChk.fontSize(), 1.5 * schrift, 0.1);
+    EXPECT_NEAR(marke(c->WandlungChk, QStyle::PM_IndicatorWidth), 1.5 * kaestchen, 1);
+    EXPECT_NEAR(marke(c->VerzichtOpt[0], QStyle::PM_ExclusiveIndicatorWidth), 1.5 * kreis, 1);
+    EXPECT_EQ(testsupport::layoutFehler(*c), QStringList());
+
+    c->Command1[0].click();
+    v->mnuFenster.trigger();
+    ASSERT_EQ(analysis::programmwerte().Fenstergross, 0);
+    analysis::modulanbindung().Zeigen(v->left(), v->top());
+    EXPECT_NEAR(c->scaleWidth(), breite, 15);
+    EXPECT_NEAR(c->WandlungChk.fontSize(), schrift, 0.01);
+    EXPECT_EQ(marke(c->WandlungChk, QStyle::PM_IndicatorWidth), kaestchen);
 }
 
 } // namespace
