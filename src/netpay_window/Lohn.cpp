@@ -239,10 +239,12 @@ void Lohn::aufbauen() {
         ergebnisfeld(r.feld);
         y += Zeile;
     }
-    // The longest caption of the column takes room from its panel, which
-    // holds no more than a four-digit amount.
-    Bezeichnung36.move(mx + 60, Bezeichnung36.top(), 2190, Bezeichnung36.height());
-    VorteilsGeld.move(mx + 2250, VorteilsGeld.top(), 900, VorteilsGeld.height());
+    // The longest captions of the column take room from their panels, which
+    // hold no more than a four-digit amount.
+    for (const Reihe& r : {Reihe{Bezeichnung35, VermLeistu}, Reihe{Bezeichnung36, VorteilsGeld}}) {
+        r.text.move(mx + 60, r.text.top(), 2190, r.text.height());
+        r.feld.move(mx + 2250, r.feld.top(), 900, r.feld.height());
+    }
     NettoP.move(NettoE.left(), NettoE.top(), NettoE.width(), NettoE.height());
     ergebnisfeld(NettoP);
     NettoP.setVisible(false);

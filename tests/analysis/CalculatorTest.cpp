@@ -168,8 +168,8 @@ TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
     }
     // The wide screen is gone: the place beyond it is brought back onto the screen.
     bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1600, 1000));
-    const QRect rahmen = oeffnen().frameGeometry();
-    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(rahmen)) << rahmen.x() << "," << rahmen.y();
+    const QRect platz = oeffnen().frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(platz)) << platz.x() << "," << platz.y();
 }
 
 // C clears and stays where the window is; a second opening only brings the

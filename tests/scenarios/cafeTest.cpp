@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -294,6 +295,20 @@ TEST_F(ModulFenster, BerechnungsfallSpeichern) {
     EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
     EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
     EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+}
+
+// Saved from the module window, the case's file stands in the captions of
+// the module and input windows in place of "[neu]".
+TEST_F(ModulFenster, GespeicherterFallStehtImTitel) {
+    c->showForm();
+    c->Form_Activate();
+    ASSERT_EQ(c->caption(), QStringLiteral("TQ BAV Korvalis - Entgeltumwandlung [neu]"));
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    dialoge->answerText(ordner.path() + QStringLiteral("/fall.xvk"));
+    c->mnuDatenspeichern.trigger();
+    EXPECT_TRUE(QFile::exists(ordner.path() + QStringLiteral("/fall.xvk")));
+    EXPECT_EQ(c->caption(), QStringLiteral("TQ BAV Korvalis - Entgeltumwandlung [fall.xvk]"));
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [fall.xvk]"));
 }
 
 } // namespace
