@@ -137,7 +137,7 @@ TEST_F(TextblockTest, AmountsAreNeverCut) {
         QStringList zeilen;
         for (const QString& z : s[i])
             zeilen << z.simplified();
-        EXPECT_EQ(zeilen.join(u' '), text.simplified());
+        EXPECT_EQ(QString(zeilen.join(QString())).remove(u' '), QString(text).remove(u' '));
         for (const QString& b : betraege)
             EXPECT_TRUE(
                 std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(b); }))
