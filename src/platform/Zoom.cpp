@@ -74,7 +74,8 @@ void ResizeScaler::capture() {
     base_.clear();
     for (Control* c : form_.controls()) {
         Base b{c->left(), c->top(), c->width(), c->height(), c->fontSize(), markScale(*c)};
-        if (auto* l = dynamic_cast<Line*>(c)) b = Base{l->x1(), l->y1(), l->x2(), l->y2(), c->fontSize(), 1.0};
+        if (auto* l = dynamic_cast<Line*>(c))
+            b = Base{l->x1(), l->y1(), l->x2(), l->y2(), c->fontSize(), 1.0};
         base_[c] = b;
     }
 }

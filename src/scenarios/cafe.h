@@ -125,7 +125,7 @@ private:
     void ergebnisDarstellen();
 
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
-    double zoomfaktor_ = 0; // the factor the window has; 0 before its first sizing
+    double zoomfaktor_ = 0;                // the factor the window has; 0 before its first sizing
     int innenBreite_ = 0, innenHoehe_ = 0; // its inner area at the design size
     bool laeuft_ = false;
     bool entlaedt_ = false;

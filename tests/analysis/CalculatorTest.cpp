@@ -4,9 +4,9 @@
 #include "platform/UserInput.h"
 
 #include "analysis/Calculator.h"
-#include "support/Bildschirmflaeche.h"
 #include "platform/Clipboard.h"
 #include "platform/Geometry.h"
+#include "support/Bildschirmflaeche.h"
 
 using analysis::Calculator;
 using namespace xvktest;

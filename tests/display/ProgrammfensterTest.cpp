@@ -86,7 +86,8 @@ TEST_F(Programmfenster, StartShowsTheInputWindowAlone) {
                 {QStringLiteral("-id"), QString::number(fenster.winId()), QStringLiteral("_NET_WM_NAME")});
     ASSERT_TRUE(xprop.waitForFinished(10000));
     const QString titel = QString::fromUtf8(xprop.readAllStandardOutput());
-    EXPECT_TRUE(titel.contains(QStringLiteral("\"TQ BAV Korvalis - Verdienst [neu]\""))) << titel.toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("\"TQ BAV Korvalis - Verdienst [neu]\"")))
+        << titel.toStdString();
     EXPECT_EQ(titel.count(QStringLiteral("TQ BAV Korvalis")), 1) << titel.toStdString();
     // The net-pay window is left to the first scenario run.
     EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());

@@ -228,7 +228,8 @@ TEST(Dialoge, RealFileListInGermanWithWholeColumns) {
     f.write(QByteArray(1500, 'x'));
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 12, 17), QTime(9, 30)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime(QDate(2025, 12, 17), QTime(9, 30)), QFileDevice::FileModificationTime));
     f.close();
     DialogResponder* saved = setDialogResponder(nullptr);
     QString datum, groesse;
