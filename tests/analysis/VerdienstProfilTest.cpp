@@ -155,13 +155,6 @@ TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseAndTheCaptionsNameIt) {
     analysis::BerechnungsfallSpeichernDialog(anderes);
     EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [modul.xvk]"));
     EXPECT_EQ(anderes.caption(), QStringLiteral("TQ BAV Korvalis - Ergebnis [modul.xvk]"));
-    // A write that fails names nothing new.
-    const auto gemeldet = dialoge->messages().size();
-    dialoge->answerText(QStringLiteral("/proc/kein/ordner/fall.xvk"));
-    dialoge->answer(platform::vbOK);
-    analysis::BerechnungsfallSpeichernDialog(anderes);
-    EXPECT_EQ(dialoge->messages().size(), gemeldet + 1);
-    EXPECT_EQ(anderes.caption(), QStringLiteral("TQ BAV Korvalis - Ergebnis [modul.xvk]"));
     EXPECT_EQ(programmwerte().ProfilSpeicherOrdner, akten());
     const auto a = storage::analyseprofilLesen(eingabe);
     const auto b = storage::analyseprofilLesen(akten() + QStringLiteral("modul.xvk"));
@@ -170,6 +163,14 @@ TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseAndTheCaptionsNameIt) {
     erwartet.Kennwerte = {}; // only the input window writes its four texts
     EXPECT_EQ(*b.profil, erwartet);
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
+    // A write that fails names nothing new.
+    const auto gemeldet = dialoge->messages().size();
+    dialoge->answerText(QStringLiteral("/proc/kein/ordner/fall.xvk"));
+    dialoge->answer(platform::vbOK);
+    analysis::BerechnungsfallSpeichernDialog(anderes);
+    EXPECT_EQ(dialoge->messages().size(), gemeldet + 1);
+    EXPECT_EQ(anderes.caption(), QStringLiteral("TQ BAV Korvalis - Ergebnis [modul.xvk]"));
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [modul.xvk]"));
 }
 
 TEST_F(VerdienstProfil, HealthRateFollowsTheYearOfTheProfile) {

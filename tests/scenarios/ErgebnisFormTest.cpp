@@ -417,7 +417,9 @@ TEST_F(ErgebnisStrasse, GemerkterOrtBleibtAufDemBildschirm) {
     pw.ErgebnisTop = 147 * 15;
     ErgebnisForm* e = nochmal();
     ASSERT_NE(e, nullptr);
-    ASSERT_GT(e->ZoomstufeErgebnis, 0);
+    // Step 1 is lowered to step 0 on this screen: still enlarged, by 1.25.
+    EXPECT_EQ(e->ZoomstufeErgebnis, 0);
+    EXPECT_GT(e->height(), 11610);
     const QRect rahmen = e->frameGeometry();
     ASSERT_GT(147 + rahmen.height(), 1000) << "the remembered place must not fit";
     EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(rahmen)) << rahmen.y() << " + " << rahmen.height();
@@ -482,8 +484,8 @@ TEST_F(ErgebnisStrasse, FallSpeichernSchreibtDasProfil) {
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(analysis::programmwerte().Dateipfad, datei);
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
-    // The caption stays.
-    EXPECT_FALSE(e->caption().contains(QStringLiteral("Fall1")));
+    // The caption names the file now, not "[neu]".
+    EXPECT_TRUE(e->caption().endsWith(QStringLiteral(" - Ergebnis [Fall1.xvk]"))) << e->caption().toStdString();
 }
 
 TEST_F(ErgebnisStrasse, StatustexteUeberDenSpalten) {

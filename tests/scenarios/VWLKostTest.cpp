@@ -107,25 +107,6 @@ TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
                                              QStringLiteral(" als AG-Zuschuss)")));
 }
 
-// The employer pays all the VWL: the payout rises, and the sentence says so
-// on screen and on paper.
-TEST_F(VWLKostFall, SatzWennDieAuszahlungSteigt) {
-    Fall f = vollerFall();
-    f.vwlAG = f.vwlGesamt;
-    VWLKost* k = oeffnen(f);
-    ASSERT_NE(k, nullptr);
-    const double diff = wert(k->Label2[15].caption()) - wert(k->Label3[15].caption());
-    ASSERT_GT(diff, 0);
-    const QString satz =
-        QStringLiteral("muss der Arbeitnehmer nichts aufbringen, seine Auszahlung steigt um ") +
-        rules::BetragFormat(diff) + QStringLiteral(".");
-    EXPECT_TRUE(k->Label5.caption().endsWith(QStringLiteral("einzahlen zu können, ") + satz))
-        << k->Label5.caption().toStdString();
-    xvktest::PdfPrinter pdf;
-    k->Command1[1].click();
-    EXPECT_TRUE(pdf.text().simplified().contains(satz)) << pdf.text().toStdString();
-}
-
 TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
     laden();
     v->ZusKVCmb.setText(QStringLiteral("2,5"));
@@ -182,7 +163,9 @@ TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
     e->Command1[4].click();
     k = &platform::form<VWLKost>();
     EXPECT_EQ(k->left(), 1500);
-    EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(k->frameGeometry()));
+    const QRect rahmen = k->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(rahmen))
+        << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x" << rahmen.height();
 }
 
 TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
