@@ -247,8 +247,8 @@ void Lohn::aufbauen() {
     // no more than a three-digit one.
     Bezeichnung36.move(mx + 60, Bezeichnung36.top(), 2190, Bezeichnung36.height());
     VorteilsGeld.move(mx + 2250, VorteilsGeld.top(), 900, VorteilsGeld.height());
-    Bezeichnung35.move(mx + 45, Bezeichnung35.top(), 2445, Bezeichnung35.height());
-    VermLeistu.move(mx + 2490, VermLeistu.top(), 660, VermLeistu.height());
+    Bezeichnung35.move(mx + 30, Bezeichnung35.top(), 2490, Bezeichnung35.height());
+    VermLeistu.move(mx + 2520, VermLeistu.top(), 630, VermLeistu.height());
     NettoP.move(NettoE.left(), NettoE.top(), NettoE.width(), NettoE.height());
     ergebnisfeld(NettoP);
     NettoP.setVisible(false);
