@@ -242,13 +242,14 @@ void Lohn::aufbauen() {
         ergebnisfeld(r.feld);
         y += Zeile;
     }
-    // The longest captions of the column take room from their panels: the
-    // money-value advantage holds no more than a four-digit amount, the VWL
-    // no more than a three-digit one.
+    // The longest captions of the column take room from their panels, which
+    // hold no more than a four-digit amount; the VWL caption, longer still,
+    // is set a little smaller.
     Bezeichnung36.move(mx + 60, Bezeichnung36.top(), 2190, Bezeichnung36.height());
     VorteilsGeld.move(mx + 2250, VorteilsGeld.top(), 900, VorteilsGeld.height());
-    Bezeichnung35.move(mx + 30, Bezeichnung35.top(), 2490, Bezeichnung35.height());
-    VermLeistu.move(mx + 2520, VermLeistu.top(), 630, VermLeistu.height());
+    Bezeichnung35.setFontSize(7.5);
+    Bezeichnung35.move(mx + 30, Bezeichnung35.top(), 2280, Bezeichnung35.height());
+    VermLeistu.move(mx + 2310, VermLeistu.top(), 840, VermLeistu.height());
     NettoP.move(NettoE.left(), NettoE.top(), NettoE.width(), NettoE.height());
     ergebnisfeld(NettoP);
     NettoP.setVisible(false);

@@ -167,6 +167,7 @@ TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
         schliessen(wieder);
     }
     // The wide screen is gone: the place beyond it is brought back onto the screen.
+    bildschirm.reset();
     bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1600, 1000));
     const QRect platz = oeffnen().frameGeometry();
     EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(platz)) << platz.x() << "," << platz.y();

@@ -159,6 +159,7 @@ TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
     // On a smaller screen the same place would cut its bottom off: it moves up.
     k->Command1[0].click();
     platform::windows().flushUnloaded();
+    bildschirm.reset();
     bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1024, 700));
     e->Command1[4].click();
     k = &platform::form<VWLKost>();
