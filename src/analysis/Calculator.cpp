@@ -8,9 +8,9 @@
 #include "platform/Numbers.h"
 
 #include <QLocale>
-#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -280,7 +280,12 @@ void Calculator::mnuKopieren_Click() {
 }
 
 void CalculatorZeigen() {
-    platform::form<Calculator>().showForm();
+    const auto& w = rahmenwerte();
+    const bool gemerkt = w.RechnerTop != NichtPlatziert || w.RechnerLeft != NichtPlatziert;
+    Calculator& rechner = platform::form<Calculator>();
+    rechner.showForm();
+    // Shown, its size is final: a remembered place stays wholly on the screen.
+    if (gemerkt) rechner.moveOnScreen(rechner.left(), rechner.top());
 }
 
 QPixmap Rechnerknopfbild() {

@@ -170,7 +170,8 @@ TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
     bildschirm.reset();
     bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1600, 1000));
     const QRect platz = oeffnen().frameGeometry();
-    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(platz)) << platz.x() << "," << platz.y();
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(platz))
+        << platz.x() << "," << platz.y() << " " << platz.width() << "x" << platz.height();
 }
 
 // C clears and stays where the window is; a second opening only brings the
