@@ -1,5 +1,6 @@
 #include "analysis/Analysewerte.h"
 
+#include "platform/Folders.h"
 #include "platform/Geometry.h"
 #include "platform/Programmzustand.h"
 #include "rules/Geburtsdatum.h"
@@ -46,6 +47,12 @@ Startumgebung& startumgebung() {
 QDate heute() {
     const auto& u = startumgebung();
     return u.Heute ? u.Heute() : QDate::currentDate();
+}
+
+QString Falldateiordner() {
+    const QString ordner = platform::documentsFolder() + QStringLiteral("/Korvalis");
+    platform::createFolder(ordner);
+    return ordner;
 }
 
 QSize bildschirmPixel() {

@@ -189,6 +189,10 @@ struct Startumgebung {
 Startumgebung& startumgebung();
 
 QDate heute();
+// Where case files are offered until the user picks a folder of his own: a
+// folder of the program's in the user's documents folder, made when missing
+// (the settings folder is hidden from the file dialogs).
+QString Falldateiordner();
 QSize bildschirmPixel();
 int bildschirmHoeheTwips();
 

@@ -149,7 +149,7 @@ void Calculator::laden() {
     if (w.RechnerTop == NichtPlatziert && w.RechnerLeft == NichtPlatziert)
         move((screenWidthTwips() - width()) / 2 - 5000, (screenHeightTwips() - height()) / 2 - 3000);
     else
-        move(w.RechnerLeft, w.RechnerTop);
+        moveOnScreen(w.RechnerLeft, w.RechnerTop);
 }
 
 void Calculator::Form_Activate() {
@@ -280,7 +280,12 @@ void Calculator::mnuKopieren_Click() {
 }
 
 void CalculatorZeigen() {
-    platform::form<Calculator>().showForm();
+    const auto& w = rahmenwerte();
+    const bool gemerkt = w.RechnerTop != NichtPlatziert || w.RechnerLeft != NichtPlatziert;
+    Calculator& rechner = platform::form<Calculator>();
+    rechner.showForm();
+    // Shown, its size is final: a remembered place stays wholly on the screen.
+    if (gemerkt) rechner.moveOnScreen(rechner.left(), rechner.top());
 }
 
 QPixmap Rechnerknopfbild() {

@@ -22,14 +22,15 @@ void DateiImportieren(Verdienst& fenster, const QString& ordner, const QString& 
 void BerechnungsfallSpeichernEingabe(Verdienst& fenster);
 // The same command of the module, results and compensation windows: asks
 // for the file (owner `fenster`) and writes it through
-// BerechnungsfallSpeichern, without touching any caption.
+// BerechnungsfallSpeichernUnter.
 void BerechnungsfallSpeichernDialog(QWidget& fenster);
 // Writes the case held by the windows to Dateipfad (programmwerte());
 // ProfilSpeicherOrdner is the folder remembered with "Ordnerspeichern". True
 // when written, else the failure was reported.
 bool BerechnungsfallSpeichern();
 // Writes the case to `pfad`, remembering `ordner` (ending in "/") as the
-// profile folder; Dateipfad keeps its old value when the write fails.
+// profile folder, and names the file in the captions; Dateipfad keeps its
+// old value when the write fails.
 bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner);
 
 // "Berechnungs&fall laden": asks for a profile, checks it whole and sets the

@@ -51,8 +51,9 @@ bool Main(const QStringList& argumente) {
     platform::doEvents();
     pw.Uebergabedatei = uebergabedateiAus(argumente);
     // Message boxes without a title of their own carry the program's title.
+    // No display name of its own: the desktop would append it to captions
+    // that begin with the program's name already.
     QCoreApplication::setApplicationName(pw.Programmtitel);
-    QGuiApplication::setApplicationDisplayName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
 
     // A run-time error of the input window's load step is reported, and the

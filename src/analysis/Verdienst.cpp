@@ -101,6 +101,7 @@ void Verdienst::aufbauen() {
         {&Label5, "Label5"},
         {&Combo4, "Combo4"},
         {&KundenName, "KundenName"},
+        {&GeburtsdatumLbl, "GeburtsdatumLbl"},
         {&Geburtsdatum, "Geburtsdatum"},
         {&BruVer, "BruVer"},
         {&Label28, "Label28"},
@@ -158,9 +159,10 @@ void Verdienst::aufbauenPerson() {
     Combo4.move(1260, 600, 900, H);
     Combo4.addItem(QStringLiteral("Frau"));
     Combo4.addItem(QStringLiteral("Herr"));
-    KundenName.move(2280, 600, 4200, H);
+    KundenName.move(2280, 600, 3060, H);
     KundenName.setBorderStyle(0);
     KundenName.setFontBold(true);
+    beschriftung(GeburtsdatumLbl, 5400, 630, 1140).setAlignment(AlignRight);
     Geburtsdatum.move(6600, 600, 1260, H);
     Geburtsdatum.setAlignment(AlignCenter);
 }

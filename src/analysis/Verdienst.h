@@ -82,6 +82,7 @@ public:
     platform::Label Label5{this, QStringLiteral("Beraten wird:")};
     platform::ComboBox Combo4{this, platform::ComboBox::DropDownList};
     platform::TextBox KundenName{this};
+    platform::Label GeburtsdatumLbl{this, QStringLiteral("Geburtsdatum:")};
     platform::TextBox Geburtsdatum{this};
 
     // --- pay -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
+#include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/Zoom.h"
 #include "rules/Grundwerte.h"
@@ -20,6 +21,8 @@
 #include "rules/Rechenjahr.h"
 #include "rules/Versicherungsregeln.h"
 #include "storage/Einstellungsdatei.h"
+
+#include <QDir>
 
 namespace analysis {
 
@@ -203,8 +206,8 @@ void Verdienst::ladenEinstellungsordner() {
     schritt([] { storage::einstellungenVorbereiten(); });
     auto& g = rules::grundwerte();
     g.IniDatei = storage::iniPfadIn(g.Einstellungsordner);
-    programmwerte().Dateiordner = storage::datenordnerIn(g.Einstellungsordner);
-    g.Datenordner = programmwerte().Dateiordner;
+    g.Datenordner = storage::datenordnerIn(g.Einstellungsordner);
+    programmwerte().Dateiordner = Falldateiordner();
 }
 
 // Steps 19 to 21: the analysis settings, the next period and the chamber
@@ -240,7 +243,13 @@ void Verdienst::ladenEinstellungen() {
     lesen(ini::Vordergrund, x.VordergrundAn);
     lesen(ini::FarbZeigen, x.FarbZeigenAn);
     schritt([&] { x.Hintergrundfarbe = datei.lang(ini::Hintfarbe); });
-    schritt([&] { x.Werteordnerpfad = datei.text(ini::Werteordner, programmwerte().Dateiordner); });
+    schritt([&] {
+        x.Werteordnerpfad = datei.text(ini::Werteordner, programmwerte().Dateiordner);
+        // The data folder the first start writes is no folder the user picked.
+        if (QDir::cleanPath(platform::fileSystemPath(x.Werteordnerpfad)) ==
+            QDir::cleanPath(rules::grundwerte().Datenordner))
+            x.Werteordnerpfad = programmwerte().Dateiordner;
+    });
     schritt([&] {
         x.Druckueberschrift = datei.text(ini::Ueberschrift);
         if (x.Druckueberschrift.isEmpty()) x.Druckueberschrift = programmwerte().Programmtitel;

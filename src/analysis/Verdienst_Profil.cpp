@@ -19,6 +19,9 @@
 #include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
 
+#include <QApplication>
+#include <QFileInfo>
+
 namespace analysis {
 
 using namespace platform;
@@ -119,10 +122,17 @@ bool schreiben(Verdienst& v, const QString& pfad, const QString& ordner, bool vo
     return true;
 }
 
+// The file name at the end of the input window's caption, and of every other
+// open window whose caption ends with the old one.
 void titelSetzen(Verdienst& v, const QString& dateiname) {
     auto& pw = programmwerte();
+    const QString alt = pw.Titeldatei;
     pw.Titeldatei = QStringLiteral("[") + dateiname + QStringLiteral("]");
     v.setCaption(pw.Titelvorspann + pw.Titeldatei);
+    if (alt.isEmpty()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<platform::Form*>(w); f && f != &v && f->caption().endsWith(alt))
+            f->setCaption(f->caption().left(f->caption().size() - alt.size()) + pw.Titeldatei);
 }
 
 // ---- loading ---------------------------------------------------------------------
@@ -281,7 +291,10 @@ bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner) {
     const QString vorher = pw.Dateipfad;
     pw.Dateipfad = pfad;
     pw.ProfilSpeicherOrdner = ordner;
-    if (BerechnungsfallSpeichern()) return true;
+    if (BerechnungsfallSpeichern()) {
+        titelSetzen(platform::form<Verdienst>(), QFileInfo(pfad).fileName());
+        return true;
+    }
     pw.Dateipfad = vorher;
     return false;
 }

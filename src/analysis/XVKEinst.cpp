@@ -416,8 +416,8 @@ void XVKEinst::Command1_Click(int index) {
 }
 
 void XVKEinst::Command2_Click() {
-    programmwerte().Dateiordner = rules::grundwerte().Datenordner;
-    Label7.setCaption(rules::grundwerte().Datenordner);
+    programmwerte().Dateiordner = Falldateiordner();
+    Label7.setCaption(programmwerte().Dateiordner);
 }
 
 void XVKEinst::Check4_Click() {

@@ -39,6 +39,12 @@ void absatz(const QString& text, int rand) {
 QString F(Currency betrag) {
     return rules::BetragFormat(betrag);
 }
+
+// A rate field's text with its "%", typed or not.
+QString mitProzent(const QString& satz) {
+    const QString t = satz.trimmed();
+    return t.endsWith(u'%') ? t : t + QStringLiteral(" %");
+}
 } // namespace
 
 void Ausgleich::AusgleichDrucken() {
@@ -53,7 +59,8 @@ void Ausgleich::AusgleichDrucken() {
         // 1: the header lines
         QStringList kopf;
         kopf << scenarios::Druckkopfzeile() + QStringLiteral("   -   Seite 2") << QString();
-        QString person = QStringLiteral("Beispiel für: ") + KundenName.caption();
+        // Without a name the form of address stands alone, without its blank.
+        QString person = QStringLiteral("Beispiel für: ") + KundenName.caption().trimmed();
         if (!f.Geburtsdatumtext.isEmpty()) person += QStringLiteral(", geb.: ") + f.Geburtsdatumtext;
         kopf << person;
         kopf << (f.Kirchensteuerpflicht == 1 ? QStringLiteral("Kirchensteuerpflichtig, ")
@@ -129,11 +136,12 @@ void Ausgleich::AusgleichDrucken() {
                   BAVgesTxt.text() + QStringLiteral(" ein. Diese Einzahlungen in Höhe von insgesamt ") +
                   EinzahlungenTxt.text() +
                   QStringLiteral(" sammeln sich bis zum Rentenbeginn bei einer Verzinsung von ") +
-                  KapitalPro.text() + QStringLiteral(" zu einem Kapital von ") + KapitalTxt.text() +
+                  mitProzent(KapitalPro.text()) + QStringLiteral(" zu einem Kapital von ") +
+                  KapitalTxt.text() +
                   QStringLiteral(" an. Aus diesem Kapital fließt Ihnen eine zeitlich nicht befristete "
                                  "monatliche Leibrente in Höhe von ") +
                   BAVRenteTxt.text() + QStringLiteral(" zu (Zins für die Rentenzahlung ") +
-                  KapitZinsTxt.text() + QStringLiteral("). ");
+                  mitProzent(KapitZinsTxt.text()) + QStringLiteral("). ");
         else
             bav = QStringLiteral("Sie zahlen bis zum Beginn der gewünschten BAV-Rente mit ") +
                   RenteMitCmb.text() + QStringLiteral(" Jahren einen monatlichen Anlagebetrag von") +

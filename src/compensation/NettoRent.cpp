@@ -53,6 +53,8 @@ NettoRent::NettoRent(QWidget* parent) : Form(parent) {
     Command2.move(3720, 4350, 1500, 375);
     Krankenzeiger.onClick = [this] { Krankenzeiger_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
+    // Escape cancels, as in the other dialogs.
+    Command2.setCancel(true);
     GrenzSt.onClick = [this] { GrenzSt_Click(); };
     onActivate = [this] { Form_Activate(); };
     move(left(), top(), Breite, Hoehe);

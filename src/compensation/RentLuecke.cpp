@@ -76,6 +76,7 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
         "wie im Berechnungsjahr eintritt."));
     Command1.move((6300 - 1500) / 2, 4950, 1500, 375);
     Command1.onClick = [this] { Command1_Click(); };
+    Command1.setCancel(true); // Escape closes it, as its neighbour NettoRent
     onActivate = [this] { Form_Activate(); };
     move(left(), top(), Breite, Hoehe);
 }

@@ -148,7 +148,10 @@ void Lohn::aufbauen() {
     int y = 1020;
     Eingaberahmen.move(lx, y, 3060, 3780);
     y += 240;
-    zeile(Bezeichnung4, BruttoEinkommen, lx + 120, y, 1260, 1560);
+    // The gross's caption on a row of its own, the gross across the frame below it.
+    Bezeichnung4.move(lx + 120, y + 30, 2820, Hoehe - 30);
+    y += Zeile - 30;
+    BruttoEinkommen.move(lx + 120, y, 2820, Hoehe);
     ergebnisfeld(BruttoEinkommen);
     y += Zeile;
     GeldEingabe.move(lx + 120, y, 2820, 255);
@@ -239,10 +242,14 @@ void Lohn::aufbauen() {
         ergebnisfeld(r.feld);
         y += Zeile;
     }
-    // The longest caption of the column takes room from its panel, which
-    // holds no more than a four-digit amount.
+    // The longest captions of the column take room from their panels, which
+    // hold no more than a four-digit amount; the VWL caption, longer still,
+    // is set a little smaller.
     Bezeichnung36.move(mx + 60, Bezeichnung36.top(), 2190, Bezeichnung36.height());
     VorteilsGeld.move(mx + 2250, VorteilsGeld.top(), 900, VorteilsGeld.height());
+    Bezeichnung35.setFontSize(7.5);
+    Bezeichnung35.move(mx + 30, Bezeichnung35.top(), 2280, Bezeichnung35.height());
+    VermLeistu.move(mx + 2310, VermLeistu.top(), 840, VermLeistu.height());
     NettoP.move(NettoE.left(), NettoE.top(), NettoE.width(), NettoE.height());
     ergebnisfeld(NettoP);
     NettoP.setVisible(false);

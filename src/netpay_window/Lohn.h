@@ -73,7 +73,7 @@ public:
 
     // --- gross and health rate ----------------------------------------------------
     platform::Frame Eingaberahmen{this, QStringLiteral("Eingaben")};
-    platform::Label Bezeichnung4{this, QStringLiteral("Bruttolohn:")};
+    platform::Label Bezeichnung4{this, QStringLiteral("Monatseinkommen (Brutto):")};
     platform::Panel3D BruttoEinkommen{this};
     platform::ScrollBar GeldEingabe{this};
     platform::ScrollBar PfgEingabe{this};
@@ -127,7 +127,7 @@ public:
     platform::Panel3D ArbeitslosBei{this};
     platform::Label Bezeichnung21{this, QStringLiteral("Pflegev.:")};
     platform::Panel3D PflegeBei{this};
-    platform::Label Bezeichnung35{this, QStringLiteral("Vermögensw. Leistung:")};
+    platform::Label Bezeichnung35{this, QStringLiteral("Vermögenswirksame Leistungen:")};
     platform::Panel3D VermLeistu{this};
     platform::Label Bezeichnung37{this, QStringLiteral("sonstige Be- und Abzüge:")};
     platform::Panel3D SonstigZuegli{this};

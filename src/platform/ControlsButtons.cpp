@@ -2,18 +2,49 @@
 #include "platform/Controls.h"
 
 #include "platform/Errors.h"
+#include "platform/Zoom.h"
 
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 
+// The style's check and option marks, grown by the widget's mark scale.
+class MarkStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if (!widget) return size;
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: {
+            const double f = widget->property(MarkScaleProperty).toDouble();
+            return f > 0 ? int(std::lround(size * f)) : size;
+        }
+        default:
+            return size;
+        }
+    }
+};
+
+QStyle* markStyle() {
+    static QStyle* style = new MarkStyle;
+    return style;
+}
+
 // A click cycles unticked -> ticked -> unticked; greyed goes to unticked.
 class CheckWidget : public QCheckBox {
+public:
+    CheckWidget() { setStyle(markStyle()); }
+
 protected:
     void nextCheckState() override {
         setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
@@ -23,6 +54,9 @@ protected:
 // A click on a chosen option keeps it chosen (the group is kept by hand, so
 // that code may also clear an option).
 class OptionWidget : public QRadioButton {
+public:
+    OptionWidget() { setStyle(markStyle()); }
+
 protected:
     void nextCheckState() override { setChecked(true); }
 };

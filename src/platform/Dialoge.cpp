@@ -8,6 +8,9 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace platform {
 
@@ -83,6 +87,38 @@ QString qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// Qt's file list writes dates and sizes in the system's locale, which may be
+// English ("Dec"): in the dialogs they read German like the dialog's texts.
+class GermanFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex s = mapToSource(index);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        if (s.column() == 1 && !files->isDir(s)) return german.formattedDataSize(files->size(s));
+        if (s.column() == 3)
+            return german.toString(files->lastModified(s), QStringLiteral("dd.MM.yyyy HH:mm"));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// German dates and sizes, and columns as wide as their contents, so no
+// heading or date is cut.
+void showGermanFileList(QFileDialog& dlg) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setProxyModel(new GermanFileList(&dlg));
+    if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c)
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    dlg.resize(dlg.sizeHint().expandedTo(QSize(760, 460)));
+}
+
 QString initialPath(const QString& folder, const QString& fileName) {
     if (folder.isEmpty()) return fileName;
     if (fileName.isEmpty()) return fileSystemPath(folder);
@@ -105,6 +141,7 @@ QString fileDialog(QWidget* owner, DialogKind kind, const QString& title, const 
         return a.accepted ? a.text : QString();
     }
     QFileDialog dlg(activeOwner(owner), title, initialPath(folder, fileName), qtFilter(filter));
+    showGermanFileList(dlg);
     if (kind == DialogKind::OpenFile) {
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
         dlg.setFileMode(QFileDialog::ExistingFile);
@@ -260,6 +297,9 @@ void reportRuntimeError(const RuntimeError& error) {
 }
 
 bool installGermanDialogTexts() {
+    // Qt's own dialogs and controls speak German whatever the system's locale;
+    // the program's number texts keep their own locale (Numbers.h).
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     static QTranslator* translator = nullptr;
     if (translator) return true;
     auto* t = new QTranslator(QCoreApplication::instance());

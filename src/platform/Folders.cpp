@@ -14,11 +14,19 @@ QString fileSystemPath(const QString& path) {
     return p;
 }
 
-QString applicationDataFolder() {
-    QString p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+static QString standardFolder(QStandardPaths::StandardLocation where) {
+    QString p = QStandardPaths::writableLocation(where);
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     return p;
+}
+
+QString applicationDataFolder() {
+    return standardFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString documentsFolder() {
+    return standardFolder(QStandardPaths::DocumentsLocation);
 }
 
 QString programFolder() {

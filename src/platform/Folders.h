@@ -12,6 +12,9 @@ QString fileSystemPath(const QString& path);
 // The user's application-data folder: the XDG configuration folder
 // (~/.config unless XDG_CONFIG_HOME says otherwise). No final separator.
 QString applicationDataFolder();
+// The user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents). No final
+// separator.
+QString documentsFolder();
 // The folder of the program itself; read-only.
 QString programFolder();
 // True only for an existing file (not a folder).

@@ -11,11 +11,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 
 namespace platform {
 
@@ -23,6 +26,11 @@ int keyCodeOf(int qtKey);
 int keyAsciiOf(const QKeyEvent* e);
 
 namespace {
+QRect& availableAreaOverride() {
+    static QRect area;
+    return area;
+}
+
 std::function<void(Form&)>& modalHook() {
     static std::function<void(Form&)> hook;
     return hook;
@@ -62,6 +70,26 @@ private:
 QPoint clientOrigin(const QWidget* container) {
     if (const auto* f = qobject_cast<const Form*>(container)) return QPoint(0, f->menuBarHeight());
     return QPoint(0, 0);
+}
+
+QRect keepWithin(const QRect& window, const QRect& area) {
+    QRect r = window;
+    if (r.right() > area.right()) r.moveRight(area.right());
+    if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+    if (r.left() < area.left()) r.moveLeft(area.left());
+    if (r.top() < area.top()) r.moveTop(area.top());
+    return r;
+}
+
+QRect availableScreenArea(const QPoint& point) {
+    if (!availableAreaOverride().isNull()) return availableAreaOverride();
+    const QScreen* s = QGuiApplication::screenAt(point);
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void setAvailableScreenArea(const QRect& area) {
+    availableAreaOverride() = area;
 }
 
 void setModalHook(std::function<void(Form&)> hook) {
@@ -149,6 +177,17 @@ void Form::setHeight(int twips) {
 
 void Form::move(int left, int top) {
     QWidget::move(toPixels(left), toPixels(top));
+}
+
+void Form::moveOnScreen(int left, int top) {
+    QSize outer = frameGeometry().size();
+    // Before the window system has framed the window its title bar is unknown:
+    // count a usual one, so the bottom edge is not pushed off the screen by it.
+    if (frameExtra().height() == 0 && !windowFlags().testFlag(Qt::FramelessWindowHint))
+        outer.rheight() += style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect wanted(QPoint(toPixels(left), toPixels(top)), outer);
+    const QRect placed = keepWithin(wanted, availableScreenArea(wanted.center()));
+    QWidget::move(placed.topLeft());
 }
 
 void Form::move(int left, int top, int width, int height) {

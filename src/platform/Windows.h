@@ -44,6 +44,10 @@ public:
     void setHeight(int twips);
     void move(int left, int top);
     void move(int left, int top, int width, int height);
+    // Moves the window to a remembered place, shifted as little as needed to
+    // lie wholly on the available screen (a screen or panel may have changed
+    // since, or the window grew with the enlarged view).
+    void moveOnScreen(int left, int top);
     // Inner area in twips, below the menu bar.
     int scaleWidth() const;
     int scaleHeight() const;
@@ -171,6 +175,17 @@ void connectMenuCommand(QAction& item, QObject* context, std::function<void()> h
 // Where twips (0, 0) of a container lies in its pixels: below the menu bar
 // on a window, the top-left corner elsewhere.
 QPoint clientOrigin(const QWidget* container);
+
+// `window` shifted the least distance that puts it wholly within `area`; a
+// window larger than the area keeps its top-left corner on it, so its title
+// bar stays within reach.
+QRect keepWithin(const QRect& window, const QRect& area);
+// The part of the screen under `point` (the primary screen when none is)
+// that windows may cover, in pixels: the screen less the desktop's panels.
+QRect availableScreenArea(const QPoint& point);
+// Test hook: the available area in place of the screen's (a null rect: the
+// screen's own again).
+void setAvailableScreenArea(const QRect& area);
 
 // Test hook: when set, showModal() calls it instead of waiting in an event
 // loop; the hook drives the window and closes it (or leaves it open).

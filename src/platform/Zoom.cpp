@@ -4,6 +4,9 @@
 #include "platform/Geometry.h"
 #include "platform/Windows.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QVariant>
 #include <cmath>
 
 namespace platform {
@@ -14,12 +17,27 @@ int scaled(int twips, double f) {
 }
 
 void scaleControl(Control& c, double fx, double fy, double ffont, int left, int top, int width, int height,
-                  double fontSize) {
+                  double fontSize, double mark) {
     // Font first: a tab strip sizes its tab row from the font when placed.
     c.setFontSize(fontSize * ffont);
+    if (qobject_cast<QCheckBox*>(c.widget()) || qobject_cast<QRadioButton*>(c.widget()))
+        setMarkScale(c, mark * ffont);
     c.move(scaled(left, fx), scaled(top, fy), scaled(width, fx), scaled(height, fy));
 }
 } // namespace
+
+double markScale(const Control& control) {
+    const QVariant f = control.widget()->property(MarkScaleProperty);
+    return f.isValid() ? f.toDouble() : 1.0;
+}
+
+void setMarkScale(Control& control, double factor) {
+    QWidget* w = control.widget();
+    if (markScale(control) == factor) return;
+    w->setProperty(MarkScaleProperty, factor);
+    w->updateGeometry();
+    w->update();
+}
 
 void zoomForm(Form& form, double factor) {
     for (Control* c : form.controls()) {
@@ -28,7 +46,8 @@ void zoomForm(Form& form, double factor) {
                          scaled(l->y2(), factor));
             continue;
         }
-        scaleControl(*c, factor, factor, factor, c->left(), c->top(), c->width(), c->height(), c->fontSize());
+        scaleControl(*c, factor, factor, factor, c->left(), c->top(), c->width(), c->height(), c->fontSize(),
+                     markScale(*c));
     }
     // The menu bar keeps its height; the area below it grows.
     const QSize inner = form.clientSize();
@@ -54,8 +73,9 @@ void ResizeScaler::capture() {
     baseInner_ = form_.clientSize();
     base_.clear();
     for (Control* c : form_.controls()) {
-        Base b{c->left(), c->top(), c->width(), c->height(), c->fontSize()};
-        if (auto* l = dynamic_cast<Line*>(c)) b = Base{l->x1(), l->y1(), l->x2(), l->y2(), c->fontSize()};
+        Base b{c->left(), c->top(), c->width(), c->height(), c->fontSize(), markScale(*c)};
+        if (auto* l = dynamic_cast<Line*>(c))
+            b = Base{l->x1(), l->y1(), l->x2(), l->y2(), c->fontSize(), 1.0};
         base_[c] = b;
     }
 }
@@ -75,7 +95,7 @@ void ResizeScaler::formResized() {
             l->setPoints(scaled(b.left, fx), scaled(b.top, fy), scaled(b.width, fx), scaled(b.height, fy));
             continue;
         }
-        scaleControl(*c, fx, fy, ffont, b.left, b.top, b.width, b.height, b.fontSize);
+        scaleControl(*c, fx, fy, ffont, b.left, b.top, b.width, b.height, b.fontSize, b.markScale);
     }
 }
 

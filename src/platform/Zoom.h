@@ -9,6 +9,12 @@ namespace platform {
 class Form;
 class Control;
 
+// The enlargement grows a check box's or option button's mark with its font:
+// the widget property holds the factor over the style's own size.
+inline constexpr char MarkScaleProperty[] = "xvkMarkScale";
+double markScale(const Control& control);
+void setMarkScale(Control& control, double factor);
+
 // Scales every control of the form (and the form's size) by `factor` at once.
 void zoomForm(Form& form, double factor);
 
@@ -32,6 +38,7 @@ private:
     struct Base {
         int left, top, width, height;
         double fontSize;
+        double markScale;
     };
     void capture();
     Form& form_;

@@ -23,6 +23,48 @@ QString ohneFuehrendeLeerzeichen(const QString& s) {
     return s.mid(i);
 }
 
+// While lines are cut, the break characters inside an amount stand in the
+// private-use area, so no cut falls there; printing puts them back.
+constexpr char16_t Festhalten = 0xE000;
+
+bool istZiffer(const QString& s, qsizetype i) {
+    return i >= 0 && i < s.size() && s[i].isDigit();
+}
+
+// An amount and its unit stay on one line: the thousands point between
+// digits, the sign before the first digit and the blanks between a figure and
+// its "€", "EUR", "DM" or "%".
+QString zusammenhalten(const QString& absatz) {
+    QString s = absatz;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'.' && istZiffer(s, i - 1) && istZiffer(s, i + 1)) {
+            s[i] = QChar(char16_t(Festhalten + c.unicode()));
+        } else if ((c == u'-' || c == u'+') && istZiffer(s, i + 1) &&
+                   (i == 0 || !s[i - 1].isLetterOrNumber())) {
+            s[i] = QChar(char16_t(Festhalten + c.unicode()));
+        } else if (c == u' ' && istZiffer(s, i - 1)) {
+            qsizetype j = i;
+            while (j < s.size() && s[j] == u' ')
+                ++j;
+            const QStringView danach = QStringView(s).mid(j);
+            if (danach.startsWith(u'\u20AC') || danach.startsWith(u'%') || danach.startsWith(u"EUR") ||
+                danach.startsWith(u"DM"))
+                for (qsizetype k = i; k < j; ++k)
+                    s[k] = QChar(char16_t(Festhalten + u' '));
+            i = j - 1;
+        }
+    }
+    return s;
+}
+
+QString klartext(QString s) {
+    for (QChar& c : s)
+        if (c.unicode() >= Festhalten && c.unicode() < Festhalten + 0x80)
+            c = QChar(char16_t(c.unicode() - Festhalten));
+    return s;
+}
+
 } // namespace
 
 bool SeitenumbruchPruefen(const QString& zeile, double& y, double& rest, int hoehenModus,
@@ -57,27 +99,28 @@ void TextblockDrucken(const QString& text, int x, int y, int breite, int hoehe, 
     const double w = breite > 0 ? breite : p.scaleWidth() - links - std::abs(static_cast<double>(breite));
     double rest = hoehe > 0 ? hoehe : p.scaleHeight() - yPos - std::abs(static_cast<double>(hoehe));
 
+    auto breiteVon = [&p](const QString& zeile) { return p.textWidth(klartext(zeile)); };
     auto drucke = [&](const QString& zeile) {
-        const double frei = w - p.textWidth(zeile);
+        const double frei = w - breiteVon(zeile);
         double xPos = links;
         if (ausrichtung == AusrichtungRechts)
             xPos += frei;
         else if (ausrichtung == AusrichtungZentriert)
             xPos += frei / 2;
         p.setCurrentX(xPos);
-        p.print(zeile);
+        p.print(klartext(zeile));
     };
 
     for (const QString& absatz : text.split(QStringLiteral("\r\n"))) {
-        QString zeile = absatz;
-        if (p.textWidth(zeile) <= w) {
-            if (!SeitenumbruchPruefen(zeile, yPos, rest, hoehe, seitenumbruch)) return;
+        QString zeile = zusammenhalten(absatz);
+        if (breiteVon(zeile) <= w) {
+            if (!SeitenumbruchPruefen(klartext(zeile), yPos, rest, hoehe, seitenumbruch)) return;
             drucke(zeile);
             continue;
         }
         for (;;) {
             QString uebrig;
-            while (!zeile.isEmpty() && p.textWidth(zeile) > w) {
+            while (!zeile.isEmpty() && breiteVon(zeile) > w) {
                 uebrig.prepend(zeile.back());
                 zeile.chop(1);
             }
@@ -95,7 +138,7 @@ void TextblockDrucken(const QString& text, int x, int y, int breite, int hoehe, 
                 }
             }
             zeile = ohneFuehrendeLeerzeichen(zeile);
-            if (!SeitenumbruchPruefen(zeile, yPos, rest, hoehe, seitenumbruch)) return;
+            if (!SeitenumbruchPruefen(klartext(zeile), yPos, rest, hoehe, seitenumbruch)) return;
             drucke(zeile);
             if (uebrig.trimmed().isEmpty()) break;
             zeile = uebrig;

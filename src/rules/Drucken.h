@@ -21,7 +21,9 @@ enum Ausrichtung : int { AusrichtungLinks = 0, AusrichtungRechts = 1, Ausrichtun
 // keep that much free at the right edge. Height 0: to the bottom, negative:
 // keep that much free at the bottom, positive: a block of that height that
 // never starts a new page. Lines are separated by CR LF. Without the page-
-// break flag printing stops at the first line that does not fit.
+// break flag printing stops at the first line that does not fit. An amount
+// is never cut: not at its thousands point or sign, nor before its "€",
+// "EUR", "DM" or "%".
 void TextblockDrucken(const QString& text, int x, int y, int breite, int hoehe, bool seitenumbruch,
                       int ausrichtung);
 

@@ -345,7 +345,7 @@ void ErgebnisForm::ladenGroesse() {
 void ErgebnisForm::platzieren() {
     const auto& pw = analysis::programmwerte();
     if (pw.ErgebnisTop != -1) {
-        move(pw.ErgebnisLeft, pw.ErgebnisTop, width(), height());
+        moveOnScreen(pw.ErgebnisLeft, pw.ErgebnisTop);
         return;
     }
     if (windows().isLoaded<cafe>())

@@ -179,7 +179,7 @@ void VWLKost::formLoad() {
     ladenGroesse();
     doEvents();
     if (pw.VWLKostTop != -1000 || pw.VWLKostLeft != -1000)
-        move(pw.VWLKostLeft, pw.VWLKostTop, width(), height());
+        moveOnScreen(pw.VWLKostLeft, pw.VWLKostTop);
     else if (ergebnis)
         rules::FormUeberFormZentrieren(*this, *ergebnis);
     else
@@ -237,8 +237,17 @@ QString VWLKost::ANSatz() const {
     const auto& m = analysis::modulwerte();
     return QStringLiteral("Um den AN-Anteil von ") + BetragFormat(m.VWLGesamt - m.VWLAGZuschuss) +
            QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + BetragFormat(m.VWLAGZuschuss) +
-           QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
-           AuszahlungDiffText + QStringLiteral(" aufbringen.");
+           QStringLiteral(" als AG-Zuschuss) einzahlen zu können, ") + aufbringenSatz();
+}
+
+// What the VWL cost the employee out of his payout, as an amount without its
+// sign; an employer's part large enough raises the payout instead.
+QString VWLKost::aufbringenSatz() const {
+    if (AuszahlungDiff > Currency{})
+        return QStringLiteral("muss der Arbeitnehmer nichts aufbringen, seine Auszahlung steigt um ") +
+               BetragFormat(AuszahlungDiff) + QStringLiteral(".");
+    return QStringLiteral("muss der Arbeitnehmer ") + BetragFormat(-AuszahlungDiff) +
+           QStringLiteral(" aufbringen.");
 }
 
 QString VWLKost::AGSatz() const {

@@ -63,6 +63,7 @@ public:
     void mnuDruckerw_Click();
     // The explanation sentences of the two views.
     QString ANSatz() const;
+    QString aufbringenSatz() const;
     QString AGSatz() const;
     // Prints the view shown.
     void KostDrucken();

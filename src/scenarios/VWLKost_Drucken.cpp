@@ -110,8 +110,7 @@ void VWLKost::KostDrucken() {
             z[0] = QStringLiteral("Um den AN-Anteil von ") + anteil +
                    QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") +
                    BetragFormat(m.VWLAGZuschuss);
-            z[1] = QStringLiteral("als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
-                   AuszahlungDiffText + QStringLiteral(" aufbringen.");
+            z[1] = QStringLiteral("als AG-Zuschuss) einzahlen zu können, ") + aufbringenSatz();
             z[2].clear();
         }
         Druckschrift(p, QStringLiteral("Arial"), 10, false);

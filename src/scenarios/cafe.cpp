@@ -280,7 +280,8 @@ void cafe::formLoad() {
     VWLLbl.setCaption(QStringLiteral(
         "Das Modul VWL legt quasi eine Umwidmung von VWL-Zahlungen in BAV-Zahlungen fest. "
         "Da VWL-Zahlungen steuerpflichtig sind, ergibt sich daraus ein höherer Zahlbetrag in eine BAV. "
-        "Vielfach sind die Einkommensgrenzen für die kleine Arbeitgebersparzulage sogar schon überschritten. "
+        "Vielfach sind die Einkommensgrenzen für die kleine Arbeitnehmersparzulage sogar schon "
+        "überschritten. "
         "Die Einkommensanalyse berechnet auf Wunsch dieses Zahlungsmodul neutral auf das verfügbare "
         "Einkommen, "
         "ermittelt also den steuerfreien BAV-Zahlbeitrag so, dass das Nettoeinkommen sich nicht ändert."));
@@ -313,19 +314,32 @@ void cafe::formLoad() {
 // With the enlarged view the inner area grows by (Zoomstufe + 5) / 4, the
 // step lowered while the window would not fit the screen.
 void cafe::fensterGroesseSetzen() {
-    move(left(), top(), Normalbreite, Normalhoehe);
     const auto& pw = analysis::programmwerte();
-    if (pw.Fenstergross != -1) return;
-    int stufe = pw.Zoomstufe;
-    for (int k = 0; k < 3 && stufe > 0 && (stufe + 5) / 4.0 * Normalhoehe > analysis::bildschirmHoeheTwips();
-         ++k)
-        --stufe;
+    double f = 1;
+    if (pw.Fenstergross == -1) {
+        int stufe = pw.Zoomstufe;
+        for (int k = 0;
+             k < 3 && stufe > 0 && (stufe + 5) / 4.0 * Normalhoehe > analysis::bildschirmHoeheTwips(); ++k)
+            --stufe;
+        f = (stufe + 5) / 4.0;
+    }
+    if (f == zoomfaktor_) return;
+    if (zoomfaktor_ == 0) {
+        // The design size, the controls at their design places.
+        move(left(), top(), Normalbreite, Normalhoehe);
+        innenBreite_ = scaleWidth();
+        innenHoehe_ = scaleHeight();
+        zoomfaktor_ = 1;
+        if (f == 1) return;
+    }
+    // The controls follow the inner area, which takes the factor over the
+    // design size; the border stays.
     if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
     ActiveResize1->setEnabled(true);
-    const double f = (stufe + 5) / 4.0;
-    setWidth(int(f * scaleWidth() + (width() - scaleWidth())));
-    setHeight(int(f * scaleHeight() + (height() - scaleHeight())));
+    setWidth(int(f * innenBreite_ + (width() - scaleWidth())));
+    setHeight(int(f * innenHoehe_ + (height() - scaleHeight())));
     ActiveResize1->setEnabled(false);
+    zoomfaktor_ = f;
 }
 
 void cafe::Form_Activate() {

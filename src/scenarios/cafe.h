@@ -106,6 +106,9 @@ public:
     void mnuEinst_Click();
     void mnuUeber2_Click();
     void Rech_Click();
+    // The size of the enlarged view in force; the view may have been switched
+    // in the input window while this window was hidden.
+    void fensterGroesseSetzen();
 
 private:
     QWidget* seite(int i) const { return SSTab1.page(i); }
@@ -117,12 +120,13 @@ private:
     void menueAufbauen();
     void verdrahten();
     void hinweiseSetzen();
-    void fensterGroesseSetzen();
     // The run behind button 2 and what follows it.
     void moduleingabenLesen();
     void ergebnisDarstellen();
 
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
+    double zoomfaktor_ = 0;                // the factor the window has; 0 before its first sizing
+    int innenBreite_ = 0, innenHoehe_ = 0; // its inner area at the design size
     bool laeuft_ = false;
     bool entlaedt_ = false;
     bool programmEnde_ = false; // the user ended the program here

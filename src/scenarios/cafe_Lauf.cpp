@@ -152,6 +152,7 @@ void ModulAnAnalyseAnbinden() {
     auto& a = analysis::modulanbindung();
     a.Zeigen = [](int left, int top) {
         cafe& c = form<cafe>();
+        c.fensterGroesseSetzen();
         c.move(left, top, c.width(), c.height());
         c.showForm();
     };

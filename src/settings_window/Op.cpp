@@ -499,6 +499,8 @@ void Op::seite6() {
     }
     beschriftung(Label22, 120, 2280, 1020);
     Command3.move(1200, 2250, 480, 315);
+    // Its notes are not part of this program: no button that does nothing.
+    Command3.setVisible(false);
     FreiCheck.add(1, Parent(s), QStringLiteral("nur steuerfrei (max. 150) ")).move(4680, 2280, 2880, H);
     FreiCheck[1].setBackColor(Hellgelb);
     beschriftung(Label25, 4680, 2280, 2880);
@@ -555,6 +557,8 @@ void Op::seite6() {
     }
     Command1.move(x1, 4140, bw, H + 15);
     Command1.setTag(QStringLiteral("DBTTip:Berechnung des pfändbaren Betrags aus dem aktuellen Nettolohn!"));
+    // The garnishment calculation is not part of this program.
+    Command1.setVisible(false);
     Combo1.move(x1, 4500, bw + 180, 315);
     for (const char* r : {"normal", "U-Kasse", "LAZ-Konto", "Pensionskasse", "Pensionsfonds"})
         Combo1.addItem(QString::fromUtf8(r));

@@ -154,9 +154,9 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
             QStringLiteral("nur steuerfrei (max. ") + zahlText(aufstockung63()) + QStringLiteral("€)");
         FreiCheck[0].setCaption(frei);
         FreiCheck[1].setCaption(frei);
-        for (Control* c : std::initializer_list<Control*>{
-                 &Shape1, &Shape2, &FreiCheck[0], &FreiCheck[1], &Label23, &Label24, &Label26, &Steuerfrei3,
-                 &SteuerFrei2, &Command3, &SVTextung, &SVFrei2, &SVFrei3})
+        for (Control* c : std::initializer_list<Control*>{&Shape1, &Shape2, &FreiCheck[0], &FreiCheck[1],
+                                                          &Label23, &Label24, &Label26, &Steuerfrei3,
+                                                          &SteuerFrei2, &SVTextung, &SVFrei2, &SVFrei3})
             c->setVisible(true);
         Bezeichnung34.setVisible(false);
         DirektVers.setBackColor(Hellcyan);
@@ -530,10 +530,8 @@ void Op::ladenVWLUndFreiwillig(Beiseite& b) {
 
 // Steps 46 and 47: the subsidy button, size and place.
 void Op::ladenGroesse() {
-    auto& g = rules::grundwerte();
-
-    // 46, 47
-    FoerdergrenzenCmd.setVisible(g.Rechenjahr >= rules::jahr2011);
+    // 46, 47; the subsidy notes are not part of this program: no button.
+    FoerdergrenzenCmd.setVisible(false);
     const float h = float((height() - scaleHeight()) + 1.5 * scaleHeight());
     const auto& a = netpay_window::lohnanbindung();
     const int bildschirm = a.Bildschirmhoehe ? a.Bildschirmhoehe() : screenHeightTwips();

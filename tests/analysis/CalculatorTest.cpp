@@ -6,6 +6,7 @@
 #include "analysis/Calculator.h"
 #include "platform/Clipboard.h"
 #include "platform/Geometry.h"
+#include "support/Bildschirmflaeche.h"
 
 using analysis::Calculator;
 using namespace xvktest;
@@ -142,6 +143,8 @@ TEST_F(CalculatorFall, CopyPutsExactlyTheDisplayOnTheClipboard) {
 }
 
 TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
+    // Two wide screens side by side.
+    auto bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 5120, 2880));
     Calculator& r = oeffnen();
     // The first opening of a run: up and to the left of the screen's centre
     // (placed before the window system framed it: a frame's width apart).
@@ -163,6 +166,12 @@ TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
         EXPECT_EQ(wieder.Readout.text(), QStringLiteral("0,"));
         schliessen(wieder);
     }
+    // The wide screen is gone: the place beyond it is brought back onto the screen.
+    bildschirm.reset();
+    bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1600, 1000));
+    const QRect platz = oeffnen().frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(platz))
+        << platz.x() << "," << platz.y() << " " << platz.width() << "x" << platz.height();
 }
 
 // C clears and stays where the window is; a second opening only brings the

@@ -29,6 +29,14 @@ TEST_P(VerdienstAnsicht, ShownWindowHasNoClippedOrOverlappingControls) {
     EXPECT_EQ(analysis::programmwerte().Fenstergross, a.gross ? -1 : 0);
     const QStringList fehler = testsupport::layoutFehler(fenster);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    // The birth-date box has its label just left of it, on its line.
+    const QRect beschriftung = fenster.GeburtsdatumLbl.widget()->geometry();
+    const QRect feld = fenster.Geburtsdatum.widget()->geometry();
+    EXPECT_TRUE(fenster.GeburtsdatumLbl.widget()->isVisible());
+    EXPECT_EQ(fenster.GeburtsdatumLbl.caption(), QStringLiteral("Geburtsdatum:"));
+    EXPECT_LT(beschriftung.right(), feld.left());
+    EXPECT_GT(beschriftung.right(), feld.left() - 15);
+    EXPECT_TRUE(feld.contains(feld.left() + 1, beschriftung.center().y()));
     const QString bild =
         QDir::temp().filePath(QStringLiteral("Verdienst-%1%2.png").arg(a.jahr).arg(a.gross ? "-gross" : ""));
     EXPECT_TRUE(fenster.grabToPng(bild));

@@ -15,6 +15,11 @@ void VerdienstFall::SetUp() {
     ASSERT_TRUE(ordner.isValid());
     alterXdg = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
+    // The desktop's folder list names the documents folder.
+    QFile ordnerliste(ordner.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(ordnerliste.open(QIODevice::WriteOnly));
+    ordnerliste.write("XDG_DOCUMENTS_DIR=\"" + dokumentenordner().toUtf8() + "\"\n");
+    ordnerliste.close();
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
     startumgebungSetzen();
 }
@@ -42,6 +47,10 @@ void VerdienstFall::TearDown() {
     platform::windows().flushUnloaded();
     dialoge.reset();
     qputenv("XDG_CONFIG_HOME", alterXdg);
+}
+
+QString VerdienstFall::dokumentenordner() const {
+    return ordner.path() + QStringLiteral("/Dokumente");
 }
 
 QString VerdienstFall::einstellungsordner() const {

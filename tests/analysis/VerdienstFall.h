@@ -27,6 +27,8 @@ protected:
     void einstellungen(const QString& inhalt);
     QString einstellungsdatei() const;
     QString einstellungsordner() const;
+    // The user's documents folder, inside the test's own folder.
+    QString dokumentenordner() const;
     // Creates and loads the window as the start does.
     analysis::Verdienst& laden();
     // The program ends and starts again on the same settings folder: every

@@ -146,14 +146,18 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
     EXPECT_EQ(modulwerte().BAVWegNeu, 2);
 }
 
-TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseWithoutTheCaption) {
+// Saved from another window, the case is the same and the captions name the
+// file it went to.
+TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseAndTheCaptionsNameIt) {
     fallEingeben();
     const QString eingabe = speichernEingabe(QStringLiteral("eingabe.xvk"));
-    const QString caption = v->caption();
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [eingabe.xvk]"));
     platform::Form anderes;
+    anderes.setCaption(QStringLiteral("TQ BAV Korvalis - Ergebnis [eingabe.xvk]"));
     dialoge->answerText(akten() + QStringLiteral("modul.xvk"));
     analysis::BerechnungsfallSpeichernDialog(anderes);
-    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [modul.xvk]"));
+    EXPECT_EQ(anderes.caption(), QStringLiteral("TQ BAV Korvalis - Ergebnis [modul.xvk]"));
     EXPECT_EQ(programmwerte().ProfilSpeicherOrdner, akten());
     const auto a = storage::analyseprofilLesen(eingabe);
     const auto b = storage::analyseprofilLesen(akten() + QStringLiteral("modul.xvk"));
@@ -162,6 +166,14 @@ TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseWithoutTheCaption) {
     erwartet.Kennwerte = {}; // only the input window writes its four texts
     EXPECT_EQ(*b.profil, erwartet);
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
+    // A write that fails names nothing new.
+    const auto gemeldet = dialoge->messages().size();
+    dialoge->answerText(QStringLiteral("/proc/kein/ordner/fall.xvk"));
+    dialoge->answer(platform::vbOK);
+    analysis::BerechnungsfallSpeichernDialog(anderes);
+    EXPECT_EQ(dialoge->messages().size(), gemeldet + 1);
+    EXPECT_EQ(anderes.caption(), QStringLiteral("TQ BAV Korvalis - Ergebnis [modul.xvk]"));
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [modul.xvk]"));
 }
 
 TEST_F(VerdienstProfil, HealthRateFollowsTheYearOfTheProfile) {

@@ -347,7 +347,12 @@ TEST_F(VerdienstFall, FirstStartPreparesTheSettingsFolderOnce) {
     ASSERT_TRUE(QFile::exists(ini));
     EXPECT_TRUE(QDir(einstellungsordner() + QStringLiteral("/Daten")).exists());
     EXPECT_EQ(rules::grundwerte().IniDatei, ini);
-    EXPECT_EQ(programmwerte().Dateiordner, einstellungsordner() + QStringLiteral("/Daten"));
+    // Case files are offered in a visible folder of the documents folder, not
+    // in the hidden settings folder.
+    const QString faelle = dokumentenordner() + QStringLiteral("/Korvalis");
+    EXPECT_EQ(programmwerte().Dateiordner, faelle);
+    EXPECT_EQ(xvkEinstellungen().Werteordnerpfad, faelle);
+    EXPECT_TRUE(QDir(faelle).exists());
     const QString erst = einstellungsdatei();
     EXPECT_TRUE(
         erst.contains(QStringLiteral("Werteordner=") + einstellungsordner() + QStringLiteral("/Daten")));

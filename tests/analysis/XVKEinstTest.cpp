@@ -361,7 +361,9 @@ TEST_F(XVKEinstFall, ColourFolderAndLogoSizeActAsTheyShould) {
         EXPECT_EQ(hintergrund.backColor(), platform::SysButtonFace);
         EXPECT_EQ(w.Command2.enabled(), w.Check4.value() == 0);
         w.Command2.click();
-        EXPECT_EQ(w.Label7.caption(), rules::grundwerte().Datenordner);
+        // The default folder for case files, not the hidden data folder.
+        EXPECT_EQ(w.Label7.caption(), analysis::Falldateiordner());
+        EXPECT_NE(w.Label7.caption(), rules::grundwerte().Datenordner);
         w.Kleintex.setTab(4);
         leeren(w.LogomaxTxt);
         w.Command1[0].click();
@@ -370,7 +372,7 @@ TEST_F(XVKEinstFall, ColourFolderAndLogoSizeActAsTheyShould) {
     const auto& x = xvkEinstellungen();
     EXPECT_EQ(x.Hintergrundfarbe, 0x00FF00);
     EXPECT_EQ(x.FarbZeigenAn, 0);
-    EXPECT_EQ(x.Werteordnerpfad, rules::grundwerte().Datenordner);
+    EXPECT_EQ(x.Werteordnerpfad, analysis::Falldateiordner());
     // An emptied size box keeps the default size.
     EXPECT_EQ(x.LogoMaximum, 36);
     const storage::Einstellungsdatei datei;

@@ -16,10 +16,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace ausgleichtest {
 namespace {
 
 using platform::CCur;
+using platform::Currency;
 
 class AusgleichDruck : public AusgleichFall {
 protected:
@@ -29,9 +32,14 @@ protected:
         QString t = pdf.text();
         return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     }
-    static QString ohneLeer(QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); }
     static QString einzeilig(QString t) {
         return t.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    }
+    // True when one printed line holds the whole text.
+    bool aufEinerZeile(const QString& text) {
+        const QStringList zeilen = pdf.text().split(u'\n');
+        return std::any_of(zeilen.begin(), zeilen.end(),
+                           [&](const QString& z) { return einzeilig(z).contains(einzeilig(text)); });
     }
     xvktest::PdfPrinter pdf;
 };
@@ -62,12 +70,16 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     EXPECT_TRUE(seite.contains(QStringLiteral("Ergebnis der betrieblichen Altersvorsorge")));
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("mit 65 Jahren einen monatlichen Anlagebetrag von ") +
                                          a->BAVgesTxt.text() + QStringLiteral(" ein."))));
+    // Every amount whole on one line, with its sign.
     for (const auto* f :
          {&a->EinzahlungenTxt, &a->KapitalTxt, &a->BAVRenteTxt, &a->RentLueckTxt, &a->MehrRenteTxt,
           &a->MehrRentNetto, &a->sevText2, &a->sevText4, &a->sevText6, &a->sevText1, &a->sevText3})
-        EXPECT_TRUE(ohneLeer(seite).contains(ohneLeer(f->text()))) << f->text().toStdString();
-    EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("bei einer Verzinsung von 3 zu einem Kapital von ") +
-                                         a->KapitalTxt.text())));
+        EXPECT_TRUE(aufEinerZeile(f->text())) << f->text().toStdString();
+    // Both rates carry their "%".
+    EXPECT_TRUE(seite.contains(einzeilig(
+        QStringLiteral("bei einer Verzinsung von 3 % zu einem Kapital von ") + a->KapitalTxt.text())));
+    EXPECT_TRUE(seite.contains(QStringLiteral("(Zins für die Rentenzahlung ") + a->KapitZinsTxt.text() +
+                               QStringLiteral(" %).")));
     EXPECT_TRUE(seite.contains(
         einzeilig(QStringLiteral("in den nächsten 11 Jahren bis zur gesetzlichen Rente mit 67 um ") +
                   a->RentLueckTxt.text() + QStringLiteral(" pro Monat."))));
@@ -82,10 +94,12 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
                                          rules::BetragFormat(lv.ALGTagNachher * std::int64_t(30)))));
     EXPECT_TRUE(seite.contains(einzeilig(QStringLiteral("verringert sich von ") +
                                          rules::BetragFormat(lv.KGZahlTagVorher * std::int64_t(30)))));
-    // The wrap may break an amount after its group dot.
-    EXPECT_TRUE(ohneLeer(seite).contains(
-        ohneLeer(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
-                 QStringLiteral(" auf nunmehr ca. ") + rules::BetragFormat(lv.ElterngeldNachher))));
+    EXPECT_TRUE(seite.contains(
+        einzeilig(QStringLiteral("von ca. ") + rules::BetragFormat(lv.ElterngeldVorher) +
+                  QStringLiteral(" auf nunmehr ca. ") + rules::BetragFormat(lv.ElterngeldNachher))));
+    for (const Currency betrag : {lv.ElterngeldVorher, lv.ElterngeldNachher,
+                                  lv.ALGTagVorher * std::int64_t(30), lv.KGZahlTagVorher * std::int64_t(30)})
+        EXPECT_TRUE(aufEinerZeile(rules::BetragFormat(betrag))) << rules::BetragFormat(betrag).toStdString();
     EXPECT_TRUE(seite.contains(QStringLiteral("Kurzarbeit Null")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Alle Angaben ohne Gewähr.")));
     EXPECT_TRUE(seite.contains(QStringLiteral("20.03.2026 ") + analysis::Versionstext() +
@@ -103,6 +117,16 @@ TEST_F(AusgleichDruck, DifferentDropsNameBothBranches) {
                                          a->KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)"))));
     EXPECT_TRUE(
         seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann Nicht kirchensteuerpflichtig")));
+}
+
+// No name typed: the form of address comes straight before the comma.
+TEST_F(AusgleichDruck, WithoutANameNoBlankBeforeTheComma) {
+    // The results window's header: form of address, blank, the empty name.
+    ergebnis.kopf[compensation::Ergebnisanzeige::Kopf::KundenName] = QStringLiteral("Herr ");
+    oeffnen();
+    const QString seite = drucken();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr, geb.: 15.03.1970")))
+        << seite.toStdString();
 }
 
 TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {

@@ -2,6 +2,8 @@
 // window's "?" buttons.
 #include "AusgleichFall.h"
 
+#include "../platform/UserInput.h"
+
 #include "analysis/Analysewerte.h"
 #include "compensation/AusgleichRechnen.h"
 #include "compensation/LeistungsVergleich.h"
@@ -95,6 +97,28 @@ TEST_F(DetailTest, CancelGoesBackOnePickCloseKeepsTheLast) {
     });
     EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 0);
     EXPECT_EQ(a->MehrRentNetto.text(), netto(0));
+}
+
+// Escape leaves both windows; in the net-pension window it cancels the pick.
+TEST_F(DetailTest, EscapeClosesBothWindows) {
+    oeffnen();
+    const int vorher = analysis::ausgleichswerte().GrenzsteuerIndex;
+    const QString netto = a->MehrRentNetto.text();
+    zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
+        n.showForm();
+        n.GrenzSt.setListIndex(vorher == 8 ? 9 : 8);
+        xvktest::pressKey(n.GrenzSt.widget(), Qt::Key_Escape);
+        EXPECT_TRUE(n.unloaded());
+    });
+    EXPECT_FALSE(platform::windows().isLoaded<NettoRent>());
+    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, vorher);
+    EXPECT_EQ(a->MehrRentNetto.text(), netto);
+    zeigen<RentLuecke>(a->ReLue, [&](RentLuecke& r) {
+        r.showForm();
+        xvktest::pressKey(r.Command1.widget(), Qt::Key_Escape);
+        EXPECT_TRUE(r.unloaded());
+    });
+    EXPECT_FALSE(platform::windows().isLoaded<RentLuecke>());
 }
 
 // Taxable share of the statutory pension by the year it starts (§ 22 EStG):

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -79,6 +80,15 @@ TEST_F(Programmfenster, StartShowsTheInputWindowAlone) {
     auto& fenster = starten();
     ASSERT_TRUE(fenster.windowHandle()->isExposed());
     EXPECT_EQ(fenster.caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [neu]"));
+    // The title the window system shows names the program once.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(fenster.winId()), QStringLiteral("_NET_WM_NAME")});
+    ASSERT_TRUE(xprop.waitForFinished(10000));
+    const QString titel = QString::fromUtf8(xprop.readAllStandardOutput());
+    EXPECT_TRUE(titel.contains(QStringLiteral("\"TQ BAV Korvalis - Verdienst [neu]\"")))
+        << titel.toStdString();
+    EXPECT_EQ(titel.count(QStringLiteral("TQ BAV Korvalis")), 1) << titel.toStdString();
     // The net-pay window is left to the first scenario run.
     EXPECT_FALSE(platform::windows().isLoaded<netpay_window::Lohn>());
     EXPECT_EQ(QApplication::activeWindow(), &fenster);

@@ -355,7 +355,8 @@ TEST_F(LohnAbgaben, LeviesText) {
     EXPECT_EQ(z[1], lohn->VorPausch[0].caption() + QStringLiteral(" ") + lohn->Sorge.caption());
     // no employer VWL share ever shown: the gross alone after the tab
     ASSERT_TRUE(lohn->VL.caption().isEmpty());
-    EXPECT_EQ(z[2], lohn->Bezeichnung4.caption() + QStringLiteral("\t") + lohn->BruttoEinkommen.caption());
+    EXPECT_EQ(z[2], QStringLiteral("Monatseinkommen (Brutto):\t") + lohn->BruttoEinkommen.caption());
+    EXPECT_EQ(z[15], QStringLiteral("Vermögenswirksame Leistungen:\t") + lohn->VermLeistu.caption());
     EXPECT_EQ(z[5], QStringLiteral("Lohnsteuer:\t") + lohn->Steuern.caption());
     EXPECT_EQ(z[9], QStringLiteral("abweichendes Sozialversicherungsbrutto (z. B. ZVK)\t") +
                         rules::BetragFormat(0.0));

@@ -281,7 +281,7 @@ TEST_F(LohnBericht, PlainBlockOfAEuroYear) {
     EXPECT_ROW(z[14], QString(45, '='));
     EXPECT_ROW(z[40], z[14]);
     EXPECT_ROW(z[42], z[14]);
-    EXPECT_ROW(z[15], QStringLiteral("Bruttolohn:                       3.456,78  €"));
+    EXPECT_ROW(z[15], QStringLiteral("Monatseinkommen (Brutto):         3.456,78  €"));
     EXPECT_ROW(z[17], QStringLiteral("davon Sonderzahlungen:                0,00  €"));
     EXPECT_TRUE(z[23].isEmpty());
     EXPECT_TRUE(z[28].isEmpty());
@@ -364,7 +364,7 @@ TEST_F(LohnBericht, EuroInformationInADMYear) {
     EXPECT_ROW(z[14], QString(59, '='));
     EXPECT_ROW(
         z[15],
-        QStringLiteral("Bruttolohn:                       5.000,00 DM   2.556,46  € (incl. 26 DM vwL-AG)"));
+        QStringLiteral("Monatseinkommen (Brutto):         5.000,00 DM   2.556,46  € (incl. 26 DM vwL-AG)"));
     for (int i : {16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 41}) {
         SCOPED_TRACE(z[i].toStdString());
         ASSERT_GE(z[i].size(), 59) << "row " << i;

@@ -87,7 +87,7 @@ TEST_F(LohnDruck, PrintedPageReadBack) {
     for (const char* stueck :
          {"Gehaltsabrechnung Muster", "Stand März",
           "allgemeine Lohnsteuertabelle, gesetzliche Krankenversicherung",
-          "Einkommen und Abgaben:", "Bruttolohn:                       3.456,78 €",
+          "Einkommen und Abgaben:", "Monatseinkommen (Brutto):         3.456,78 €",
           "Grenzsteuersatz:", "Bruvanta für Steuerjahr 2025 gedruckt am", "Kanzlei Muster"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(stueck))) << stueck << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Auszahlung                        ") +

@@ -4,13 +4,18 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -207,6 +212,68 @@ TEST(Dialoge, RealOpenDialogTakesTheOldFilterForm) {
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(suffix, QStringLiteral("xvk"));
     EXPECT_EQ(chosen, file);
+}
+
+} // namespace
+
+namespace {
+
+// The real dialog's file list: the date and size in German whatever the
+// system's locale, German headings, and no column narrower than its contents.
+TEST(Dialoge, RealFileListInGermanWithWholeColumns) {
+    ASSERT_TRUE(installGermanDialogTexts());
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("fall.xvk")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1500, 'x'));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime(QDate(2025, 12, 17), QTime(9, 30)), QFileDevice::FileModificationTime));
+    f.close();
+    DialogResponder* saved = setDialogResponder(nullptr);
+    QString datum, groesse;
+    QStringList koepfe, zuSchmal;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        if (auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QElapsedTimer uhr;
+            uhr.start();
+            QModelIndex zeile;
+            while (!zeile.isValid() && uhr.elapsed() < 10000) {
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+                const QAbstractItemModel* m = view->model();
+                for (int r = 0; r < m->rowCount(view->rootIndex()); ++r)
+                    if (m->index(r, 0, view->rootIndex()).data().toString() == QStringLiteral("fall.xvk"))
+                        zeile = m->index(r, 0, view->rootIndex());
+            }
+            QApplication::processEvents();
+            if (zeile.isValid()) {
+                groesse = zeile.siblingAtColumn(1).data().toString();
+                datum = zeile.siblingAtColumn(3).data().toString();
+            }
+            const QHeaderView* kopf = view->header();
+            for (int c = 0; c < 4; ++c) {
+                const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
+                koepfe << text;
+                const auto* liste = static_cast<const QAbstractItemView*>(view);
+                if (kopf->sectionSize(c) < std::max(liste->sizeHintForColumn(c), kopf->sectionSizeHint(c)))
+                    zuSchmal << text;
+            }
+        }
+        dlg->reject();
+    });
+    openFileDialog(nullptr, QStringLiteral("Berechnungsfall laden"), dir.path(), QString(),
+                   QStringLiteral("Berechnungsfälle|*.xvk|"), QStringLiteral("xvk"));
+    setDialogResponder(saved);
+    EXPECT_EQ(datum, QStringLiteral("17.12.2025 09:30"));
+    EXPECT_EQ(groesse, QLocale(QLocale::German, QLocale::Germany).formattedDataSize(1500));
+    EXPECT_TRUE(groesse.contains(u',')) << groesse.toStdString();
+    EXPECT_EQ(koepfe.size(), 4);
+    for (const char* englisch : {"Size", "Type", "Date Modified", "Kind"})
+        EXPECT_FALSE(koepfe.contains(QString::fromLatin1(englisch))) << koepfe.join(u'|').toStdString();
+    EXPECT_EQ(zuSchmal, QStringList());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Hints.h"
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
+#include "support/Bildschirmflaeche.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,6 +119,42 @@ TEST_F(Windows, GeometryInTwips) {
     p.setBorderStyle(1);
     p.setWidth(9660);
     EXPECT_EQ(p.width(), 9660);
+}
+
+// A window is shifted the least that brings it wholly onto the area; one
+// larger than the area keeps its top-left corner on it.
+TEST(KeepWithin, ShiftsTheLeastDistanceOntoTheArea) {
+    const QRect flaeche(0, 0, 1600, 1000);
+    struct Fall {
+        QRect fenster, erwartet;
+    } faelle[] = {
+        {{413, 147, 883, 963}, {413, 37, 883, 963}},    // below the bottom edge
+        {{1000, 20, 800, 600}, {800, 20, 800, 600}},    // past the right edge
+        {{-50, -30, 400, 300}, {0, 0, 400, 300}},       // above and left of it
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},   // on it: stays
+        {{900, 500, 1700, 1100}, {0, 0, 1700, 1100}},   // larger than the area
+        {{1200, 900, 400, 100}, {1200, 900, 400, 100}}, // touching both edges
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(keepWithin(f.fenster, flaeche), f.erwartet) << f.fenster.x() << "," << f.fenster.y();
+    // An area that does not start at the origin (a panel at the top, a second screen).
+    EXPECT_EQ(keepWithin(QRect(1500, 10, 400, 300), QRect(1600, 32, 1280, 992)), QRect(1600, 32, 400, 300));
+}
+
+// A remembered place is taken as far as the available screen allows.
+TEST_F(Windows, RememberedPlaceStaysOnTheScreen) {
+    testsupport::Bildschirmflaeche bildschirm(QRect(0, 0, 1600, 1000));
+    Probe& p = form<Probe>();
+    p.move(0, 0, 883 * 15, 963 * 15);
+    p.moveOnScreen(413 * 15, 147 * 15);
+    const QRect rahmen = p.frameGeometry();
+    EXPECT_EQ(rahmen.left(), 413);
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(rahmen)) << rahmen.y() << " " << rahmen.height();
+    // A place that fits is kept exactly.
+    p.move(0, 0, 6000, 4500);
+    p.moveOnScreen(2400, 300);
+    EXPECT_EQ(p.left(), 2400);
+    EXPECT_EQ(p.top(), 300);
 }
 
 TEST_F(Windows, ModalShowReturnsWhenTheWindowIsHidden) {

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace rules;
@@ -115,6 +116,33 @@ TEST_F(TextblockTest, WrapsAtWordBordersWithinTheWidth) {
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0], (QStringList{QStringLiteral("Die Beiträge zur"), QStringLiteral("Rentenversicherung"),
                                  QStringLiteral("werden monatlich"), QStringLiteral("berechnet.")}));
+}
+
+// At every width an amount stays whole on one line with its unit, and
+// nothing of the text is lost.
+TEST_F(TextblockTest, AmountsAreNeverCut) {
+    const QString text = QStringLiteral("Es sinkt von ca. 1.660,13  \u20AC um -26,68  \u20AC, "
+                                        "verzinst mit 3,25 % oder 1.000 DM.");
+    const QStringList betraege = {QStringLiteral("1.660,13 \u20AC"), QStringLiteral("-26,68 \u20AC"),
+                                  QStringLiteral("3,25 %"), QStringLiteral("1.000 DM.")};
+    const int breiten[] = {12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 27, 30};
+    for (int n : breiten) {
+        if (n != breiten[0]) p().newPage();
+        TextblockDrucken(text, 1440, 1440, breite(n), 0, true, AusrichtungLinks);
+    }
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), std::size(breiten));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(breiten[i]);
+        QStringList zeilen;
+        for (const QString& z : s[i])
+            zeilen << z.simplified();
+        EXPECT_EQ(QString(zeilen.join(QString())).remove(u' '), QString(text).remove(u' '));
+        for (const QString& b : betraege)
+            EXPECT_TRUE(
+                std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(b); }))
+                << b.toStdString() << " in " << zeilen.join(u'|').toStdString();
+    }
 }
 
 TEST_F(TextblockTest, ParagraphsAndEmptyParagraphsEachTakeALine) {

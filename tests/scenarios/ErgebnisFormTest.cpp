@@ -19,6 +19,7 @@
 #include "scenarios/Fallkopf.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/VWLKost.h"
+#include "support/Bildschirmflaeche.h"
 #include "support/Layoutpruefung.h"
 #include "support/LohnsteuerReferenz.h"
 #include "support/PdfPrinter.h"
@@ -436,6 +437,7 @@ TEST_F(ErgebnisStrasse, LogoGroessen) {
 }
 
 TEST_F(ErgebnisStrasse, OeffnetWoEsGeschlossenWurde) {
+    testsupport::Bildschirmflaeche bildschirm(QRect(0, 0, 1920, 1200));
     ErgebnisForm* e = anzeigen(vollerFall());
     ASSERT_NE(e, nullptr);
     // Without a kept place: centred over the module window.
@@ -451,6 +453,33 @@ TEST_F(ErgebnisStrasse, OeffnetWoEsGeschlossenWurde) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->left(), 2400);
     EXPECT_EQ(e->top(), 1800);
+}
+
+// Enlarged 1,5fach on a 1600 x 1000 screen, the place it was closed at would
+// put its button row below the screen's edge: it opens wholly on the screen,
+// as far left as it was.
+TEST_F(ErgebnisStrasse, GemerkterOrtBleibtAufDemBildschirm) {
+    testsupport::Bildschirmflaeche bildschirm(QRect(0, 0, 1600, 1000));
+    laden();
+    eingeben(vollerFall());
+    analysis::startumgebung().Bildschirm = [] { return QSize(1600, 1000); };
+    auto& pw = analysis::programmwerte();
+    pw.Fenstergross = -1;
+    pw.Zoomstufe = 1;
+    pw.ErgebnisLeft = 413 * 15;
+    pw.ErgebnisTop = 147 * 15;
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    // Step 1 is lowered to step 0 on this screen: still enlarged, by 1.25.
+    EXPECT_EQ(e->ZoomstufeErgebnis, 0);
+    EXPECT_GT(e->height(), 11610);
+    const QRect rahmen = e->frameGeometry();
+    ASSERT_GT(147 + rahmen.height(), 1000) << "the remembered place must not fit";
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(rahmen)) << rahmen.y() << " + " << rahmen.height();
+    EXPECT_EQ(rahmen.left(), 413);
+    // The button row is on the screen.
+    const QRect knopf(e->Command1[0].widget()->mapToGlobal(QPoint(0, 0)), e->Command1[0].widget()->size());
+    EXPECT_LE(knopf.bottom(), 999);
 }
 
 // The enlargement never goes below factor 1, however small the screen.
@@ -508,8 +537,8 @@ TEST_F(ErgebnisStrasse, FallSpeichernSchreibtDasProfil) {
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(analysis::programmwerte().Dateipfad, datei);
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
-    // The caption stays.
-    EXPECT_FALSE(e->caption().contains(QStringLiteral("Fall1")));
+    // The caption names the file now, not "[neu]".
+    EXPECT_TRUE(e->caption().endsWith(QStringLiteral(" - Ergebnis [Fall1.xvk]"))) << e->caption().toStdString();
 }
 
 TEST_F(ErgebnisStrasse, StatustexteUeberDenSpalten) {

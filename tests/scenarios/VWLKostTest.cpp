@@ -9,6 +9,7 @@
 #include "rules/Betragstexte.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/VWLKost.h"
+#include "support/Bildschirmflaeche.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfPrinter.h"
 
@@ -46,11 +47,13 @@ TEST_F(VWLKostFall, SpaltenMitUndOhneVWL) {
     EXPECT_NEAR(wert(k->Label2[2].caption()) - wert(k->Label3[2].caption()), 13.29, 0.001);
     const double diff = wert(k->Label2[15].caption()) - wert(k->Label3[15].caption());
     EXPECT_NEAR(wert(k->NettVerzi.caption()), diff, 0.001);
+    // The sentence names what the employee pays, without the minus of the payout's difference.
+    ASSERT_LT(diff, 0);
     EXPECT_EQ(k->Label5.caption(),
               QStringLiteral("Um den AN-Anteil von ") + rules::BetragFormat(40.0 - 13.29) +
                   QStringLiteral(" als vermögenswirksame Leistung (zuzüglich ") + rules::BetragFormat(13.29) +
                   QStringLiteral(" als AG-Zuschuss) einzahlen zu können, muss der Arbeitnehmer ") +
-                  k->NettVerzi.caption() + QStringLiteral(" aufbringen."));
+                  rules::BetragFormat(-diff) + QStringLiteral(" aufbringen."));
     EXPECT_TRUE(k->caption().contains(QStringLiteral(" - Kosten der VWL ")));
 }
 
@@ -139,6 +142,7 @@ TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
 }
 
 TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
+    auto bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1920, 1200));
     VWLKost* k = oeffnen(vollerFall());
     ASSERT_NE(k, nullptr);
     k->move(1500, 1200, k->width(), k->height());
@@ -152,6 +156,17 @@ TEST_F(VWLKostFall, SchliessenZeigtDieErgebnisseUndMerktDenPlatz) {
     k = &platform::form<VWLKost>();
     EXPECT_EQ(k->left(), 1500);
     EXPECT_EQ(k->top(), 1200);
+    // On a smaller screen the same place would cut its bottom off: it moves up.
+    k->Command1[0].click();
+    platform::windows().flushUnloaded();
+    bildschirm.reset();
+    bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 1024, 700));
+    e->Command1[4].click();
+    k = &platform::form<VWLKost>();
+    EXPECT_EQ(k->left(), 1500);
+    const QRect rahmen = k->frameGeometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 700).contains(rahmen))
+        << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x" << rahmen.height();
 }
 
 TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {

@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <functional>
 
@@ -323,6 +325,47 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
     }
 }
 
+// The savings bonus on VWL is the employee's (5. VermBG § 13).
+TEST_F(ModulFenster, VWLErklaerungNenntDieArbeitnehmersparzulage) {
+    EXPECT_TRUE(c->VWLLbl.caption().contains(QStringLiteral("für die kleine Arbeitnehmersparzulage sogar")));
+    EXPECT_FALSE(c->VWLLbl.caption().contains(QStringLiteral("Arbeitgebersparzulage")));
+}
+
+// The enlarged view switched on in the input window while the module window
+// waits hidden: the next hand-over shows it enlarged, its check and option
+// marks grown with the text; switched off, it is normal again.
+TEST_F(ModulFenster, FolgtDerVergroesserungDesEingabefensters) {
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
+    const auto marke = [](platform::Control& k, QStyle::PixelMetric m) {
+        return k.widget()->style()->pixelMetric(m, nullptr, k.widget());
+    };
+    const int breite = c->scaleWidth();
+    const double schrift = c->WandlungChk.fontSize();
+    const int kaestchen = marke(c->WandlungChk, QStyle::PM_IndicatorWidth);
+    const int kreis = marke(c->VerzichtOpt[0], QStyle::PM_ExclusiveIndicatorWidth);
+    ASSERT_GT(kaestchen, 0);
+
+    c->Command1[0].click();
+    ASSERT_TRUE(v->isVisible());
+    v->mnuvergr[1].trigger();
+    v->mnuFenster.trigger();
+    ASSERT_EQ(analysis::programmwerte().Fenstergross, -1);
+    analysis::modulanbindung().Zeigen(v->left(), v->top());
+    EXPECT_NEAR(c->scaleWidth(), 1.5 * breite, 30);
+    EXPECT_NEAR(c->WandlungChk.fontSize(), 1.5 * schrift, 0.1);
+    EXPECT_NEAR(marke(c->WandlungChk, QStyle::PM_IndicatorWidth), 1.5 * kaestchen, 1);
+    EXPECT_NEAR(marke(c->VerzichtOpt[0], QStyle::PM_ExclusiveIndicatorWidth), 1.5 * kreis, 1);
+    EXPECT_EQ(testsupport::layoutFehler(*c), QStringList());
+
+    c->Command1[0].click();
+    v->mnuFenster.trigger();
+    ASSERT_EQ(analysis::programmwerte().Fenstergross, 0);
+    analysis::modulanbindung().Zeigen(v->left(), v->top());
+    EXPECT_NEAR(c->scaleWidth(), breite, 15);
+    EXPECT_NEAR(c->WandlungChk.fontSize(), schrift, 0.01);
+    EXPECT_EQ(marke(c->WandlungChk, QStyle::PM_IndicatorWidth), kaestchen);
+}
+
 } // namespace
 
 namespace {
@@ -350,6 +393,20 @@ TEST_F(ModulFenster, BerechnungsfallSpeichern) {
     EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
     EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
     EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+}
+
+// Saved from the module window, the case's file stands in the captions of
+// the module and input windows in place of "[neu]".
+TEST_F(ModulFenster, GespeicherterFallStehtImTitel) {
+    c->showForm();
+    c->Form_Activate();
+    ASSERT_EQ(c->caption(), QStringLiteral("TQ BAV Korvalis - Entgeltumwandlung [neu]"));
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/");
+    dialoge->answerText(ordner.path() + QStringLiteral("/fall.xvk"));
+    c->mnuDatenspeichern.trigger();
+    EXPECT_TRUE(QFile::exists(ordner.path() + QStringLiteral("/fall.xvk")));
+    EXPECT_EQ(c->caption(), QStringLiteral("TQ BAV Korvalis - Entgeltumwandlung [fall.xvk]"));
+    EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [fall.xvk]"));
 }
 
 } // namespace

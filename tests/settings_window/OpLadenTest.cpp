@@ -296,3 +296,21 @@ TEST_F(OpFall, JahreswechselZeigtDieVersicherungspflichtgrenzeDesNeuenJahres) {
     ASSERT_TRUE(gezeigt);
     EXPECT_EQ(grenze, QStringLiteral("6.450,00  €"));
 }
+
+// The buttons whose windows are not part of this program are not offered,
+// in no year: a click on them would do nothing.
+TEST_F(OpFall, KeineKnoepfeOhneWirkung) {
+    for (int j : {104, 105, 111, 125}) {
+        SCOPED_TRACE(1900 + j);
+        jahr(j, 1);
+        Op& op = laden();
+        op.showForm();
+        for (int seite = 0; seite < 7; ++seite) {
+            op.SSTab1.setTab(seite);
+            for (const platform::CommandButton* k : {&op.FoerdergrenzenCmd, &op.Command1, &op.Command3})
+                EXPECT_FALSE(k->widget()->isVisible())
+                    << k->caption().toStdString() << " auf Seite " << seite;
+        }
+        entladen();
+    }
+}
