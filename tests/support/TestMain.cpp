@@ -14,6 +14,13 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+// The sanitizers' options live in the test programs themselves: the list of
+// variables handed to the discovered tests reaches them only in part. Leak
+// checks stay off (Qt keeps allocations until exit on purpose, and the leak
+// tracer can fail at exit while Qt's threads wind down).
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application app(argc, argv);
