@@ -74,10 +74,10 @@ TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
     op.SVBisher.setText(QStringLiteral("12000"));
     schliessen(op);
     const auto& e = engine::lohneingaben();
-    EXPECT_FLOAT_EQ(e.Einmalzahlung, 2000);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromUnits(2000));
     EXPECT_EQ(e.Maerzklausel, -1);
     EXPECT_EQ(e.SVTage, 60);
-    EXPECT_FLOAT_EQ(e.SVBruttoBisher, 12000);
+    EXPECT_EQ(e.SVBruttoBisher, platform::Currency::fromUnits(12000));
     // AltKV "0" takes the current health rate.
     EXPECT_FLOAT_EQ(e.AltKVSatz, 14.6f);
 
@@ -414,7 +414,7 @@ TEST_F(OpFall, GleitzonenhinweiseAendernRegelUndEinmalzahlung) {
         op.Befehl1.click();
         ASSERT_EQ(d.messages().size(), 1u);
         EXPECT_TRUE(d.messages()[0].text.contains(QStringLiteral("unter dem Grenzwert")));
-        EXPECT_EQ(engine::lohneingaben().Einmalzahlung, 0);
+        EXPECT_EQ(engine::lohneingaben().Einmalzahlung, platform::Currency{});
         EXPECT_EQ(engine::lohneingaben().GleitzoneRegel, -1);
     }
 }
@@ -431,11 +431,11 @@ TEST_F(OpFall, EinmalzahlungImMinijobWirdAbgelehnt) {
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("Bitte beachten!"));
     EXPECT_TRUE(d.messages()[0].text.contains(QStringLiteral("oder in der Gleitzone zwischen")));
     EXPECT_EQ(op.EinMalZahl.text(), QStringLiteral("0"));
-    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency{});
     // Inside the transition zone after 2003 the payment is taken.
     e.Bruttowert = 600;
     op.EinMalZahl.setText(QStringLiteral("500"));
-    EXPECT_FLOAT_EQ(e.Einmalzahlung, 500);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromUnits(500));
 }
 
 TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
