@@ -1,6 +1,7 @@
 // "&Schließen": what the checks refuse, and what reaches the engine's values.
 #include "settings_window/OpFall.h"
 
+#include "engine/Lohnrechnen.h"
 #include "platform/Dialoge.h"
 #include <ostream>
 
@@ -58,6 +59,22 @@ TEST_F(OpFall, PauschaleKirchensteuerIndexNullJeNachJahr) {
         schliessen(op);
         EXPECT_FLOAT_EQ(engine::lohneingaben().PauschKiStSatz, y == 100 ? 4.5f : 4.0f) << y;
     }
+}
+
+// A single holds 200000.01 as 200000.015625, which shows as one cent more.
+TEST_F(OpFall, GrosseEinmalzahlungBehaeltIhrenCent) {
+    jahr(124, 6);
+    engine::lohneingaben().Bruttowert = 3000;
+    Op& op = laden();
+    op.EinMalZahl.setText(QStringLiteral("200000,01"));
+    schliessen(op);
+    const auto& e = engine::lohneingaben();
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromRaw(2000000100));
+    engine::Lohnrechnen();
+    const auto& lohn = platform::form<netpay_window::Lohn>();
+    EXPECT_EQ(lohn.Einmal[0].caption(), QStringLiteral("200000,01 +"));
+    // The one-off tax is worked out on it: the panel shows a tax.
+    EXPECT_GT(engine::lohnergebnisse().EinmalLohnsteuer, 0.0f);
 }
 
 TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
