@@ -83,7 +83,7 @@ Lauf laufVorbereiten() {
     k.zone2022 = rules::abMonat(122, 10) && k.L < tatsaechlich &&
                  tatsaechlich <= static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
                  k.w > k.L;
-    k.P = e.Einmalzahlung;
+    k.P = static_cast<float>(e.Einmalzahlung.toDouble());
     return k;
 }
 
@@ -193,9 +193,9 @@ void kvpvAufEinmalzahlung(Lauf& k) {
     const auto& bw = rules::beitragswerte();
     const auto& t = rules::jahrestabellen();
     const std::int16_t monat = rules::grundwerte().Rechenmonat;
-    if (!(e.Einmalzahlung > 0)) return;
+    if (!(e.Einmalzahlung > Currency{})) return;
     const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-    k.P = e.Einmalzahlung - A;
+    k.P = static_cast<float>(e.Einmalzahlung.toDouble() - A);
     const float P = k.P;
     const int i = k.i;
     const int F = 1 - e.ImmerDaAn;
@@ -203,20 +203,20 @@ void kvpvAufEinmalzahlung(Lauf& k) {
         if (k.maerz)
             r.AGEinmalPV = static_cast<float>(
                 F * E(P, Currency{}, sgn(jp.PVSatz) * static_cast<double>(t.PVSatzTabelle(i - 1)),
-                      t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
+                      t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher.toDouble()));
         else
             r.AGEinmalPV =
                 static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
-                                         jp.BBGPflege, monat, e.SVBruttoBisher));
+                                         jp.BBGPflege, monat, e.SVBruttoBisher.toDouble()));
     });
     anweisung([&] {
         if (k.maerz)
-            r.AGEinmalKV =
-                static_cast<float>(F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
-                                         t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher));
-        else
             r.AGEinmalKV = static_cast<float>(
-                F * E(P, k.W, static_cast<double>(bw.KVSatz) + k.Z, jp.BBGKranken, monat, e.SVBruttoBisher));
+                F * E(P, Currency{}, sgn(bw.KVSatz) * static_cast<double>(e.AltKVSatz),
+                      t.BBGKrankenTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher.toDouble()));
+        else
+            r.AGEinmalKV = static_cast<float>(F * E(P, k.W, static_cast<double>(bw.KVSatz) + k.Z,
+                                                    jp.BBGKranken, monat, e.SVBruttoBisher.toDouble()));
     });
     anweisung([&] {
         r.AGAnteilPV += r.AGEinmalPV;
@@ -237,18 +237,19 @@ void rvavAufEinmalzahlung(const Lauf& k) {
         if (k.maerz)
             r.AGEinmalRV = static_cast<float>(E(k.P, Currency{}, r.AGSatzRVVorjahr,
                                                 t.BBGRentenTabelle(i - 1, je.Rechtskreis, je.Knappschaft), 12,
-                                                e.RVBruttoBisher));
+                                                e.RVBruttoBisher.toDouble()));
         else
-            r.AGEinmalRV = static_cast<float>(E(k.P, k.W, r.AGSatzRV, jp.BBGRente, monat, e.RVBruttoBisher));
+            r.AGEinmalRV =
+                static_cast<float>(E(k.P, k.W, r.AGSatzRV, jp.BBGRente, monat, e.RVBruttoBisher.toDouble()));
     });
     anweisung([&] {
         if (k.maerz)
-            r.AGEinmalAV =
-                static_cast<float>(E(k.P, Currency{}, r.AGSatzAVVorjahr,
-                                     t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12, e.AVBruttoBisher));
+            r.AGEinmalAV = static_cast<float>(E(k.P, Currency{}, r.AGSatzAVVorjahr,
+                                                t.BBGArbeitslosTabelle(i - 1, je.Rechtskreis), 12,
+                                                e.AVBruttoBisher.toDouble()));
         else
-            r.AGEinmalAV =
-                static_cast<float>(E(k.P, k.W, r.AGSatzAV, jp.BBGArbeitslos, monat, e.AVBruttoBisher));
+            r.AGEinmalAV = static_cast<float>(
+                E(k.P, k.W, r.AGSatzAV, jp.BBGArbeitslos, monat, e.AVBruttoBisher.toDouble()));
     });
 }
 
@@ -359,7 +360,7 @@ void einmalteileBerechnet(const Lauf& k) {
     const auto& jp = rules::jahresparameter();
     auto& u = r.EinmalUebersicht;
     anweisung([&] {
-        const bool ohne = e.Einmalzahlung == 0;
+        const bool ohne = e.Einmalzahlung == Currency{};
         u[0] = ohne ? 0.0f : r.EinmalLohnsteuer;
         u[1] = ohne ? 0.0f : r.EinmalSoli;
         u[2] = ohne ? 0.0f : r.EinmalKirchensteuer;
@@ -369,10 +370,11 @@ void einmalteileBerechnet(const Lauf& k) {
     anweisung([&] { u[7] = r.AGEinmalRV; });
     anweisung([&] { u[8] = k.rentnerOhneAV ? 0.0f : r.AGEinmalAV; });
     anweisung([&] {
-        if (e.Einmalzahlung > 0) {
+        if (e.Einmalzahlung > Currency{}) {
             const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-            r.UmlageU3Einmal = E(e.Einmalzahlung - A, k.W, 2 * static_cast<double>(r.InsolvenzUmlagesatz),
-                                 jp.BBGRente, rules::grundwerte().Rechenmonat, e.RVBruttoBisher);
+            r.UmlageU3Einmal = E(static_cast<float>(e.Einmalzahlung.toDouble() - A), k.W,
+                                 2 * static_cast<double>(r.InsolvenzUmlagesatz), jp.BBGRente,
+                                 rules::grundwerte().Rechenmonat, e.RVBruttoBisher.toDouble());
         } else {
             r.UmlageU3Einmal = 0;
         }
@@ -381,9 +383,9 @@ void einmalteileBerechnet(const Lauf& k) {
     });
     anweisung([&] {
         r.BGBeitragEinmal = static_cast<double>(e.Einmalzahlung) * e.BGSatz / 100;
-        r.KammerbeitragEinmal = e.KammerProzent * e.Einmalzahlung / 100;
+        r.KammerbeitragEinmal = e.KammerProzent * static_cast<float>(e.Einmalzahlung.toDouble()) / 100;
     });
-    if (e.Einmalzahlung == 0) {
+    if (e.Einmalzahlung == Currency{}) {
         r.AGEinmalPV = 0;
         r.AGEinmalKV = 0;
     }
@@ -476,13 +478,15 @@ void pauschsteuernDesArbeitgebers(const Lauf& k) {
         const double Q =
             1 + static_cast<double>(e.PauschKiStSatz) / 100 + static_cast<double>(jp.SoliSatz) / 100;
         if ((k.minijob && e.MiniJobSteuerArt == 2) || jp.Pauschsteuersatz == 25) {
-            r.AGPauschalsteuer = static_cast<float>((r.SteuerbruttoMonat.toDouble() - e.Einmalzahlung) *
-                                                    jp.Pauschsteuersatz * Q / 100);
-            r.AGPauschalsteuerEinmal = static_cast<float>(e.Einmalzahlung * jp.Pauschsteuersatz * Q / 100);
+            r.AGPauschalsteuer =
+                static_cast<float>((r.SteuerbruttoMonat.toDouble() - e.Einmalzahlung.toDouble()) *
+                                   jp.Pauschsteuersatz * Q / 100);
+            r.AGPauschalsteuerEinmal = static_cast<float>(static_cast<float>(e.Einmalzahlung.toDouble()) *
+                                                          jp.Pauschsteuersatz * Q / 100);
         } else if (e.DVZahlart == 1) {
             r.AGPauschalsteuer = static_cast<float>(1 - e.PauschsteuerAN) * r.PauschalsteuerGesamt;
             r.AGPauschalsteuerEinmal = 0;
-        } else if (e.Einmalzahlung > 0) {
+        } else if (e.Einmalzahlung > Currency{}) {
             r.AGPauschalsteuerEinmal = static_cast<float>(1 - e.PauschsteuerAN) * r.PauschalsteuerGesamt;
             r.AGPauschalsteuer = 0;
         } else {

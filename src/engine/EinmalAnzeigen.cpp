@@ -39,7 +39,7 @@ void EinmalCaptionSetzen(int index, const QString& caption) {
 void EinmalAnzeigen() {
     const auto& e = lohneingaben();
     const auto& r = lohnergebnisse();
-    if (!(e.Einmalzahlung > 0)) {
+    if (!(e.Einmalzahlung > platform::Currency{})) {
         const QString null = fixed(0);
         for (int i = 0; i < 8; ++i) {
             sichtbarSetzen(i, false);
@@ -49,7 +49,7 @@ void EinmalAnzeigen() {
     }
     for (int i = 0; i < 8; ++i)
         sichtbarSetzen(i, true);
-    EinmalCaptionSetzen(0, fixed(e.Einmalzahlung) + QStringLiteral(" +"));
+    EinmalCaptionSetzen(0, fixed(e.Einmalzahlung.toDouble()) + QStringLiteral(" +"));
     const float teile[] = {r.EinmalLohnsteuer, r.EinmalSoli,      r.EinmalKirchensteuer, r.EinmalKVBeitrag,
                            r.EinmalRVBeitrag,  r.EinmalAVBeitrag, r.EinmalPVBeitrag};
     for (int i = 0; i < 7; ++i)

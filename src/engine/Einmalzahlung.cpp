@@ -25,13 +25,13 @@ int sgn(double x) {
 struct Zweig {
     double satz;
     float grenze;
-    float bisher;
+    double bisher;
 };
 
 } // namespace
 
 float EinmalSVBrutto(float zahlung, Currency brutto, float grenze, std::int16_t monate, std::int16_t variante,
-                     std::int16_t svTage, float bisher) {
+                     std::int16_t svTage, double bisher) {
     // A payment that a direct insurance paid out of it has used up owes
     // nothing; without this guard the result would turn negative and lower
     // the monthly contributions.
@@ -53,7 +53,7 @@ float EinmalSVBrutto(float zahlung, Currency brutto, float grenze, std::int16_t 
 }
 
 double EinmalSVBeitrag(float zahlung, Currency brutto, float satz, float grenze, std::int16_t monate,
-                       std::int16_t variante, std::int16_t svTage, float bisher) {
+                       std::int16_t variante, std::int16_t svTage, double bisher) {
     const float teil = EinmalSVBrutto(zahlung, brutto, grenze, monate, variante, svTage, bisher);
     if (teil == 0) return 0;
     // the ceiling argument never limits the liable part
@@ -63,7 +63,7 @@ double EinmalSVBeitrag(float zahlung, Currency brutto, float satz, float grenze,
 void EinmalSVStufe() {
     const auto& e = lohneingaben();
     auto& r = lohnergebnisse();
-    if (!(e.Einmalzahlung > 0)) return;
+    if (!(e.Einmalzahlung > Currency{})) return;
 
     const auto& jp = rules::jahresparameter();
     const auto& je = rules::jahreseingaben();
@@ -75,7 +75,7 @@ void EinmalSVStufe() {
     const bool inDM = maerz && y == 102;
 
     const float abzug = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-    float P = e.Einmalzahlung - abzug;
+    float P = static_cast<float>(e.Einmalzahlung.toDouble() - abzug);
     if (inDM)
         P = static_cast<float>(FormatRunden(static_cast<double>(e.Einmalzahlung) * DMJeEuro, 2) -
                                FormatRunden(static_cast<double>(abzug) * DMJeEuro, 2));
@@ -89,29 +89,29 @@ void EinmalSVStufe() {
         const int S = bw.KVSonderbeitrag, V = bw.VorJahr2015, d = y < 119 ? 1 : 2;
         kv = {static_cast<double>(bw.KVSatz) + 1.8 * S * V +
                   2.0 * (1 - V) * static_cast<double>(bw.KVZusatzsatz) / d,
-              jp.BBGKranken, e.SVBruttoBisher};
-        rv = {jp.RVSatz, jp.BBGRente, e.RVBruttoBisher};
-        av = {jp.AVSatz, jp.BBGArbeitslos, e.AVBruttoBisher};
+              jp.BBGKranken, e.SVBruttoBisher.toDouble()};
+        rv = {jp.RVSatz, jp.BBGRente, e.RVBruttoBisher.toDouble()};
+        av = {jp.AVSatz, jp.BBGArbeitslos, e.AVBruttoBisher.toDouble()};
         pv = {static_cast<double>(jp.PVSatz) + (bw.PVAufteilung - 1) +
                   2.0 * bw.Ab2005 * bw.PVZuschlagAn * static_cast<double>(bw.PVZuschlag),
-              jp.BBGPflege, e.SVBruttoBisher};
+              jp.BBGPflege, e.SVBruttoBisher.toDouble()};
     } else {
         // the previous year's slot, no pay of the month, all twelve months
         const int yv = y - 92;
         g = Currency{};
         monate = 12;
         kv = {y < 107 ? static_cast<double>(e.AltKVSatz) : static_cast<double>(e.AltKVSatz) + 1.8,
-              t.BBGKrankenTabelle(yv, je.RechtskreisKV), e.SVBruttoBisher};
+              t.BBGKrankenTabelle(yv, je.RechtskreisKV), e.SVBruttoBisher.toDouble()};
         rv = {sgn(jp.RVSatz) * static_cast<double>(t.RVSatzTabelle(yv)),
-              t.BBGRentenTabelle(yv, je.RechtskreisRV, je.Knappschaft), e.RVBruttoBisher};
+              t.BBGRentenTabelle(yv, je.RechtskreisRV, je.Knappschaft), e.RVBruttoBisher.toDouble()};
         av = {sgn(jp.AVSatz) * static_cast<double>(t.AVSatzTabelle(yv)),
-              t.BBGArbeitslosTabelle(yv, je.RechtskreisRV), e.AVBruttoBisher};
+              t.BBGArbeitslosTabelle(yv, je.RechtskreisRV), e.AVBruttoBisher.toDouble()};
         const double pvTab = t.PVSatzTabelle(yv);
         const double pvSatz =
             y < 106 ? sgn(jp.PVSatz) * pvTab + (bw.PVAufteilung - 1)
                     : sgn(jp.PVSatz) * (pvTab + 2.0 * bw.PVZuschlagAn * static_cast<double>(bw.PVZuschlag)) +
                           (bw.PVAufteilung - 1);
-        pv = {pvSatz, t.BBGPflegeTabelle(yv, je.RechtskreisKV), e.SVBruttoBisher};
+        pv = {pvSatz, t.BBGPflegeTabelle(yv, je.RechtskreisKV), e.SVBruttoBisher.toDouble()};
     }
 
     const std::int16_t v = e.EZVariante, tage = e.SVTage;

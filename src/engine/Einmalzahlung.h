@@ -15,11 +15,11 @@ namespace engine {
 // the elapsed months, `variante` EZVariante (0 by months, 1 by SV days and
 // the liable pay so far `bisher`, other values: all of it). Never negative.
 float EinmalSVBrutto(float zahlung, platform::Currency brutto, float grenze, std::int16_t monate,
-                     std::int16_t variante, std::int16_t svTage, float bisher);
+                     std::int16_t variante, std::int16_t svTage, double bisher);
 
 // The half contribution at the total rate `satz` on that liable part.
 double EinmalSVBeitrag(float zahlung, platform::Currency brutto, float satz, float grenze,
-                       std::int16_t monate, std::int16_t variante, std::int16_t svTage, float bisher);
+                       std::int16_t monate, std::int16_t variante, std::int16_t svTage, double bisher);
 
 // Stage 13: the employee's contributions and liable parts of Einmalzahlung,
 // added to the monthly contributions. Does nothing without a payment.

@@ -140,10 +140,10 @@ void Ergebnisanzeige() {
     EinmalAnzeigen();
 
     // 6 to 9: net pay and total gross.
-    if (e.Einmalzahlung > 0 && r.BAVBetrag >= 0)
-        r.EinmalNetto = e.Einmalzahlung - e.DirektVersBetrag;
+    if (e.Einmalzahlung > Currency{} && r.BAVBetrag >= 0)
+        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
     else
-        r.EinmalNetto = e.Einmalzahlung - float(e.DVZahlart) * e.DirektVersBetrag;
+        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - float(e.DVZahlart) * e.DirektVersBetrag);
     const Currency a = r.Rechenbrutto +
                        CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil + n - r.KammerbeitragMonat -
                                    r.PauschsteuerANBetrag)) -
@@ -155,7 +155,7 @@ void Ergebnisanzeige() {
     r.NettoWert = netto.toDouble();
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
-    r.GesamtbruttoMonat = float((r.Rechenbrutto + CCur(e.Einmalzahlung) + e.GeldvorteilWert +
+    r.GesamtbruttoMonat = float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert +
                                  CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil)))
                                     .toDouble());
 
@@ -165,7 +165,7 @@ void Ergebnisanzeige() {
                 r.UmlageU1Einmal + r.UmlageU2Einmal + double(r.AGPauschalsteuer) +
                 double(r.AGPauschalsteuerEinmal) + double(r.AGAnteilSumme) + double(r.GesamtbruttoMonat) +
                 r.LAZKosten - double(e.GeldvorteilWert);
-    if (e.Einmalzahlung == 0 && e.DVZahlart == 0) pk += double(e.DirektVersBetrag);
+    if (e.Einmalzahlung == Currency{} && e.DVZahlart == 0) pk += double(e.DirektVersBetrag);
     r.SteuerbruttoMonat = r.SteuerbruttoMonat + CCur(double(r.VersorgungsfreibetragMonat));
     if ((r.SteuerbruttoMonat <= CCur(jp.Geringfuegigkeitsgrenze) && e.MiniJobRegel != 0) ||
         jp.Pauschsteuersatz == 25)
@@ -181,7 +181,7 @@ void Ergebnisanzeige() {
     const double z = r.NettoWert + double(e.VLUeberweisung) - double(e.NettoBeAbzuege[0]) -
                      double(e.NettoBeAbzuege[1]) + double(float(e.DVZahlart) * e.DirektVersBetrag);
     const Currency b =
-        r.Rechenbrutto + CCur(e.Einmalzahlung) + CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil));
+        r.Rechenbrutto + e.Einmalzahlung + CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil));
     auto teilen = [&](double faktor) {
         if (b.raw() == 0) platform::raiseError(platform::ErrDivisionByZero);
         return faktor * z / b.toDouble();
@@ -205,19 +205,20 @@ void Ergebnisanzeige() {
 
     // The pie's values are texts for the chart alone, which a series run
     // does not draw.
-    if (e.Serienlauf != 1) skipOnError([&] {
-        r.Tortenwerte[0] = tortenwert(r.LohnsteuerWert);
-        r.Tortenwerte[1] = tortenwert(r.SoliMonat);
-        r.Tortenwerte[2] = tortenwert(r.Kirchensteuer);
-        r.Tortenwerte[3] = tortenwert(r.PauschsteuerANBetrag);
-        r.Tortenwerte[4] = tortenwert(r.KVBeitragAN < 0 ? 0.0 : r.KVBeitragAN);
-        r.Tortenwerte[5] = tortenwert(r.RVBeitragAN);
-        r.Tortenwerte[6] = tortenwert(r.AVBeitragAN);
-        r.Tortenwerte[7] = tortenwert(r.PVBeitragAN < 0 ? 0.0 : r.PVBeitragAN);
-        r.Tortenwerte[8] = tortenwert(e.VLUeberweisung);
-        r.Tortenwerte[9] = tortenwert(r.SonstigeZuAbzuege < 0 ? -r.SonstigeZuAbzuege : 0.0f);
-        r.Tortenwerte[10] = tortenwert(r.NettoWert);
-    });
+    if (e.Serienlauf != 1)
+        skipOnError([&] {
+            r.Tortenwerte[0] = tortenwert(r.LohnsteuerWert);
+            r.Tortenwerte[1] = tortenwert(r.SoliMonat);
+            r.Tortenwerte[2] = tortenwert(r.Kirchensteuer);
+            r.Tortenwerte[3] = tortenwert(r.PauschsteuerANBetrag);
+            r.Tortenwerte[4] = tortenwert(r.KVBeitragAN < 0 ? 0.0 : r.KVBeitragAN);
+            r.Tortenwerte[5] = tortenwert(r.RVBeitragAN);
+            r.Tortenwerte[6] = tortenwert(r.AVBeitragAN);
+            r.Tortenwerte[7] = tortenwert(r.PVBeitragAN < 0 ? 0.0 : r.PVBeitragAN);
+            r.Tortenwerte[8] = tortenwert(e.VLUeberweisung);
+            r.Tortenwerte[9] = tortenwert(r.SonstigeZuAbzuege < 0 ? -r.SonstigeZuAbzuege : 0.0f);
+            r.Tortenwerte[10] = tortenwert(r.NettoWert);
+        });
     skipOnError([&] {
         if (w.ChartSichtbar && w.ChartSichtbar() && w.Chart_Zeigen) w.Chart_Zeigen();
     });

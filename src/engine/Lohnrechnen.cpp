@@ -128,7 +128,7 @@ void Kammerbeitrag() {
     const auto& jp = rules::jahresparameter();
     const int y = rules::grundwerte().Rechenjahr;
 
-    const Currency b = r.SteuerbruttoMonat + CCur(e.Einmalzahlung);
+    const Currency b = r.SteuerbruttoMonat + e.Einmalzahlung;
     float beitrag = 0;
     if (rules::Kammerbeitragsland(je.Rechtskreis, je.Landnummer)) {
         const bool bremen = je.Landnummer == 3;

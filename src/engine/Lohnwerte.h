@@ -75,15 +75,15 @@ struct Lohneingaben {
     platform::Currency JanuarVersorgung{};
 
     // --- one-off payment --------------------------------------------------------
-    float Einmalzahlung = 0;
+    platform::Currency Einmalzahlung{};
     std::int16_t EZVariante = 0; // 0 by months, 1 by the year so far
-    float SteuerBruttoBisher = 0;
-    float EinmalBisher = 0;
+    platform::Currency SteuerBruttoBisher{};
+    platform::Currency EinmalBisher{};
     std::int16_t Maerzklausel = 0;
     std::int16_t SVTage = 0;
-    float SVBruttoBisher = 0;
-    float RVBruttoBisher = 0;
-    float AVBruttoBisher = 0;
+    platform::Currency SVBruttoBisher{};
+    platform::Currency RVBruttoBisher{};
+    platform::Currency AVBruttoBisher{};
     float AltKVSatz = 0;
     // A one-off payment entered as net and found by raising the monthly
     // gross: -1 while it is in force (the employer costs then read its shares

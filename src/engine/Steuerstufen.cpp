@@ -177,7 +177,7 @@ void einmalSteuern() {
     const int y = g.Rechenjahr;
     const int kl = st.LStKlasse;
 
-    if (!(e.Einmalzahlung > 0)) {
+    if (!(e.Einmalzahlung > platform::Currency{})) {
         r.EinmalLohnsteuer = 0;
         r.EinmalSoli = 0;
         r.EinmalKirchensteuer = 0;
@@ -197,10 +197,10 @@ void einmalSteuern() {
         const PauschsteuernAN p = PauschsteuernDesArbeitnehmers();
         c = (-double(r.PauschalBasis) - p.Kirchensteuer - p.Soli - p.Lohnsteuer) * x;
     }
-    const double ez = e.Einmalzahlung;
+    const double ez = e.Einmalzahlung.toDouble();
     const double mo = r.SteuerbruttoMonat.toDouble();
-    const double p = 12.0 * (double(e.SteuerBruttoBisher) + mo) / double(g.Rechenmonat);
-    const double eb = e.EinmalBisher;
+    const double p = 12.0 * (e.SteuerBruttoBisher.toDouble() + mo) / double(g.Rechenmonat);
+    const double eb = e.EinmalBisher.toDouble();
     const double k = y < 108 ? 0.0067 : 0.0;
     double w1;
     double w0;
@@ -331,7 +331,7 @@ void Steuerstufen() {
     const float minimum = rules::steuerpauschalen().MindestKirchensteuer;
     if (satz > 0 && minimum > 0 && kist <= double(minimum) && mindestKirchensteuerGilt(kist, t.L))
         kist = minimum;
-    if (CCur(kist) > r.SteuerbruttoMonat + CCur(e.Einmalzahlung)) kist = 0;
+    if (CCur(kist) > r.SteuerbruttoMonat + e.Einmalzahlung) kist = 0;
     r.Kirchensteuer = kist;
     w.KirchSteuer.setCaption(rules::BetragFormat(kist));
     w.DDEKi.setText(platform::str(kist));
@@ -352,8 +352,8 @@ void Steuerstufen() {
     // 9.8: average rate.
     const double brutto = r.Rechenbrutto.toDouble();
     const double vwl = double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
-    if (brutto != 0 && brutto - double(r.SteuerfreiSumme) + double(e.Einmalzahlung) + vwl != 0) {
-        const double anteil = r.LohnsteuerWert / (brutto + double(e.Einmalzahlung) + vwl);
+    if (brutto != 0 && brutto - double(r.SteuerfreiSumme) + e.Einmalzahlung.toDouble() + vwl != 0) {
+        const double anteil = r.LohnsteuerWert / (brutto + e.Einmalzahlung.toDouble() + vwl);
         w.Prozent.setCaption(platform::formatFixed(anteil * 100.0, 2, false) + QLatin1Char('%'));
     } else {
         w.Prozent.setCaption(QStringLiteral("0,00%"));

@@ -170,13 +170,13 @@ void beitragssaetze(Berichtsziel ziel) {
 void einmalzahlung() {
     const auto& e = engine::lohneingaben();
     auto& z = zeilen();
-    if (e.Einmalzahlung > 0 && e.EZVariante == 1) {
-        z[10] = QStringLiteral("St-pfl. bisher: ") + rules::BetragFormat(double(e.SteuerBruttoBisher)) +
-                QStringLiteral("  EZ bisher: ") + rules::BetragFormat(double(e.EinmalBisher)) +
+    if (e.Einmalzahlung > platform::Currency{} && e.EZVariante == 1) {
+        z[10] = QStringLiteral("St-pfl. bisher: ") + rules::BetragFormat(e.SteuerBruttoBisher.toDouble()) +
+                QStringLiteral("  EZ bisher: ") + rules::BetragFormat(e.EinmalBisher.toDouble()) +
                 QStringLiteral(" SV-Tage: ") + QString::number(e.SVTage);
-        z[11] = QStringLiteral("SV-pfl. bisher: KV: ") + rules::BetragFormat(double(e.SVBruttoBisher)) +
-                QStringLiteral(" RV: ") + rules::BetragFormat(double(e.RVBruttoBisher)) +
-                QStringLiteral(" AV: ") + rules::BetragFormat(double(e.AVBruttoBisher));
+        z[11] = QStringLiteral("SV-pfl. bisher: KV: ") + rules::BetragFormat(e.SVBruttoBisher.toDouble()) +
+                QStringLiteral(" RV: ") + rules::BetragFormat(e.RVBruttoBisher.toDouble()) +
+                QStringLiteral(" AV: ") + rules::BetragFormat(e.AVBruttoBisher.toDouble());
         z[12] = e.Maerzklausel != 0 ? QStringLiteral("Märzklausel mit vorjährigem KV-Beitragssatz von ") +
                                           platform::str(e.AltKVSatz) + QStringLiteral("%") + NL
                                     : NL;
@@ -437,8 +437,8 @@ float steuerbruttoEinmal() {
     const auto& e = engine::lohneingaben();
     if (engine::lohnergebnisse().BAVBetrag > float(e.Pauschal40bGrenze) && e.DVZahlart == 0 &&
         e.DVBegrenzt == 0)
-        return e.Einmalzahlung - e.DirektVersBetrag;
-    return e.Einmalzahlung;
+        return float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
+    return float(e.Einmalzahlung.toDouble());
 }
 
 // Row 27's note on the reduced base of the Gleitzone (plain variant).
@@ -468,16 +468,16 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     auto& z = zeilen();
 
     const float s = steuerbruttoMonat(*this);
-    const float einmalSteuer = e.Einmalzahlung > 0 ? steuerbruttoEinmal() : 0.0f;
+    const float einmalSteuer = e.Einmalzahlung > platform::Currency{} ? steuerbruttoEinmal() : 0.0f;
 
     z[13] = euro ? QStringLiteral("Einkommen und Abgaben (Angaben in Euro zur Information):")
                  : QStringLiteral("Einkommen und Abgaben:");
     z[14] = regel(euro);
-    z[15] = betragszeile(Bezeichnung4.caption(), e.Bruttowert + double(e.Einmalzahlung), euro);
+    z[15] = betragszeile(Bezeichnung4.caption(), e.Bruttowert + e.Einmalzahlung.toDouble(), euro);
     if (e.VLArbeitgeberanteil > 0) z[15] += vwlZusatz(euro);
     z[16] = betragszeile(QStringLiteral("davon Versorgungsbezüge:"),
                          double(rules::steuerwerte().Versorgungsbezug), euro);
-    z[17] = betragszeile(QStringLiteral("davon Sonderzahlungen:  "), double(e.Einmalzahlung), euro);
+    z[17] = betragszeile(QStringLiteral("davon Sonderzahlungen:  "), e.Einmalzahlung.toDouble(), euro);
     z[18] = betragszeile(e.SteuerfreiText, double(r.SteuerfreiSumme), euro);
     z[19] = betragszeile(QStringLiteral("zusätzlich geldwerter Vorteil:"), VorteilsGeld.caption(), euro);
     if (e.GeldvorteilWert > platform::Currency{}) z[19] += QStringLiteral(" +");
@@ -486,7 +486,7 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
                          double(e.DirektVersBetrag), euro);
     z[21] = betragszeile(Bezeichnung38.caption(), PauschAnz.caption(), euro);
     z[22] = betragszeile(QStringLiteral("Steuerbrutto (Monat):"), double(s), euro);
-    z[23] = e.Einmalzahlung > 0
+    z[23] = e.Einmalzahlung > platform::Currency{}
                 ? betragszeile(QStringLiteral("Steuerbrutto (Einmalzahlung):"), double(einmalSteuer), euro)
                 : QString();
     z[24] = betragszeile(Bezeichnung2.caption(), Steuern.caption(), euro);
@@ -494,7 +494,7 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     z[26] = betragszeile(Bezeichnung14.caption(), KirchSteuer.caption(), euro);
     z[27] = betragszeile(QStringLiteral("SV-Brutto (Monat):"), rules::BetragFormat(r.SVBruttoMonat), euro);
     if (!euro) z[27] += gleitzonenZusatz();
-    if (e.Einmalzahlung > 0) {
+    if (e.Einmalzahlung > platform::Currency{}) {
         const QString kv = rules::BetragFormat(double(r.EinmalSVpflichtigKV));
         const QString rv = rules::BetragFormat(double(r.EinmalSVpflichtigRV));
         z[28] = rules::Feld32Links(QStringLiteral("SV-Brutto (Einmalzlg.) KV/RV:")) + QStringLiteral(" ") +
@@ -564,7 +564,8 @@ void Lohn::Perszeilen(std::int16_t& euroInfo) {
 
     z[22] = euro ? QStringLiteral("Übersicht zu den Personalkosten (Angaben in Euro zur Information):")
                  : QStringLiteral("Übersicht zu den Personalkosten:");
-    z[24] = betragszeile(QStringLiteral("gezahltes Brutto:"), e.Bruttowert + double(e.Einmalzahlung), euro);
+    z[24] =
+        betragszeile(QStringLiteral("gezahltes Brutto:"), e.Bruttowert + e.Einmalzahlung.toDouble(), euro);
     if (!euro && e.VLArbeitgeberanteil > 0) z[24] += vwlZusatz(false);
     z[30] = QStringLiteral("dadurch entstehen folgende Lohnnebenkosten:");
 

@@ -226,7 +226,7 @@ void Lohn::mnuVorweg_Click() {
     } else if (e.NettoEinmalAktiv != 0) {
         ziel = r.NettoWert + e.NettoEinmalBetrag;
         nullPruefen = false;
-    } else if (e.Einmalzahlung > 0) {
+    } else if (e.Einmalzahlung > platform::Currency{}) {
         platform::MsgBox(QStringLiteral("Bitte zuerst normale Hochrechnung, dann Nettoeinmalzahlung!"),
                          platform::vbCritical, QStringLiteral("Abbruch"));
         return;
@@ -364,17 +364,17 @@ void Lohn::einmalBisherSetzen() {
     const int monat = rules::grundwerte().Rechenmonat;
     // Each product as the two-decimal text it would be typed as.
     auto betrag = [](double wert) {
-        return static_cast<float>(platform::parseNumber(fixed(wert)).value_or(0.0));
+        return platform::CCur(platform::parseNumber(fixed(wert)).value_or(0.0));
     };
     e.SteuerBruttoBisher = betrag((monat - 1) * r.SteuerbruttoMonat.toDouble());
     const double monatslohn = r.StpflMonatslohn.toDouble();
     if (monat >= 4) {
-        const float bisher = betrag((monat - 1) * monatslohn);
+        const platform::Currency bisher = betrag((monat - 1) * monatslohn);
         e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = bisher;
         e.SVTage = std::int16_t(30 * monat);
     } else {
         e.Maerzklausel = -1;
-        const float bisher = betrag(12 * monatslohn);
+        const platform::Currency bisher = betrag(12 * monatslohn);
         e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = bisher;
         e.SVTage = 360;
     }
@@ -398,7 +398,7 @@ void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
     }
     if (betrag == 0) {
         e.EZVariante = 0;
-        e.Einmalzahlung = 0;
+        e.Einmalzahlung = {};
         Lohnrechnen();
         platform::setHourglass(false);
         return;
@@ -408,7 +408,7 @@ void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
     const std::int64_t ziel = cent(betrag);
     const std::int64_t vorher = cent(nettoVorher);
     auto anstiegBei = [&](std::int64_t einmal) {
-        e.Einmalzahlung = static_cast<float>(double(einmal) / 100);
+        e.Einmalzahlung = platform::Currency::fromRaw(einmal * 100);
         Lohnrechnen();
         return cent(r.NettoWert) - vorher;
     };
@@ -433,7 +433,7 @@ void Lohn::einmalJahresweise(double betrag, double nettoVorher) {
                                  rules::BetragFormat(double(einmal) / 100),
                              QStringLiteral("Nettoeinmalzahlung"));
     }
-    e.Einmalzahlung = static_cast<float>(double(einmal) / 100);
+    e.Einmalzahlung = platform::Currency::fromRaw(einmal * 100);
     Lohnrechnen();
     platform::setHourglass(false);
 }

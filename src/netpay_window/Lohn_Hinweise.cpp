@@ -232,7 +232,7 @@ void Lohn::Gleittext_MouseDown(int button) {
     auto& e = engine::lohneingaben();
     const auto& g = rules::grundwerte();
     const double grenze = rules::GleitzoneObergrenze(g.Rechenjahr, g.Rechenmonat, e.GleitzoneAlt);
-    const double summe = e.Bruttowert + double(e.Einmalzahlung);
+    const double summe = e.Bruttowert + e.Einmalzahlung.toDouble();
     if (summe > grenze) {
         const QString CR = QStringLiteral("\r");
         platform::MsgBox(

@@ -128,7 +128,7 @@ void Lohn::mnuLAZnetto_Click() {
     Klasse6Ablehnen(platform::vbCritical); // shown, and the command goes on
     if (BAVEingetragenAblehnen() || SVBruttoVorgabeAblehnen()) return;
     const QString abbruch = QStringLiteral("Abbruch");
-    if (e.Einmalzahlung > 0) {
+    if (e.Einmalzahlung > platform::Currency{}) {
         MsgBox(QStringLiteral("Bitte für die Hochrechnung die Einmalzahlung auf Null setzen!"),
                platform::vbCritical, abbruch);
         return;

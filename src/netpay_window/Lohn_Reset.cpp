@@ -110,7 +110,7 @@ void Lohn::ruecksetzenEingaben() {
     sw.FaktorKlasse4 = 1.0;
     schritt([&] { Faktorverf.setText(platform::formatFixed(1, 3, false)); });
     e.PKPauschalteil = 0;
-    e.Einmalzahlung = 0;
+    e.Einmalzahlung = {};
     e.MiniJobSteuerArt = 0;
     e.MiniJobSVArt = 0;
     e.GleitzoneAlt = 0;
@@ -218,11 +218,11 @@ void Lohn::ruecksetzenSozialversicherung(const QDate& heute) {
 
     schritt([&] { HBildlauf1.setValue(platform::CInt(b.KVSatz * 10.0)); });
     e.SVTage = 0;
-    e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = 0;
+    e.SVBruttoBisher = e.AVBruttoBisher = e.RVBruttoBisher = {};
     e.AltKVSatz = b.KVSatz;
     e.KinderFBAbzug = 0;
-    e.SteuerBruttoBisher = 0;
-    e.EinmalBisher = 0;
+    e.SteuerBruttoBisher = {};
+    e.EinmalBisher = {};
     e.KonstSteuersatzAn = 0;
     e.Maerzklausel = 0;
     schritt([&] { e.BGSatz = platform::toDouble(st.BGSatz); });

@@ -63,7 +63,7 @@ bool Lohn::ukasseStarten() {
     e.NettoBeAbzuege[1] = 0;
     Lohnrechnen();
     const QString abbruch = QStringLiteral("Abbruch");
-    if (e.Einmalzahlung > 0) {
+    if (e.Einmalzahlung > platform::Currency{}) {
         MsgBox(QStringLiteral("Bitte für die Hochrechnung eines monatlichen Beitrages die Einmalzahlung auf "
                               "Null setzen!"),
                platform::vbCritical, abbruch);
@@ -200,7 +200,7 @@ bool Lohn::umwidmungAbgelehnt() {
     if (OhneBruttoAblehnen() || BAVEingetragenAblehnen() || SVBruttoVorgabeAblehnen()) return true;
     e.BAVNurSteuerfrei = 1;
     e.PKPFNurSteuerfrei = 0;
-    if (e.Einmalzahlung <= 0) return false;
+    if (e.Einmalzahlung <= platform::Currency{}) return false;
     MsgBox(QStringLiteral("Berechnung nur ohne Einmalzahlungen möglich!"), platform::vbCritical,
            QStringLiteral("Abbruch"));
     return true;

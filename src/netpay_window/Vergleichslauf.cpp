@@ -94,7 +94,7 @@ bool OhneBruttoAblehnen() {
 }
 
 bool EinmalzahlungAblehnen() {
-    if (engine::lohneingaben().Einmalzahlung <= 0) return false;
+    if (engine::lohneingaben().Einmalzahlung <= platform::Currency{}) return false;
     return ablehnen(QStringLiteral("Vergleich nur ohne Einmalzahlungen möglich!"), platform::vbCritical,
                     Abbruch);
 }

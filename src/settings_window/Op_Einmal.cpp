@@ -47,7 +47,7 @@ void Op::EinMalZahl_Change() {
         (B > 0 && B < jp.Geringfuegigkeitsgrenze && E > 0 && e.MiniJobRegel != 0) ||
         (Y == 103 && g.Rechenmonat > 3 && B > 0 && B < G && E > 0 && e.GleitzoneRegel != 0);
     if (!abgelehnt) {
-        e.Einmalzahlung = float(E);
+        e.Einmalzahlung = platform::CCur(E);
         return;
     }
     const bool abApril2003 = Y > 103 || (Y == 103 && g.Rechenmonat > 3);

@@ -262,7 +262,8 @@ void Op::ladenEinmalzahlung() {
     }
 
     // 25: one-off payment
-    if (e.Einmalzahlung == 0) r.EinmalSVpflichtigKV = r.EinmalSVpflichtigRV = r.EinmalSVpflichtigAV = 0;
+    if (e.Einmalzahlung == platform::Currency{})
+        r.EinmalSVpflichtigKV = r.EinmalSVpflichtigRV = r.EinmalSVpflichtigAV = 0;
     if (e.EZVariante == 1) {
         variante[1].setValue(true);
         SVtage.setText(QString::number(e.SVTage));

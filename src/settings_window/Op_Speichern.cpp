@@ -50,14 +50,14 @@ bool Op::eingabenPruefen() {
 
     // C1: small one-off payments belong to the gross.
     const float grenze = Y <= 101 ? 300.0f : 150.0f;
-    if (e.Einmalzahlung > 0 && e.Einmalzahlung <= grenze && Y <= 103) {
+    if (e.Einmalzahlung > platform::Currency{} && e.Einmalzahlung.toDouble() <= grenze && Y <= 103) {
         ablehnen(
             QStringLiteral("Sonderzahlungen bis ") + rules::BetragFormat(double(grenze)) +
             QStringLiteral(" sind direkt dem Brutto zuzurechnen! Bitte Löschen und dem Brutto zurechnen!"));
         return false;
     }
     // C2
-    if (e.Einmalzahlung == 0 && e.DVZahlart == 0 && je.DV363 == 1) {
+    if (e.Einmalzahlung == platform::Currency{} && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral(
             "Keine Einmalzahlung angegeben, die für Direktversicherung erforderlich ist, bitte "
             "korrigieren!"));
@@ -67,7 +67,7 @@ bool Op::eingabenPruefen() {
     {
         const float G = gleitzoneObergrenze();
         const double B = e.Bruttowert;
-        const double EZ = e.Einmalzahlung;
+        const double EZ = e.Einmalzahlung.toDouble();
         if (B > jp.Geringfuegigkeitsgrenze && EZ > 0 && B < G && Y >= 104) {
             const QString summe = rules::BetragFormat(EZ + B);
             if (B + EZ > G) {
@@ -95,7 +95,7 @@ bool Op::eingabenPruefen() {
                                "Lohnsteuer jedoch nicht korrekt berechnet. Dieser Programmfehler wird nicht "
                                "korrigiert werden!"),
                        vbInformation | vbOKOnly, QStringLiteral("Wichtiger Hinweis"));
-                e.Einmalzahlung = 0;
+                e.Einmalzahlung = {};
                 e.GleitzoneRegel = -1;
             }
         }
@@ -147,7 +147,7 @@ bool Op::speichernErsterTeil() {
     {
         const int m = g.Rechenmonat;
         const bool pruefen = e.Maerzklausel == 0 || (e.Maerzklausel == -1 && m >= 4);
-        if (pruefen && e.SVTage > 30 * m && e.Einmalzahlung > 0 && e.EZVariante == 1) {
+        if (pruefen && e.SVTage > 30 * m && e.Einmalzahlung > platform::Currency{} && e.EZVariante == 1) {
             ablehnen(QStringLiteral("Anzahl der SV-Tage zu hoch, maximal ") + QString::number(30 * m) +
                      QStringLiteral(" (30 pro Monat) möglich! Bitte korrigieren!"));
             SSTab1.setTab(1);
@@ -168,11 +168,11 @@ bool Op::speichernZweiterTeil() {
     auto& bw = rules::beitragswerte();
 
     // S2
-    e.SVBruttoBisher = zahlF(SVBisher.text());
-    e.AVBruttoBisher = zahlF(SVbisherAV.text());
-    e.RVBruttoBisher = zahlF(SVbisherRV.text());
-    e.SteuerBruttoBisher = zahlF(SteuBisher.text());
-    e.EinmalBisher = zahlF(EZbisher.text());
+    e.SVBruttoBisher = zahlC(SVBisher.text());
+    e.AVBruttoBisher = zahlC(SVbisherAV.text());
+    e.RVBruttoBisher = zahlC(SVbisherRV.text());
+    e.SteuerBruttoBisher = zahlC(SteuBisher.text());
+    e.EinmalBisher = zahlC(EZbisher.text());
     e.AltKVSatz = zahlF(AltKV.text());
     if (e.AltKVSatz == 0) e.AltKVSatz = bw.KVSatz;
     rules::steuerpauschalen().MiniKirWert = MiniKir.text();
@@ -192,7 +192,7 @@ bool Op::speichernZweiterTeil() {
     e.DirektVersBetrag = zahlF(DirektVers.text());
 
     // C7
-    if (e.Einmalzahlung < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
+    if (e.Einmalzahlung.toDouble() < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte "
                                 "korrigieren!"));
         return false;

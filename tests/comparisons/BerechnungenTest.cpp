@@ -135,9 +135,9 @@ TEST_F(BerechnungenTest, RouteComparisonRefusals) {
         {"Abbruch", "Vergleich nur ohne Einmalzahlungen möglich!", platform::vbCritical,
          [&] {
              fall({});
-             e.Einmalzahlung = 100;
+             e.Einmalzahlung = platform::CCur(100);
          },
-         [&] { e.Einmalzahlung = 0; }},
+         [&] { e.Einmalzahlung = platform::CCur(0); }},
         {"Abbruch", "Bitte vor der Berechnung steuerfreien Betrag", platform::vbCritical,
          [&] {
              fall({});

@@ -44,7 +44,6 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         {"SVFreiBetrag3", &L::SVFreiBetrag3},
         {"VLUeberweisung", &L::VLUeberweisung},
         {"VLArbeitgeberanteil", &L::VLArbeitgeberanteil},
-        {"Einmalzahlung", &L::Einmalzahlung},
         {"AGZuschussBAV", &L::AGZuschussBAV},
     };
     for (const auto& [name, feld] : floats)
@@ -66,6 +65,7 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
     for (int i = 0; i < 3; ++i)
         gleich(i == 1 ? "NettoBeAbzuege1" : "NettoBeAbzuege", e.NettoBeAbzuege[i], jetzt.NettoBeAbzuege[i]);
     gleich("Bruttowert", e.Bruttowert, jetzt.Bruttowert);
+    gleich("Einmalzahlung", e.Einmalzahlung.toDouble(), jetzt.Einmalzahlung.toDouble());
     if (!bleibt.contains(QStringLiteral("Texte"))) {
         EXPECT_EQ(jetzt.SteuerfreiText, e.SteuerfreiText);
         EXPECT_EQ(jetzt.NettoAbzug2Text, e.NettoAbzug2Text);

@@ -170,7 +170,8 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
              e.SVBruttoAbweichendAn = 1;
          },
          "Abbruch", "Vergleich bei fest"},
-        {[&] { e.Einmalzahlung = 100; }, "Abbruch", "Vergleich nur ohne Einmalzahlungen möglich!"},
+        {[&] { e.Einmalzahlung = platform::CCur(100); }, "Abbruch",
+         "Vergleich nur ohne Einmalzahlungen möglich!"},
     };
     for (const Ablehnung& a : faelle) {
         fall({});
@@ -338,11 +339,11 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
         {"SVFreiBetrag3", &engine::Lohneingaben::SVFreiBetrag3},
         {"VLUeberweisung", &engine::Lohneingaben::VLUeberweisung},
         {"VLArbeitgeberanteil", &engine::Lohneingaben::VLArbeitgeberanteil},
-        {"Einmalzahlung", &engine::Lohneingaben::Einmalzahlung},
     };
     for (const FloatFeld& f : floats)
         EXPECT_EQ(e.*f.feld, vorher.*f.feld) << f.name;
     EXPECT_EQ(e.SteuerfreiBetrag, vorher.SteuerfreiBetrag);
+    EXPECT_EQ(e.Einmalzahlung, vorher.Einmalzahlung);
     struct KurzFeld {
         const char* name;
         std::int16_t engine::Lohneingaben::*feld;

@@ -153,7 +153,7 @@ TEST_F(AGTest, PrivateInsuranceGivesTheSubsidies) {
 
 TEST_F(AGTest, SharesOnAOneOffPayment) {
     monat(2025, 6, 2.5f);
-    lohneingaben().Einmalzahlung = 1000;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
     stufe(3000);
     const auto& r = lohnergebnisse();
     EXPECT_NEAR(r.AGEinmalKV, 85.50, 1e-4);
@@ -175,7 +175,7 @@ TEST_F(AGTest, SharesOnAOneOffPayment) {
 TEST_F(AGTest, MarchClauseUsesLastYearsRatesAndCeilingsOverTwelveMonths) {
     monat(2025, 2, 2.5f);
     auto& e = lohneingaben();
-    e.Einmalzahlung = 100000;
+    e.Einmalzahlung = platform::CCur(100000);
     e.Maerzklausel = -1;
     e.AltKVSatz = 14.6f;
     stufe(3000);
@@ -269,7 +269,7 @@ TEST_F(AGTest, LowEarnerCostsTheEmployerTheWholeContributions) {
 TEST_F(AGTest, MiniJobOfKindFourOwesNothingAlsoOnAOneOffPayment) {
     monat(2025, 12, 2.5f);
     lohneingaben().MiniJobSVArt = 4;
-    lohneingaben().Einmalzahlung = 1000;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
     stufe(500);
     const auto& r = lohnergebnisse();
     EXPECT_EQ(r.AGEinmalRV, 0);
@@ -415,13 +415,13 @@ TEST_F(AGTest, EmployersFlatTaxes) {
     // out of a one-off payment
     e.PauschsteuerAN = 0;
     e.DVZahlart = 0;
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     stufe(3000);
     EXPECT_EQ(r.AGPauschalsteuer, 0);
     EXPECT_NEAR(r.AGPauschalsteuerEinmal, 30, 1e-4);
 
     // short-term job: 25 % with surcharge on the taxable pay
-    e.Einmalzahlung = 0;
+    e.Einmalzahlung = platform::CCur(0);
     rules::jahresparameter().Pauschsteuersatz = 25;
     stufe(1000);
     EXPECT_NEAR(r.AGPauschalsteuer, 263.75, 1e-4);
@@ -433,7 +433,7 @@ TEST_F(AGTest, NormalViewReadsTheEmployeesOneOffPartsFromThePanels) {
     monat(2025, 6, 2.5f);
     auto& e = lohneingaben();
     auto& r = lohnergebnisse();
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     r.EinmalLohnsteuer = 250;
     r.EinmalKVBeitrag = 85.5f;
     r.EinmalRVBeitrag = 93;

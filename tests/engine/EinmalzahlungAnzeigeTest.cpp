@@ -20,7 +20,7 @@ TEST_F(EinmalPanelTest, OneOffPanelsShowThePartsInFixedFormat) {
     r.EinmalRVBeitrag = 93;
     r.EinmalAVBeitrag = 13;
     r.EinmalPVBeitrag = 18.006f;
-    lohneingaben().Einmalzahlung = 12345.6f;
+    lohneingaben().Einmalzahlung = platform::CCur(12345.60);
     EinmalAnzeigen();
     const char* erwartet[] = {"12345,60 +", "250,50", "13,77", "0,00", "85,50", "93,00", "13,00", "18,01"};
     for (int i = 0; i < 8; ++i) {
@@ -29,7 +29,7 @@ TEST_F(EinmalPanelTest, OneOffPanelsShowThePartsInFixedFormat) {
         EXPECT_EQ(engine::EinmalCaption(i), QString::fromLatin1(erwartet[i])) << i;
     }
 
-    lohneingaben().Einmalzahlung = 0;
+    lohneingaben().Einmalzahlung = platform::CCur(0);
     EinmalAnzeigen();
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(einmalPanels().Sichtbar[i]) << i;

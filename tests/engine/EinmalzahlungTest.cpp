@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(EinmalStufe, ContributionsAreAddedToTheMonth) {
-    lohneingaben().Einmalzahlung = 20000;
+    lohneingaben().Einmalzahlung = platform::CCur(20000);
     EinmalSVStufe();
     const auto& r = lohnergebnisse();
     // KV/PV: 6 x 3000 + 20000 - 6 x 5512.5 = 4925 above the ceiling
@@ -103,7 +103,7 @@ TEST_F(EinmalStufe, WithoutPaymentNothingChanges) {
 
 TEST_F(EinmalStufe, DirectInsurancePaidOutOfThePaymentIsTakenOffFirst) {
     auto& e = lohneingaben();
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     e.DVZahlart = 0;
     lohnergebnisse().BAVBetrag = 100;
     EinmalSVStufe();
@@ -117,7 +117,7 @@ TEST_F(EinmalStufe, DirectInsurancePaidOutOfThePaymentIsTakenOffFirst) {
 
 TEST_F(EinmalStufe, DirectInsuranceLargerThanThePaymentOwesNothing) {
     auto& e = lohneingaben();
-    e.Einmalzahlung = 100;
+    e.Einmalzahlung = platform::CCur(100);
     e.DVZahlart = 0;
     lohnergebnisse().BAVBetrag = 300;
     EinmalSVStufe();
@@ -128,7 +128,7 @@ TEST_F(EinmalStufe, DirectInsuranceLargerThanThePaymentOwesNothing) {
 }
 
 TEST_F(EinmalStufe, VoluntarilyInsuredPayNoKVAndPVOnIt) {
-    lohneingaben().Einmalzahlung = 1000;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
     lohneingaben().ImmerDaAn = 1;
     EinmalSVStufe();
     const auto& r = lohnergebnisse();
@@ -141,7 +141,7 @@ TEST_F(EinmalStufe, VoluntarilyInsuredPayNoKVAndPVOnIt) {
 
 TEST_F(EinmalStufe, CareRateFollowsSplitSurchargeAndSwitch) {
     auto& bw = rules::beitragswerte();
-    lohneingaben().Einmalzahlung = 1000;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
     const struct {
         const char* name;
         int aufteilung;
@@ -165,7 +165,7 @@ TEST_F(EinmalStufe, CareRateFollowsSplitSurchargeAndSwitch) {
 }
 
 TEST_F(EinmalStufe, NoKVWithoutAHealthRate) {
-    lohneingaben().Einmalzahlung = 1000;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
     rules::beitragswerte().KVSatz = 0;
     EinmalSVStufe();
     EXPECT_EQ(lohnergebnisse().EinmalKVBeitrag, 0);
@@ -192,12 +192,12 @@ TEST_P(Maerzklausel, PreviousYearsRatesAndCeilingsOverTwelveMonths) {
     const auto f = GetParam();
     monat(f.jahr, f.monat);
     auto& e = lohneingaben();
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     e.Maerzklausel = -1;
     e.AltKVSatz = f.altKV;
     e.EZVariante = static_cast<std::int16_t>(f.variante);
     e.SVTage = static_cast<std::int16_t>(f.tage);
-    e.SVBruttoBisher = f.svBisher;
+    e.SVBruttoBisher = platform::CCur(f.svBisher);
     // the month's own pay does not count against last year's ceiling
     lohnergebnisse().SVBruttoMonat = CCur(99999);
     EinmalSVStufe();
@@ -225,7 +225,7 @@ TEST_F(SVTest, MiniJobWithoutContributionsStillPaysOnAOneOffPayment) {
     monat(2025, 12, 2.5f);
     auto& e = lohneingaben();
     e.MiniJobSVArt = 4;
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     lohn(500);
     engine::SozialversicherungAN();
     ASSERT_EQ(lohnergebnisse().RVBeitragAN, 0);

@@ -375,7 +375,7 @@ TEST_F(Steuerstufe, SoliAufEinmalzahlungNachFreigrenzeDesJahresUndDerKlasse) {
         f.klasse = z.klasse;
         f.brutto = z.brutto;
         setze(f);
-        lohneingaben().Einmalzahlung = 5000;
+        lohneingaben().Einmalzahlung = platform::CCur(5000);
         engine::Lohnrechnen();
         const auto& r = lohnergebnisse();
         const double grenze = rules::SoliFreigrenze(std::int16_t(z.jahr - 1900), z.klasse == 3 ? 2 : 1);
@@ -446,9 +446,9 @@ TEST_F(Steuerstufe, EinmalzahlungNachJahresbezug) {
     f.kirche = 8;
     setze(f);
     auto& e = lohneingaben();
-    e.Einmalzahlung = 5000;
+    e.Einmalzahlung = platform::CCur(5000);
     e.EZVariante = 1;
-    e.SteuerBruttoBisher = 6000;
+    e.SteuerBruttoBisher = platform::CCur(6000);
     engine::Lohnrechnen();
     // The year's pay projected from the months so far: 12 x (6000 + 3000) / 3.
     const double mo = 3000;

@@ -72,7 +72,7 @@ TEST_F(SVLohnrechnen, OneOffPaymentPanels) {
     f.monat = 6;
     f.brutto = 3000;
     setze(f);
-    engine::lohneingaben().Einmalzahlung = 1000;
+    engine::lohneingaben().Einmalzahlung = platform::CCur(1000);
     engine::Lohnrechnen();
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(lohn->Einmal(i).visible()) << i;
@@ -81,7 +81,7 @@ TEST_F(SVLohnrechnen, OneOffPaymentPanels) {
     EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 372.00);
     EXPECT_NEAR(engine::lohnergebnisse().AGEinmalRV, 93.00, 1e-4);
 
-    engine::lohneingaben().Einmalzahlung = 0;
+    engine::lohneingaben().Einmalzahlung = platform::CCur(0);
     engine::Lohnrechnen();
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(lohn->Einmal(i).visible()) << i;

@@ -124,7 +124,7 @@ const Uebersichtsfall uebersichtsfaelle[] = {
      }},
     {"MitEinmalzahlung", 2025, 11,
      [](engine::Lohneingaben& e) {
-         e.Einmalzahlung = 2000;
+         e.Einmalzahlung = platform::CCur(2000);
          return 3500.0;
      },
      [](const Uebersicht& u) {
@@ -150,7 +150,7 @@ const Uebersichtsfall uebersichtsfaelle[] = {
      [](engine::Lohneingaben& e) {
          e.Ueber64 = 1;
          e.AltersrentenBezieher = 1;
-         e.Einmalzahlung = 2000;
+         e.Einmalzahlung = platform::CCur(2000);
          return 3000.0;
      },
      [](const Uebersicht& u) {
@@ -221,7 +221,7 @@ TEST_F(LohnAbgaben, MiniJobLimit) {
     fall(2025, 11, 1000);
     const double grenze = rules::jahresparameter().Geringfuegigkeitsgrenze;
     ASSERT_GT(grenze, 0);
-    e.Einmalzahlung = 100;
+    e.Einmalzahlung = platform::CCur(100);
     bruttoNeu(grenze);
     ASSERT_LE(engine::lohnergebnisse().SVBruttoMonat.toDouble(), grenze);
     Uebersicht u = klicken(lohn->ArbeitslosBei);
@@ -244,7 +244,7 @@ TEST_F(LohnAbgaben, FlatTaxesByHowTheDirectInsuranceIsPaid) {
         e.DirektVersBetrag = 100;
         e.PauschsteuerAN = 1;
         e.DVZahlart = std::int16_t(zahlart);
-        e.Einmalzahlung = zahlart == 0 ? 1200 : 0;
+        e.Einmalzahlung = platform::Currency::fromUnits(zahlart == 0 ? 1200 : 0);
         bruttoNeu(3000);
         ASSERT_GT(engine::lohnergebnisse().PauschsteuerANBetrag, 0.0f) << zahlart;
         const Uebersicht u = klicken(lohn->RentBei);

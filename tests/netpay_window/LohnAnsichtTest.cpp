@@ -105,11 +105,11 @@ TEST_F(LohnAnsicht, CaptionsFollowTheirPanels) {
     EXPECT_FALSE(gezeigt(lohn->VLBeschriftung));
 
     // A one-off payment: the recalculation shows its panels, and the caption with them.
-    engine::lohneingaben().Einmalzahlung = 1000;
+    engine::lohneingaben().Einmalzahlung = platform::CCur(1000);
     lohn->GeldEingabe.setValue(3001);
     EXPECT_TRUE(gezeigt(lohn->Einmal[0]));
     EXPECT_TRUE(gezeigt(lohn->EinmalText));
-    engine::lohneingaben().Einmalzahlung = 0;
+    engine::lohneingaben().Einmalzahlung = platform::CCur(0);
     lohn->GeldEingabe.setValue(3000);
     EXPECT_FALSE(gezeigt(lohn->Einmal[0]));
     EXPECT_FALSE(gezeigt(lohn->EinmalText));

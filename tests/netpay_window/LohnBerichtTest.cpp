@@ -156,14 +156,14 @@ const Parameterfall parameterfaelle[] = {
      3000,
      [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) {
          auto& e = engine::lohneingaben();
-         e.Einmalzahlung = 1000;
+         e.Einmalzahlung = platform::CCur(1000);
          e.EZVariante = 1;
-         e.SteuerBruttoBisher = 6000;
-         e.EinmalBisher = 250;
+         e.SteuerBruttoBisher = platform::CCur(6000);
+         e.EinmalBisher = platform::CCur(250);
          e.SVTage = 60;
-         e.SVBruttoBisher = 6000;
-         e.RVBruttoBisher = 6000;
-         e.AVBruttoBisher = 5900.5f;
+         e.SVBruttoBisher = platform::CCur(6000);
+         e.RVBruttoBisher = platform::CCur(6000);
+         e.AVBruttoBisher = platform::CCur(5900.5f);
          e.Maerzklausel = 1;
          e.AltKVSatz = 14.6f;
      },
@@ -178,7 +178,7 @@ const Parameterfall parameterfaelle[] = {
      300,
      [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) {
          auto& e = engine::lohneingaben();
-         e.Einmalzahlung = 100;
+         e.Einmalzahlung = platform::CCur(100);
          e.EZVariante = 1;
          setzeMinijob(1, 3);
      },
@@ -459,7 +459,7 @@ TEST_F(LohnBericht, PersonnelCostsWithEuroInformationAndOneOffPayment) {
     e.U1Satz = 2.5;
     e.BGSatz = 1.5;
     e.VLArbeitgeberanteil = 26;
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     bruttoNeu(5000);
     const auto& r = engine::lohnergebnisse();
     auto z = zeilen();

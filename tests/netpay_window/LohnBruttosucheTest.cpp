@@ -253,7 +253,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
         double betrag;
     } faelle[] = {{2024, 2, 1000}, {2025, 2, 50}, {2025, 6, 8000}, {2026, 11, 2345.67}};
     for (const Fall& f : faelle) {
-        e.Einmalzahlung = 0;
+        e.Einmalzahlung = platform::CCur(0);
         e.EZVariante = 0;
         fall(f.jahr, f.monat, 1, f.jahr == 2024 ? 1.7f : 2.5f, 3500);
         const double vorher = netto();
@@ -261,7 +261,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
         dialoge->answerText(text(f.betrag));
         lohn->mnu_einnett.trigger();
         const std::string name = std::to_string(f.jahr) + "/" + std::to_string(f.monat);
-        const float einmal = e.Einmalzahlung;
+        const float einmal = float(e.Einmalzahlung.toDouble());
         const std::int64_t anstieg = cent(netto()) - cent(vorher);
         EXPECT_EQ(nichtGenauGemeldet(QStringLiteral("Nettoeinmalzahlung"), meldungen),
                   anstieg != cent(f.betrag))
@@ -271,9 +271,10 @@ TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
         // Not met: no one-off payment within two euros meets it.
         EXPECT_GT(anstieg, cent(f.betrag)) << name;
         for (int d = -200; d <= 200; ++d) {
-            e.Einmalzahlung = einmal + float(d) / 100;
+            e.Einmalzahlung = platform::CCur(einmal + float(d) / 100);
             steuerung->rechnen();
-            ASSERT_NE(cent(netto()) - cent(vorher), cent(f.betrag)) << name << " met at " << e.Einmalzahlung;
+            ASSERT_NE(cent(netto()) - cent(vorher), cent(f.betrag))
+                << name << " met at " << e.Einmalzahlung.toDouble();
         }
     }
 }
@@ -283,7 +284,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentLandsOnTheCent) {
 TEST_F(Bruttosuche, NetOneOffPaymentBounded) {
     fall(2025, 3000);
     auto& e = engine::lohneingaben();
-    e.Einmalzahlung = 0;
+    e.Einmalzahlung = platform::CCur(0);
     const double vorher = netto();
     dialoge->answerText(QStringLiteral("1000000000000000000")).answer(platform::vbOK).cancel();
     lohn->mnu_einnett.trigger();
@@ -292,7 +293,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentBounded) {
                                                rules::BetragFormat(99999.99) + QStringLiteral(" möglich!!"));
     EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Nettoeinmalzahlung"));
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Nettoeinmalzahlung"));
-    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency{});
     EXPECT_EQ(netto(), vorher);
     EXPECT_TRUE(lohn->isEnabled());
 }
@@ -314,7 +315,7 @@ TEST_F(Bruttosuche, EuroNetInADMYear) {
 
 TEST_F(Bruttosuche, RefusedWithAGrossOneOffPayment) {
     fall(2025, 3000);
-    engine::lohneingaben().Einmalzahlung = 500;
+    engine::lohneingaben().Einmalzahlung = platform::CCur(500);
     dialoge->answer(platform::vbOK);
     lohn->mnuVorweg.trigger();
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -333,7 +334,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
         bool monatlich;
     } faelle[] = {{2001, 200, true}, {2001, 226, false}, {2006, 100, false}};
     for (const Fall& f : faelle) {
-        e.Einmalzahlung = 0;
+        e.Einmalzahlung = platform::CCur(0);
         e.EZVariante = 0;
         fall(f.jahr, 4000);
         const double vorher = netto(), bruttoVorher = brutto();
@@ -348,13 +349,13 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
         EXPECT_EQ(lohn->Einmal[0].visible(), true) << f.jahr << "/" << f.betrag;
         if (f.monatlich) {
             EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.01);
-            EXPECT_EQ(e.Einmalzahlung, 0);
+            EXPECT_EQ(e.Einmalzahlung, platform::Currency{});
             EXPECT_EQ(lohn->Einmal[0].caption(),
                       QStringLiteral("(") + text(brutto() - bruttoVorher) + QStringLiteral(")"));
             EXPECT_TRUE(lohn->Einmal[1].caption().startsWith(QLatin1Char('(')));
         } else {
             EXPECT_LT(std::abs(netto() - vorher - f.betrag), 0.003) << f.jahr;
-            EXPECT_GT(e.Einmalzahlung, f.betrag);
+            EXPECT_GT(e.Einmalzahlung.toDouble(), f.betrag);
             EXPECT_EQ(e.EZVariante, 1);
             EXPECT_EQ(brutto(), bruttoVorher);
         }
@@ -363,7 +364,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
     dialoge->answerText(QStringLiteral("0"));
     lohn->mnu_einnett.trigger();
     EXPECT_EQ(e.EZVariante, 0);
-    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency{});
     EXPECT_FALSE(lohn->Einmal[0].visible());
 }
 
@@ -374,16 +375,16 @@ TEST_F(Bruttosuche, YearSoFarOfAOneOffPayment) {
     for (int monat : {2, 5}) {
         e.EZVariante = 0;
         e.Maerzklausel = 0;
-        e.Einmalzahlung = 0;
+        e.Einmalzahlung = platform::CCur(0);
         fall(2025, 3000, monat);
         const double lohnMonat = engine::lohnergebnisse().StpflMonatslohn.toDouble();
         dialoge->answerText(QStringLiteral("300"));
         lohn->mnu_einnett.trigger();
         EXPECT_EQ(e.Maerzklausel, monat == 2 ? -1 : 0);
         EXPECT_EQ(e.SVTage, monat == 2 ? 360 : 150);
-        EXPECT_FLOAT_EQ(e.SVBruttoBisher, float((monat == 2 ? 12 : 4) * lohnMonat));
-        EXPECT_FLOAT_EQ(e.RVBruttoBisher, e.SVBruttoBisher);
-        EXPECT_FLOAT_EQ(e.AVBruttoBisher, e.SVBruttoBisher);
+        EXPECT_DOUBLE_EQ(e.SVBruttoBisher.toDouble(), rules::Runden((monat == 2 ? 12 : 4) * lohnMonat, 2));
+        EXPECT_EQ(e.RVBruttoBisher, e.SVBruttoBisher);
+        EXPECT_EQ(e.AVBruttoBisher, e.SVBruttoBisher);
     }
 }
 

@@ -74,7 +74,7 @@ protected:
 TEST_F(LohnEuro, DisplayConvertsAndPutsBackEveryCaption) {
     fall(1998, 3, 1000);
     auto& e = engine::lohneingaben();
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     e.VLArbeitgeberanteil = 26;
     e.VWLEnthalten = 1;
     bruttoNeu(5000);

@@ -319,7 +319,7 @@ class Zonenschalter : public LohnHinweise, public ::testing::WithParamInterface<
 TEST_P(Zonenschalter, RightClickOnTheZoneCaption) {
     const auto& p = GetParam();
     fall(p.jahr, p.monat, 1000);
-    e.Einmalzahlung = 100;
+    e.Einmalzahlung = platform::CCur(100);
     bruttoNeu(p.grenze + p.ueber - 100);
     // a gross inside the zone shows its caption; at the limit the caption is kept
     lohn->Gleittext.setCaption(p.jahr >= 2020 ? QStringLiteral("Übergangsbereich")

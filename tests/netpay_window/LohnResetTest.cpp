@@ -55,7 +55,7 @@ protected:
         lohn->Steuerklasse[5].setValue(true);
         e.BAVWeg = 3;
         e.DirektVersBetrag = 100;
-        e.Einmalzahlung = 500;
+        e.Einmalzahlung = platform::CCur(500);
         e.SVFreiModus = 2;
         e.NettoBeAbzuege = {10, 20, 30};
         rules::steuerwerte().FaktorKlasse4 = 0.9;
@@ -95,7 +95,7 @@ TEST_F(LohnReset, LeavesTheStateOfANewFile) {
         {"FaktorKlasse4", sw.FaktorKlasse4, 1},
         {"PrivatKV", double(sw.PrivatKV), 0},
         {"SVFreiModus", double(e.SVFreiModus), 0},
-        {"Einmalzahlung", e.Einmalzahlung, 0},
+        {"Einmalzahlung", e.Einmalzahlung.toDouble(), 0},
         {"BAVWeg", double(e.BAVWeg), 0},
         {"DirektVersBetrag", e.DirektVersBetrag, 0},
         {"NettoBeAbzuege(2)", e.NettoBeAbzuege[2], 0},

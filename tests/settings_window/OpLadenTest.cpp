@@ -146,12 +146,12 @@ TEST_F(OpFall, EinmalzahlungOhneBetragLoeschtSVpflichtigeTeile) {
     EXPECT_EQ(r.EinmalSVpflichtigAV, 0);
     entladen();
 
-    e.Einmalzahlung = 1000;
+    e.Einmalzahlung = platform::CCur(1000);
     r.EinmalSVpflichtigKV = r.EinmalSVpflichtigRV = r.EinmalSVpflichtigAV = 50;
     Op& op = laden();
     EXPECT_EQ(r.EinmalSVpflichtigKV, 50);
     EXPECT_EQ(op.svpflichtigKV.caption(), QStringLiteral("0"));
-    EXPECT_FLOAT_EQ(e.Einmalzahlung, 1000);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromUnits(1000));
 }
 
 // Before 2005 a BAV amount that stood in the general tax-free box moves to

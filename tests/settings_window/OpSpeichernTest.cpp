@@ -1,6 +1,7 @@
 // "&Schließen": what the checks refuse, and what reaches the engine's values.
 #include "settings_window/OpFall.h"
 
+#include "engine/Lohnrechnen.h"
 #include "platform/Dialoge.h"
 #include <ostream>
 
@@ -60,6 +61,22 @@ TEST_F(OpFall, PauschaleKirchensteuerIndexNullJeNachJahr) {
     }
 }
 
+// A single holds 200000.01 as 200000.015625, which shows as one cent more.
+TEST_F(OpFall, GrosseEinmalzahlungBehaeltIhrenCent) {
+    jahr(124, 6);
+    engine::lohneingaben().Bruttowert = 3000;
+    Op& op = laden();
+    op.EinMalZahl.setText(QStringLiteral("200000,01"));
+    schliessen(op);
+    const auto& e = engine::lohneingaben();
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromRaw(2000000100));
+    engine::Lohnrechnen();
+    const auto& lohn = platform::form<netpay_window::Lohn>();
+    EXPECT_EQ(lohn.Einmal[0].caption(), QStringLiteral("200000,01 +"));
+    // The one-off tax is worked out on it: the panel shows a tax.
+    EXPECT_GT(engine::lohnergebnisse().EinmalLohnsteuer, 0.0f);
+}
+
 TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
     jahr(124, 2);
     Op& op = laden();
@@ -74,10 +91,10 @@ TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
     op.SVBisher.setText(QStringLiteral("12000"));
     schliessen(op);
     const auto& e = engine::lohneingaben();
-    EXPECT_FLOAT_EQ(e.Einmalzahlung, 2000);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromUnits(2000));
     EXPECT_EQ(e.Maerzklausel, -1);
     EXPECT_EQ(e.SVTage, 60);
-    EXPECT_FLOAT_EQ(e.SVBruttoBisher, 12000);
+    EXPECT_EQ(e.SVBruttoBisher, platform::Currency::fromUnits(12000));
     // AltKV "0" takes the current health rate.
     EXPECT_FLOAT_EQ(e.AltKVSatz, 14.6f);
 
@@ -414,7 +431,7 @@ TEST_F(OpFall, GleitzonenhinweiseAendernRegelUndEinmalzahlung) {
         op.Befehl1.click();
         ASSERT_EQ(d.messages().size(), 1u);
         EXPECT_TRUE(d.messages()[0].text.contains(QStringLiteral("unter dem Grenzwert")));
-        EXPECT_EQ(engine::lohneingaben().Einmalzahlung, 0);
+        EXPECT_EQ(engine::lohneingaben().Einmalzahlung, platform::Currency{});
         EXPECT_EQ(engine::lohneingaben().GleitzoneRegel, -1);
     }
 }
@@ -431,11 +448,11 @@ TEST_F(OpFall, EinmalzahlungImMinijobWirdAbgelehnt) {
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("Bitte beachten!"));
     EXPECT_TRUE(d.messages()[0].text.contains(QStringLiteral("oder in der Gleitzone zwischen")));
     EXPECT_EQ(op.EinMalZahl.text(), QStringLiteral("0"));
-    EXPECT_EQ(e.Einmalzahlung, 0);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency{});
     // Inside the transition zone after 2003 the payment is taken.
     e.Bruttowert = 600;
     op.EinMalZahl.setText(QStringLiteral("500"));
-    EXPECT_FLOAT_EQ(e.Einmalzahlung, 500);
+    EXPECT_EQ(e.Einmalzahlung, platform::Currency::fromUnits(500));
 }
 
 TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
