@@ -10,6 +10,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
 #include "rules/Dialoghilfen.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -123,8 +124,9 @@ void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const 
     f.FallGeldvorteil = p.GeldvorteilWert;
     schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil)); });
     f.FallRVAufstocken = p.RVAufstocken == -1 ? 1 : 0;
-    schritt([&] { m.VWLGesamt = CCur(double(p.VLUeberweisung)); });
-    schritt([&] { m.VWLAGZuschuss = CCur(double(p.VLArbeitgeberanteil)); });
+    // The file keeps them as singles; they were entered in cents.
+    schritt([&] { m.VWLGesamt = CCur(rules::Runden(double(p.VLUeberweisung), 2)); });
+    schritt([&] { m.VWLAGZuschuss = CCur(rules::Runden(double(p.VLArbeitgeberanteil), 2)); });
     if (p.KVArt == 0) schritt([&] { v.Check4.setValue(1); });
     schritt([&] { v.FrZuschl.setText(str(p.SteuerfreiBetrag)); });
     // The monthly allowance: a twelfth of the yearly one in whole units.

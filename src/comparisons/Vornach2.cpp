@@ -229,7 +229,7 @@ void Vornach2::ladenJahrUndTexte() {
         resize(QWidget::width(), (Innenhoehe - 345) / 15);
         setBorderStyle(3);
     }
-    KopfText.setText(v.OhneVWLAufloesung == 0 && e.VLUeberweisung != 0
+    KopfText.setText(v.OhneVWLAufloesung == 0 && e.VLUeberweisung != Currency{}
                          ? QStringLiteral("Aufwendungen zur Entgeltumwandlung bei VWL-Auflösung")
                          : QStringLiteral("Aufwendungen zur Entgeltumwandlung"));
 

@@ -71,7 +71,7 @@ Vornach2::Tabellenwerte Vornach2::tabellenwerte() const {
     t.G = float(rules::BetragLesen(BruttoEinkommen.caption()));
     const float A = float(rules::BetragLesen(SonstigZuegli[1].caption()));
     t.A = A;
-    t.VL = e.VLArbeitgeberanteil;
+    t.VL = e.VLArbeitgeberanteil.toDouble();
     t.AG = e.AGZuschussBAV;
     t.J = y + 1900;
     switch (Combo1.listIndex()) {

@@ -76,7 +76,7 @@ private:
     bool kvSatzGefragt_ = false, zusatzGefragt_ = false;
     double V_ = 0;
     double W_ = 0;
-    float vlAG_ = 0; // the employer's VWL share before the runs
+    Currency vlAG_{}; // the employer's VWL share before the runs
     std::optional<netpay_window::Eingabenstand> stand_;
 };
 
@@ -132,8 +132,8 @@ bool Vergleichslauf::zuschussErfragen() {
     auto& e = engine::lohneingaben();
     const auto& v = vergleichswerte();
     const bool fragen = netpay_window::lohnstartwerte().ZuschussAbfrage != 0;
-    const QString vorgabe = formatFixed(e.VLArbeitgeberanteil, 2, false);
-    const bool vwl = e.VLUeberweisung > 0;
+    const QString vorgabe = formatFixed(e.VLArbeitgeberanteil.toDouble(), 2, false);
+    const bool vwl = e.VLUeberweisung > Currency{};
     QString frage;
     if (vwl) {
         frage = QStringLiteral("Der Arbeitgeberzuschuss für die VWL in ") + Waehrungswort() +
@@ -305,7 +305,7 @@ void Vergleichslauf::nachherstandSetzen() {
     const auto& v = vergleichswerte();
     const auto& s = netpay_window::lohnstartwerte();
     e.Serienlauf = 1;
-    e.VLArbeitgeberanteil = e.VLArbeitgeberanteil * float(v.OhneVWLAufloesung);
+    e.VLArbeitgeberanteil = e.VLArbeitgeberanteil * v.OhneVWLAufloesung;
     if (s.FolgejahrAbfrage == -1 && g.Rechenjahr < rules::jahr2021) folgejahrSetzen();
 
     const auto& jp = rules::jahresparameter();
@@ -333,7 +333,7 @@ void Vergleichslauf::nachherstandSetzen() {
     const double brutto = e.Bruttowert;
     s_.bruttoSetzen(CCur(brutto), netpay_window::Bruttolauf::Erster);
     e.Bruttowert = brutto;
-    e.VLUeberweisung = e.VLUeberweisung * float(v.OhneVWLAufloesung);
+    e.VLUeberweisung = e.VLUeberweisung * v.OhneVWLAufloesung;
 }
 
 void Vergleichslauf::pensionskassenlauf(bool zusageNach2004) {

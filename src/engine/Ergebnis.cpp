@@ -144,10 +144,8 @@ void Ergebnisanzeige() {
         r.EinmalNetto = float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
     else
         r.EinmalNetto = float(e.Einmalzahlung.toDouble() - float(e.DVZahlart) * e.DirektVersBetrag);
-    const Currency a = r.Rechenbrutto +
-                       CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil + n - r.KammerbeitragMonat -
-                                   r.PauschsteuerANBetrag)) -
-                       CCur(e.VLUeberweisung);
+    const Currency a = r.Rechenbrutto + e.VLArbeitgeberanteil * e.VWLEnthalten +
+                       CCur(double(n - r.KammerbeitragMonat - r.PauschsteuerANBetrag)) - e.VLUeberweisung;
     // Currency arithmetic throughout: each amount is taken to four decimals as it is subtracted.
     const Currency netto = a - CCur(r.LohnsteuerWert) - CCur(r.KVBeitragAN) - CCur(r.RVBeitragAN) -
                            CCur(r.AVBeitragAN) - CCur(r.PVBeitragAN) - CCur(r.Kirchensteuer) -
@@ -156,7 +154,7 @@ void Ergebnisanzeige() {
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
     r.GesamtbruttoMonat = float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert +
-                                 CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil)))
+                                 e.VLArbeitgeberanteil * e.VWLEnthalten)
                                     .toDouble());
 
     // 10 to 14: employer costs and personnel costs.
@@ -180,8 +178,7 @@ void Ergebnisanzeige() {
     using platform::skipOnError;
     const double z = r.NettoWert + double(e.VLUeberweisung) - double(e.NettoBeAbzuege[0]) -
                      double(e.NettoBeAbzuege[1]) + double(float(e.DVZahlart) * e.DirektVersBetrag);
-    const Currency b =
-        r.Rechenbrutto + e.Einmalzahlung + CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil));
+    const Currency b = r.Rechenbrutto + e.Einmalzahlung + e.VLArbeitgeberanteil * e.VWLEnthalten;
     auto teilen = [&](double faktor) {
         if (b.raw() == 0) platform::raiseError(platform::ErrDivisionByZero);
         return faktor * z / b.toDouble();
@@ -215,7 +212,7 @@ void Ergebnisanzeige() {
             r.Tortenwerte[5] = tortenwert(r.RVBeitragAN);
             r.Tortenwerte[6] = tortenwert(r.AVBeitragAN);
             r.Tortenwerte[7] = tortenwert(r.PVBeitragAN < 0 ? 0.0 : r.PVBeitragAN);
-            r.Tortenwerte[8] = tortenwert(e.VLUeberweisung);
+            r.Tortenwerte[8] = tortenwert(e.VLUeberweisung.toDouble());
             r.Tortenwerte[9] = tortenwert(r.SonstigeZuAbzuege < 0 ? -r.SonstigeZuAbzuege : 0.0f);
             r.Tortenwerte[10] = tortenwert(r.NettoWert);
         });

@@ -80,9 +80,9 @@ void Jahresvorbereitung() {
 
     // VWL was capped at 78 DM a month until 1998.
     if (y < 99) {
-        e.VLUeberweisung = std::min(e.VLUeberweisung, 78.0f);
+        e.VLUeberweisung = std::min(e.VLUeberweisung, Currency::fromUnits(78));
         w.VermLeistu.setCaption(rules::BetragFormat(double(e.VLUeberweisung)));
-        e.VLArbeitgeberanteil = std::min(e.VLArbeitgeberanteil, 78.0f);
+        e.VLArbeitgeberanteil = std::min(e.VLArbeitgeberanteil, Currency::fromUnits(78));
         w.VL.setCaption(rules::BetragFormat(double(e.VLArbeitgeberanteil)));
     }
 
@@ -116,8 +116,7 @@ void Steuerbrutto() {
     // Summed in cents: a single-precision sum above 1000 loses the last cent.
     const Currency frei = e.SteuerfreiBetrag + CCur(e.SteuerfreiBAV) + CCur(e.SteuerfreiDV);
     r.SteuerfreiSumme = float(frei.toDouble());
-    r.SteuerbruttoMonat =
-        r.Rechenbrutto + e.GeldvorteilWert - frei + CCur(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
+    r.SteuerbruttoMonat = r.Rechenbrutto + e.GeldvorteilWert - frei + e.VLArbeitgeberanteil * e.VWLEnthalten;
     rules::Werbungskostensetzen(st.LStKlasse, st.Versorgungsbezug, r.SteuerbruttoMonat, e.KonstSteuersatzAn);
 }
 

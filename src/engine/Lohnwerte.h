@@ -44,8 +44,8 @@ struct Lohneingaben {
     float SteuerfreiBAV = 0;               // tax-free BAV (U-Kasse, PK, PF)
     float SteuerfreiDV = 0;                // tax-free direct insurance
     std::int16_t VWLEnthalten = 0;         // 1 = employer VWL share paid on top of the gross
-    float VLArbeitgeberanteil = 0;         // employer's VWL share per month
-    float VLUeberweisung = 0;              // VWL saving transferred out of the net pay
+    platform::Currency VLArbeitgeberanteil{}; // employer's VWL share per month
+    platform::Currency VLUeberweisung{};      // VWL saving transferred out of the net pay
     float DirektVersBetrag = 0;            // monthly direct-insurance contribution
     std::int16_t DVBegrenzt = 0;           // 1 = limited to the flat-tax limit
     std::int16_t DVZahlart = 0;            // 0 in addition / out of a one-off payment, 1 out of the pay
@@ -132,7 +132,7 @@ struct Lohneingaben {
     std::int16_t ZusageNach2004 = 0;     // 1 = pension promise given after 2004
     float BAVSVFrei = 0;                 // SV-free part of the BAV route
     float SVFreiBetrag3 = 0;             // SV-free part of the direct insurance
-    float VLArbeitgeberanteilAnders = 0; // employer VWL share typed as "anderer Wert"
+    platform::Currency VLArbeitgeberanteilAnders{}; // employer VWL share typed as "anderer Wert"
     float KVSatzGemerkt = 0;             // last non-zero health rate
     float KVZusatzsatzGemerkt = 0;       // additional health rate kept during short-term employment
     std::int16_t SVFreiModus = 0;        // 2 = all contribution rates zero

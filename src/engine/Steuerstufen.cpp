@@ -351,7 +351,7 @@ void Steuerstufen() {
 
     // 9.8: average rate.
     const double brutto = r.Rechenbrutto.toDouble();
-    const double vwl = double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil);
+    const double vwl = (e.VLArbeitgeberanteil * e.VWLEnthalten).toDouble();
     if (brutto != 0 && brutto - double(r.SteuerfreiSumme) + e.Einmalzahlung.toDouble() + vwl != 0) {
         const double anteil = r.LohnsteuerWert / (brutto + e.Einmalzahlung.toDouble() + vwl);
         w.Prozent.setCaption(platform::formatFixed(anteil * 100.0, 2, false) + QLatin1Char('%'));

@@ -4,6 +4,7 @@
 // panels back. The controls carry the names the rest of the program uses.
 #include "engine/LohnFenster.h"
 #include "platform/Controls.h"
+#include "platform/Currency.h"
 #include "platform/EventLoop.h"
 #include "platform/Windows.h"
 #include "rules/Rechenjahr.h"
@@ -361,8 +362,8 @@ public:
     void mnuRechner_Click();
     float UmwidmungBetrag = 0;     // the net waiver the VWL conversion found
     std::int16_t UmwidmungWeg = 0; // its route: 1, 3, 4
-    float VWLVorUmwidmung = 0;     // the VWL saving before the conversion
-    float VWLAGVorUmwidmung = 0;   // the employer's VWL share before it
+    platform::Currency VWLVorUmwidmung{};   // the VWL saving before the conversion
+    platform::Currency VWLAGVorUmwidmung{}; // the employer's VWL share before it
     // True while a search recalculates and yields to the event queue: the
     // window then takes no other command.
     bool sucheLaeuft() const { return sucheLaeuft_ > 0 || befehlLaeuft_ > 0; }

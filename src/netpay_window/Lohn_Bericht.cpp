@@ -401,7 +401,7 @@ QString betragszeile(const QString& text, double betrag, bool euro) {
 QString vwlZusatz(bool euro) {
     const auto& e = engine::lohneingaben();
     if (euro) {
-        const QString betrag = platform::str(e.VLArbeitgeberanteil);
+        const QString betrag = platform::str(e.VLArbeitgeberanteil.toDouble());
         return e.VWLEnthalten != 0 ? QStringLiteral(" + ") + betrag + QStringLiteral(" DM (vwL-AG)")
                                    : QStringLiteral(" (incl. ") + betrag + QStringLiteral(" DM vwL-AG)");
     }
@@ -474,7 +474,7 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
                  : QStringLiteral("Einkommen und Abgaben:");
     z[14] = regel(euro);
     z[15] = betragszeile(Bezeichnung4.caption(), e.Bruttowert + e.Einmalzahlung.toDouble(), euro);
-    if (e.VLArbeitgeberanteil > 0) z[15] += vwlZusatz(euro);
+    if (e.VLArbeitgeberanteil > platform::Currency{}) z[15] += vwlZusatz(euro);
     z[16] = betragszeile(QStringLiteral("davon Versorgungsbezüge:"),
                          double(rules::steuerwerte().Versorgungsbezug), euro);
     z[17] = betragszeile(QStringLiteral("davon Sonderzahlungen:  "), e.Einmalzahlung.toDouble(), euro);
@@ -566,7 +566,7 @@ void Lohn::Perszeilen(std::int16_t& euroInfo) {
                  : QStringLiteral("Übersicht zu den Personalkosten:");
     z[24] =
         betragszeile(QStringLiteral("gezahltes Brutto:"), e.Bruttowert + e.Einmalzahlung.toDouble(), euro);
-    if (!euro && e.VLArbeitgeberanteil > 0) z[24] += vwlZusatz(false);
+    if (!euro && e.VLArbeitgeberanteil > platform::Currency{}) z[24] += vwlZusatz(false);
     z[30] = QStringLiteral("dadurch entstehen folgende Lohnnebenkosten:");
 
     // Without the EUR information the levies on a one-off payment count in.

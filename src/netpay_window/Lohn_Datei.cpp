@@ -646,9 +646,9 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
             BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
         }
         SonstFreiBetrag.setCaption(rules::BetragGanzFormat(e.Jahresfreibetrag));
-        if (e.VLArbeitgeberanteil > 0) {
+        if (e.VLArbeitgeberanteil > platform::Currency{}) {
             VL.setVisible(true);
-            const QString betrag = platform::formatFixed(e.VLArbeitgeberanteil, 2, false);
+            const QString betrag = platform::formatFixed(e.VLArbeitgeberanteil.toDouble(), 2, false);
             VL.setCaption(e.VWLEnthalten != 0 ? betrag + QStringLiteral("+")
                                               : QStringLiteral("(") + betrag + QStringLiteral(")"));
         } else {

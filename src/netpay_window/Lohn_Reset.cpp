@@ -383,8 +383,8 @@ void Lohn::ruecksetzenAnzeigenUndTitel() {
     rules::beitragswerte().PVAufteilung = 1;
     for (platform::Panel3D* p : {&KrankBei, &RentBei, &KirchSteuer, &PflegeBei, &ArbeitslosBei, &SoliBei})
         p->setCaption(rules::BetragFormat(0.0));
-    e.VLUeberweisung = 0;
-    e.VLArbeitgeberanteil = 0;
+    e.VLUeberweisung = {};
+    e.VLArbeitgeberanteil = {};
     dateiTitelSetzen();
     schritt([&] { Kommentar.setText(QString()); });
     lohnfensterwerte().Kommentartext.clear();

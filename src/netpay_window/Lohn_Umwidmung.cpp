@@ -210,7 +210,7 @@ bool Lohn::umwidmungAbgelehnt() {
 // none are entered afterwards either.
 bool Lohn::umwidmungVWLPruefen(const QString& q) {
     const auto& e = engine::lohneingaben();
-    if (e.VLUeberweisung != 0) return true;
+    if (e.VLUeberweisung != platform::Currency{}) return true;
     if (MsgBox(QStringLiteral("Möchten Sie jetzt die VWL angeben, die in ") + q +
                    QStringLiteral(" umgewandelt werden sollen?"),
                platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
@@ -219,7 +219,7 @@ bool Lohn::umwidmungVWLPruefen(const QString& q) {
         return false;
     platform::aufrufen(lohnanbindung().OpSeiteZeigen, "Lohnanbindung.OpSeiteZeigen",
                        QStringLiteral("Vermögenswirksame Leistungen"), 3);
-    if (e.VLUeberweisung == 0) {
+    if (e.VLUeberweisung == platform::Currency{}) {
         MsgBox(QStringLiteral("Keine VWL zum Umwandeln eingegeben!"), platform::vbCritical,
                QStringLiteral("Abbruch!"));
         return false;
@@ -240,10 +240,10 @@ void Lohn::umwidmungSchritte(const QString& q) {
     MsgBox(
         QStringLiteral("Im ersten Schritt werden die vermögenswirksamen Leistungen auf Null zurückgesetzt."),
         platform::vbExclamation, QStringLiteral("1. Schritt der Umwandlung von VWL in ") + q);
-    e.VLUeberweisung = 0;
-    e.VLArbeitgeberanteil = 0;
+    e.VLUeberweisung = {};
+    e.VLArbeitgeberanteil = {};
     if (e.VWLEnthalten == 0)
-        s.bruttoSetzen(platform::CCur(e.Bruttowert - double(VWLAGVorUmwidmung)), Bruttolauf::Weiterer);
+        s.bruttoSetzen(platform::CCur(e.Bruttowert) - VWLAGVorUmwidmung, Bruttolauf::Weiterer);
     VL.setVisible(false);
     VL.setCaption(QString());
     VermLeistu.setCaption(BetragFormat(double(e.VLUeberweisung)));
@@ -256,13 +256,13 @@ void Lohn::umwidmungSchritte(const QString& q) {
     lohnstartwerte().UmwidmungLaeuft = -1;
     mnuukasse_Click(0);
 
-    if (VWLAGVorUmwidmung > 0) {
+    if (VWLAGVorUmwidmung > platform::Currency{}) {
         MsgBox(QStringLiteral("Der Anteil des Arbeitgebers an den VWL wird nun noch dem Beitrag (") + q +
                    QStringLiteral(")\rsowie dem Bruttolohn hinzugerechnet."),
                platform::vbExclamation, QStringLiteral("3. Schritt der Umwandlung von VWL in ") + q);
-        e.SteuerfreiBAV = float(rules::Runden(double(VWLAGVorUmwidmung + e.SteuerfreiBAV), 2));
+        e.SteuerfreiBAV = float(rules::Runden(VWLAGVorUmwidmung.toDouble() + double(e.SteuerfreiBAV), 2));
         e.NettoBeAbzuege[1] = -e.SteuerfreiBAV;
-        s.bruttoSetzen(platform::CCur(e.Bruttowert + double(VWLAGVorUmwidmung)), Bruttolauf::Weiterer);
+        s.bruttoSetzen(platform::CCur(e.Bruttowert) + VWLAGVorUmwidmung, Bruttolauf::Weiterer);
         Lohnrechnen();
     }
 }
@@ -285,7 +285,7 @@ void Lohn::mnuUmwid_Click(int index) {
 
     QString text = QStringLiteral("Folgende vermögensbildenden Leistungen werden in ") + q +
                    QStringLiteral(" umgewandelt:\rVWL: ") + BetragFormat(double(e.VLUeberweisung));
-    if (e.VLArbeitgeberanteil > 0)
+    if (e.VLArbeitgeberanteil > platform::Currency{})
         text += QStringLiteral("\rdavon AG-Anteil: ") + BetragFormat(double(e.VLArbeitgeberanteil));
     MsgBox(text, platform::vbInformation,
            QStringLiteral("Umwandlung von VWL bei Netto von ") + NettoE.caption());
@@ -293,13 +293,13 @@ void Lohn::mnuUmwid_Click(int index) {
     umwidmungSchritte(q);
 
     QString ergebnis = QStringLiteral("Die VWL von ") + BetragFormat(double(VWLVorUmwidmung));
-    if (VWLAGVorUmwidmung > 0)
+    if (VWLAGVorUmwidmung > platform::Currency{})
         ergebnis += QStringLiteral(" (davon AG-Anteil ") + BetragFormat(double(VWLAGVorUmwidmung)) +
                     QStringLiteral(")");
     ergebnis += QStringLiteral("\rkönnen in ") + q + QStringLiteral(" von ") +
                 BetragFormat(std::fabs(double(e.NettoBeAbzuege[1]))) +
                 QStringLiteral(" umgewandelt werden.\r");
-    if (VWLAGVorUmwidmung > 0)
+    if (VWLAGVorUmwidmung > platform::Currency{})
         ergebnis += QStringLiteral("Davon sind ") + BetragFormat(double(VWLAGVorUmwidmung)) +
                     QStringLiteral(" AG-finanziert (ehem. AG-Anteil an VWL als Bruttolohnerhöhung).");
     MsgBox(ergebnis, platform::vbInformation, QStringLiteral("Ergebnis der Umwandlung von VWL in ") + q);

@@ -96,7 +96,7 @@ void Lohn::mnuvornach_Click() {
             return;
     }
     std::int16_t ohneAufloesung = 1;
-    if (s.VWLAbfrage != 0 && e.VLUeberweisung > 0) {
+    if (s.VWLAbfrage != 0 && e.VLUeberweisung > platform::Currency{}) {
         const int antwort =
             MsgBox(QStringLiteral(
                        "Möchten Sie die vermögenswirksamen Leistungen\nauflösen und zur Entgeltumwandlung "

@@ -239,8 +239,8 @@ void Lauf::einrichtenArbeitswerte() {
     e.BGSatz = 0;
     e.U1Satz = 0;
     e.U2Satz = 0;
-    e.VLUeberweisung = float(analysis::modulwerte().VWLGesamt.toDouble());
-    e.VLArbeitgeberanteil = float(vwlAG_.toDouble());
+    e.VLUeberweisung = analysis::modulwerte().VWLGesamt;
+    e.VLArbeitgeberanteil = vwlAG_;
     // 8, 9
     altBAVTeile();
     if (f.AltBAVArt == 0) {
@@ -393,7 +393,7 @@ void Lauf::s4() {
     r.BAVausVWLAG = {};
     gLetzt_ = f.FallBrutto + f.AltBAVZuschuss;
     lohn_->bruttoSetzen(gLetzt_, netpay_window::Bruttolauf::Weiterer);
-    r.NettoOhneVWL = lohn_->netto() + alsBetrag(e.VLUeberweisung);
+    r.NettoOhneVWL = lohn_->netto() + e.VLUeberweisung;
     WerteNehmen(4);
     betraegeSpeichern(r.BetraegeOhneVWL, gLetzt_, true);
 }
@@ -403,12 +403,12 @@ void Lauf::vwlWerte(bool s1) {
     auto& e = engine::lohneingaben();
     auto& r = szenarioergebnisse();
     if (m.VWLModulAktiv == 1) {
-        e.VLUeberweisung = s1 ? float((m.VWLGesamt - vwlAG_).toDouble()) : 0.0f;
-        e.VLArbeitgeberanteil = 0;
+        e.VLUeberweisung = s1 ? m.VWLGesamt - vwlAG_ : Currency{};
+        e.VLArbeitgeberanteil = {};
         r.BAVausVWLAG = vwlAG_;
     } else {
-        e.VLUeberweisung = float(m.VWLGesamt.toDouble());
-        e.VLArbeitgeberanteil = float(vwlAG_.toDouble());
+        e.VLUeberweisung = m.VWLGesamt;
+        e.VLArbeitgeberanteil = vwlAG_;
         r.BAVausVWLAG = {};
     }
 }
@@ -437,7 +437,7 @@ Lauf::Pass Lauf::durchlauf(Currency b, bool mitZuschuss, bool s1MaxSetzen, bool 
     r.NeuSVFrei = teile.svfrei;
     if (s1MaxSetzen) r.MaxFoerderSumme = teile.maxFoerderung;
 
-    const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
+    const Currency vlag = e.VLArbeitgeberanteil;
     const Currency g = f.FallBrutto + f.AltBAVZuschuss + r.BAVausVWLAG + z + vlag;
     gLetzt_ = g;
     e.SVBruttoAbweichend = f.FallBrutto + f.AltBAVZuschuss - r.AltSVFrei - f.SteuerfreieBezuege -

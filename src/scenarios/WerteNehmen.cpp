@@ -58,12 +58,12 @@ void WerteNehmen(std::int16_t i) {
     const auto lohn = netpay_window::lohnSteuerung();
 
     const Currency N = lohn.netto();
-    const Currency V = alsBetrag(e.VLUeberweisung);
+    const Currency V = e.VLUeberweisung;
     // An old § 40b direct insurance is not taken off the net here.
     const Currency A = f.AltBAVArt != 0 ? f.AltBAVBetrag : Currency{};
     const Currency stf = e.SteuerfreiBetrag;
     const Currency gv = e.GeldvorteilWert;
-    const Currency vlag = alsBetrag(e.VLArbeitgeberanteil);
+    const Currency vlag = e.VLArbeitgeberanteil;
 
     // 1: the net amount of the scenario
     switch (i) {

@@ -490,10 +490,9 @@ void Op::ladenVWLUndFreiwillig(Beiseite& b) {
     // 44: VWL options
     {
         const int hoechster = g.Rechenjahr >= rules::jahr2002 ? 4 : 6;
-        auto index = [&](float betrag) {
-            const float v = betrag / float(b.schritt);
+        auto index = [&](platform::Currency betrag) {
             for (int i = 0; i <= hoechster; ++i)
-                if (v == float(i)) return i;
+                if (betrag == platform::Currency::fromUnits(b.schritt * i)) return i;
             return 7;
         };
         const int vi = index(e.VLUeberweisung);

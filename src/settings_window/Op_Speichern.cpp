@@ -217,7 +217,7 @@ void Op::speichernUndSchliessen() {
     e.GeldvorteilWert = zahlC(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
     if (ArbGebTeilIndex < 7)
-        e.VLArbeitgeberanteil = float(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));
+        e.VLArbeitgeberanteil = Currency::fromUnits(ArbGebTeilIndex * rules::VWLSchritt(std::int16_t(Y)));
     else
         e.VLArbeitgeberanteil = e.VLArbeitgeberanteilAnders;
     l.VermLeistu.setCaption(rules::BetragFormat(double(e.VLUeberweisung)));
@@ -236,7 +236,7 @@ void Op::speichernUndSchliessen() {
     if (!an(Kirchensteuerpflichtig)) e.Kirchensteuersatz = 0;
     je.Rechtskreis = an(NeueLaender) ? 1 : 0;
 
-    if (e.VLArbeitgeberanteil > 0) {
+    if (e.VLArbeitgeberanteil > Currency{}) {
         const QString betrag = formatFixed(double(e.VLArbeitgeberanteil), 2, false);
         l.VL.setVisible(true);
         l.VL.setCaption(e.VWLEnthalten != 0 ? betrag + QStringLiteral("+")

@@ -42,7 +42,7 @@ void Op::VermLeist_Click(int i) {
     Text1.setVisible(false);
     Bezeichnung14.setVisible(false);
     auto& e = engine::lohneingaben();
-    if (i < 7) e.VLUeberweisung = float(vwlSchritt() * i);
+    if (i < 7) e.VLUeberweisung = Currency::fromUnits(vwlSchritt() * i);
     if (i == 7) {
         AndVerm.setVisible(true);
         AndVerm.setText(zahlText(e.VLUeberweisung));
@@ -55,7 +55,7 @@ void Op::VermLeist_Click(int i) {
 
 void Op::AndVerm_Change() {
     if (regelA(AndVerm)) return;
-    engine::lohneingaben().VLUeberweisung = zahlF(AndVerm.text());
+    engine::lohneingaben().VLUeberweisung = zahlC(AndVerm.text());
 }
 
 void Op::ArbGebTeil_Click(int i, bool value) {
@@ -64,7 +64,7 @@ void Op::ArbGebTeil_Click(int i, bool value) {
     ArbGebTeilIndex = std::int16_t(i);
     if (i == 7) {
         const auto& e = engine::lohneingaben();
-        const float w = e.VLArbeitgeberanteil < e.VLUeberweisung ? e.VLArbeitgeberanteil : e.VLUeberweisung;
+        const Currency w = e.VLArbeitgeberanteil < e.VLUeberweisung ? e.VLArbeitgeberanteil : e.VLUeberweisung;
         Text1.setText(zahlText(w));
         Text1.setVisible(true);
         Bezeichnung14.setVisible(true);
@@ -80,7 +80,7 @@ void Op::Text1_Change() {
         Text1.setText(QStringLiteral("0"));
         return;
     }
-    const float v = zahlF(Text1.text());
+    const Currency v = zahlC(Text1.text());
     if (v > e.VLUeberweisung) {
         MsgBox(QStringLiteral(
                    "Arbeitgeberanteil an den vermögenswirksamen Leistungen kann nicht größer als deren "

@@ -351,8 +351,8 @@ TEST_F(BerechnungenTest, VwlConversion) {
         SCOPED_TRACE(u.item);
         fall({.brutto = 3000});
         auto& e = engine::lohneingaben();
-        e.VLUeberweisung = 40;
-        e.VLArbeitgeberanteil = u.anteil;
+        e.VLUeberweisung = platform::Currency::fromUnits(40);
+        e.VLArbeitgeberanteil = platform::CCur(u.anteil);
         e.VWLEnthalten = u.enthalten;
         e.SteuerfreiBAV = 0;
         e.NettoBeAbzuege[1] = 0;
@@ -363,7 +363,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
             dialoge->answer(platform::vbOK);
         lohn->mnuUmwid_Click(u.item);
         EXPECT_EQ(dialoge->messages().size(), std::size_t(u.meldungen));
-        EXPECT_EQ(e.VLUeberweisung, 0);
+        EXPECT_EQ(e.VLUeberweisung, platform::Currency{});
         EXPECT_EQ(e.Bruttowert, u.bruttoNachher);
         EXPECT_NEAR(engine::lohnergebnisse().NettoWert, netto, 0.011);
         if (u.item != 2) {
@@ -380,7 +380,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
     }
     // no VWL and no wish to enter them
     fall({});
-    engine::lohneingaben().VLUeberweisung = 0;
+    engine::lohneingaben().VLUeberweisung = {};
     engine::lohneingaben().NettoBeAbzuege[1] = 0;
     engine::lohneingaben().SteuerfreiBAV = 0;
     steuerung->rechnen();

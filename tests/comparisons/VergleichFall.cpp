@@ -42,8 +42,6 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         {"SteuerfreiDV", &L::SteuerfreiDV},
         {"BAVSVFrei", &L::BAVSVFrei},
         {"SVFreiBetrag3", &L::SVFreiBetrag3},
-        {"VLUeberweisung", &L::VLUeberweisung},
-        {"VLArbeitgeberanteil", &L::VLArbeitgeberanteil},
         {"AGZuschussBAV", &L::AGZuschussBAV},
     };
     for (const auto& [name, feld] : floats)
@@ -66,6 +64,8 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         gleich(i == 1 ? "NettoBeAbzuege1" : "NettoBeAbzuege", e.NettoBeAbzuege[i], jetzt.NettoBeAbzuege[i]);
     gleich("Bruttowert", e.Bruttowert, jetzt.Bruttowert);
     gleich("Einmalzahlung", e.Einmalzahlung.toDouble(), jetzt.Einmalzahlung.toDouble());
+    gleich("VLUeberweisung", e.VLUeberweisung.toDouble(), jetzt.VLUeberweisung.toDouble());
+    gleich("VLArbeitgeberanteil", e.VLArbeitgeberanteil.toDouble(), jetzt.VLArbeitgeberanteil.toDouble());
     if (!bleibt.contains(QStringLiteral("Texte"))) {
         EXPECT_EQ(jetzt.SteuerfreiText, e.SteuerfreiText);
         EXPECT_EQ(jetzt.NettoAbzug2Text, e.NettoAbzug2Text);

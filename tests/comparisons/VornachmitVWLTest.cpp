@@ -208,8 +208,8 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
 TEST_F(VornachmitVWLTest, VwlDissolvedIntoTheBav) {
     fall({});
     auto& e = engine::lohneingaben();
-    e.VLUeberweisung = 40;
-    e.VLArbeitgeberanteil = 26.59f;
+    e.VLUeberweisung = platform::Currency::fromUnits(40);
+    e.VLArbeitgeberanteil = platform::CCur(26.59);
     e.VWLEnthalten = 1;
     steuerung->rechnen();
     v().OhneVWLAufloesung = 0;
@@ -228,8 +228,8 @@ TEST_F(VornachmitVWLTest, VwlDissolvedIntoTheBav) {
     EXPECT_TRUE(prompt.text.contains(QStringLiteral("in Form einer Lohnerhöhung")));
     // after: gross 4 026,59 less 100 SV-free, no VWL deducted from the net
     EXPECT_EQ(spalten().KrankBei[WegUKasse], QStringLiteral("335,72  €")); // 8,55 % of 3 926,59
-    EXPECT_FLOAT_EQ(e.VLUeberweisung, 40.0f);
-    EXPECT_FLOAT_EQ(e.VLArbeitgeberanteil, 26.59f);
+    EXPECT_EQ(e.VLUeberweisung, platform::Currency::fromUnits(40));
+    EXPECT_EQ(e.VLArbeitgeberanteil, platform::CCur(26.59));
 }
 
 // The following year: with no amount every column is the year change alone,
@@ -309,8 +309,8 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
     e.ZusageNach2004 = 1;
     e.DVBegrenzt = 1;
     e.Pauschal40bGrenze = 100;
-    e.VLUeberweisung = 40;
-    e.VLArbeitgeberanteil = 20;
+    e.VLUeberweisung = platform::Currency::fromUnits(40);
+    e.VLArbeitgeberanteil = platform::Currency::fromUnits(20);
     e.PKPFNurSteuerfrei = 1;
     steuerung->rechnen();
     const engine::Lohneingaben vorher = e;
@@ -337,13 +337,13 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
         {"SteuerfreiDV", &engine::Lohneingaben::SteuerfreiDV},
         {"BAVSVFrei", &engine::Lohneingaben::BAVSVFrei},
         {"SVFreiBetrag3", &engine::Lohneingaben::SVFreiBetrag3},
-        {"VLUeberweisung", &engine::Lohneingaben::VLUeberweisung},
-        {"VLArbeitgeberanteil", &engine::Lohneingaben::VLArbeitgeberanteil},
     };
     for (const FloatFeld& f : floats)
         EXPECT_EQ(e.*f.feld, vorher.*f.feld) << f.name;
     EXPECT_EQ(e.SteuerfreiBetrag, vorher.SteuerfreiBetrag);
     EXPECT_EQ(e.Einmalzahlung, vorher.Einmalzahlung);
+    EXPECT_EQ(e.VLUeberweisung, vorher.VLUeberweisung);
+    EXPECT_EQ(e.VLArbeitgeberanteil, vorher.VLArbeitgeberanteil);
     struct KurzFeld {
         const char* name;
         std::int16_t engine::Lohneingaben::*feld;

@@ -79,9 +79,9 @@ TEST_F(Lohnrechnen, VermoegenswirksameLeistungBis1998Auf78Begrenzt) {
         Fall f;
         f.jahr = z.jahr;
         setze(f);
-        lohneingaben().VLUeberweisung = 100;
+        lohneingaben().VLUeberweisung = platform::Currency::fromUnits(100);
         engine::Lohnrechnen();
-        EXPECT_FLOAT_EQ(lohneingaben().VLUeberweisung, z.erwartet) << z.jahr;
+        EXPECT_EQ(lohneingaben().VLUeberweisung, platform::CCur(z.erwartet)) << z.jahr;
         EXPECT_EQ(lohn->VermLeistu.caption(), rules::BetragFormat(double(z.erwartet))) << z.jahr;
         EXPECT_TRUE(lohn->VermLeistu.caption().endsWith(QStringLiteral(" DM"))) << z.jahr;
     }
@@ -523,7 +523,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         setze(f);
         auto& e = lohneingaben();
         e.NettoBeAbzuege = {-25.5f, 10.0f, 0.0f};
-        e.VLUeberweisung = 40;
+        e.VLUeberweisung = platform::Currency::fromUnits(40);
         engine::Lohnrechnen();
         const double netto = betrag(lohn->NettoE.caption());
         const double erwartet = z.brutto - abzuegeLautPanels() + betrag(lohn->SonstigZuegli.caption()) - 40.0;

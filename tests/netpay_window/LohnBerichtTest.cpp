@@ -356,7 +356,7 @@ TEST_F(LohnBericht, GleitzoneNoteAtTheLimit) {
 TEST_F(LohnBericht, EuroInformationInADMYear) {
     lohnstartwerte().EuroInfoDruck = 1;
     fall(1998, 3, 1000);
-    e.VLArbeitgeberanteil = 26;
+    e.VLArbeitgeberanteil = platform::Currency::fromUnits(26);
     e.VWLEnthalten = 0;
     bruttoNeu(5000);
     const auto z = zeilen();
@@ -458,7 +458,7 @@ TEST_F(LohnBericht, PersonnelCostsWithEuroInformationAndOneOffPayment) {
     fall(1998, 3, 1000);
     e.U1Satz = 2.5;
     e.BGSatz = 1.5;
-    e.VLArbeitgeberanteil = 26;
+    e.VLArbeitgeberanteil = platform::Currency::fromUnits(26);
     e.Einmalzahlung = platform::CCur(1000);
     bruttoNeu(5000);
     const auto& r = engine::lohnergebnisse();

@@ -95,8 +95,8 @@ TEST_F(Bruttosuche, GrossForAWishedNet) {
 TEST_F(Bruttosuche, ZeroTargets) {
     fall(2025, 3000);
     auto& e = engine::lohneingaben();
-    e.VLUeberweisung = 40;
-    e.VLArbeitgeberanteil = 26.5f;
+    e.VLUeberweisung = platform::Currency::fromUnits(40);
+    e.VLArbeitgeberanteil = platform::CCur(26.5);
     dialoge->answerText(QStringLiteral("0"));
     lohn->mnuVorweg.trigger();
     EXPECT_EQ(lohn->GeldEingabe.value(), 14); // 13.5 to the even whole number

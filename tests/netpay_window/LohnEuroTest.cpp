@@ -75,7 +75,7 @@ TEST_F(LohnEuro, DisplayConvertsAndPutsBackEveryCaption) {
     fall(1998, 3, 1000);
     auto& e = engine::lohneingaben();
     e.Einmalzahlung = platform::CCur(1000);
-    e.VLArbeitgeberanteil = 26;
+    e.VLArbeitgeberanteil = platform::Currency::fromUnits(26);
     e.VWLEnthalten = 1;
     bruttoNeu(5000);
     // as the file commands show a share paid on top
@@ -120,7 +120,7 @@ TEST_F(LohnEuro, DisplayConvertsAndPutsBackEveryCaption) {
 // caption; the hidden one-off panels come back as they were.
 TEST_F(LohnEuro, HiddenPanelsAndTheVWLShareInParentheses) {
     fall(1995, 6, 4000);
-    engine::lohneingaben().VLArbeitgeberanteil = 39;
+    engine::lohneingaben().VLArbeitgeberanteil = platform::Currency::fromUnits(39);
     lohn->VL.setCaption(QStringLiteral("(nicht lesbar)"));
     ASSERT_FALSE(lohn->Einmal[0].visible());
     const QStringList vorher = texte();

@@ -157,14 +157,14 @@ TEST_F(OpFall, VWLEnthaltenOderZusaetzlich) {
         jahr(124, 1);
         Op& op = laden();
         op.VermLeist[4].setValue(true);
-        EXPECT_FLOAT_EQ(engine::lohneingaben().VLUeberweisung, 40);
+        EXPECT_EQ(engine::lohneingaben().VLUeberweisung, platform::Currency::fromUnits(40));
         op.ArbGebTeil[3].setValue(true);
         EXPECT_TRUE(op.Frame3D3.visible());
         op.Enthalten[enthalten].setValue(true);
         schliessen(op);
         const auto& e = engine::lohneingaben();
         EXPECT_EQ(e.VWLEnthalten, enthalten);
-        EXPECT_FLOAT_EQ(e.VLArbeitgeberanteil, 30);
+        EXPECT_EQ(e.VLArbeitgeberanteil, platform::Currency::fromUnits(30));
         EXPECT_EQ(settings_window::lohn().VL.caption(),
                   enthalten ? QStringLiteral("30,00+") : QStringLiteral("(30,00)"));
         EXPECT_EQ(settings_window::lohn().VermLeistu.caption().left(5), QStringLiteral("40,00"));
@@ -174,7 +174,7 @@ TEST_F(OpFall, VWLEnthaltenOderZusaetzlich) {
 TEST_F(OpFall, ArbeitgeberanteilUeberDemGesamtwertWirdAbgelehnt) {
     Op& op = laden();
     op.VermLeist[4].setValue(true);
-    engine::lohneingaben().VLArbeitgeberanteil = 52;
+    engine::lohneingaben().VLArbeitgeberanteil = platform::Currency::fromUnits(52);
     op.ArbGebTeil[7].setValue(true);
     EXPECT_EQ(op.Text1.text(), QStringLiteral("40"));
     ScriptedDialogs d;
@@ -183,7 +183,7 @@ TEST_F(OpFall, ArbeitgeberanteilUeberDemGesamtwertWirdAbgelehnt) {
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("Eingabe korrigieren!"));
     EXPECT_EQ(op.Text1.text(), QStringLiteral("40"));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().VLArbeitgeberanteilAnders, 40);
+    EXPECT_EQ(engine::lohneingaben().VLArbeitgeberanteilAnders, platform::Currency::fromUnits(40));
 }
 
 TEST_F(OpFall, AltersentlastungUndRentnersatz) {
