@@ -153,9 +153,9 @@ void Ergebnisanzeige() {
     r.NettoWert = netto.toDouble();
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
-    r.GesamtbruttoMonat = float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert +
-                                 e.VLArbeitgeberanteil * e.VWLEnthalten)
-                                    .toDouble());
+    r.GesamtbruttoMonat =
+        float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert + e.VLArbeitgeberanteil * e.VWLEnthalten)
+                  .toDouble());
 
     // 10 to 14: employer costs and personnel costs.
     Arbeitgeberkosten();

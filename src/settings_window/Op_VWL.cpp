@@ -64,7 +64,8 @@ void Op::ArbGebTeil_Click(int i, bool value) {
     ArbGebTeilIndex = std::int16_t(i);
     if (i == 7) {
         const auto& e = engine::lohneingaben();
-        const Currency w = e.VLArbeitgeberanteil < e.VLUeberweisung ? e.VLArbeitgeberanteil : e.VLUeberweisung;
+        const Currency w =
+            e.VLArbeitgeberanteil < e.VLUeberweisung ? e.VLArbeitgeberanteil : e.VLUeberweisung;
         Text1.setText(zahlText(w));
         Text1.setVisible(true);
         Bezeichnung14.setVisible(true);
