@@ -115,6 +115,21 @@ TEST_F(VerdienstImport, TakesThePaySituationThroughTheControls) {
     EXPECT_EQ(programmwerte().Dateiordner, dateiordner());
 }
 
+// The file keeps the VWL as singles, which hold 1234,57 as 1234,5699: read
+// back to the cent, and the gross without the employer's part stays in cents.
+TEST_F(VerdienstImport, VWLKeepTheirCents) {
+    auto p = datei();
+    p.VLUeberweisung = 1241.68f;
+    p.VLArbeitgeberanteil = 1234.57f;
+    schreiben(p);
+    importieren();
+    EXPECT_EQ(dialoge->messages().size(), 0u);
+    EXPECT_EQ(modulwerte().VWLGesamt, CCur(1241.68));
+    EXPECT_EQ(modulwerte().VWLAGZuschuss, CCur(1234.57));
+    EXPECT_EQ(v->BruVer.text(), QStringLiteral("1305,43"));
+    EXPECT_EQ(falleingaben().FallBrutto, CCur(1305.43));
+}
+
 TEST_F(VerdienstImport, YearsAndStatusFollowTheFile) {
     struct Fall {
         std::int16_t jahr;

@@ -179,6 +179,28 @@ TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
     EXPECT_EQ(platform::readFileBytes(datei).value(), gespeichert);
 }
 
+// The file keeps the VWL as singles, which hold 1234,57 as 1234,5699: they
+// open again to the cent, and the net they enter stays the same.
+TEST_F(LohnDatei, VWLKeepTheirCentsThroughSaveAndOpen) {
+    fallEingeben();
+    auto& e = engine::lohneingaben();
+    e.VLUeberweisung = platform::CCur(1241.68);
+    e.VLArbeitgeberanteil = platform::CCur(1234.57);
+    e.VWLEnthalten = 1;
+    lohn->GeldEingabe.setValue(1900);
+    lohn->PfgEingabe.setValue(43);
+    const QString netto = lohn->NettoE.caption();
+    const QString datei = pfad(QStringLiteral("vwl.ein"));
+    speichernUnter(datei);
+    lohn->mnuDat_Click(Neu);
+    ASSERT_EQ(e.VLUeberweisung, platform::Currency{});
+    oeffnen(datei);
+    EXPECT_EQ(e.VLUeberweisung, platform::CCur(1241.68));
+    EXPECT_EQ(e.VLArbeitgeberanteil, platform::CCur(1234.57));
+    EXPECT_EQ(lohn->VL.caption(), QStringLiteral("1234,57+"));
+    EXPECT_EQ(lohn->NettoE.caption(), netto);
+}
+
 TEST_F(LohnDatei, OlderLayoutsOpenWithTheirNotices) {
     struct Fall {
         const char* datei;

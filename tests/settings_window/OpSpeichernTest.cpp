@@ -171,6 +171,47 @@ TEST_F(OpFall, VWLEnthaltenOderZusaetzlich) {
     }
 }
 
+// Amounts typed as "anderer Wert" keep their cents: a single holds 1234,57
+// as 1234,5699, and paid on top of 1 900,43 the gross of exactly 3 135,00
+// then rounds each half-cent contribution down.
+TEST_F(OpFall, VWLAndererWertBehaeltSeineCent) {
+    netpay_window::Lohn& l = settings_window::lohn();
+    l.GeldEingabe.setValue(1900);
+    l.PfgEingabe.setValue(43);
+    Op& op = laden();
+    op.VermLeist[7].setValue(true);
+    op.AndVerm.setText(QStringLiteral("1241,68"));
+    op.ArbGebTeil[7].setValue(true);
+    op.Text1.setText(QStringLiteral("1234,57"));
+    op.Enthalten[1].setValue(true);
+    schliessen(op);
+    const auto& e = engine::lohneingaben();
+    EXPECT_EQ(e.VLUeberweisung, platform::Currency::fromRaw(12416800));
+    EXPECT_EQ(e.VLArbeitgeberanteil, platform::Currency::fromRaw(12345700));
+    l.GeldEingabe.setValue(1901);
+    l.GeldEingabe.setValue(1900);
+    EXPECT_EQ(engine::lohnergebnisse().SteuerbruttoMonat, platform::Currency::fromRaw(31350000));
+    // 2024: 7,3 %, 9,3 %, 1,3 % and 1,7 % of 3 135,00 all end on half a cent.
+    struct Anzeige {
+        const char* was;
+        const platform::Panel3D& panel;
+        const char* text;
+    };
+    const Anzeige anzeigen[] = {
+        {"KV", l.KrankBei, "228,86  €"},
+        {"RV", l.RentBei, "291,56  €"},
+        {"AV", l.ArbeitslosBei, "40,76  €"},
+        {"PV", l.PflegeBei, "53,30  €"},
+        {"LSt", l.Steuern, "360,50  €"},
+        {"Netto", l.NettoE, "918,34  €"},
+        {"Personalkosten", l.NettoP, "3.751,36  €"},
+        {"VWL-AG", l.VL, "1234,57+"},
+        {"VWL", l.VermLeistu, "1.241,68  €"},
+    };
+    for (const Anzeige& a : anzeigen)
+        EXPECT_EQ(a.panel.caption(), QString::fromUtf8(a.text)) << a.was;
+}
+
 TEST_F(OpFall, ArbeitgeberanteilUeberDemGesamtwertWirdAbgelehnt) {
     Op& op = laden();
     op.VermLeist[4].setValue(true);
