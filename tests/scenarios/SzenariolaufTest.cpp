@@ -232,6 +232,28 @@ TEST_F(Szenariolauf, ArbeitgebersichtMitPauschsteuer) {
     EXPECT_GE(wert(r.TexteBisher[10]), 29.27);
 }
 
+// A single holds 1 358,18 as 1 358,1801: VWL amounts typed with cents reach
+// every amount of the run, and the net of S4 with the saving added back, in
+// whole cents.
+TEST_F(Szenariolauf, VWLBetraegeBleibenCentgenau) {
+    const Fall faelle[] = {
+        {.name = "1 358,18", .brutto = 2500, .vwlGesamt = 1371.59, .vwlAG = 1358.18},
+        {.name = "1 432,44", .brutto = 2500, .vwlGesamt = 1445.85, .vwlAG = 1432.44},
+    };
+    auto ganzeCent = [](Currency c) { return c.raw() % 100 == 0; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        eingeben(f);
+        ASSERT_TRUE(rechnen());
+        const auto& r = szenarioergebnisse();
+        EXPECT_TRUE(ganzeCent(r.NettoOhneVWL)) << r.NettoOhneVWL.toDouble();
+        for (const auto* s : {&r.BetraegeBisher, &r.BetraegeOhneVWL, &r.BetraegeVWLAG, &r.BetraegeVWLKomplett,
+                              &r.BetraegeNeu})
+            for (std::size_t z = 0; z < s->size(); ++z)
+                EXPECT_TRUE(ganzeCent((*s)[z])) << z << ": " << (*s)[z].toDouble();
+    }
+}
+
 // The refusals before anything is computed, with their texts.
 TEST_F(Szenariolauf, AblehnungenVorDerRechnung) {
     eingeben({.brutto = 3000, .vwl = true, .vwlGesamt = 40, .vwlAG = 26.59, .weg = -1});
