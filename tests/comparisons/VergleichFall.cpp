@@ -35,16 +35,20 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         }
     };
     using L = engine::Lohneingaben;
-    const std::pair<const char*, float L::*> floats[] = {
+    const std::pair<const char*, platform::Currency L::*> betraege[] = {
         {"DirektVersBetrag", &L::DirektVersBetrag},
         {"PKPauschalteil", &L::PKPauschalteil},
         {"SteuerfreiBAV", &L::SteuerfreiBAV},
         {"SteuerfreiDV", &L::SteuerfreiDV},
         {"BAVSVFrei", &L::BAVSVFrei},
         {"SVFreiBetrag3", &L::SVFreiBetrag3},
+        {"AGZuschussBAV", &L::AGZuschussBAV},
+    };
+    for (const auto& [name, feld] : betraege)
+        gleich(name, (e.*feld).toDouble(), (jetzt.*feld).toDouble());
+    const std::pair<const char*, float L::*> floats[] = {
         {"VLUeberweisung", &L::VLUeberweisung},
         {"VLArbeitgeberanteil", &L::VLArbeitgeberanteil},
-        {"AGZuschussBAV", &L::AGZuschussBAV},
     };
     for (const auto& [name, feld] : floats)
         gleich(name, double(e.*feld), double(jetzt.*feld));

@@ -528,7 +528,7 @@ TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
         QStringList z{QString::fromLatin1(bild()), lohn->caption()};
         for (platform::Control* c : lohn->controls())
             if (auto* p = dynamic_cast<platform::Panel3D*>(c)) z << p->caption();
-        z << QString::number(engine::lohneingaben().PKPauschalteil);
+        z << QString::number(engine::lohneingaben().PKPauschalteil.toDouble());
         return z;
     };
     lohn->mnuDat_Click(Neu);

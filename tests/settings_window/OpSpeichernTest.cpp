@@ -461,8 +461,8 @@ TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
     op.DVBegrenzung.setValue(1);
     op.DirektVers.setText(QStringLiteral("200"));
     schliessen(op);
-    EXPECT_FLOAT_EQ(engine::lohneingaben().DirektVersBetrag, 200);
-    EXPECT_FLOAT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
+    EXPECT_EQ(engine::lohneingaben().DirektVersBetrag, platform::CCur(200));
+    EXPECT_EQ(engine::lohnergebnisse().BAVBetrag, platform::CCur(146));
 }
 
 TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
