@@ -45,7 +45,7 @@ double beitragSuchen(double verzicht) {
     HourglassScope sanduhr;
     Suchsperre sperre(s.fenster());
     double c = verzicht;
-    e.SteuerfreiBAV = float(c);
+    e.SteuerfreiBAV = platform::CCur(c);
     e.NettoBeAbzuege[1] = float(-c);
     e.BAVWeg = 1;
     const double ziel = r.NettoWert - verzicht;
@@ -53,7 +53,7 @@ double beitragSuchen(double verzicht) {
         s.rechnen();
         if (std::abs(r.NettoWert - ziel) < 0.01) break;
         c += r.NettoWert - ziel;
-        e.SteuerfreiBAV = float(c);
+        e.SteuerfreiBAV = platform::CCur(c);
         e.NettoBeAbzuege[1] = float(-c);
         doEvents();
     }

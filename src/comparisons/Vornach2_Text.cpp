@@ -72,7 +72,7 @@ Vornach2::Tabellenwerte Vornach2::tabellenwerte() const {
     const float A = float(rules::BetragLesen(SonstigZuegli[1].caption()));
     t.A = A;
     t.VL = e.VLArbeitgeberanteil.toDouble();
-    t.AG = e.AGZuschussBAV;
+    t.AG = e.AGZuschussBAV.toDouble();
     t.J = y + 1900;
     switch (Combo1.listIndex()) {
     case WegPensionskasse:

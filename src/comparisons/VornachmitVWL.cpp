@@ -83,7 +83,7 @@ private:
 void Vergleichslauf::ausfuehren() {
     auto& e = engine::lohneingaben();
     auto& v = vergleichswerte();
-    e.AGZuschussBAV = 0;
+    e.AGZuschussBAV = {};
     f_.VWL[1].setCaption(fmt(double(v.OhneVWLAufloesung) * double(e.VLUeberweisung)));
     profilGeaendert_ = e.ProfilGeaendert;
     v.Vergleichsmodus = netpay_window::VergleichsmodusWege;
@@ -112,13 +112,13 @@ void Vergleichslauf::ausfuehren() {
     beschriftungen();
     f_.anzeigen();
     e.ProfilGeaendert = profilGeaendert_;
-    e.AGZuschussBAV = 0;
+    e.AGZuschussBAV = {};
 }
 
 // A comparison that ends before the window shows leaves no half-filled window
 // behind: the next one loads it afresh for its own year and case.
 void Vergleichslauf::abbrechen() {
-    engine::lohneingaben().AGZuschussBAV = 0;
+    engine::lohneingaben().AGZuschussBAV = {};
     windows().unload<Vornach2>();
 }
 
@@ -162,8 +162,8 @@ bool Vergleichslauf::zuschussErfragen() {
             if (!z) return false;
             antwort = *z;
         }
-        e.AGZuschussBAV = float(vwl ? antwort - double(e.VLArbeitgeberanteil) : antwort);
-        if (e.AGZuschussBAV >= -0.004f) return true;
+        e.AGZuschussBAV = platform::CCur(vwl ? antwort - double(e.VLArbeitgeberanteil) : antwort);
+        if (e.AGZuschussBAV >= platform::CCur(-0.004)) return true;
     }
 }
 
@@ -379,7 +379,7 @@ void Vergleichslauf::laeufe() {
 // DV363 keep what the comparison set.
 void Vergleichslauf::zuruecksetzen() {
     auto& e = engine::lohneingaben();
-    const float zuschuss = e.AGZuschussBAV;
+    const platform::Currency zuschuss = e.AGZuschussBAV;
     stand_->zuruecksetzen();
     e.AGZuschussBAV = zuschuss;
 }

@@ -194,8 +194,8 @@ void kvpvAufEinmalzahlung(Lauf& k) {
     const auto& t = rules::jahrestabellen();
     const std::int16_t monat = rules::grundwerte().Rechenmonat;
     if (!(e.Einmalzahlung > Currency{})) return;
-    const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-    k.P = static_cast<float>(e.Einmalzahlung.toDouble() - A);
+    const Currency A = r.BAVBetrag * (1 - e.DVZahlart);
+    k.P = static_cast<float>((e.Einmalzahlung - A).toDouble());
     const float P = k.P;
     const int i = k.i;
     const int F = 1 - e.ImmerDaAn;
@@ -371,8 +371,8 @@ void einmalteileBerechnet(const Lauf& k) {
     anweisung([&] { u[8] = k.rentnerOhneAV ? 0.0f : r.AGEinmalAV; });
     anweisung([&] {
         if (e.Einmalzahlung > Currency{}) {
-            const float A = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-            r.UmlageU3Einmal = E(static_cast<float>(e.Einmalzahlung.toDouble() - A), k.W,
+            const Currency A = r.BAVBetrag * (1 - e.DVZahlart);
+            r.UmlageU3Einmal = E(static_cast<float>((e.Einmalzahlung - A).toDouble()), k.W,
                                  2 * static_cast<double>(r.InsolvenzUmlagesatz), jp.BBGRente,
                                  rules::grundwerte().Rechenmonat, e.RVBruttoBisher.toDouble());
         } else {

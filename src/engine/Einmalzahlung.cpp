@@ -74,8 +74,8 @@ void EinmalSVStufe() {
     // 2002 under the March clause: the 2001 tables are in DM
     const bool inDM = maerz && y == 102;
 
-    const float abzug = static_cast<float>(1 - e.DVZahlart) * r.BAVBetrag;
-    float P = static_cast<float>(e.Einmalzahlung.toDouble() - abzug);
+    const Currency abzug = r.BAVBetrag * (1 - e.DVZahlart);
+    float P = static_cast<float>((e.Einmalzahlung - abzug).toDouble());
     if (inDM)
         P = static_cast<float>(FormatRunden(static_cast<double>(e.Einmalzahlung) * DMJeEuro, 2) -
                                FormatRunden(static_cast<double>(abzug) * DMJeEuro, 2));

@@ -37,7 +37,7 @@ double personalkostenMinijob(double bisher) {
     const auto& jp = rules::jahresparameter();
     const auto& bw = rules::beitragswerte();
 
-    r.GesamtbruttoMonat = r.GesamtbruttoMonat - r.SteuerfreiSumme;
+    r.GesamtbruttoMonat = r.GesamtbruttoMonat - float(r.SteuerfreiSumme.toDouble());
     const double gb = r.GesamtbruttoMonat;
     const Currency s = r.SteuerbruttoMonat;
     const bool ab2006Juli = rules::abMonat(106, 7);
@@ -104,7 +104,7 @@ double PauschalsteuerBerechnen() {
     const auto& e = lohneingaben();
     const auto& r = lohnergebnisse();
     const auto& jp = rules::jahresparameter();
-    const double t = Int(double(r.PauschalBasis * float(jp.Pauschsteuersatz)));
+    const double t = Int((r.PauschalBasis * jp.Pauschsteuersatz).toDouble());
     return t / 100.0 + Int(t * double(jp.SoliSatz) / 100.0) / 100.0 +
            Int(t * double(e.PauschKiStSatz) / 100.0) / 100.0 * double(e.PauschKiStPflicht);
 }
@@ -130,20 +130,21 @@ void Ergebnisanzeige() {
 
     const float n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
     const float vorteil = float(e.GeldvorteilWert.toDouble());
-    if (r.BAVBetrag < float(e.Pauschal40bGrenze))
-        r.SonstigeZuAbzuege = n - float(e.DVZahlart) * e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
+    const float dv = float(e.DirektVersBetrag.toDouble());
+    if (r.BAVBetrag < Currency::fromUnits(e.Pauschal40bGrenze))
+        r.SonstigeZuAbzuege = n - float(e.DVZahlart) * dv - vorteil - r.KammerbeitragMonat;
     else
-        r.SonstigeZuAbzuege = n - e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = n - dv - vorteil - r.KammerbeitragMonat;
     w.SonstigZuegli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
 
     // 5: the one-off panels; the employer costs read Einmal(0).
     EinmalAnzeigen();
 
     // 6 to 9: net pay and total gross.
-    if (e.Einmalzahlung > Currency{} && r.BAVBetrag >= 0)
-        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
+    if (e.Einmalzahlung > Currency{} && r.BAVBetrag >= Currency{})
+        r.EinmalNetto = float((e.Einmalzahlung - e.DirektVersBetrag).toDouble());
     else
-        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - float(e.DVZahlart) * e.DirektVersBetrag);
+        r.EinmalNetto = float((e.Einmalzahlung - e.DirektVersBetrag * e.DVZahlart).toDouble());
     const Currency a = r.Rechenbrutto + e.VLArbeitgeberanteil * e.VWLEnthalten +
                        CCur(double(n - r.KammerbeitragMonat - r.PauschsteuerANBetrag)) - e.VLUeberweisung;
     // Currency arithmetic throughout: each amount is taken to four decimals as it is subtracted.
@@ -177,7 +178,7 @@ void Ergebnisanzeige() {
     // 16 to 19: from here a failing statement is passed over.
     using platform::skipOnError;
     const double z = r.NettoWert + double(e.VLUeberweisung) - double(e.NettoBeAbzuege[0]) -
-                     double(e.NettoBeAbzuege[1]) + double(float(e.DVZahlart) * e.DirektVersBetrag);
+                     double(e.NettoBeAbzuege[1]) + (e.DirektVersBetrag * e.DVZahlart).toDouble();
     const Currency b = r.Rechenbrutto + e.Einmalzahlung + e.VLArbeitgeberanteil * e.VWLEnthalten;
     auto teilen = [&](double faktor) {
         if (b.raw() == 0) platform::raiseError(platform::ErrDivisionByZero);

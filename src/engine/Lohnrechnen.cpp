@@ -88,7 +88,7 @@ void Jahresvorbereitung() {
 
     r.BAVBetrag = e.DirektVersBetrag;
     if (e.DVBegrenzt == 1) {
-        const float grenze = y < 119 ? float(e.Pauschal40bGrenze) : 146.0f;
+        const Currency grenze = Currency::fromUnits(y < 119 ? e.Pauschal40bGrenze : 146);
         r.BAVBetrag = std::min(r.BAVBetrag, grenze);
     }
     r.PauschalBasis = r.BAVBetrag + e.PKPauschalteil;
@@ -114,8 +114,8 @@ void Steuerbrutto() {
     else
         r.Rechenbrutto = CCur(e.Bruttowert);
     // Summed in cents: a single-precision sum above 1000 loses the last cent.
-    const Currency frei = e.SteuerfreiBetrag + CCur(e.SteuerfreiBAV) + CCur(e.SteuerfreiDV);
-    r.SteuerfreiSumme = float(frei.toDouble());
+    const Currency frei = e.SteuerfreiBetrag + e.SteuerfreiBAV + e.SteuerfreiDV;
+    r.SteuerfreiSumme = frei;
     r.SteuerbruttoMonat = r.Rechenbrutto + e.GeldvorteilWert - frei + e.VLArbeitgeberanteil * e.VWLEnthalten;
     rules::Werbungskostensetzen(st.LStKlasse, st.Versorgungsbezug, r.SteuerbruttoMonat, e.KonstSteuersatzAn);
 }
@@ -154,7 +154,7 @@ void Altersentlastung() {
     if (st.Versorgungsbezug > 0 || e.Ueber64 == 1) {
         r.VersorgungsfreibetragMonat = float(rules::Versorgungsfreibetrag(
             rules::grundwerte().Rechenjahr, e.Ueber64, st.Versorgungsbezug,
-            r.SteuerbruttoMonat + CCur(r.SteuerfreiSumme), e.VersorgungsbeginnIndex, e.GeburtsjahrIndex,
+            r.SteuerbruttoMonat + r.SteuerfreiSumme, e.VersorgungsbeginnIndex, e.GeburtsjahrIndex,
             e.SonderVersorgung, e.JanuarVersorgung));
     } else {
         r.VersorgungsfreibetragMonat = 0;
@@ -167,14 +167,15 @@ void Direktversicherung() {
     LohnFenster& w = *lohnFenster();
 
     if (rules::jahreseingaben().DV363 == 0) {
-        float ueber = 0;
-        if ((r.BAVBetrag <= float(e.Pauschal40bGrenze) && e.DVZahlart == 0) || e.DVZahlart == 1) {
-            ueber = 0;
-            if (e.DVZahlart == 0) ueber = e.DirektVersBetrag - float(e.Pauschal40bGrenze);
+        const Currency grenze = Currency::fromUnits(e.Pauschal40bGrenze);
+        Currency ueber{};
+        if ((r.BAVBetrag <= grenze && e.DVZahlart == 0) || e.DVZahlart == 1) {
+            ueber = Currency{};
+            if (e.DVZahlart == 0) ueber = e.DirektVersBetrag - grenze;
         }
-        if (ueber < 0) ueber = 0;
+        if (ueber < Currency{}) ueber = Currency{};
         const PauschsteuernAN p = PauschsteuernDesArbeitnehmers();
-        r.SteuerbruttoMonat = r.SteuerbruttoMonat + CCur(ueber) - CCur(float(e.DVZahlart) * r.BAVBetrag) -
+        r.SteuerbruttoMonat = r.SteuerbruttoMonat + ueber - r.BAVBetrag * e.DVZahlart -
                               CCur(p.Kirchensteuer) - CCur(p.Soli) - CCur(p.Lohnsteuer);
     }
     w.AlterWert.setCaption(

@@ -41,15 +41,15 @@ struct Lohneingaben {
     // --- tax-free amounts, benefits, VWL, direct insurance --------------------
     platform::Currency GeldvorteilWert{};  // monthly benefit in kind
     platform::Currency SteuerfreiBetrag{}; // monthly amount free of wage tax
-    float SteuerfreiBAV = 0;               // tax-free BAV (U-Kasse, PK, PF)
-    float SteuerfreiDV = 0;                // tax-free direct insurance
+    platform::Currency SteuerfreiBAV{};    // tax-free BAV (U-Kasse, PK, PF)
+    platform::Currency SteuerfreiDV{};     // tax-free direct insurance
     std::int16_t VWLEnthalten = 0;         // 1 = employer VWL share paid on top of the gross
     platform::Currency VLArbeitgeberanteil{}; // employer's VWL share per month
     platform::Currency VLUeberweisung{};      // VWL saving transferred out of the net pay
-    float DirektVersBetrag = 0;            // monthly direct-insurance contribution
+    platform::Currency DirektVersBetrag{};    // monthly direct-insurance contribution
     std::int16_t DVBegrenzt = 0;           // 1 = limited to the flat-tax limit
     std::int16_t DVZahlart = 0;            // 0 in addition / out of a one-off payment, 1 out of the pay
-    float PKPauschalteil = 0;              // flat-taxed part of a Pensionskasse (to 2004)
+    platform::Currency PKPauschalteil{};   // flat-taxed part of a Pensionskasse (to 2004)
     std::int16_t Pauschal40bGrenze = 146;  // monthly limit of the flat-taxed contribution
     float PauschKiStSatz = 0;              // flat church-tax rate in per cent
     std::int16_t PauschsteuerAN = 0;       // 1 = the employee bears the flat taxes
@@ -104,7 +104,7 @@ struct Lohneingaben {
     platform::Currency SVBruttoAbweichend{}; // contribution gross given instead of the computed one
     std::int16_t SVBruttoAbweichendAn = 0;
     std::int16_t BAVWeg = 0; // 0 none, 1 U-Kasse, 2 LAZ, 3 PK/DV 3.63, 4 PF
-    float AGZuschussBAV = 0;
+    platform::Currency AGZuschussBAV{};
     std::int16_t BAVNurSteuerfrei = 0;
     std::int16_t PKPFNurSteuerfrei = 0;
     std::int16_t ImmerDaAn = 0;
@@ -130,8 +130,8 @@ struct Lohneingaben {
     float Aufstockung63Jahr = 1800;      // extra tax-free amount under §3 Nr. 63 per year
     float Aufstockung63Monat = 150;      // the same per month
     std::int16_t ZusageNach2004 = 0;     // 1 = pension promise given after 2004
-    float BAVSVFrei = 0;                 // SV-free part of the BAV route
-    float SVFreiBetrag3 = 0;             // SV-free part of the direct insurance
+    platform::Currency BAVSVFrei{};      // SV-free part of the BAV route
+    platform::Currency SVFreiBetrag3{};  // SV-free part of the direct insurance
     platform::Currency VLArbeitgeberanteilAnders{}; // employer VWL share typed as "anderer Wert"
     float KVSatzGemerkt = 0;             // last non-zero health rate
     float KVZusatzsatzGemerkt = 0;       // additional health rate kept during short-term employment
@@ -146,10 +146,10 @@ struct Lohnergebnisse {
     // --- stage 1 to 6: year set-up and taxable income ---------------------------
     std::int16_t KinderFBFaktor = 2;
     std::int16_t SonderausgabenFaktor = 1;
-    float BAVBetrag = 0;
-    float PauschalBasis = 0;
+    platform::Currency BAVBetrag{};
+    platform::Currency PauschalBasis{};
     platform::Currency Rechenbrutto{};
-    float SteuerfreiSumme = 0;
+    platform::Currency SteuerfreiSumme{};
     platform::Currency SteuerbruttoMonat{};
     platform::Currency StpflMonatslohn{};
     float KammerbeitragMonat = 0;

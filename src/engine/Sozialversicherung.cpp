@@ -98,7 +98,7 @@ Gleitzonenwerte gleitzonenwerteDesMonats() {
 }
 
 // Step 1: the part of the tax-free BAV amounts on which contributions are due.
-float steuerfreiAberSVpflichtig() {
+Currency steuerfreiAberSVpflichtig() {
     auto& e = lohneingaben();
     const auto& je = rules::jahreseingaben();
     const int y = rules::grundwerte().Rechenjahr;
@@ -108,33 +108,35 @@ float steuerfreiAberSVpflichtig() {
         e.PKPFNurSteuerfrei = 0;
         e.BAVNurSteuerfrei = 0;
     }
-    if (y < 102) return 0;
+    if (y < 102) return {};
 
     // 4 % of the general west pension ceiling, for every employee (§ 1 Abs. 1
     // Nr. 9 SvEV), Knappschaft members and the east included
-    const float grenze4 =
-        static_cast<float>(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
-    const float nb1 = std::fabs(e.NettoBeAbzuege[1]);
-    float T = 0;
+    const Currency grenze4 = CCur(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
+    const Currency null{};
+    const auto betrag = [](Currency c) { return c < Currency{} ? -c : c; };
+    const Currency nb1 = betrag(CCur(static_cast<double>(e.NettoBeAbzuege[1])));
+    Currency T{};
     if (pkpf) {
         if (e.PKPFNurSteuerfrei == 0) {
             if (y >= 105)
                 T = e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiBAV, grenze4);
             else
                 T = e.SteuerfreiBAV - std::min(nb1, grenze4);
-            T = std::max(T, 0.0f);
+            T = std::max(T, null);
         } else if (e.BAVNurSteuerfrei == 0) {
-            T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiDV, grenze4), 0.0f);
+            T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiDV, grenze4), null);
         }
     } else if (e.BAVWeg == 1) {
-        const float C =
-            grenze4 >= std::fabs(e.NettoBeAbzuege[1] - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
-        float D = 0;
+        const Currency C = grenze4 >= betrag(CCur(static_cast<double>(e.NettoBeAbzuege[1])) - e.AGZuschussBAV)
+                               ? nb1
+                               : grenze4 + e.AGZuschussBAV;
+        Currency D{};
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;
             if (e.DVBegrenzt == 1) D = std::min(D, grenze4);
         }
-        T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - C - D, 0.0f);
+        T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - C - D, null);
     } else if (e.BAVWeg == 0 && je.DV363 == 1 && e.BAVNurSteuerfrei == 0 && e.DVZahlart == 1) {
         // may go below 0 and then lowers the SV gross
         T = e.SteuerfreiDV - std::min(e.DirektVersBetrag, grenze4);
@@ -143,7 +145,7 @@ float steuerfreiAberSVpflichtig() {
 }
 
 // Step 2: the contribution-liable gross of the month.
-Currency svBrutto(float T) {
+Currency svBrutto(Currency T) {
     const auto& e = lohneingaben();
     const auto& r = lohnergebnisse();
     const auto& je = rules::jahreseingaben();
@@ -157,14 +159,15 @@ Currency svBrutto(float T) {
     else if (e.BAVWeg == 4 && y < 105)
         sv = r.StpflMonatslohn;
     else
-        sv = r.StpflMonatslohn + CCur(static_cast<double>(T));
+        sv = r.StpflMonatslohn + T;
 
     if (e.DVZahlart == 0 && e.DVBegrenzt == 1) {
-        const float ueber = std::max(e.DirektVersBetrag - static_cast<float>(e.Pauschal40bGrenze), 0.0f);
-        sv = abweichend ? vorgabe : sv + CCur(static_cast<double>(ueber));
+        const Currency ueber =
+            std::max(e.DirektVersBetrag - Currency::fromUnits(e.Pauschal40bGrenze), Currency{});
+        sv = abweichend ? vorgabe : sv + ueber;
     }
     if (y >= 105 && je.DV363 == 1 && e.BAVNurSteuerfrei == 1 && e.BAVWeg == 0 && e.DVZahlart == 1)
-        sv = abweichend ? vorgabe : sv + CCur(static_cast<double>(e.SteuerfreiDV));
+        sv = abweichend ? vorgabe : sv + e.SteuerfreiDV;
     return sv;
 }
 
@@ -468,7 +471,7 @@ void SozialversicherungAN() {
     auto& r = lohnergebnisse();
     const auto& jp = rules::jahresparameter();
 
-    const float T = steuerfreiAberSVpflichtig();
+    const Currency T = steuerfreiAberSVpflichtig();
     const Currency sv = svBrutto(T);
     r.SVBruttoMonat = sv;
     const double w = sv.toDouble();

@@ -25,7 +25,7 @@ PauschsteuernAN PauschsteuernDesArbeitnehmers() {
     const auto& r = lohnergebnisse();
     const auto& jp = rules::jahresparameter();
     // Flat wage tax in cents, cut; the employee's share counts only before April 1999.
-    const float t = float(Int(double(r.PauschalBasis * float(jp.Pauschsteuersatz))));
+    const float t = float(Int((r.PauschalBasis * jp.Pauschsteuersatz).toDouble()));
     PauschsteuernAN p;
     p.Lohnsteuer = double(t * float(e.AlteMinijobRegeln * e.PauschsteuerAN) / 100.0f);
     p.Soli = Int(double(t * (jp.SoliSatz * float(e.PauschsteuerAN)) / 100.0f)) * e.AlteMinijobRegeln / 100.0;
@@ -183,7 +183,7 @@ void einmalSteuern() {
         r.EinmalKirchensteuer = 0;
         return;
     }
-    const double x = r.BAVBetrag > float(e.Pauschal40bGrenze) ? 1.0 : 0.0;
+    const double x = r.BAVBetrag > platform::Currency::fromUnits(e.Pauschal40bGrenze) ? 1.0 : 0.0;
     if (kl <= 3)
         r.EinmalKinderFB = e.Kinderzahl * 2.0f * float(jp.KinderFBHalb);
     else if (kl == 4)

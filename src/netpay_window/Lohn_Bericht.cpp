@@ -427,7 +427,7 @@ float steuerbruttoMonat(Lohn& f) {
                double(r.SteuerfreiSumme);
     if (!dv363) s = s - e.DVZahlart * double(r.BAVBetrag) + ueber;
     s -= double(e.Jahresfreibetrag) / 12;
-    if (!(r.BAVBetrag > float(e.Pauschal40bGrenze)) && !dv363)
+    if (!(r.BAVBetrag > platform::Currency::fromUnits(e.Pauschal40bGrenze)) && !dv363)
         s -= rules::BetragLesen(f.PauschAnz.caption()) * double(e.PauschsteuerAN * e.AlteMinijobRegeln);
     return static_cast<float>(s);
 }
@@ -435,9 +435,9 @@ float steuerbruttoMonat(Lohn& f) {
 // Taxable part of the one-off payment (row 23).
 float steuerbruttoEinmal() {
     const auto& e = engine::lohneingaben();
-    if (engine::lohnergebnisse().BAVBetrag > float(e.Pauschal40bGrenze) && e.DVZahlart == 0 &&
-        e.DVBegrenzt == 0)
-        return float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
+    if (engine::lohnergebnisse().BAVBetrag > platform::Currency::fromUnits(e.Pauschal40bGrenze) &&
+        e.DVZahlart == 0 && e.DVBegrenzt == 0)
+        return float((e.Einmalzahlung - e.DirektVersBetrag).toDouble());
     return float(e.Einmalzahlung.toDouble());
 }
 

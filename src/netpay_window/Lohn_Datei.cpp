@@ -569,13 +569,13 @@ bool Lohn::dateiOeffnen(const QString& ordner, const QString& name, bool nurAktu
         });
         dateiTitelSetzen();
         platform::skipOnError([&] {
-            e.PKPauschalteil = 0;
+            e.PKPauschalteil = {};
             if (e.BAVWeg == 3 && y < 105) {
                 const float betrag = std::abs(e.NettoBeAbzuege[1]);
                 const float grenze = static_cast<float>(
                     platform::Int(0.04 * rules::jahrestabellen().BBGRentenTabelle(
                                              y - 91, 0, rules::jahreseingaben().Knappschaft)));
-                e.PKPauschalteil = betrag - std::min(betrag, grenze);
+                e.PKPauschalteil = platform::CCur(rules::Runden(betrag - std::min(betrag, grenze), 2));
             }
         });
         platform::skipOnError([&] { KVPLUSCmb.setText(platform::str(p.KVZusatzsatz)); });
@@ -616,9 +616,9 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     });
     platform::skipOnError([&] { DateilisteAktualisieren(); });
     platform::skipOnError([&] {
-        SonstigZuegli.setCaption(rules::BetragFormat(static_cast<double>(e.NettoBeAbzuege[0]) +
-                                                     e.NettoBeAbzuege[1] - e.DVZahlart * e.DirektVersBetrag -
-                                                     e.GeldvorteilWert.toDouble()));
+        SonstigZuegli.setCaption(rules::BetragFormat(
+            static_cast<double>(e.NettoBeAbzuege[0]) + e.NettoBeAbzuege[1] -
+            (e.DirektVersBetrag * e.DVZahlart).toDouble() - e.GeldvorteilWert.toDouble()));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     });
     platform::skipOnError([&] {

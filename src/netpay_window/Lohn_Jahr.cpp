@@ -240,23 +240,25 @@ void Lohn::betriebsrenteAb2005(std::int16_t vorjahr) {
     const auto y = rules::grundwerte().Rechenjahr;
     auto& e = engine::lohneingaben();
     const auto& r = engine::lohnergebnisse();
-    if (!((r.BAVBetrag > 0 || e.BAVWeg > 0) && y == jahr2005 && vorjahr < jahr2005)) return;
-    if (r.BAVBetrag == 0) {
+    if (!((r.BAVBetrag > platform::Currency{} || e.BAVWeg > 0) && y == jahr2005 && vorjahr < jahr2005))
+        return;
+    if (r.BAVBetrag == platform::Currency{}) {
         e.ZusageNach2004 = 0;
         rules::jahreseingaben().DV363 = 1;
     }
     if (e.BAVWeg == 1 || e.BAVWeg == 3 || e.BAVWeg == 4) {
-        const float grenze = rules::BAVVierProzent(jahr2005);
+        const platform::Currency grenze = platform::CCur(double(rules::BAVVierProzent(jahr2005)));
         e.BAVSVFrei = grenze >= e.SteuerfreiBAV ? e.SteuerfreiBAV : grenze;
     }
     if (e.BAVWeg == 2) e.BAVSVFrei = e.SteuerfreiBAV;
-    if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;
+    if (e.SteuerfreiBAV == platform::Currency{}) e.BAVSVFrei = {};
 }
 
 // Step 12: a company pension asks for a look at its settings.
 void Lohn::betriebsrentePruefen() {
     const auto& e = engine::lohneingaben();
-    if (lohnstartwerte().ProfilLadenAktiv == 0 && (e.BAVWeg > 0 || engine::lohnergebnisse().BAVBetrag > 0) &&
+    if (lohnstartwerte().ProfilLadenAktiv == 0 &&
+        (e.BAVWeg > 0 || engine::lohnergebnisse().BAVBetrag > platform::Currency{}) &&
         rules::grundwerte().Rechenjahr >= jahr1999 && e.OhneWarnungen != -1) {
         platform::MsgBox(
             QStringLiteral("Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!"),
@@ -271,7 +273,7 @@ void Lohn::euroUndBetriebsrenteAnzeigen() {
     const auto m = rules::grundwerte().Rechenmonat;
     auto& e = engine::lohneingaben();
     auto& b = rules::beitragswerte();
-    if (y >= jahr2005) e.PKPauschalteil = 0;
+    if (y >= jahr2005) e.PKPauschalteil = {};
     b.Ab2005 = y >= jahr2005 ? 1 : 0;
     b.KVSonderbeitrag = (y == jahr2005 && m > 6) || y > jahr2005 ? 1 : 0;
 
@@ -306,15 +308,16 @@ void Lohn::direktversicherungBegrenzen() {
     const auto y = rules::grundwerte().Rechenjahr;
     auto& e = engine::lohneingaben();
     auto& je = rules::jahreseingaben();
-    float a = 0, sv = 0;
+    platform::Currency a{}, sv{};
     if (je.DV363 == 1 && e.DVZahlart == 1) {
         a = e.DirektVersBetrag;
-        const float l = rules::BAVVierProzent(y);
+        const platform::Currency l = platform::CCur(double(rules::BAVVierProzent(y)));
+        const platform::Currency auf = platform::CCur(double(e.Aufstockung63Monat));
         if (e.BAVNurSteuerfrei == 1) {
-            if (e.DVBegrenzt == 1 && a > e.Aufstockung63Monat) a = e.Aufstockung63Monat;
-            sv = 0;
+            if (e.DVBegrenzt == 1 && a > auf) a = auf;
+            sv = {};
         } else if (e.DVBegrenzt == 1) {
-            if (a > l + e.Aufstockung63Monat) a = l + e.Aufstockung63Monat;
+            if (a > l + auf) a = l + auf;
             sv = a > l ? l : a;
         } else {
             sv = a;
@@ -324,8 +327,8 @@ void Lohn::direktversicherungBegrenzen() {
     e.SVFreiBetrag3 = sv;
     if (y < jahr2005 && je.DV363 == 1) {
         je.DV363 = 0;
-        e.SteuerfreiDV = 0;
-        e.SVFreiBetrag3 = 0;
+        e.SteuerfreiDV = {};
+        e.SVFreiBetrag3 = {};
     }
 }
 

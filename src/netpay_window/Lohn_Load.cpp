@@ -297,7 +297,7 @@ void Lohn::formLoad() {
     s.Profilmarke = 0;
     e.VWLEnthalten = 0;
     s.Shellkennung = {0, 0};
-    e.AGZuschussBAV = 0;
+    e.AGZuschussBAV = {};
 
     // 13: shortcut texts of the menus.
     s.Tabzeichen = QStringLiteral("\t");

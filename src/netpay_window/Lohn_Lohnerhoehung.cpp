@@ -106,8 +106,8 @@ void Lohn::mnuLebensAZ_Click() {
 
     const Eingabenstand stand;
     v.AusgangsNettoText = NettoE.caption();
-    e.SteuerfreiBAV = 0;
-    e.SteuerfreiDV = 0;
+    e.SteuerfreiBAV = {};
+    e.SteuerfreiDV = {};
     NettoReferenzRechnen(*betrag);
     VergleichsspalteFuellen(0);
     lazDv40bSpalte(*betrag);
@@ -163,7 +163,7 @@ void Lohn::mnuLAZnetto_Click() {
     // The employee's part: the total less the employer's LAZ cost it brings.
     double beitrag = total - r.LAZKosten;
     v.Vergleichsbetrag = beitrag;
-    e.SteuerfreiBAV = float(beitrag);
+    e.SteuerfreiBAV = platform::CCur(beitrag);
     e.NettoBeAbzuege[1] = float(-beitrag);
     e.BAVWeg = 2;
     {
@@ -181,7 +181,7 @@ void Lohn::mnuLAZnetto_Click() {
             v.Vergleichsbetrag = beitrag;
             // The tax-free part follows the contribution, so the employer's
             // cost found here is the one the LAZ column computes.
-            e.SteuerfreiBAV = float(beitrag);
+            e.SteuerfreiBAV = platform::CCur(beitrag);
             e.NettoBeAbzuege[1] = float(-beitrag);
             platform::doEvents();
         }
@@ -194,8 +194,8 @@ void Lohn::mnuLAZnetto_Click() {
     VergleichsspalteFuellen(2);
     v.Vergleichsbetrag = beitrag + r.LAZKosten;
     const double einzahlung = v.Vergleichsbetrag;
-    e.SteuerfreiBAV = 0;
-    e.SteuerfreiDV = 0;
+    e.SteuerfreiBAV = {};
+    e.SteuerfreiDV = {};
     NettoReferenzRechnen(einzahlung);
     VergleichsspalteFuellen(0);
     lazDv40bSpalte(einzahlung);

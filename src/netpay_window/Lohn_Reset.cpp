@@ -109,7 +109,7 @@ void Lohn::ruecksetzenEingaben() {
     e.Bruttowert = 0;
     sw.FaktorKlasse4 = 1.0;
     schritt([&] { Faktorverf.setText(platform::formatFixed(1, 3, false)); });
-    e.PKPauschalteil = 0;
+    e.PKPauschalteil = {};
     e.Einmalzahlung = {};
     e.MiniJobSteuerArt = 0;
     e.MiniJobSVArt = 0;
@@ -160,7 +160,7 @@ void Lohn::ruecksetzenPflegeUndBAV() {
 
     e.ZusageNach2004 = 1;
     e.SteuerfreiBetrag = {};
-    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
+    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = {};
     e.VersorgungsbeginnIndex = 0;
     e.GeburtsjahrIndex = 0;
     e.SonderVersorgung = {};
@@ -299,14 +299,14 @@ void Lohn::ruecksetzenNeueDatei() {
     auto& r = engine::lohnergebnisse();
     e.DVZahlart = 1;
     e.PauschsteuerAN = 1; // the employer does not take over the flat taxes
-    r.BAVBetrag = 0;
-    r.PauschalBasis = 0;
-    e.DirektVersBetrag = 0;
+    r.BAVBetrag = {};
+    r.PauschalBasis = {};
+    e.DirektVersBetrag = {};
     e.SVBruttoAbweichend = {};
     e.SVBruttoAbweichendAn = 0;
     e.NettoBeAbzuege = {};
     e.GeldvorteilWert = {};
-    r.SteuerfreiSumme = 0;
+    r.SteuerfreiSumme = {};
     st.Dateiname = QStringLiteral("Neue Datei");
     dw.Kopfzeile1.clear();
     dw.Kopfzeile2.clear();
@@ -437,7 +437,7 @@ void Lohn::ruecksetzenAbschluss() {
     e.MiniJobRegel = -1;
     e.GleitzoneRegel = -1;
     e.SteuerfreiBetrag = {};
-    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = 0;
+    e.SteuerfreiBAV = e.SteuerfreiDV = e.BAVSVFrei = e.SVFreiBetrag3 = {};
     schritt([&] {
         b.KVZusatzsatz = storage::Einstellungsdatei().dezimal(storage::ini::KVZusatzB);
         KVPLUSCmb.setText(platform::str(b.KVZusatzsatz));

@@ -40,16 +40,16 @@ void beitragAufteilen(float c) {
     const double vier = vierProzent();
     const double betrag = std::fabs(double(c));
     const double t = std::min(betrag, vier);
-    e.PKPauschalteil = 0;
+    e.PKPauschalteil = {};
     if (e.BAVWeg == 3 && y >= rules::jahr2005) {
-        e.SteuerfreiBAV = float(std::min(betrag, vier + rules::BAVZusatzbetrag(y, true, 0.0)));
+        e.SteuerfreiBAV = platform::CCur(std::min(betrag, vier + rules::BAVZusatzbetrag(y, true, 0.0)));
     } else if (e.BAVWeg == 3) {
-        e.SteuerfreiBAV = float(betrag);
-        e.PKPauschalteil = float(double(c) - t);
+        e.SteuerfreiBAV = platform::CCur(betrag);
+        e.PKPauschalteil = platform::CCur(double(c) - t);
     } else if (e.BAVWeg == 4) {
-        e.SteuerfreiBAV = float(t);
+        e.SteuerfreiBAV = platform::CCur(t);
     } else {
-        e.SteuerfreiBAV = float(betrag);
+        e.SteuerfreiBAV = platform::CCur(betrag);
     }
     e.NettoBeAbzuege[1] = -c;
 }
@@ -59,7 +59,7 @@ void beitragAufteilen(float c) {
 // Step 3 of every extrapolation: the case without the contribution, and its checks.
 bool Lohn::ukasseStarten() {
     auto& e = engine::lohneingaben();
-    e.SteuerfreiBAV = 0;
+    e.SteuerfreiBAV = {};
     e.NettoBeAbzuege[1] = 0;
     Lohnrechnen();
     const QString abbruch = QStringLiteral("Abbruch");
@@ -119,7 +119,7 @@ void Lohn::ukasseSuchen(double w) {
         if (umwidmung) {
             beitragAufteilen(c);
         } else {
-            e.SteuerfreiBAV = c;
+            e.SteuerfreiBAV = platform::CCur(double(c));
             e.NettoBeAbzuege[1] = -c;
         }
         platform::doEvents();
@@ -161,7 +161,7 @@ void Lohn::mnuukasse_Click(int index) {
         const double w = UmwidmungBetrag;
         if (w > 0) {
             e.BAVWeg = UmwidmungWeg;
-            e.SteuerfreiBAV = float(w);
+            e.SteuerfreiBAV = platform::CCur(rules::Runden(w, 2));
             e.NettoBeAbzuege[1] = float(-w);
             ukasseSuchen(w);
         }
@@ -175,7 +175,7 @@ void Lohn::mnuukasse_Click(int index) {
         if (!ukasseStarten()) return;
         const auto w = ukasseErfragen(index);
         if (!w) return;
-        e.SteuerfreiBAV = float(*w);
+        e.SteuerfreiBAV = platform::CCur(*w);
         e.NettoBeAbzuege[1] = float(-*w);
         e.BAVWeg = index == 0 ? 1 : 2;
         e.SteuerfreiText = index == 0 ? QStringLiteral("davon steuerfrei für U-Kasse:")
@@ -260,8 +260,9 @@ void Lohn::umwidmungSchritte(const QString& q) {
         MsgBox(QStringLiteral("Der Anteil des Arbeitgebers an den VWL wird nun noch dem Beitrag (") + q +
                    QStringLiteral(")\rsowie dem Bruttolohn hinzugerechnet."),
                platform::vbExclamation, QStringLiteral("3. Schritt der Umwandlung von VWL in ") + q);
-        e.SteuerfreiBAV = float(rules::Runden(VWLAGVorUmwidmung.toDouble() + double(e.SteuerfreiBAV), 2));
-        e.NettoBeAbzuege[1] = -e.SteuerfreiBAV;
+        e.SteuerfreiBAV =
+            platform::CCur(rules::Runden(VWLAGVorUmwidmung.toDouble() + e.SteuerfreiBAV.toDouble(), 2));
+        e.NettoBeAbzuege[1] = float(-e.SteuerfreiBAV.toDouble());
         s.bruttoSetzen(platform::CCur(e.Bruttowert) + VWLAGVorUmwidmung, Bruttolauf::Weiterer);
         Lohnrechnen();
     }

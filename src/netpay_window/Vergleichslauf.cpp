@@ -101,7 +101,9 @@ bool EinmalzahlungAblehnen() {
 
 bool BAVEingetragenAblehnen() {
     const auto& e = engine::lohneingaben();
-    if (e.SteuerfreiBAV <= 0 && e.SteuerfreiDV <= 0 && e.NettoBeAbzuege[1] == 0) return false;
+    if (e.SteuerfreiBAV <= platform::Currency{} && e.SteuerfreiDV <= platform::Currency{} &&
+        e.NettoBeAbzuege[1] == 0)
+        return false;
     return ablehnen(QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
                                    "setzen!\rAusgangswerte nur ohne BAV möglich!"),
                     platform::vbCritical, Abbruch);
@@ -116,7 +118,7 @@ bool SVBruttoVorgabeAblehnen() {
 }
 
 bool DirektversicherungAblehnen() {
-    if (engine::lohnergebnisse().BAVBetrag <= 0) return false;
+    if (engine::lohnergebnisse().BAVBetrag <= platform::Currency{}) return false;
     return ablehnen(QStringLiteral("Bitte vor der Berechnung Direktversicherung entfernen!\r"
                                    "Ausgangswerte nur ohne Direktversicherung möglich!"),
                     platform::vbCritical, Abbruch);
@@ -197,7 +199,7 @@ template <class F> void mitDv40b(double v, F&& rechnen) {
     const auto grenze = e.Pauschal40bGrenze;
     const auto begrenzt = e.DVBegrenzt;
     const auto satz = jp.Pauschsteuersatz;
-    e.DirektVersBetrag = float(v);
+    e.DirektVersBetrag = platform::CCur(v);
     e.DVBegrenzt = 1;
     e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(rules::grundwerte().Rechenjahr);
     jp.Pauschsteuersatz = 20;
@@ -220,8 +222,8 @@ void Dv40bRechnen(double v) {
 
 void Dv40bAusBruttoRechnen(double v, double brutto) {
     auto& e = engine::lohneingaben();
-    e.SteuerfreiBAV = 0;
-    e.SteuerfreiDV = 0;
+    e.SteuerfreiBAV = {};
+    e.SteuerfreiDV = {};
     mitDv40b(v, [&] {
         e.BAVWeg = 0;
         e.DVZahlart = 0;
@@ -233,8 +235,8 @@ void Dv40bAusBruttoRechnen(double v, double brutto) {
 
 void AusDemNettoRechnen(double v, std::int16_t weg) {
     auto& e = engine::lohneingaben();
-    e.DirektVersBetrag = 0;
-    e.SteuerfreiBAV = float(v);
+    e.DirektVersBetrag = {};
+    e.SteuerfreiBAV = platform::CCur(v);
     e.NettoBeAbzuege[1] = float(-v);
     e.BAVWeg = weg;
     e.DVZahlart = 1;
@@ -243,7 +245,7 @@ void AusDemNettoRechnen(double v, std::int16_t weg) {
 
 void NettoReferenzRechnen(double v) {
     auto& e = engine::lohneingaben();
-    e.DirektVersBetrag = 0;
+    e.DirektVersBetrag = {};
     e.NettoBeAbzuege[1] = float(-v);
     lohnSteuerung().rechnen();
 }
@@ -252,17 +254,17 @@ void PensionskasseRechnen(double v, double aufstockung) {
     auto& e = engine::lohneingaben();
     const double vier = vierProzent();
     const double frei = std::min(v, vier + aufstockung);
-    e.DirektVersBetrag = 0;
+    e.DirektVersBetrag = {};
     if (rules::grundwerte().Rechenjahr < rules::jahr2005) {
-        e.SteuerfreiBAV = float(v);
-        e.PKPauschalteil = float(v - frei);
+        e.SteuerfreiBAV = platform::CCur(v);
+        e.PKPauschalteil = platform::CCur(v - frei);
     } else {
-        e.PKPauschalteil = 0;
-        e.SteuerfreiBAV = float(frei);
+        e.PKPauschalteil = {};
+        e.SteuerfreiBAV = platform::CCur(frei);
     }
-    e.BAVSVFrei = float(std::min(v, vier));
+    e.BAVSVFrei = platform::CCur(std::min(v, vier));
     e.BAVWeg = 3;
-    if (e.PKPauschalteil < 0.01f) e.PKPauschalteil = 0;
+    if (e.PKPauschalteil < platform::CCur(0.01)) e.PKPauschalteil = {};
     e.NettoBeAbzuege[1] = float(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
@@ -271,11 +273,11 @@ void PensionskasseRechnen(double v, double aufstockung) {
 void PensionsfondsRechnen(double v) {
     auto& e = engine::lohneingaben();
     const double frei = std::min(v, vierProzent());
-    e.DirektVersBetrag = 0;
-    e.PKPauschalteil = 0;
+    e.DirektVersBetrag = {};
+    e.PKPauschalteil = {};
     e.BAVWeg = 4;
-    e.SteuerfreiBAV = float(frei);
-    e.BAVSVFrei = float(frei);
+    e.SteuerfreiBAV = platform::CCur(frei);
+    e.BAVSVFrei = platform::CCur(frei);
     e.NettoBeAbzuege[1] = float(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();

@@ -244,13 +244,13 @@ void Lauf::einrichtenArbeitswerte() {
     // 8, 9
     altBAVTeile();
     if (f.AltBAVArt == 0) {
-        e.DirektVersBetrag = float(f.AltBAVBetrag.toDouble());
+        e.DirektVersBetrag = f.AltBAVBetrag;
         rules::jahreseingaben().DV363 = 0;
         rules::jahresparameter().Pauschsteuersatz = std::int16_t(f.AltBAVPauschAN * 20);
         e.PauschsteuerAN = f.AltBAVPauschAN;
     } else {
         // None left from an old direct insurance of the case before.
-        e.DirektVersBetrag = 0;
+        e.DirektVersBetrag = {};
         rules::jahreseingaben().DV363 = 1;
         e.PauschsteuerAN = 1;
     }

@@ -119,13 +119,13 @@ void BAV::uebernehmen() {
             op.SteuerFrei2.setText(zahlText(ax));
             op.SVFrei2.setText(zahlText(ax));
             e.BAVWeg = 1;
-            e.PKPauschalteil = 0;
+            e.PKPauschalteil = {};
             op.SVFrei2.setText(zahlText(C >= ax ? ax : C));
         } else if (route == 1) {
             op.SteuerFrei2.setText(zahlText(ax));
             op.SVFrei2.setText(zahlText(ax));
             e.BAVWeg = 2;
-            e.PKPauschalteil = 0;
+            e.PKPauschalteil = {};
         } else if (route == 2) {
             double E = 0;
             if (Y > 104)
@@ -139,13 +139,13 @@ void BAV::uebernehmen() {
                 K = C + E >= ax ? x : C + E;
             op.SteuerFrei2.setText(zahlText(Y > 104 ? std::fabs(K) : ax));
             e.BAVWeg = 3;
-            e.PKPauschalteil = Y > 104 ? 0.0f : float(x - K);
+            e.PKPauschalteil = Y > 104 ? platform::Currency{} : platform::CCur(x - K);
             op.SVFrei2.setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : zahlText(C >= ax ? ax : C));
         } else if (route == 3) {
             const double K = C >= ax ? x : C;
             op.SteuerFrei2.setText(zahlText(std::fabs(K)));
             e.BAVWeg = 4;
-            e.PKPauschalteil = 0;
+            e.PKPauschalteil = {};
         }
         if (route == 0) {
             const double brutto = e.Bruttowert;

@@ -352,7 +352,7 @@ private:
         float pvAlt = 0, rvAlt = 0, avAlt = 0;
         std::int16_t kvKreisAlt = 0, rvKreisAlt = 0;
         platform::Currency steuerfreiBetragAlt{};
-        float steuerfreiBAVAlt = 0, steuerfreiDVAlt = 0, bavSVFreiAlt = 0, svFrei3Alt = 0;
+        platform::Currency steuerfreiBAVAlt{}, steuerfreiDVAlt{}, bavSVFreiAlt{}, svFrei3Alt{};
         std::int16_t dvZahlartAlt = 0;
         float freiKVAlt = 0, kvErstAlt = 0, freiPVAlt = 0, pvErstAlt = 0;
         float landAlt = 0;

@@ -273,8 +273,8 @@ void Op::DVanpasser() {
             T2 = A > L ? L : A;
         }
         SteuerFrei2.setText(betragText(Y < rules::jahr2005 && e.BAVWeg == 3 ? std::fabs(A) : std::fabs(T2)));
-        e.PKPauschalteil = Y >= rules::jahr2005 ? 0.0f : float(A - T2);
-        if (e.BAVWeg == 4) e.PKPauschalteil = 0;
+        e.PKPauschalteil = Y >= rules::jahr2005 ? platform::Currency{} : platform::CCur(A - T2);
+        if (e.BAVWeg == 4) e.PKPauschalteil = {};
         const float W = float(A > vierGanz ? vierGanz : A);
         SVFrei2.setText(e.PKPFNurSteuerfrei != 0 ? QStringLiteral("0") : betragText(std::fabs(double(W))));
 
@@ -288,7 +288,7 @@ void Op::DVanpasser() {
         SVFrei2.setText(betragText(std::fabs(double(W))));
     }
 
-    if (e.SteuerfreiBAV == 0) e.BAVSVFrei = 0;
+    if (e.SteuerfreiBAV == platform::Currency{}) e.BAVSVFrei = {};
 }
 
 QString Op::Befehl3Hinweis(int index) const {

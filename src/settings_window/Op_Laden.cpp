@@ -107,7 +107,7 @@ void Op::ladenBAVNachJahr(Beiseite& b) {
     if (g.Rechenjahr < rules::jahr2005 && e.BAVWeg >= 1 &&
         platform::CCur(std::fabs(double(e.NettoBeAbzuege[1]))) == e.SteuerfreiBetrag) {
         SteuerFrei.setText(QStringLiteral("0"));
-        e.SteuerfreiBAV = float(e.SteuerfreiBetrag.toDouble());
+        e.SteuerfreiBAV = e.SteuerfreiBetrag;
         e.SteuerfreiBetrag = {};
         SteuerFrei2.setText(zahlText(e.SteuerfreiBAV));
     } else {

@@ -189,10 +189,10 @@ bool Op::speichernZweiterTeil() {
     e.NettoAbzug2Text = BenennungAbzug[1].text();
     e.NettoAbzug3Text = BenennungAbzug[2].text();
     e.SVBruttoAbweichend = zahlC(SVbrutto.text());
-    e.DirektVersBetrag = zahlF(DirektVers.text());
+    e.DirektVersBetrag = zahlC(DirektVers.text());
 
     // C7
-    if (e.Einmalzahlung.toDouble() < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
+    if (e.Einmalzahlung < e.DirektVersBetrag && e.DVZahlart == 0 && je.DV363 == 1) {
         ablehnen(QStringLiteral("Einmalzahlung reicht für Zahlung in Direktversicherung nicht aus, bitte "
                                 "korrigieren!"));
         return false;
@@ -211,8 +211,8 @@ void Op::speichernUndSchliessen() {
 
     // S3
     r.BAVBetrag = e.DirektVersBetrag;
-    if (e.DVBegrenzt == 1 && e.DirektVersBetrag > float(e.Pauschal40bGrenze))
-        r.BAVBetrag = float(e.Pauschal40bGrenze);
+    if (e.DVBegrenzt == 1 && e.DirektVersBetrag > platform::Currency::fromUnits(e.Pauschal40bGrenze))
+        r.BAVBetrag = platform::Currency::fromUnits(e.Pauschal40bGrenze);
     netpay_window::Lohn& l = lohn();
     e.GeldvorteilWert = zahlC(GeldVorteil.text());
     l.VorteilsGeld.setCaption(rules::BetragFormat(double(e.GeldvorteilWert)));
@@ -263,10 +263,10 @@ void Op::speichernUndSchliessen() {
     bw.FreiPVBeitrag = zahlF(FreiPflege.text());
     bw.PVErstattung = zahlF(ErstPflege.text());
     e.SteuerfreiBetrag = zahlC(SteuerFrei.text());
-    e.SteuerfreiBAV = zahlF(SteuerFrei2.text());
-    e.SteuerfreiDV = zahlF(Steuerfrei3.text());
-    e.BAVSVFrei = zahlF(SVFrei2.text());
-    e.SVFreiBetrag3 = zahlF(SVFrei3.text());
+    e.SteuerfreiBAV = zahlC(SteuerFrei2.text());
+    e.SteuerfreiDV = zahlC(Steuerfrei3.text());
+    e.BAVSVFrei = zahlC(SVFrei2.text());
+    e.SVFreiBetrag3 = zahlC(SVFrei3.text());
     r.InsolvenzUmlagesatz =
         float(double(engine::InsolvenzUmlagesatzDesJahres(std::int16_t(Y))) * (1 - e.InsolvenzFrei));
     healthRateToLohn();

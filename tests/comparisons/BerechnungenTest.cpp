@@ -200,15 +200,15 @@ TEST_F(BerechnungenTest, ExtrapolationFromANetWaiver) {
     EXPECT_FALSE(zeigt([&] { lohn->mnugenion_Click(); }));
 
     auto& e = engine::lohneingaben();
-    e.DirektVersBetrag = 300;
+    e.DirektVersBetrag = platform::CCur(300);
     e.DVBegrenzt = 1;
     steuerung->rechnen();
-    ASSERT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
+    ASSERT_EQ(engine::lohnergebnisse().BAVBetrag, platform::CCur(146));
     const Fallstand mitDV;
     dialoge->answerText(QStringLiteral("100"));
     ASSERT_TRUE(zeigt([&] { lohn->mnugenion_Click(); }));
     mitDV.pruefen(BAVFlags);
-    EXPECT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
+    EXPECT_EQ(engine::lohnergebnisse().BAVBetrag, platform::CCur(146));
 }
 
 // The statistics: with the pay index 1992 runs 1 955,83 DM (1 000 €), 2002
@@ -308,8 +308,8 @@ TEST_F(BerechnungenTest, UKasseAndLazExtrapolation) {
         const auto& e = engine::lohneingaben();
         EXPECT_NEAR(engine::lohnergebnisse().NettoWert, wert(vorher.netto) - 100, 0.01);
         EXPECT_EQ(e.BAVWeg, index == 0 ? 1 : 2);
-        EXPECT_EQ(e.NettoBeAbzuege[1], -e.SteuerfreiBAV);
-        EXPECT_GT(e.SteuerfreiBAV, 150);
+        EXPECT_EQ(e.NettoBeAbzuege[1], float(-e.SteuerfreiBAV.toDouble()));
+        EXPECT_GT(e.SteuerfreiBAV, platform::CCur(150));
         EXPECT_EQ(e.NettoAbzug2Text, index == 0 ? QStringLiteral("Zahlung in U-Kasse:")
                                                 : QStringLiteral("Zahlung auf LAZ-Konto:"));
         const auto m = dialoge->messages();
@@ -321,7 +321,7 @@ TEST_F(BerechnungenTest, UKasseAndLazExtrapolation) {
         vorher.pruefen({"SteuerfreiBAV", "NettoBeAbzuege1", "BAVWeg", "Texte", "Netto", "BAVNurSteuerfrei",
                         "PKPFNurSteuerfrei"});
         steuerung->rechnen();
-        engine::lohneingaben().SteuerfreiBAV = 0;
+        engine::lohneingaben().SteuerfreiBAV = platform::CCur(0);
         engine::lohneingaben().NettoBeAbzuege[1] = 0;
         engine::lohneingaben().BAVWeg = 0;
         dialoge.reset();
@@ -354,7 +354,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
         e.VLUeberweisung = platform::Currency::fromUnits(40);
         e.VLArbeitgeberanteil = platform::CCur(u.anteil);
         e.VWLEnthalten = u.enthalten;
-        e.SteuerfreiBAV = 0;
+        e.SteuerfreiBAV = platform::CCur(0);
         e.NettoBeAbzuege[1] = 0;
         e.BAVWeg = 0;
         steuerung->rechnen();
@@ -367,7 +367,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
         EXPECT_EQ(e.Bruttowert, u.bruttoNachher);
         EXPECT_NEAR(engine::lohnergebnisse().NettoWert, netto, 0.011);
         if (u.item != 2) {
-            EXPECT_EQ(e.NettoBeAbzuege[1], -e.SteuerfreiBAV);
+            EXPECT_EQ(e.NettoBeAbzuege[1], float(-e.SteuerfreiBAV.toDouble()));
         }
         const std::int16_t wege[] = {1, 3, 4, 3};
         EXPECT_EQ(e.BAVWeg, wege[u.item]);
@@ -382,7 +382,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
     fall({});
     engine::lohneingaben().VLUeberweisung = {};
     engine::lohneingaben().NettoBeAbzuege[1] = 0;
-    engine::lohneingaben().SteuerfreiBAV = 0;
+    engine::lohneingaben().SteuerfreiBAV = platform::CCur(0);
     steuerung->rechnen();
     const Fallstand vorher;
     dialoge->answer(platform::vbNo);

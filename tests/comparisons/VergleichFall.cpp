@@ -35,7 +35,7 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         }
     };
     using L = engine::Lohneingaben;
-    const std::pair<const char*, float L::*> floats[] = {
+    const std::pair<const char*, platform::Currency L::*> betraege[] = {
         {"DirektVersBetrag", &L::DirektVersBetrag},
         {"PKPauschalteil", &L::PKPauschalteil},
         {"SteuerfreiBAV", &L::SteuerfreiBAV},
@@ -43,9 +43,11 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
         {"BAVSVFrei", &L::BAVSVFrei},
         {"SVFreiBetrag3", &L::SVFreiBetrag3},
         {"AGZuschussBAV", &L::AGZuschussBAV},
+        {"VLUeberweisung", &L::VLUeberweisung},
+        {"VLArbeitgeberanteil", &L::VLArbeitgeberanteil},
     };
-    for (const auto& [name, feld] : floats)
-        gleich(name, double(e.*feld), double(jetzt.*feld));
+    for (const auto& [name, feld] : betraege)
+        gleich(name, (e.*feld).toDouble(), (jetzt.*feld).toDouble());
     const std::pair<const char*, std::int16_t L::*> kurz[] = {
         {"DVZahlart", &L::DVZahlart},
         {"DVBegrenzt", &L::DVBegrenzt},

@@ -50,7 +50,7 @@ TEST_F(VornachmitVWLTest, Fall2025ColumnsPerRoute) {
     // the window shows the before column and the amount
     EXPECT_EQ(v().Vergleichsbetrag, 200);
     EXPECT_EQ(v().VergleichAnlagebetrag, 200);
-    EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, 0);
+    EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, platform::CCur(0));
 }
 
 // Above the tax-free limit: from 2005 the Pensionskasse is tax-free up to
@@ -140,7 +140,7 @@ TEST_F(VornachmitVWLTest, AmountZeroAndAmountAgainstTheSubsidy) {
     ASSERT_TRUE(vergleichen([](Vornach2& f) {
         // the VWL share contained in the gross follows the subsidy
         EXPECT_EQ(f.AGZUBAV.caption(), QStringLiteral("50,00  € +0,00"));
-        EXPECT_FLOAT_EQ(engine::lohneingaben().AGZuschussBAV, 50.0f);
+        EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, platform::CCur(50.0));
     }));
     const auto m = dialoge->messages();
     ASSERT_EQ(m.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(VornachmitVWLTest, AmountZeroAndAmountAgainstTheSubsidy) {
               QStringLiteral("Der gesamte Anlagebetrag in Höhe von 49,99  € ist geringer\rals der "
                              "AG-Zuschuss zur BAV in Höhe von 50,00  €.\rDies führt zu keiner sinnvollen "
                              "Berechnung.\rBitte korrigieren Sie den Anlagebetrag!"));
-    EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, 0);
+    EXPECT_EQ(engine::lohneingaben().AGZuschussBAV, platform::CCur(0));
     // the subsidy is paid on top of the gross: the after gross is 4 050
     EXPECT_EQ(spalten().KrankBei[WegUKasse], QStringLiteral("342,00  €"));
 }
@@ -163,7 +163,8 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
     };
     auto& e = engine::lohneingaben();
     const Ablehnung faelle[] = {
-        {[&] { e.SteuerfreiDV = 10; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
+        {[&] { e.SteuerfreiDV = platform::CCur(10); }, "Abbruch",
+         "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] { e.NettoBeAbzuege[1] = -5; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] {
              e.SVBruttoAbweichend = platform::CCur(100);
@@ -199,7 +200,7 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
     EXPECT_FALSE(vergleichen());
     dialoge->answerText(QStringLiteral("0")).cancel();
     EXPECT_FALSE(vergleichen());
-    EXPECT_EQ(e.AGZuschussBAV, 0);
+    EXPECT_EQ(e.AGZuschussBAV, platform::CCur(0));
     EXPECT_EQ(e.BAVNurSteuerfrei, 1);
 }
 
@@ -303,9 +304,9 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
     netpay_window::lohnstartwerte().FolgejahrAbfrage = -1;
     fall({.jahr = 2020, .monat = 3, .brutto = 3456.78, .kvSatz = 14.6f, .kvZusatz = 1.1f});
     auto& e = engine::lohneingaben();
-    e.PKPauschalteil = 50;
-    e.BAVSVFrei = 30;
-    e.SVFreiBetrag3 = 20;
+    e.PKPauschalteil = platform::CCur(50);
+    e.BAVSVFrei = platform::CCur(30);
+    e.SVFreiBetrag3 = platform::CCur(20);
     e.ZusageNach2004 = 1;
     e.DVBegrenzt = 1;
     e.Pauschal40bGrenze = 100;
@@ -326,11 +327,11 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
         .answerText(QStringLiteral("300"));
     ASSERT_TRUE(vergleichen());
 
-    struct FloatFeld {
+    struct BetragFeld {
         const char* name;
-        float engine::Lohneingaben::*feld;
+        platform::Currency engine::Lohneingaben::*feld;
     };
-    const FloatFeld floats[] = {
+    const BetragFeld betraege[] = {
         {"DirektVersBetrag", &engine::Lohneingaben::DirektVersBetrag},
         {"PKPauschalteil", &engine::Lohneingaben::PKPauschalteil},
         {"SteuerfreiBAV", &engine::Lohneingaben::SteuerfreiBAV},
@@ -338,7 +339,7 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
         {"BAVSVFrei", &engine::Lohneingaben::BAVSVFrei},
         {"SVFreiBetrag3", &engine::Lohneingaben::SVFreiBetrag3},
     };
-    for (const FloatFeld& f : floats)
+    for (const BetragFeld& f : betraege)
         EXPECT_EQ(e.*f.feld, vorher.*f.feld) << f.name;
     EXPECT_EQ(e.SteuerfreiBetrag, vorher.SteuerfreiBetrag);
     EXPECT_EQ(e.Einmalzahlung, vorher.Einmalzahlung);
@@ -363,7 +364,7 @@ TEST_F(VornachmitVWLTest, CaseIsPutBackAsItWas) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(e.NettoBeAbzuege[i], vorher.NettoBeAbzuege[i]) << i;
     EXPECT_EQ(e.Bruttowert, vorher.Bruttowert);
-    EXPECT_EQ(e.AGZuschussBAV, 0);
+    EXPECT_EQ(e.AGZuschussBAV, platform::CCur(0));
     EXPECT_EQ(e.BAVNurSteuerfrei, 1);
     EXPECT_EQ(e.PKPFNurSteuerfrei, 0);
     EXPECT_EQ(rules::jahreseingaben().DV363, 0);

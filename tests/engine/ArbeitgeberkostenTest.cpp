@@ -167,7 +167,7 @@ TEST_F(AGTest, SharesOnAOneOffPayment) {
 
     // a direct insurance paid out of it is taken off first
     lohneingaben().DVZahlart = 0;
-    lohnergebnisse().BAVBetrag = 100;
+    lohnergebnisse().BAVBetrag = platform::CCur(100);
     stufe(3000);
     EXPECT_NEAR(r.AGEinmalRV, 83.70, 1e-4);
 }
@@ -371,9 +371,9 @@ TEST_F(AGTest, AccidentInsuranceBase) {
     auto& e = lohneingaben();
     e.BGSatz = 1.5;
     e.SteuerfreiBetrag = platform::CCur(100);
-    e.SteuerfreiBAV = 200;
-    e.SteuerfreiDV = 50;
-    lohnergebnisse().SteuerfreiSumme = 350;
+    e.SteuerfreiBAV = platform::CCur(200);
+    e.SteuerfreiDV = platform::CCur(50);
+    lohnergebnisse().SteuerfreiSumme = platform::CCur(350);
     stufe(3000);
     EXPECT_NEAR(lohnergebnisse().BGBeitrag, 50.25, 1e-9); // (3000 + 350) x 1.5 %
     e.PKPFNurSteuerfrei = 1;

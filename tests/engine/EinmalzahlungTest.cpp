@@ -105,7 +105,7 @@ TEST_F(EinmalStufe, DirectInsurancePaidOutOfThePaymentIsTakenOffFirst) {
     auto& e = lohneingaben();
     e.Einmalzahlung = platform::CCur(1000);
     e.DVZahlart = 0;
-    lohnergebnisse().BAVBetrag = 100;
+    lohnergebnisse().BAVBetrag = platform::CCur(100);
     EinmalSVStufe();
     EXPECT_FLOAT_EQ(lohnergebnisse().EinmalSVpflichtigRV, 900);
     EXPECT_NEAR(lohnergebnisse().EinmalRVBeitrag, 83.70, 1e-4);
@@ -119,7 +119,7 @@ TEST_F(EinmalStufe, DirectInsuranceLargerThanThePaymentOwesNothing) {
     auto& e = lohneingaben();
     e.Einmalzahlung = platform::CCur(100);
     e.DVZahlart = 0;
-    lohnergebnisse().BAVBetrag = 300;
+    lohnergebnisse().BAVBetrag = platform::CCur(300);
     EinmalSVStufe();
     const auto& r = lohnergebnisse();
     EXPECT_EQ(r.EinmalRVBeitrag, 0);

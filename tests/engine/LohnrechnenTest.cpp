@@ -99,11 +99,11 @@ TEST_F(Lohnrechnen, DirektversicherungBegrenztAufPauschalgrenze) {
         Fall f;
         f.jahr = z.jahr;
         setze(f);
-        lohneingaben().DirektVersBetrag = 200;
+        lohneingaben().DirektVersBetrag = platform::CCur(200);
         lohneingaben().DVBegrenzt = 1;
         lohneingaben().Pauschal40bGrenze = z.grenze;
         engine::Lohnrechnen();
-        EXPECT_FLOAT_EQ(lohnergebnisse().BAVBetrag, z.erwartet) << z.jahr << " " << z.grenze;
+        EXPECT_EQ(lohnergebnisse().BAVBetrag, platform::CCur(z.erwartet)) << z.jahr << " " << z.grenze;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(Lohnrechnen, PauschalversteuerteDirektversicherungImSteuerbrutto) {
         f.jahr = 2018;
         setze(f);
         auto& e = lohneingaben();
-        e.DirektVersBetrag = 180;
+        e.DirektVersBetrag = platform::CCur(180);
         e.DVZahlart = z.zahlart;
         e.DVBegrenzt = z.begrenzt;
         e.Pauschal40bGrenze = 146;
@@ -174,7 +174,7 @@ TEST_F(Lohnrechnen, PauschalsteuernDesArbeitnehmersNurBisMaerz1999) {
         f.monat = monat;
         setze(f);
         auto& e = lohneingaben();
-        e.DirektVersBetrag = 200;
+        e.DirektVersBetrag = platform::CCur(200);
         e.Pauschal40bGrenze = 284;
         e.PauschsteuerAN = 1;
         e.AlteMinijobRegeln = monat < 4 ? 1 : 0;
@@ -545,7 +545,7 @@ TEST_F(Lohnrechnen, DirektversicherungAusDemLohnMindertNetto) {
     const double ohne = lohnergebnisse().NettoWert;
     const double pkOhne = lohnergebnisse().Personalkostenwert;
     auto& e = lohneingaben();
-    e.DirektVersBetrag = 100;
+    e.DirektVersBetrag = platform::CCur(100);
     rules::jahreseingaben().DV363 = 1;
     e.DVZahlart = 0;
     engine::Lohnrechnen();
@@ -558,8 +558,8 @@ TEST_F(Lohnrechnen, PauschsteuerTraegtArbeitgeber) {
     Fall f;
     setze(f);
     auto& e = lohneingaben();
-    e.DirektVersBetrag = 100;
-    e.PKPauschalteil = 0;
+    e.DirektVersBetrag = platform::CCur(100);
+    e.PKPauschalteil = platform::CCur(0);
     e.PauschsteuerAN = 0;
     engine::Lohnrechnen();
     EXPECT_EQ(betrag(lohn->PauschAnz.caption()), 0.0);

@@ -427,11 +427,11 @@ TEST_P(BAVTeil, SVGross) {
     e.DVBegrenzt = static_cast<std::int16_t>(f.dvBegrenzt);
     e.BAVNurSteuerfrei = static_cast<std::int16_t>(f.nurSteuerfrei);
     e.PKPFNurSteuerfrei = static_cast<std::int16_t>(f.pkpfNurSteuerfrei);
-    e.SteuerfreiBAV = f.steuerfreiBAV;
-    e.SteuerfreiDV = f.steuerfreiDV;
+    e.SteuerfreiBAV = platform::CCur(f.steuerfreiBAV);
+    e.SteuerfreiDV = platform::CCur(f.steuerfreiDV);
     e.NettoBeAbzuege[1] = f.nettoBAV;
-    e.AGZuschussBAV = f.zuschuss;
-    e.DirektVersBetrag = f.direktVers;
+    e.AGZuschussBAV = platform::CCur(f.zuschuss);
+    e.DirektVersBetrag = platform::CCur(f.direktVers);
     e.Pauschal40bGrenze = 146;
     lohn(3000);
     SozialversicherungAN();
@@ -471,8 +471,8 @@ TEST_F(SVTest, KnappschaftMembersLimitIsTheGeneralWestCeiling) {
         rules::jahreseingaben().DV363 = 1;
         e.DVZahlart = 1;
         e.DVBegrenzt = 1;
-        e.SteuerfreiDV = 500;
-        e.DirektVersBetrag = 500;
+        e.SteuerfreiDV = platform::CCur(500);
+        e.DirektVersBetrag = platform::CCur(500);
         lohn(3000);
         SozialversicherungAN();
         // SV-free 302 of the 500 tax-free: 198 stay liable
@@ -497,10 +497,10 @@ TEST_F(SVTest, DifferingSVGrossReplacesEverything) {
     e.SVBruttoAbweichendAn = 1;
     e.SVBruttoAbweichend = platform::CCur(2500);
     e.BAVWeg = 1;
-    e.SteuerfreiBAV = 400;
+    e.SteuerfreiBAV = platform::CCur(400);
     e.NettoBeAbzuege[1] = -400;
     e.DVBegrenzt = 1;
-    e.DirektVersBetrag = 300;
+    e.DirektVersBetrag = platform::CCur(300);
     lohn(3000);
     SozialversicherungAN();
     EXPECT_DOUBLE_EQ(sv(), 2500);

@@ -241,7 +241,7 @@ TEST_F(LohnAbgaben, MiniJobLimit) {
 TEST_F(LohnAbgaben, FlatTaxesByHowTheDirectInsuranceIsPaid) {
     for (int zahlart : {0, 1}) {
         fall(2004, 11, 1000);
-        e.DirektVersBetrag = 100;
+        e.DirektVersBetrag = platform::CCur(100);
         e.PauschsteuerAN = 1;
         e.DVZahlart = std::int16_t(zahlart);
         e.Einmalzahlung = platform::Currency::fromUnits(zahlart == 0 ? 1200 : 0);

@@ -495,6 +495,44 @@ TEST_F(LohnDatei, CareInsuranceChildrenSurviveSaveAndOpen) {
     }
 }
 
+// The file keeps the pension amounts as singles; opened again they are the
+// cents that were saved, not the single's nearest value (1234,56 was
+// 1234,5601 as a single). The tax- and SV-free parts of a direct insurance
+// paid out of the pay are worked out again from its amount on opening.
+TEST_F(LohnDatei, PensionAmountsWithCentsSurviveSaveAndOpen) {
+    using L = engine::Lohneingaben;
+    struct Feld {
+        const char* name;
+        platform::Currency L::*feld;
+        double betrag;
+    };
+    const Feld felder[] = {
+        {"DirektVersBetrag", &L::DirektVersBetrag, 1024.06},
+        {"SteuerfreiBAV", &L::SteuerfreiBAV, 1234.56},
+        {"BAVSVFrei", &L::BAVSVFrei, 3333.31},
+    };
+    lohn->Option3D1[124 - 92].setValue(true);
+    lohn->GeldEingabe.setValue(9000);
+    auto& e = engine::lohneingaben();
+    for (const Feld& f : felder)
+        e.*f.feld = platform::CCur(f.betrag);
+    e.DVZahlart = 1;
+    e.DVBegrenzt = 0;
+    e.BAVNurSteuerfrei = 0;
+    rules::jahreseingaben().DV363 = 1;
+    e.ProfilGeaendert = 1;
+    const QString datei = pfad(QStringLiteral("bav.ein"));
+    speichernUnter(datei);
+    lohn->mnuDat_Click(Neu);
+    for (const Feld& f : felder)
+        ASSERT_EQ(e.*f.feld, platform::Currency{}) << f.name;
+    oeffnen(datei);
+    for (const Feld& f : felder)
+        EXPECT_EQ(e.*f.feld, platform::CCur(f.betrag)) << f.name;
+    EXPECT_EQ(e.SteuerfreiDV, platform::CCur(1024.06));
+    EXPECT_EQ(e.SVFreiBetrag3, platform::CCur(1024.06));
+}
+
 } // namespace
 
 namespace {
@@ -550,7 +588,7 @@ TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
         QStringList z{QString::fromLatin1(bild()), lohn->caption()};
         for (platform::Control* c : lohn->controls())
             if (auto* p = dynamic_cast<platform::Panel3D*>(c)) z << p->caption();
-        z << QString::number(engine::lohneingaben().PKPauschalteil);
+        z << QString::number(engine::lohneingaben().PKPauschalteil.toDouble());
         return z;
     };
     lohn->mnuDat_Click(Neu);

@@ -114,15 +114,15 @@ TEST_F(LohnJahr, CompanyPensionEntering2005GetsItsSVFreePart) {
         jahr(2004);
         auto& e = engine::lohneingaben();
         e.BAVWeg = f.weg;
-        e.SteuerfreiBAV = f.steuerfrei;
-        e.BAVSVFrei = -1;
+        e.SteuerfreiBAV = platform::CCur(f.steuerfrei);
+        e.BAVSVFrei = platform::CCur(-1);
         rules::jahreseingaben().Knappschaft = f.knappschaft;
         jahr(2005);
-        EXPECT_FLOAT_EQ(e.BAVSVFrei, f.svFrei);
+        EXPECT_EQ(e.BAVSVFrei, platform::CCur(f.svFrei));
         // The same year again runs nothing of this.
-        e.BAVSVFrei = -1;
+        e.BAVSVFrei = platform::CCur(-1);
         lohn->Option3D1_Click(2005 - 1992, -1);
-        EXPECT_FLOAT_EQ(e.BAVSVFrei, -1);
+        EXPECT_EQ(e.BAVSVFrei, platform::CCur(-1));
         e.BAVWeg = 0;
         rules::jahreseingaben().Knappschaft = 0;
     }
@@ -190,12 +190,12 @@ TEST_F(LohnJahr, TaxFreeDirectInsuranceOfKnappschaftMembersUsesTheGeneralCeiling
     e.DVZahlart = 1;
     e.DVBegrenzt = 1;
     e.BAVNurSteuerfrei = 0;
-    e.DirektVersBetrag = 2000;
+    e.DirektVersBetrag = platform::CCur(2000);
     jahr(2025);
     // 2025: general ceiling 8050 a month, 4 % = 322 free of contributions,
     // 8 % = 644 free of tax; the Knappschaft ceiling (9900) plays no part.
-    EXPECT_FLOAT_EQ(e.SVFreiBetrag3, 322);
-    EXPECT_FLOAT_EQ(e.SteuerfreiDV, 644);
+    EXPECT_EQ(e.SVFreiBetrag3, platform::CCur(322));
+    EXPECT_EQ(e.SteuerfreiDV, platform::CCur(644));
 }
 
 TEST_F(LohnJahr, HealthRateOfPensionersIn2009) {
@@ -215,21 +215,21 @@ TEST_F(LohnJahr, ConvertsEveryAmountOfTheCaseAtTheCurrencyBorder) {
     jahr(2002);
     brutto(3000);
     e.SteuerfreiBetrag = platform::CCur(100);
-    e.SteuerfreiBAV = 200;
+    e.SteuerfreiBAV = platform::CCur(200);
     e.KammerAb = 300;
     e.KammerMax = 10;
     e.JanuarVersorgung = platform::CCur(1000);
     e.SonderVersorgung = platform::CCur(2000);
     jahr(2001);
     EXPECT_EQ(e.SteuerfreiBetrag, platform::CCur(195.58));
-    EXPECT_FLOAT_EQ(e.SteuerfreiBAV, 391.17f);
+    EXPECT_EQ(e.SteuerfreiBAV, platform::CCur(391.17));
     EXPECT_FLOAT_EQ(e.KammerAb, 586.75f);
     EXPECT_FLOAT_EQ(e.KammerMax, 19.56f);
     EXPECT_EQ(e.JanuarVersorgung, platform::CCur(1955.83));
     EXPECT_EQ(e.SonderVersorgung, platform::CCur(3911.66));
     jahr(2002);
     EXPECT_EQ(e.SteuerfreiBetrag, platform::CCur(100));
-    EXPECT_FLOAT_EQ(e.SteuerfreiBAV, 200);
+    EXPECT_EQ(e.SteuerfreiBAV, platform::CCur(200));
     EXPECT_FLOAT_EQ(e.KammerAb, 300);
     EXPECT_FLOAT_EQ(e.KammerMax, 10);
     EXPECT_EQ(e.JanuarVersorgung, platform::CCur(1000));

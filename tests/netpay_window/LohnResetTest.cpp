@@ -54,7 +54,7 @@ protected:
         lohn->GeldEingabe.setValue(4321);
         lohn->Steuerklasse[5].setValue(true);
         e.BAVWeg = 3;
-        e.DirektVersBetrag = 100;
+        e.DirektVersBetrag = platform::CCur(100);
         e.Einmalzahlung = platform::CCur(500);
         e.SVFreiModus = 2;
         e.NettoBeAbzuege = {10, 20, 30};
@@ -97,7 +97,7 @@ TEST_F(LohnReset, LeavesTheStateOfANewFile) {
         {"SVFreiModus", double(e.SVFreiModus), 0},
         {"Einmalzahlung", e.Einmalzahlung.toDouble(), 0},
         {"BAVWeg", double(e.BAVWeg), 0},
-        {"DirektVersBetrag", e.DirektVersBetrag, 0},
+        {"DirektVersBetrag", e.DirektVersBetrag.toDouble(), 0},
         {"NettoBeAbzuege(2)", e.NettoBeAbzuege[2], 0},
         {"DVBegrenzt", double(e.DVBegrenzt), 1},
         {"DV363", double(je.DV363), 1},

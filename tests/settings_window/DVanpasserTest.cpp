@@ -34,7 +34,7 @@ TEST_F(OpFall, Pensionskasse2004) {
     op.DVanpasser();
     EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
     EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("206"));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
+    EXPECT_EQ(engine::lohneingaben().PKPauschalteil, platform::CCur(94));
 }
 
 TEST_F(OpFall, DirektversicherungNach363Vor2004WirdZurueckgesetzt) {
@@ -79,7 +79,7 @@ TEST_P(OpPensionskasse2005, GrenzenUndSummenpruefung) {
     EXPECT_EQ(op.SteuerFrei2.text(), QString::fromUtf8(p.frei2));
     EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("208"));
     EXPECT_EQ(op.Steuerfrei3.text(), QString::fromUtf8(p.frei3));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 0);
+    EXPECT_EQ(engine::lohneingaben().PKPauschalteil, platform::CCur(0));
     int summen = 0;
     for (const auto& m : d.messages())
         if (m.title == QStringLiteral("Unzulässige Werte!")) ++summen;
@@ -178,8 +178,8 @@ TEST_F(OpFall, DialogUnterstuetzungskasse) {
     EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[1], -300);
     // Closing stores the tax-free and SV-free amounts of the route.
     op.Befehl1.click();
-    EXPECT_FLOAT_EQ(engine::lohneingaben().SteuerfreiBAV, 300);
-    EXPECT_FLOAT_EQ(engine::lohneingaben().BAVSVFrei, 220);
+    EXPECT_EQ(engine::lohneingaben().SteuerfreiBAV, platform::CCur(300));
+    EXPECT_EQ(engine::lohneingaben().BAVSVFrei, platform::CCur(220));
 }
 
 TEST_F(OpFall, DialogPensionskasse2004UndZuruecksetzen) {
@@ -189,7 +189,7 @@ TEST_F(OpFall, DialogPensionskasse2004UndZuruecksetzen) {
     op.Befehl3_Click(2);
     EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
     EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("206"));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().PKPauschalteil, 94);
+    EXPECT_EQ(engine::lohneingaben().PKPauschalteil, platform::CCur(94));
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 3);
 
     dialogAntwort(QString());

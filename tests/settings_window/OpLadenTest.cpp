@@ -167,11 +167,11 @@ TEST_F(OpFall, SteuerfreiBetragWandertVor2005InDieBAVSpalte) {
         Op& op = laden();
         if (y == 104) {
             EXPECT_EQ(e.SteuerfreiBetrag, platform::Currency{});
-            EXPECT_EQ(e.SteuerfreiBAV, 100);
+            EXPECT_EQ(e.SteuerfreiBAV, platform::CCur(100));
             EXPECT_EQ(op.SteuerFrei.text(), QStringLiteral("0"));
         } else {
             EXPECT_EQ(e.SteuerfreiBetrag, platform::CCur(100));
-            EXPECT_EQ(e.SteuerfreiBAV, 0);
+            EXPECT_EQ(e.SteuerfreiBAV, platform::CCur(0));
         }
         entladen();
     }
@@ -181,10 +181,10 @@ TEST_F(OpFall, LadungLaesstSteuerUndSVfreieBetraegeUndRoteFreiCheck) {
     auto& e = engine::lohneingaben();
     rules::jahreseingaben().DV363 = 1;
     e.DVZahlart = 1;
-    e.SteuerfreiDV = 300;
-    e.SVFreiBetrag3 = 10;
+    e.SteuerfreiDV = platform::CCur(300);
+    e.SVFreiBetrag3 = platform::CCur(10);
     e.BAVNurSteuerfrei = 1;
-    e.DirektVersBetrag = 500;
+    e.DirektVersBetrag = platform::CCur(500);
     Op& op = laden();
     EXPECT_EQ(op.Steuerfrei3.text(), QStringLiteral("300"));
     EXPECT_EQ(op.SVFrei3.text(), QStringLiteral("10"));

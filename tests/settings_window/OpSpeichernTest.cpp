@@ -3,6 +3,7 @@
 
 #include "engine/Lohnrechnen.h"
 #include "platform/Dialoge.h"
+#include "rules/Betragstexte.h"
 #include <ostream>
 
 using namespace xvktest;
@@ -75,6 +76,50 @@ TEST_F(OpFall, GrosseEinmalzahlungBehaeltIhrenCent) {
     EXPECT_EQ(lohn.Einmal[0].caption(), QStringLiteral("200000,01 +"));
     // The one-off tax is worked out on it: the panel shows a tax.
     EXPECT_GT(engine::lohnergebnisse().EinmalLohnsteuer, 0.0f);
+}
+
+// A tax-free amount typed with cents lowers the contribution gross by
+// exactly that much. As a single 1234,56 was 1234,5601, so a gross on a
+// half cent of a contribution lost that cent: 3766,00 x 1,25 % = 47,075 and
+// 3775,00 x 7,3 / 9,3 / 1,3 / 1,7 % all end on a half cent.
+TEST_F(OpFall, SteuerfreieBAVBetraegeMitCentsTreffenDieBeitraege) {
+    struct Fall {
+        int jahr;
+        platform::TextBox Op::*feld;
+        int euro, cent;
+        double kv, rv, av, pv, netto;
+    };
+    const Fall faelle[] = {
+        {119, &Op::SteuerFrei2, 5000, 56, 274.92, 350.24, 47.08, 57.43, 3605.11},
+        {119, &Op::Steuerfrei3, 5000, 56, 274.92, 350.24, 47.08, 57.43, 3605.11},
+        {124, &Op::SteuerFrei2, 5009, 56, 275.58, 351.08, 49.08, 64.18, 3753.39},
+        {124, &Op::Steuerfrei3, 5009, 56, 275.58, 351.08, 49.08, 64.18, 3753.39},
+    };
+    for (const Fall& f : faelle) {
+        frischerLohnzustand();
+        auto& lohn = platform::form<netpay_window::Lohn>();
+        rules::setLohnRegelAnzeige(&lohn);
+        jahr(f.jahr, 6);
+        rules::beitragswerte().KVSatz = 14.6f;
+        Op& op = laden();
+        (op.*f.feld).setText(QStringLiteral("1234,56"));
+        const std::string was = std::to_string(1900 + f.jahr) + " " + (op.*f.feld).name().toStdString();
+        schliessen(op);
+        auto& e = engine::lohneingaben();
+        EXPECT_EQ(e.SteuerfreiBAV + e.SteuerfreiDV, platform::CCur(1234.56)) << was;
+        e.Bruttowert = f.euro + f.cent / 100.0;
+        lohn.GeldEingabe.setValue(f.euro);
+        lohn.PfgEingabe.setValue(f.cent);
+        engine::Lohnrechnen();
+        EXPECT_EQ(engine::lohnergebnisse().SVBruttoMonat,
+                  platform::CCur(f.euro + f.cent / 100.0) - platform::CCur(1234.56))
+            << was;
+        EXPECT_EQ(lohn.KrankBei.caption(), rules::BetragFormat(f.kv)) << was;
+        EXPECT_EQ(lohn.RentBei.caption(), rules::BetragFormat(f.rv)) << was;
+        EXPECT_EQ(lohn.ArbeitslosBei.caption(), rules::BetragFormat(f.av)) << was;
+        EXPECT_EQ(lohn.PflegeBei.caption(), rules::BetragFormat(f.pv)) << was;
+        EXPECT_EQ(lohn.NettoE.caption(), rules::BetragFormat(f.netto)) << was;
+    }
 }
 
 TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
@@ -502,8 +547,8 @@ TEST_F(OpFall, DirektversicherungWirdAufDieGrenzeBegrenzt) {
     op.DVBegrenzung.setValue(1);
     op.DirektVers.setText(QStringLiteral("200"));
     schliessen(op);
-    EXPECT_FLOAT_EQ(engine::lohneingaben().DirektVersBetrag, 200);
-    EXPECT_FLOAT_EQ(engine::lohnergebnisse().BAVBetrag, 146);
+    EXPECT_EQ(engine::lohneingaben().DirektVersBetrag, platform::CCur(200));
+    EXPECT_EQ(engine::lohnergebnisse().BAVBetrag, platform::CCur(146));
 }
 
 TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
