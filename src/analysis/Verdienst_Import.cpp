@@ -10,6 +10,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "rules/Betragstexte.h"
 #include "rules/Dialoghilfen.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -120,8 +121,8 @@ void titelSetzen(Verdienst& v, const QString& dateiname) {
 void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const Importjahr& jahr) {
     auto& f = falleingaben();
     auto& m = modulwerte();
-    f.FallGeldvorteil = p.GeldvorteilWert;
-    schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil)); });
+    f.FallGeldvorteil = CCur(rules::Runden(double(p.GeldvorteilWert), 2));
+    schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil.toDouble())); });
     f.FallRVAufstocken = p.RVAufstocken == -1 ? 1 : 0;
     schritt([&] { m.VWLGesamt = CCur(double(p.VLUeberweisung)); });
     schritt([&] { m.VWLAGZuschuss = CCur(double(p.VLArbeitgeberanteil)); });

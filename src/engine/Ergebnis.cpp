@@ -37,8 +37,8 @@ double personalkostenMinijob(double bisher) {
     const auto& jp = rules::jahresparameter();
     const auto& bw = rules::beitragswerte();
 
-    r.GesamtbruttoMonat = r.GesamtbruttoMonat - r.SteuerfreiSumme;
-    const double gb = r.GesamtbruttoMonat;
+    r.GesamtbruttoMonat = r.GesamtbruttoMonat - CCur(double(r.SteuerfreiSumme));
+    const double gb = r.GesamtbruttoMonat.toDouble();
     const Currency s = r.SteuerbruttoMonat;
     const bool ab2006Juli = rules::abMonat(106, 7);
     const bool ab2003April = rules::abMonat(103, 4);
@@ -128,12 +128,13 @@ void Ergebnisanzeige() {
     r.PauschsteuerANBetrag = float(e.PauschsteuerAN) * r.PauschalsteuerGesamt;
     w.PauschAnz.setCaption(rules::BetragFormat(double(r.PauschsteuerANBetrag)));
 
-    const float n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
+    const Currency n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
     const float vorteil = float(e.GeldvorteilWert.toDouble());
     if (r.BAVBetrag < float(e.Pauschal40bGrenze))
-        r.SonstigeZuAbzuege = n - float(e.DVZahlart) * e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege =
+            float(n.toDouble()) - float(e.DVZahlart) * e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
     else
-        r.SonstigeZuAbzuege = n - e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = float(n.toDouble()) - e.DirektVersBetrag - vorteil - r.KammerbeitragMonat;
     w.SonstigZuegli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
 
     // 5: the one-off panels; the employer costs read Einmal(0).
@@ -141,23 +142,22 @@ void Ergebnisanzeige() {
 
     // 6 to 9: net pay and total gross.
     if (e.Einmalzahlung > Currency{} && r.BAVBetrag >= 0)
-        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - e.DirektVersBetrag);
+        r.EinmalNetto = e.Einmalzahlung - CCur(double(e.DirektVersBetrag));
     else
-        r.EinmalNetto = float(e.Einmalzahlung.toDouble() - float(e.DVZahlart) * e.DirektVersBetrag);
+        r.EinmalNetto = e.Einmalzahlung - CCur(double(float(e.DVZahlart) * e.DirektVersBetrag));
     const Currency a = r.Rechenbrutto +
-                       CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil + n - r.KammerbeitragMonat -
-                                   r.PauschsteuerANBetrag)) -
-                       CCur(e.VLUeberweisung);
+                       CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil - r.KammerbeitragMonat -
+                                   r.PauschsteuerANBetrag)) +
+                       n - CCur(e.VLUeberweisung);
     // Currency arithmetic throughout: each amount is taken to four decimals as it is subtracted.
     const Currency netto = a - CCur(r.LohnsteuerWert) - CCur(r.KVBeitragAN) - CCur(r.RVBeitragAN) -
                            CCur(r.AVBeitragAN) - CCur(r.PVBeitragAN) - CCur(r.Kirchensteuer) -
-                           CCur(double(r.SoliMonat)) + CCur(double(r.EinmalNetto));
+                           CCur(double(r.SoliMonat)) + r.EinmalNetto;
     r.NettoWert = netto.toDouble();
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
-    r.GesamtbruttoMonat = float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert +
-                                 CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil)))
-                                    .toDouble());
+    r.GesamtbruttoMonat = r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert +
+                          CCur(double(float(e.VWLEnthalten) * e.VLArbeitgeberanteil));
 
     // 10 to 14: employer costs and personnel costs.
     Arbeitgeberkosten();

@@ -114,7 +114,7 @@ float steuerfreiAberSVpflichtig() {
     // Nr. 9 SvEV), Knappschaft members and the east included
     const float grenze4 =
         static_cast<float>(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
-    const float nb1 = std::fabs(e.NettoBeAbzuege[1]);
+    const float nb1 = static_cast<float>(std::fabs(e.NettoBeAbzuege[1].toDouble()));
     float T = 0;
     if (pkpf) {
         if (e.PKPFNurSteuerfrei == 0) {
@@ -128,7 +128,7 @@ float steuerfreiAberSVpflichtig() {
         }
     } else if (e.BAVWeg == 1) {
         const float C =
-            grenze4 >= std::fabs(e.NettoBeAbzuege[1] - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
+            grenze4 >= std::fabs(e.NettoBeAbzuege[1].toDouble() - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
         float D = 0;
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;
@@ -359,7 +359,7 @@ void lazKosten() {
         return;
     }
     const Currency W = r.SVBruttoMonat;
-    const Currency W2 = W - CCur(static_cast<double>(e.NettoBeAbzuege[1]));
+    const Currency W2 = W - e.NettoBeAbzuege[1];
     const struct {
         float grenze;
         double satz;

@@ -101,7 +101,7 @@ bool EinmalzahlungAblehnen() {
 
 bool BAVEingetragenAblehnen() {
     const auto& e = engine::lohneingaben();
-    if (e.SteuerfreiBAV <= 0 && e.SteuerfreiDV <= 0 && e.NettoBeAbzuege[1] == 0) return false;
+    if (e.SteuerfreiBAV <= 0 && e.SteuerfreiDV <= 0 && e.NettoBeAbzuege[1] == platform::Currency{}) return false;
     return ablehnen(QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
                                    "setzen!\rAusgangswerte nur ohne BAV möglich!"),
                     platform::vbCritical, Abbruch);
@@ -202,7 +202,7 @@ template <class F> void mitDv40b(double v, F&& rechnen) {
     e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(rules::grundwerte().Rechenjahr);
     jp.Pauschsteuersatz = 20;
     rules::jahreseingaben().DV363 = 0;
-    e.NettoBeAbzuege[1] = 0;
+    e.NettoBeAbzuege[1] = {};
     rechnen();
     e.Pauschal40bGrenze = grenze;
     e.DVBegrenzt = begrenzt;
@@ -235,7 +235,7 @@ void AusDemNettoRechnen(double v, std::int16_t weg) {
     auto& e = engine::lohneingaben();
     e.DirektVersBetrag = 0;
     e.SteuerfreiBAV = float(v);
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.BAVWeg = weg;
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
@@ -244,7 +244,7 @@ void AusDemNettoRechnen(double v, std::int16_t weg) {
 void NettoReferenzRechnen(double v) {
     auto& e = engine::lohneingaben();
     e.DirektVersBetrag = 0;
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     lohnSteuerung().rechnen();
 }
 
@@ -263,7 +263,7 @@ void PensionskasseRechnen(double v, double aufstockung) {
     e.BAVSVFrei = float(std::min(v, vier));
     e.BAVWeg = 3;
     if (e.PKPauschalteil < 0.01f) e.PKPauschalteil = 0;
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
 }
@@ -276,7 +276,7 @@ void PensionsfondsRechnen(double v) {
     e.BAVWeg = 4;
     e.SteuerfreiBAV = float(frei);
     e.BAVSVFrei = float(frei);
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
 }

@@ -127,7 +127,7 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
     EXPECT_EQ(rules::grundwerte().Rechenjahr, jahr);
     EXPECT_EQ(rules::grundwerte().Rechenmonat, 5);
     EXPECT_FLOAT_EQ(f.FallKVSatz, vorher.FallKVSatz);
-    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 12.5f);
+    EXPECT_EQ(f.FallGeldvorteil, platform::CCur(12.5));
     EXPECT_EQ(f.Geschlecht, 1);
     EXPECT_EQ(f.Geburtsdatumtext, QStringLiteral("01.02.1970"));
     EXPECT_EQ(v->GKVName.text(), QStringLiteral("AOK"));

@@ -519,7 +519,7 @@ TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
     lohn->GeldEingabe.setValue(3000);
     auto& e = engine::lohneingaben();
     e.BAVWeg = 3;
-    e.NettoBeAbzuege[1] = -400;
+    e.NettoBeAbzuege[1] = platform::CCur(-400);
     e.ProfilGeaendert = 1;
     const QString datei = pfad(QStringLiteral("Pensionskasse 2004.ein"));
     speichernUnter(datei);

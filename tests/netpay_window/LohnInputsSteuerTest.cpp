@@ -78,7 +78,7 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
     jahrMonat(2014, 5);
     lohn->Kinder[2].setValue(true);
     e.KindergeldAlsAbzug = -1;
-    e.NettoBeAbzuege[2] = 184;
+    e.NettoBeAbzuege[2] = platform::CCur(184);
     dialoge->answer(platform::vbOK);
     lohn->Kindgeldwahl.setValue(0);
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
               s("Achtung: Anzeige der Maßstabsteuer für Soli u. Kirchensteuer"));
     EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
         s("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen")));
-    EXPECT_EQ(e.NettoBeAbzuege[2], 0.0f);
+    EXPECT_EQ(e.NettoBeAbzuege[2], platform::CCur(0));
     EXPECT_EQ(e.KinderFBAbzug, 1);
     EXPECT_EQ(e.NettoAbzug3Text, s("Netto-Be-/Abzug 3:"));
 
@@ -100,17 +100,17 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
 TEST_F(LohnFenster, KonstanterSteuersatzParktDenFreibetrag) {
     auto& e = engine::lohneingaben();
     jahrMonat(2005, 4);
-    e.Jahresfreibetrag = 1200;
+    e.Jahresfreibetrag = platform::CCur(1200);
     lohn->Steuersatzmoduswechsel();
     EXPECT_EQ(e.KonstSteuersatzAn, -1);
     EXPECT_EQ(lohn->Anfangsfeld.caption(), QStringLiteral("15 %"));
     EXPECT_TRUE(lohn->Anfangsfeld.visible());
     EXPECT_EQ(lohn->Steuerklassenwahl.caption(), QStringLiteral("Steuersatz"));
-    EXPECT_EQ(e.Jahresfreibetrag, 0.0f);
+    EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(0));
     EXPECT_FALSE(lohn->Steuerklasse[1].visible());
     lohn->Steuersatzmoduswechsel();
     EXPECT_EQ(e.KonstSteuersatzAn, 0);
-    EXPECT_EQ(e.Jahresfreibetrag, 1200.0f);
+    EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(1200));
     EXPECT_EQ(lohn->SonstFreiBetrag.caption(), rules::BetragGanzFormat(1200.0));
     EXPECT_EQ(lohn->Steuerklassenwahl.caption(), QStringLiteral("Steuerklasse"));
 }
