@@ -3,6 +3,7 @@
 // file named at start.
 #include "LohnInputsFall.h"
 
+#include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohndatei.h"
@@ -509,6 +510,35 @@ TEST_F(LohnDatei, LevyRatesTypedInTheFileSurviveOpenAndSave) {
             lohn->mnuDat_Click(Neu);
         }
         ++n;
+    }
+}
+
+// The file keeps the net additions and the annual allowance as singles; they
+// open again to the cent they were entered with, the net pay with them.
+TEST_F(LohnDatei, NetAdditionsAndAllowanceKeepTheirCents) {
+    struct Fall {
+        double abzuege[3];
+        double jahresfreibetrag;
+    } faelle[] = {{{-1234.57, 26.59, 0.07}, 1481.40},
+                  {{-99999.99, -0.01, 4321.99}, 14814.84},
+                  {{77.77, -2468.13, -333.33}, -319.08}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        fallEingeben();
+        auto& e = engine::lohneingaben();
+        for (int i = 0; i < 3; ++i)
+            e.NettoBeAbzuege[std::size_t(i)] = platform::CCur(f.abzuege[i]);
+        e.Jahresfreibetrag = platform::CCur(f.jahresfreibetrag);
+        engine::Lohnrechnen();
+        const QString netto = lohn->NettoE.caption();
+        const QString datei = pfad(QStringLiteral("abzuege%1.ein").arg(++n));
+        speichernUnter(datei);
+        lohn->mnuDat_Click(Neu);
+        oeffnen(datei);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(e.NettoBeAbzuege[std::size_t(i)], platform::CCur(f.abzuege[i])) << n << " " << i;
+        EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(f.jahresfreibetrag)) << n;
+        EXPECT_EQ(lohn->NettoE.caption(), netto) << n;
     }
 }
 

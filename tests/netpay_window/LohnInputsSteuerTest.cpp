@@ -3,6 +3,7 @@
 
 #include "engine/Lohnwerte.h"
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -113,6 +114,33 @@ TEST_F(LohnFenster, KonstanterSteuersatzParktDenFreibetrag) {
     EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(1200));
     EXPECT_EQ(lohn->SonstFreiBetrag.caption(), rules::BetragGanzFormat(1200.0));
     EXPECT_EQ(lohn->Steuerklassenwahl.caption(), QStringLiteral("Steuerklasse"));
+}
+
+// The monthly allowance typed into the box reaches the engine as twelve
+// times its cents; a single held 12 x 1234,57 as 14814,8398.
+TEST_F(LohnFenster, MonatsfreibetragErreichtDieRechnungAufDenCent) {
+    struct Fall {
+        const char* eingabe;
+        platform::Currency jahr;
+        const char* wiederAngeboten;
+    } faelle[] = {{"123,45", platform::CCur(1481.40), "123,45"},
+                  {"1234,57", platform::CCur(14814.84), "1234,57"},
+                  {"-26,59", platform::CCur(-319.08), "-26,59"},
+                  {"99,999", platform::CCur(1200), "100"}};
+    auto& e = engine::lohneingaben();
+    jahrMonat(2025, 4);
+    for (const auto& f : faelle) {
+        dialoge->answerText(s(f.eingabe));
+        lohn->SonstFreiBetrag_Click();
+        EXPECT_EQ(e.Jahresfreibetrag, f.jahr) << f.eingabe;
+        EXPECT_EQ(lohn->SonstFreiBetrag.caption(), rules::BetragGanzFormat(platform::Int(f.jahr.toDouble())))
+            << f.eingabe;
+        // The box offers the monthly amount again as it was typed.
+        dialoge->answerText(QString());
+        lohn->SonstFreiBetrag_Click();
+        EXPECT_EQ(dialoge->requests().back().defaultText, s(f.wiederAngeboten)) << f.eingabe;
+        EXPECT_EQ(e.Jahresfreibetrag, f.jahr) << f.eingabe;
+    }
 }
 
 TEST_F(LohnFenster, Bruttoabfrage) {
