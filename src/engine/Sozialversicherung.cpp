@@ -127,8 +127,9 @@ float steuerfreiAberSVpflichtig() {
             T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiDV, grenze4), 0.0f);
         }
     } else if (e.BAVWeg == 1) {
-        const float C =
-            grenze4 >= std::fabs(e.NettoBeAbzuege[1].toDouble() - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
+        const float C = grenze4 >= std::fabs(e.NettoBeAbzuege[1].toDouble() - e.AGZuschussBAV)
+                            ? nb1
+                            : grenze4 + e.AGZuschussBAV;
         float D = 0;
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;

@@ -624,8 +624,8 @@ void Lohn::Kinder_Click(int index) {
     }
     skipOnError([&] {
         if (rules::steuerwerte().LStKlasse != 5 && e.KindergeldAlsAbzug == -1)
-            e.NettoBeAbzuege[2] =
-                platform::CCur(rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
+            e.NettoBeAbzuege[2] = platform::CCur(
+                rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
     });
     skipOnError([&] {
         if (e.Kinderzahl > 0) {
@@ -755,7 +755,8 @@ void Lohn::SonstFreiBetrag_Click() {
         titel = QStringLiteral("Monats-Frei/Hinzurechnungsbetrag");
     }
     for (;;) {
-        const QString antwort = platform::InputBox(prompt, titel, platform::str(float(e.Jahresfreibetrag.toDouble() / 12)));
+        const QString antwort =
+            platform::InputBox(prompt, titel, platform::str(float(e.Jahresfreibetrag.toDouble() / 12)));
         if (antwort.isEmpty()) return;
         const auto betrag = zahl(antwort);
         if (!betrag) continue;

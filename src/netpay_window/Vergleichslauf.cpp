@@ -101,7 +101,8 @@ bool EinmalzahlungAblehnen() {
 
 bool BAVEingetragenAblehnen() {
     const auto& e = engine::lohneingaben();
-    if (e.SteuerfreiBAV <= 0 && e.SteuerfreiDV <= 0 && e.NettoBeAbzuege[1] == platform::Currency{}) return false;
+    if (e.SteuerfreiBAV <= 0 && e.SteuerfreiDV <= 0 && e.NettoBeAbzuege[1] == platform::Currency{})
+        return false;
     return ablehnen(QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
                                    "setzen!\rAusgangswerte nur ohne BAV möglich!"),
                     platform::vbCritical, Abbruch);

@@ -164,7 +164,8 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
     auto& e = engine::lohneingaben();
     const Ablehnung faelle[] = {
         {[&] { e.SteuerfreiDV = 10; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
-        {[&] { e.NettoBeAbzuege[1] = platform::CCur(-5); }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
+        {[&] { e.NettoBeAbzuege[1] = platform::CCur(-5); }, "Abbruch",
+         "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] {
              e.SVBruttoAbweichend = platform::CCur(100);
              e.SVBruttoAbweichendAn = 1;

@@ -85,9 +85,8 @@ TEST_F(OpFall, PersonalkostenMitEinmalzahlungAufDenCent) {
         int jahr;
         int euro, cent;
         const char* personalkosten;
-    } faelle[] = {{119, 4080, 20, "19.010,21  €"},
-                  {119, 5731, 19, "19.523,34  €"},
-                  {125, 4457, 93, "19.785,44  €"}};
+    } faelle[] = {
+        {119, 4080, 20, "19.010,21  €"}, {119, 5731, 19, "19.523,34  €"}, {125, 4457, 93, "19.785,44  €"}};
     for (const auto& f : faelle) {
         jahr(f.jahr, 5);
         auto& lohn = platform::form<netpay_window::Lohn>();
