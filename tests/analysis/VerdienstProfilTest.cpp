@@ -148,6 +148,26 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
 
 // Saved from another window, the case is the same and the captions name the
 // file it went to.
+// The benefit in kind keeps the cents it was typed with, in the case and
+// through the file, which carries it as a single.
+TEST_F(VerdienstProfil, BenefitInKindKeepsItsCents) {
+    const struct {
+        const char* text;
+        double betrag;
+    } faelle[] = {{"26,59", 26.59}, {"1234,57", 1234.57}, {"98765,43", 98765.43}, {"0,125", 0.13}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        fallEingeben();
+        v->GeldWerterV.setText(QString::fromUtf8(f.text));
+        EXPECT_EQ(falleingaben().FallGeldvorteil, CCur(f.betrag)) << f.text;
+        const QString pfad = speichernEingabe(QStringLiteral("vorteil%1.xvk").arg(++n));
+        neuStarten();
+        dialoge->answerText(pfad);
+        analysis::BerechnungsfallLaden(*v);
+        EXPECT_EQ(falleingaben().FallGeldvorteil, CCur(f.betrag)) << f.text;
+    }
+}
+
 TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseAndTheCaptionsNameIt) {
     fallEingeben();
     const QString eingabe = speichernEingabe(QStringLiteral("eingabe.xvk"));
