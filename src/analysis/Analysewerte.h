@@ -21,7 +21,7 @@ namespace analysis {
 
 // The case of one employee as the input window's handlers store it.
 struct Falleingaben {
-    float FallGeldvorteil = 0;               // monthly benefit in kind
+    platform::Currency FallGeldvorteil{};    // monthly benefit in kind
     std::int16_t Falljahr = 0;               // year - 1900, 109 ... 126
     float FallKVSatz = 0;                    // general health rate in per cent
     std::int16_t FallStKlasse = 0;           // tax class 1 ... 6, 0 none chosen

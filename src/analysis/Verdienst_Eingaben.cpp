@@ -8,6 +8,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Numbers.h"
 #include "rules/Beitraege.h"
+#include "rules/Betragstexte.h"
 #include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -54,7 +55,7 @@ void Verdienst::FrZuschl_Change() {
 
 void Verdienst::GeldWerterV_Change() {
     if (rules::LeerNull(GeldWerterV)) return;
-    falleingaben().FallGeldvorteil = float(toDouble(GeldWerterV.text()));
+    falleingaben().FallGeldvorteil = CCur(rules::Runden(toDouble(GeldWerterV.text()), 2));
 }
 
 void Verdienst::Text3_Change() {

@@ -121,8 +121,8 @@ void titelSetzen(Verdienst& v, const QString& dateiname) {
 void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const Importjahr& jahr) {
     auto& f = falleingaben();
     auto& m = modulwerte();
-    f.FallGeldvorteil = p.GeldvorteilWert;
-    schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil)); });
+    f.FallGeldvorteil = CCur(rules::Runden(double(p.GeldvorteilWert), 2));
+    schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil.toDouble())); });
     f.FallRVAufstocken = p.RVAufstocken == -1 ? 1 : 0;
     // The file keeps them as singles; they were entered in cents.
     schritt([&] { m.VWLGesamt = CCur(rules::Runden(double(p.VLUeberweisung), 2)); });

@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
+#include "rules/Betragstexte.h"
 #include "rules/Dialoghilfen.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -84,8 +85,8 @@ storage::Analyseprofil profilSammeln(Verdienst& v, bool vonEingabe) {
     p.BAVWegNeu = m.BAVWegNeu;
     p.AGZuschussBasis = m.AGZuschussBasis;
     p.VWLUebertragArt = m.VWLUebertragArt;
-    f.FallGeldvorteil = float(toDouble(v.GeldWerterV.text()));
-    p.GeldvorteilWert = f.FallGeldvorteil;
+    f.FallGeldvorteil = CCur(rules::Runden(toDouble(v.GeldWerterV.text()), 2));
+    p.GeldvorteilWert = float(f.FallGeldvorteil.toDouble());
     p.PauschKiStFest = f.PauschKiStFest;
     p.FallRVAufstocken = f.FallRVAufstocken;
     p.FallPrivatKV = f.FallPrivatKV;
@@ -181,7 +182,7 @@ void werteUebernehmen(const storage::Analyseprofil& p) {
     alsBetrag(m.VWLAGZuschuss, p.VWLAGText);
     alsBetrag(m.UmwandlungBetrag, p.UmwandlungText);
     alsBetrag(m.AGZuschussFix, p.AGZuschussFixText);
-    f.FallGeldvorteil = p.GeldvorteilWert;
+    f.FallGeldvorteil = CCur(rules::Runden(double(p.GeldvorteilWert), 2));
     f.PauschKiStFest = p.PauschKiStFest;
     f.FallRVAufstocken = p.FallRVAufstocken;
     st.PrivatKV = p.FallPrivatKV;

@@ -46,7 +46,7 @@ double beitragSuchen(double verzicht) {
     Suchsperre sperre(s.fenster());
     double c = verzicht;
     e.SteuerfreiBAV = platform::CCur(c);
-    e.NettoBeAbzuege[1] = float(-c);
+    e.NettoBeAbzuege[1] = CCur(-c);
     e.BAVWeg = 1;
     const double ziel = r.NettoWert - verzicht;
     for (int k = 0; k <= 100; ++k) {
@@ -54,7 +54,7 @@ double beitragSuchen(double verzicht) {
         if (std::abs(r.NettoWert - ziel) < 0.01) break;
         c += r.NettoWert - ziel;
         e.SteuerfreiBAV = platform::CCur(c);
-        e.NettoBeAbzuege[1] = float(-c);
+        e.NettoBeAbzuege[1] = CCur(-c);
         doEvents();
     }
     return c;

@@ -525,7 +525,7 @@ void Ausgleich::kopfFuellen() {
     };
     kopie(StFrLbl, K::StFrLbl, f.SteuerfreieBezuege > Currency{});
     kopie(StFreibetrVV, K::StFreibetrVV, f.MonatsFreibetrag > Currency{});
-    kopie(GeldWLbl, K::GeldWLbl, analysis::falleingaben().FallGeldvorteil > 0);
+    kopie(GeldWLbl, K::GeldWLbl, analysis::falleingaben().FallGeldvorteil > Currency{});
 }
 
 void Ausgleich::renteneintrittSetzen() {

@@ -37,8 +37,8 @@ double personalkostenMinijob(double bisher) {
     const auto& jp = rules::jahresparameter();
     const auto& bw = rules::beitragswerte();
 
-    r.GesamtbruttoMonat = r.GesamtbruttoMonat - float(r.SteuerfreiSumme.toDouble());
-    const double gb = r.GesamtbruttoMonat;
+    r.GesamtbruttoMonat = r.GesamtbruttoMonat - r.SteuerfreiSumme;
+    const double gb = r.GesamtbruttoMonat.toDouble();
     const Currency s = r.SteuerbruttoMonat;
     const bool ab2006Juli = rules::abMonat(106, 7);
     const bool ab2003April = rules::abMonat(103, 4);
@@ -128,13 +128,13 @@ void Ergebnisanzeige() {
     r.PauschsteuerANBetrag = float(e.PauschsteuerAN) * r.PauschalsteuerGesamt;
     w.PauschAnz.setCaption(rules::BetragFormat(double(r.PauschsteuerANBetrag)));
 
-    const float n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
+    const Currency n = e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] + e.NettoBeAbzuege[2];
     const float vorteil = float(e.GeldvorteilWert.toDouble());
     const float dv = float(e.DirektVersBetrag.toDouble());
     if (r.BAVBetrag < Currency::fromUnits(e.Pauschal40bGrenze))
-        r.SonstigeZuAbzuege = n - float(e.DVZahlart) * dv - vorteil - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = float(n.toDouble()) - float(e.DVZahlart) * dv - vorteil - r.KammerbeitragMonat;
     else
-        r.SonstigeZuAbzuege = n - dv - vorteil - r.KammerbeitragMonat;
+        r.SonstigeZuAbzuege = float(n.toDouble()) - dv - vorteil - r.KammerbeitragMonat;
     w.SonstigZuegli.setCaption(rules::BetragFormat(double(r.SonstigeZuAbzuege)));
 
     // 5: the one-off panels; the employer costs read Einmal(0).
@@ -142,21 +142,20 @@ void Ergebnisanzeige() {
 
     // 6 to 9: net pay and total gross.
     if (e.Einmalzahlung > Currency{} && r.BAVBetrag >= Currency{})
-        r.EinmalNetto = float((e.Einmalzahlung - e.DirektVersBetrag).toDouble());
+        r.EinmalNetto = e.Einmalzahlung - e.DirektVersBetrag;
     else
-        r.EinmalNetto = float((e.Einmalzahlung - e.DirektVersBetrag * e.DVZahlart).toDouble());
+        r.EinmalNetto = e.Einmalzahlung - e.DirektVersBetrag * e.DVZahlart;
     const Currency a = r.Rechenbrutto + e.VLArbeitgeberanteil * e.VWLEnthalten +
-                       CCur(double(n - r.KammerbeitragMonat - r.PauschsteuerANBetrag)) - e.VLUeberweisung;
+                       CCur(double(-r.KammerbeitragMonat - r.PauschsteuerANBetrag)) + n - e.VLUeberweisung;
     // Currency arithmetic throughout: each amount is taken to four decimals as it is subtracted.
     const Currency netto = a - CCur(r.LohnsteuerWert) - CCur(r.KVBeitragAN) - CCur(r.RVBeitragAN) -
                            CCur(r.AVBeitragAN) - CCur(r.PVBeitragAN) - CCur(r.Kirchensteuer) -
-                           CCur(double(r.SoliMonat)) + CCur(double(r.EinmalNetto));
+                           CCur(double(r.SoliMonat)) + r.EinmalNetto;
     r.NettoWert = netto.toDouble();
     r.NettoVorZuAbzuegen = r.NettoWert - double(e.NettoBeAbzuege[0]) - double(e.NettoBeAbzuege[1]) -
                            double(e.NettoBeAbzuege[2]) + double(e.VLUeberweisung);
     r.GesamtbruttoMonat =
-        float((r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert + e.VLArbeitgeberanteil * e.VWLEnthalten)
-                  .toDouble());
+        r.Rechenbrutto + e.Einmalzahlung + e.GeldvorteilWert + e.VLArbeitgeberanteil * e.VWLEnthalten;
 
     // 10 to 14: employer costs and personnel costs.
     Arbeitgeberkosten();

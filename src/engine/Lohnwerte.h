@@ -33,7 +33,7 @@ struct Lohneingaben {
     float Kinderzahl = 0;                 // child allowances counted (0.5 steps)
     std::int16_t KinderFBAbzug = 0;       // 1 = child allowances reduce the wage tax itself
     float KlassenGrundfreibetrag = 0;     // basic allowance of the class (display only)
-    float Jahresfreibetrag = 0;           // annual allowance from the tax card
+    platform::Currency Jahresfreibetrag{}; // annual allowance from the tax card
     std::int16_t KonstSteuersatzAn = 0;   // constant-tax-rate mode
     float KonstSteuersatz = 0;            // its rate as a fraction
     std::int16_t OhneSoli = 0;            // profile flag behind the check box OhnSol
@@ -55,7 +55,8 @@ struct Lohneingaben {
     std::int16_t PauschsteuerAN = 0;       // 1 = the employee bears the flat taxes
     std::int16_t PauschKiStPflicht = 1;    // 1 = flat church tax is due
     std::int16_t AlteMinijobRegeln = 0;    // 1 before April 1999
-    std::array<float, 3> NettoBeAbzuege{}; // signed net additions (negative = deduction)
+    // signed net additions (negative = deduction)
+    std::array<platform::Currency, 3> NettoBeAbzuege{};
     QString NettoAbzug1Text = QStringLiteral("Netto-Be-/Abzug 1:");
     QString NettoAbzug2Text = QStringLiteral("Netto-Be-/Abzug 2:");
     QString NettoAbzug3Text = QStringLiteral("Netto-Be-/Abzug 3:");
@@ -238,10 +239,10 @@ struct Lohnergebnisse {
     float PauschalsteuerGesamt = 0;
     float PauschsteuerANBetrag = 0;
     float SonstigeZuAbzuege = 0;
-    float EinmalNetto = 0;
+    platform::Currency EinmalNetto{};
     double NettoWert = 0;
     double NettoVorZuAbzuegen = 0;
-    float GesamtbruttoMonat = 0;
+    platform::Currency GesamtbruttoMonat{};
     double Personalkostenwert = 0;
     float Nettoquote = 0;
     double Nettobalken = 0; // fill percentage of the net-pay bar

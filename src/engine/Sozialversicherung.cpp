@@ -115,7 +115,7 @@ Currency steuerfreiAberSVpflichtig() {
     const Currency grenze4 = CCur(0.04 * static_cast<double>(rules::BAVBezugsgrenze(std::int16_t(y))));
     const Currency null{};
     const auto betrag = [](Currency c) { return c < Currency{} ? -c : c; };
-    const Currency nb1 = betrag(CCur(static_cast<double>(e.NettoBeAbzuege[1])));
+    const Currency nb1 = betrag(e.NettoBeAbzuege[1]);
     Currency T{};
     if (pkpf) {
         if (e.PKPFNurSteuerfrei == 0) {
@@ -128,9 +128,7 @@ Currency steuerfreiAberSVpflichtig() {
             T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiDV, grenze4), null);
         }
     } else if (e.BAVWeg == 1) {
-        const Currency C = grenze4 >= betrag(CCur(static_cast<double>(e.NettoBeAbzuege[1])) - e.AGZuschussBAV)
-                               ? nb1
-                               : grenze4 + e.AGZuschussBAV;
+        const Currency C = grenze4 >= betrag(e.NettoBeAbzuege[1] - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
         Currency D{};
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;
@@ -362,7 +360,7 @@ void lazKosten() {
         return;
     }
     const Currency W = r.SVBruttoMonat;
-    const Currency W2 = W - CCur(static_cast<double>(e.NettoBeAbzuege[1]));
+    const Currency W2 = W - e.NettoBeAbzuege[1];
     const struct {
         float grenze;
         double satz;

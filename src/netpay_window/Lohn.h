@@ -43,7 +43,7 @@ struct Lohnfensterwerte {
     QString Monatstext;              // caption of Monat
     float RVSatzMonat = 0;
     // tax class, allowances and the income profile
-    float JahresfreibetragGemerkt = 0; // parked while the constant rate is on
+    platform::Currency JahresfreibetragGemerkt{}; // parked while the constant rate is on
     float AltKVSatzGemerkt = 0;
     QString ProfilID = QStringLiteral("1");
     QString Kommentartext;

@@ -433,12 +433,12 @@ float steuerbruttoMonat(Lohn& f) {
 }
 
 // Taxable part of the one-off payment (row 23).
-float steuerbruttoEinmal() {
+platform::Currency steuerbruttoEinmal() {
     const auto& e = engine::lohneingaben();
     if (engine::lohnergebnisse().BAVBetrag > platform::Currency::fromUnits(e.Pauschal40bGrenze) &&
         e.DVZahlart == 0 && e.DVBegrenzt == 0)
-        return float((e.Einmalzahlung - e.DirektVersBetrag).toDouble());
-    return float(e.Einmalzahlung.toDouble());
+        return e.Einmalzahlung - e.DirektVersBetrag;
+    return e.Einmalzahlung;
 }
 
 // Row 27's note on the reduced base of the Gleitzone (plain variant).
@@ -468,7 +468,8 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     auto& z = zeilen();
 
     const float s = steuerbruttoMonat(*this);
-    const float einmalSteuer = e.Einmalzahlung > platform::Currency{} ? steuerbruttoEinmal() : 0.0f;
+    const platform::Currency einmalSteuer =
+        e.Einmalzahlung > platform::Currency{} ? steuerbruttoEinmal() : platform::Currency{};
 
     z[13] = euro ? QStringLiteral("Einkommen und Abgaben (Angaben in Euro zur Information):")
                  : QStringLiteral("Einkommen und Abgaben:");
@@ -540,12 +541,12 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
     z[35] = betragszeile(QStringLiteral("Vermögensw. Leistungen:"), VermLeistu.caption(), euro);
     const QString* texte[3] = {&e.NettoAbzug1Text, &e.NettoAbzug2Text, &e.NettoAbzug3Text};
     for (int i = 0; i < 3; ++i) {
-        const float wert = e.NettoBeAbzuege[i];
+        const platform::Currency wert = e.NettoBeAbzuege[i];
         QString& zeile = z[36 + i];
         zeile = betragszeile(*texte[i], std::fabs(double(wert)), euro);
         if (i == 1 && !euro && e.BAVWeg == 2)
             zeile += QStringLiteral(" + ") + rules::BetragFormat(r.LAZKosten);
-        if (wert > 0) zeile += QStringLiteral(" +");
+        if (wert > platform::Currency{}) zeile += QStringLiteral(" +");
     }
     z[39] = betragszeile(QStringLiteral("Abzug für geldwerten Vorteil:"), VorteilsGeld.caption(), euro);
     z[40] = z[14];

@@ -49,6 +49,11 @@ struct InProfil {
         feld = platform::RecordField::fromNumber(wert);
     }
     void operator()(float& feld, platform::Currency wert) const { feld = float(wert.toDouble()); }
+    template <std::size_t N>
+    void operator()(std::array<float, N>& feld, const std::array<platform::Currency, N>& wert) const {
+        for (std::size_t i = 0; i < N; ++i)
+            (*this)(feld[i], wert[i]);
+    }
 };
 struct AusProfil {
     template <class F, class V> void operator()(const F& feld, V& wert) const { wert = static_cast<V>(feld); }
@@ -64,6 +69,11 @@ struct AusProfil {
     // The file keeps the amount as a single; it was entered in cents.
     void operator()(float feld, platform::Currency& wert) const {
         wert = platform::CCur(std::round(double(feld) * 100) / 100);
+    }
+    template <std::size_t N>
+    void operator()(const std::array<float, N>& feld, std::array<platform::Currency, N>& wert) const {
+        for (std::size_t i = 0; i < N; ++i)
+            (*this)(feld[i], wert[i]);
     }
 };
 
@@ -571,7 +581,7 @@ bool Lohn::dateiOeffnen(const QString& ordner, const QString& name, bool nurAktu
         platform::skipOnError([&] {
             e.PKPauschalteil = {};
             if (e.BAVWeg == 3 && y < 105) {
-                const float betrag = std::abs(e.NettoBeAbzuege[1]);
+                const float betrag = static_cast<float>(std::abs(e.NettoBeAbzuege[1].toDouble()));
                 const float grenze = static_cast<float>(
                     platform::Int(0.04 * rules::jahrestabellen().BBGRentenTabelle(
                                              y - 91, 0, rules::jahreseingaben().Knappschaft)));
@@ -616,9 +626,9 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
     });
     platform::skipOnError([&] { DateilisteAktualisieren(); });
     platform::skipOnError([&] {
-        SonstigZuegli.setCaption(rules::BetragFormat(
-            static_cast<double>(e.NettoBeAbzuege[0]) + e.NettoBeAbzuege[1] -
-            (e.DirektVersBetrag * e.DVZahlart).toDouble() - e.GeldvorteilWert.toDouble()));
+        SonstigZuegli.setCaption(rules::BetragFormat((e.NettoBeAbzuege[0] + e.NettoBeAbzuege[1] -
+                                                      e.DirektVersBetrag * e.DVZahlart - e.GeldvorteilWert)
+                                                         .toDouble()));
         VorteilsGeld.setCaption(rules::BetragFormat(static_cast<double>(e.GeldvorteilWert)));
     });
     platform::skipOnError([&] {
@@ -685,7 +695,7 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
         }
         opVerstecktLaden();
         e.ImmerDaAn = immerDa;
-        e.NettoBeAbzuege[2] = p.NettoBeAbzuege[2];
+        AusProfil{}(p.NettoBeAbzuege[2], e.NettoBeAbzuege[2]);
         rules::PflegeBeitragRechnen(e.KVArt);
 
         e.KonstSteuersatzAn = p.KonstSteuersatzAn;

@@ -437,10 +437,10 @@ void Lohn::SteuersatzmodusSetzen() {
         e.KonstSteuersatz = rules::KonstSteuersatzVorgabe(jahr());
         Anfangsfeld.setCaption(platform::str(e.KonstSteuersatz * 100.0f) + QStringLiteral(" %"));
         w.JahresfreibetragGemerkt = e.Jahresfreibetrag;
-        e.Jahresfreibetrag = 0;
+        e.Jahresfreibetrag = {};
     } else {
         Steuerklassenwahl.setCaption(QStringLiteral("Steuerklasse"));
-        if (w.JahresfreibetragGemerkt > 0) e.Jahresfreibetrag = w.JahresfreibetragGemerkt;
+        if (w.JahresfreibetragGemerkt > platform::Currency{}) e.Jahresfreibetrag = w.JahresfreibetragGemerkt;
         OhnSol.setValue(1);
     }
     SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(double(e.Jahresfreibetrag))));
@@ -550,7 +550,7 @@ void Lohn::Kindgeldwahl_Click() {
     } else {
         e.KinderFBAbzug = 1;
         e.KindergeldAlsAbzug = 0;
-        e.NettoBeAbzuege[2] = 0;
+        e.NettoBeAbzuege[2] = {};
         const int kl = rules::steuerwerte().LStKlasse;
         if (e.Kinderzahl > 0 && jahr() >= rules::jahr1996 && kl <= 4 && e.OhneWarnungen == 0)
             platform::MsgBox(
@@ -624,8 +624,8 @@ void Lohn::Kinder_Click(int index) {
     }
     skipOnError([&] {
         if (rules::steuerwerte().LStKlasse != 5 && e.KindergeldAlsAbzug == -1)
-            e.NettoBeAbzuege[2] =
-                float(rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
+            e.NettoBeAbzuege[2] = platform::CCur(
+                rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
     });
     skipOnError([&] {
         if (e.Kinderzahl > 0) {
@@ -658,7 +658,7 @@ void Lohn::MehrKind_Change() {
     });
     skipOnError([&] {
         e.NettoBeAbzuege[2] =
-            float(rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
+            platform::CCur(rules::KindergeldBetrag(e.Kinderzahl, e.KindergeldAlsAbzug, std::int16_t(jahr())));
     });
     skipOnError([&] { Kinderfreibetraegewahl_Click(); });
 }
@@ -755,11 +755,12 @@ void Lohn::SonstFreiBetrag_Click() {
         titel = QStringLiteral("Monats-Frei/Hinzurechnungsbetrag");
     }
     for (;;) {
-        const QString antwort = platform::InputBox(prompt, titel, platform::str(e.Jahresfreibetrag / 12.0f));
+        const QString antwort =
+            platform::InputBox(prompt, titel, platform::str(float(e.Jahresfreibetrag.toDouble() / 12)));
         if (antwort.isEmpty()) return;
         const auto betrag = zahl(antwort);
         if (!betrag) continue;
-        e.Jahresfreibetrag = float(*betrag * 12.0);
+        e.Jahresfreibetrag = platform::CCur(rules::Runden(*betrag, 2)) * 12;
         break;
     }
     SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(double(e.Jahresfreibetrag))));

@@ -72,7 +72,7 @@ void betraegeUmrechnen(double faktor) {
 }
 
 void nettoBeAbzuegeUmrechnen(double faktor) {
-    for (float& n : engine::lohneingaben().NettoBeAbzuege)
+    for (platform::Currency& n : engine::lohneingaben().NettoBeAbzuege)
         umrechnen(n, faktor);
 }
 
@@ -133,7 +133,7 @@ void Lohn::waehrungUmstellen(int index) {
         nettoBeAbzuegeUmrechnen(1 / DMKurs);
         bruttoUebernehmen(brutto);
         betraegeUmrechnen(1 / DMKurs);
-        SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag)));
+        SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag.toDouble())));
         Lohnrechnen();
         e.Bruttowert = PfgEingabe.value() / 100.0 + GeldEingabe.value();
         BruttoEinkommen.setCaption(rules::BetragFormat(e.Bruttowert));
@@ -141,7 +141,7 @@ void Lohn::waehrungUmstellen(int index) {
     }
     const QString brutto = platform::formatStandard(e.Bruttowert * DMKurs);
     betraegeUmrechnen(DMKurs);
-    SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag)));
+    SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(e.Jahresfreibetrag.toDouble())));
     nettoBeAbzuegeUmrechnen(DMKurs);
     if (platform::toDouble(brutto) > 30000.99) {
         platform::MsgBox(QStringLiteral("Werteumrechnung nicht möglich, weil der DM-Wert größer als "

@@ -164,7 +164,7 @@ void Lohn::mnuLAZnetto_Click() {
     double beitrag = total - r.LAZKosten;
     v.Vergleichsbetrag = beitrag;
     e.SteuerfreiBAV = platform::CCur(beitrag);
-    e.NettoBeAbzuege[1] = float(-beitrag);
+    e.NettoBeAbzuege[1] = platform::CCur(-beitrag);
     e.BAVWeg = 2;
     {
         platform::HourglassScope sanduhr;
@@ -182,7 +182,7 @@ void Lohn::mnuLAZnetto_Click() {
             // The tax-free part follows the contribution, so the employer's
             // cost found here is the one the LAZ column computes.
             e.SteuerfreiBAV = platform::CCur(beitrag);
-            e.NettoBeAbzuege[1] = float(-beitrag);
+            e.NettoBeAbzuege[1] = platform::CCur(-beitrag);
             platform::doEvents();
         }
     }

@@ -388,7 +388,7 @@ void Lohn::ruecksetzenAnzeigenUndTitel() {
     dateiTitelSetzen();
     schritt([&] { Kommentar.setText(QString()); });
     lohnfensterwerte().Kommentartext.clear();
-    e.Jahresfreibetrag = 0;
+    e.Jahresfreibetrag = {};
     SonstFreiBetrag.setCaption(rules::BetragGanzFormat(0.0));
     VermLeistu.setCaption(rules::BetragFormat(0.0));
     VL.setVisible(false);

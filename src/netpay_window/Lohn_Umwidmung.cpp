@@ -51,7 +51,7 @@ void beitragAufteilen(float c) {
     } else {
         e.SteuerfreiBAV = platform::CCur(betrag);
     }
-    e.NettoBeAbzuege[1] = -c;
+    e.NettoBeAbzuege[1] = platform::CCur(-double(c));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void beitragAufteilen(float c) {
 bool Lohn::ukasseStarten() {
     auto& e = engine::lohneingaben();
     e.SteuerfreiBAV = {};
-    e.NettoBeAbzuege[1] = 0;
+    e.NettoBeAbzuege[1] = {};
     Lohnrechnen();
     const QString abbruch = QStringLiteral("Abbruch");
     if (e.Einmalzahlung > platform::Currency{}) {
@@ -120,7 +120,7 @@ void Lohn::ukasseSuchen(double w) {
             beitragAufteilen(c);
         } else {
             e.SteuerfreiBAV = platform::CCur(double(c));
-            e.NettoBeAbzuege[1] = -c;
+            e.NettoBeAbzuege[1] = platform::CCur(-double(c));
         }
         platform::doEvents();
     }
@@ -162,7 +162,7 @@ void Lohn::mnuukasse_Click(int index) {
         if (w > 0) {
             e.BAVWeg = UmwidmungWeg;
             e.SteuerfreiBAV = platform::CCur(rules::Runden(w, 2));
-            e.NettoBeAbzuege[1] = float(-w);
+            e.NettoBeAbzuege[1] = platform::CCur(-w);
             ukasseSuchen(w);
         }
         e.NettoEinmalAktiv = 0;
@@ -176,7 +176,7 @@ void Lohn::mnuukasse_Click(int index) {
         const auto w = ukasseErfragen(index);
         if (!w) return;
         e.SteuerfreiBAV = platform::CCur(*w);
-        e.NettoBeAbzuege[1] = float(-*w);
+        e.NettoBeAbzuege[1] = platform::CCur(-*w);
         e.BAVWeg = index == 0 ? 1 : 2;
         e.SteuerfreiText = index == 0 ? QStringLiteral("davon steuerfrei für U-Kasse:")
                                       : QStringLiteral("davon steuerfrei für LAZ-Konto:");
@@ -262,7 +262,7 @@ void Lohn::umwidmungSchritte(const QString& q) {
                platform::vbExclamation, QStringLiteral("3. Schritt der Umwandlung von VWL in ") + q);
         e.SteuerfreiBAV =
             platform::CCur(rules::Runden(VWLAGVorUmwidmung.toDouble() + e.SteuerfreiBAV.toDouble(), 2));
-        e.NettoBeAbzuege[1] = float(-e.SteuerfreiBAV.toDouble());
+        e.NettoBeAbzuege[1] = -e.SteuerfreiBAV;
         s.bruttoSetzen(platform::CCur(e.Bruttowert) + VWLAGVorUmwidmung, Bruttolauf::Weiterer);
         Lohnrechnen();
     }

@@ -102,7 +102,7 @@ bool EinmalzahlungAblehnen() {
 bool BAVEingetragenAblehnen() {
     const auto& e = engine::lohneingaben();
     if (e.SteuerfreiBAV <= platform::Currency{} && e.SteuerfreiDV <= platform::Currency{} &&
-        e.NettoBeAbzuege[1] == 0)
+        e.NettoBeAbzuege[1] == platform::Currency{})
         return false;
     return ablehnen(QStringLiteral("Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null "
                                    "setzen!\rAusgangswerte nur ohne BAV möglich!"),
@@ -204,7 +204,7 @@ template <class F> void mitDv40b(double v, F&& rechnen) {
     e.Pauschal40bGrenze = rules::Pauschal40bGrenzeDesJahres(rules::grundwerte().Rechenjahr);
     jp.Pauschsteuersatz = 20;
     rules::jahreseingaben().DV363 = 0;
-    e.NettoBeAbzuege[1] = 0;
+    e.NettoBeAbzuege[1] = {};
     rechnen();
     e.Pauschal40bGrenze = grenze;
     e.DVBegrenzt = begrenzt;
@@ -237,7 +237,7 @@ void AusDemNettoRechnen(double v, std::int16_t weg) {
     auto& e = engine::lohneingaben();
     e.DirektVersBetrag = {};
     e.SteuerfreiBAV = platform::CCur(v);
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.BAVWeg = weg;
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
@@ -246,7 +246,7 @@ void AusDemNettoRechnen(double v, std::int16_t weg) {
 void NettoReferenzRechnen(double v) {
     auto& e = engine::lohneingaben();
     e.DirektVersBetrag = {};
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     lohnSteuerung().rechnen();
 }
 
@@ -265,7 +265,7 @@ void PensionskasseRechnen(double v, double aufstockung) {
     e.BAVSVFrei = platform::CCur(std::min(v, vier));
     e.BAVWeg = 3;
     if (e.PKPauschalteil < platform::CCur(0.01)) e.PKPauschalteil = {};
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
 }
@@ -278,7 +278,7 @@ void PensionsfondsRechnen(double v) {
     e.BAVWeg = 4;
     e.SteuerfreiBAV = platform::CCur(frei);
     e.BAVSVFrei = platform::CCur(frei);
-    e.NettoBeAbzuege[1] = float(-v);
+    e.NettoBeAbzuege[1] = platform::CCur(-v);
     e.DVZahlart = 1;
     lohnSteuerung().rechnen();
 }

@@ -255,9 +255,8 @@ void Lauf::einrichtenArbeitswerte() {
         e.PauschsteuerAN = 1;
     }
     // 10
-    e.Jahresfreibetrag = float(12 * f.MonatsFreibetrag.toDouble());
-    // The input window keeps the benefit as a single: back to its cents.
-    e.GeldvorteilWert = CCur(rules::Runden(double(f.FallGeldvorteil), 2));
+    e.Jahresfreibetrag = f.MonatsFreibetrag * 12;
+    e.GeldvorteilWert = f.FallGeldvorteil;
 }
 
 // The rules of the occupational status: trainees without transition-zone

@@ -220,7 +220,7 @@ void Op::SonstAbzug_Change(int i) {
         t.setSelStart(2);
         return;
     }
-    engine::lohneingaben().NettoBeAbzuege[size_t(i)] = zahlF(t.text());
+    engine::lohneingaben().NettoBeAbzuege[size_t(i)] = zahlC(t.text());
 }
 
 void Op::Kindstell_Click(int value) {

@@ -133,7 +133,7 @@ bool Op::speichernErsterTeil() {
 
     // S1
     for (int i = 0; i < 3; ++i)
-        e.NettoBeAbzuege[size_t(i)] = zahlF(SonstAbzug[i].text());
+        e.NettoBeAbzuege[size_t(i)] = zahlC(SonstAbzug[i].text());
     {
         ScrollBar& mg = lohn().Monatsgeber;
         if (g.Rechenmonat >= mg.min() && g.Rechenmonat <= mg.max()) mg.setValue(g.Rechenmonat);

@@ -163,7 +163,7 @@ TEST_F(UebergabeStart, FileNamedOnTheCommandLineFillsTheCase) {
     EXPECT_EQ(f.FallBrutto, platform::CCur(3456.78));
     EXPECT_EQ(f.Berufsstatus, 0);
     EXPECT_EQ(f.SteuerfreieBezuege, Currency::fromUnits(120));
-    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 250.5f);
+    EXPECT_EQ(f.FallGeldvorteil, platform::CCur(250.5));
     EXPECT_EQ(f.FallStKlasse, 4);
     EXPECT_EQ(f.MonatsFreibetrag, Currency::fromUnits(-80));
     EXPECT_FLOAT_EQ(f.FallKinderFB, 1.5f);

@@ -95,7 +95,7 @@ TEST_F(VerdienstImport, TakesThePaySituationThroughTheControls) {
     EXPECT_EQ(v->Text3.text(), QStringLiteral("99")); // 1199.99 / 12 in whole units
     EXPECT_EQ(v->FrZuschl.text(), QStringLiteral("25,5"));
     EXPECT_EQ(v->GeldWerterV.text(), QStringLiteral("12,5"));
-    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 12.5f);
+    EXPECT_EQ(f.FallGeldvorteil, platform::CCur(12.5));
     EXPECT_EQ(f.FallRVAufstocken, 1);
     EXPECT_EQ(v->Combo1.listIndex(), 3);
     EXPECT_EQ(v->Combo2.listIndex(), 0);

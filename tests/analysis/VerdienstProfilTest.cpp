@@ -127,7 +127,7 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
     EXPECT_EQ(rules::grundwerte().Rechenjahr, jahr);
     EXPECT_EQ(rules::grundwerte().Rechenmonat, 5);
     EXPECT_FLOAT_EQ(f.FallKVSatz, vorher.FallKVSatz);
-    EXPECT_FLOAT_EQ(f.FallGeldvorteil, 12.5f);
+    EXPECT_EQ(f.FallGeldvorteil, platform::CCur(12.5));
     EXPECT_EQ(f.Geschlecht, 1);
     EXPECT_EQ(f.Geburtsdatumtext, QStringLiteral("01.02.1970"));
     EXPECT_EQ(v->GKVName.text(), QStringLiteral("AOK"));
@@ -148,6 +148,26 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
 
 // Saved from another window, the case is the same and the captions name the
 // file it went to.
+// The benefit in kind keeps the cents it was typed with, in the case and
+// through the file, which carries it as a single.
+TEST_F(VerdienstProfil, BenefitInKindKeepsItsCents) {
+    const struct {
+        const char* text;
+        double betrag;
+    } faelle[] = {{"26,59", 26.59}, {"1234,57", 1234.57}, {"98765,43", 98765.43}, {"0,125", 0.13}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        fallEingeben();
+        v->GeldWerterV.setText(QString::fromUtf8(f.text));
+        EXPECT_EQ(falleingaben().FallGeldvorteil, CCur(f.betrag)) << f.text;
+        const QString pfad = speichernEingabe(QStringLiteral("vorteil%1.xvk").arg(++n));
+        neuStarten();
+        dialoge->answerText(pfad);
+        analysis::BerechnungsfallLaden(*v);
+        EXPECT_EQ(falleingaben().FallGeldvorteil, CCur(f.betrag)) << f.text;
+    }
+}
+
 TEST_F(VerdienstProfil, OtherWindowsSaveTheSameCaseAndTheCaptionsNameIt) {
     fallEingeben();
     const QString eingabe = speichernEingabe(QStringLiteral("eingabe.xvk"));

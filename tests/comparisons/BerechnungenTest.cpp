@@ -141,9 +141,9 @@ TEST_F(BerechnungenTest, RouteComparisonRefusals) {
         {"Abbruch", "Bitte vor der Berechnung steuerfreien Betrag", platform::vbCritical,
          [&] {
              fall({});
-             e.NettoBeAbzuege[1] = -50;
+             e.NettoBeAbzuege[1] = platform::CCur(-50);
          },
-         [&] { e.NettoBeAbzuege[1] = 0; }},
+         [&] { e.NettoBeAbzuege[1] = platform::CCur(0); }},
         {"Abbruch", "Vergleich bei fest vorgegebenem SV-Brutto", platform::vbCritical,
          [&] {
              fall({});
@@ -308,7 +308,7 @@ TEST_F(BerechnungenTest, UKasseAndLazExtrapolation) {
         const auto& e = engine::lohneingaben();
         EXPECT_NEAR(engine::lohnergebnisse().NettoWert, wert(vorher.netto) - 100, 0.01);
         EXPECT_EQ(e.BAVWeg, index == 0 ? 1 : 2);
-        EXPECT_EQ(e.NettoBeAbzuege[1], float(-e.SteuerfreiBAV.toDouble()));
+        EXPECT_EQ(e.NettoBeAbzuege[1], -e.SteuerfreiBAV);
         EXPECT_GT(e.SteuerfreiBAV, platform::CCur(150));
         EXPECT_EQ(e.NettoAbzug2Text, index == 0 ? QStringLiteral("Zahlung in U-Kasse:")
                                                 : QStringLiteral("Zahlung auf LAZ-Konto:"));
@@ -322,7 +322,7 @@ TEST_F(BerechnungenTest, UKasseAndLazExtrapolation) {
                         "PKPFNurSteuerfrei"});
         steuerung->rechnen();
         engine::lohneingaben().SteuerfreiBAV = platform::CCur(0);
-        engine::lohneingaben().NettoBeAbzuege[1] = 0;
+        engine::lohneingaben().NettoBeAbzuege[1] = platform::CCur(0);
         engine::lohneingaben().BAVWeg = 0;
         dialoge.reset();
         dialoge = std::make_unique<xvktest::ScriptedDialogs>();
@@ -355,7 +355,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
         e.VLArbeitgeberanteil = platform::CCur(u.anteil);
         e.VWLEnthalten = u.enthalten;
         e.SteuerfreiBAV = platform::CCur(0);
-        e.NettoBeAbzuege[1] = 0;
+        e.NettoBeAbzuege[1] = platform::CCur(0);
         e.BAVWeg = 0;
         steuerung->rechnen();
         const double netto = engine::lohnergebnisse().NettoWert;
@@ -367,7 +367,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
         EXPECT_EQ(e.Bruttowert, u.bruttoNachher);
         EXPECT_NEAR(engine::lohnergebnisse().NettoWert, netto, 0.011);
         if (u.item != 2) {
-            EXPECT_EQ(e.NettoBeAbzuege[1], float(-e.SteuerfreiBAV.toDouble()));
+            EXPECT_EQ(e.NettoBeAbzuege[1], -e.SteuerfreiBAV);
         }
         const std::int16_t wege[] = {1, 3, 4, 3};
         EXPECT_EQ(e.BAVWeg, wege[u.item]);
@@ -381,7 +381,7 @@ TEST_F(BerechnungenTest, VwlConversion) {
     // no VWL and no wish to enter them
     fall({});
     engine::lohneingaben().VLUeberweisung = {};
-    engine::lohneingaben().NettoBeAbzuege[1] = 0;
+    engine::lohneingaben().NettoBeAbzuege[1] = platform::CCur(0);
     engine::lohneingaben().SteuerfreiBAV = platform::CCur(0);
     steuerung->rechnen();
     const Fallstand vorher;

@@ -63,7 +63,8 @@ void Fallstand::pruefen(const QStringList& bleibt) const {
     for (const auto& [name, feld] : kurz)
         gleich(name, e.*feld, jetzt.*feld);
     for (int i = 0; i < 3; ++i)
-        gleich(i == 1 ? "NettoBeAbzuege1" : "NettoBeAbzuege", e.NettoBeAbzuege[i], jetzt.NettoBeAbzuege[i]);
+        gleich(i == 1 ? "NettoBeAbzuege1" : "NettoBeAbzuege", e.NettoBeAbzuege[i].toDouble(),
+               jetzt.NettoBeAbzuege[i].toDouble());
     gleich("Bruttowert", e.Bruttowert, jetzt.Bruttowert);
     gleich("Einmalzahlung", e.Einmalzahlung.toDouble(), jetzt.Einmalzahlung.toDouble());
     gleich("VLUeberweisung", e.VLUeberweisung.toDouble(), jetzt.VLUeberweisung.toDouble());

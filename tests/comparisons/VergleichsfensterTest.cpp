@@ -27,20 +27,20 @@ TEST_F(VergleichsfensterTest, RouteColumnsAgainstTheReference) {
         fall({.jahr = jahr, .brutto = 3000, .kvSatz = 14.6f, .kvZusatz = jahr > 2014 ? 2.5f : 0});
         v().Vergleichsbetrag = 100;
         auto& e = engine::lohneingaben();
-        e.NettoBeAbzuege[1] = -100;
+        e.NettoBeAbzuege[1] = platform::CCur(-100);
         steuerung->rechnen();
         netpay_window::vergl_vollmachen();
         const double referenz = wert(spalten().NettoE[7]);
-        e.NettoBeAbzuege[1] = 0;
+        e.NettoBeAbzuege[1] = platform::CCur(0);
         steuerung->rechnen(); // a better net: +100
         netpay_window::Datensammlung(2);
-        e.NettoBeAbzuege[1] = -100;
+        e.NettoBeAbzuege[1] = platform::CCur(-100);
         steuerung->rechnen(); // the same net
         netpay_window::Datensammlung(3);
-        e.NettoBeAbzuege[1] = -150;
+        e.NettoBeAbzuege[1] = platform::CCur(-150);
         steuerung->rechnen(); // 50 less
         netpay_window::Datensammlung(4);
-        e.NettoBeAbzuege[1] = 0;
+        e.NettoBeAbzuege[1] = platform::CCur(0);
         const QString suffix = jahr < 2002 ? QStringLiteral(" DM") : QStringLiteral("  €");
         const auto& s = spalten();
         EXPECT_EQ(s.NettoMehr[2], QStringLiteral("+100,00") + suffix);

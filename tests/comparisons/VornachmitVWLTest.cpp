@@ -165,7 +165,8 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
     const Ablehnung faelle[] = {
         {[&] { e.SteuerfreiDV = platform::CCur(10); }, "Abbruch",
          "Bitte vor der Berechnung steuerfreien Betrag"},
-        {[&] { e.NettoBeAbzuege[1] = -5; }, "Abbruch", "Bitte vor der Berechnung steuerfreien Betrag"},
+        {[&] { e.NettoBeAbzuege[1] = platform::CCur(-5); }, "Abbruch",
+         "Bitte vor der Berechnung steuerfreien Betrag"},
         {[&] {
              e.SVBruttoAbweichend = platform::CCur(100);
              e.SVBruttoAbweichendAn = 1;

@@ -106,7 +106,7 @@ TEST_F(AusgleichTest, HeaderLinesOfSupplementsAllowanceAndBenefitInKindWhenSet) 
     auto& f = analysis::falleingaben();
     f.SteuerfreieBezuege = CCur(50);
     f.MonatsFreibetrag = CCur(100);
-    f.FallGeldvorteil = 300;
+    f.FallGeldvorteil = platform::CCur(300);
     analysis::xvkEinstellungen().UnisexAn = 1;
     analysis::xvkEinstellungen().UnisexMannProzent = 40;
     analysis::xvkEinstellungen().UnisexFrauProzent = 60;

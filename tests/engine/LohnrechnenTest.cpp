@@ -522,7 +522,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         f.land = z.rechtskreis == 0 ? 7 : 2;
         setze(f);
         auto& e = lohneingaben();
-        e.NettoBeAbzuege = {-25.5f, 10.0f, 0.0f};
+        e.NettoBeAbzuege = {platform::CCur(-25.5), platform::CCur(10), platform::CCur(0)};
         e.VLUeberweisung = platform::Currency::fromUnits(40);
         engine::Lohnrechnen();
         const double netto = betrag(lohn->NettoE.caption());

@@ -429,7 +429,7 @@ TEST_P(BAVTeil, SVGross) {
     e.PKPFNurSteuerfrei = static_cast<std::int16_t>(f.pkpfNurSteuerfrei);
     e.SteuerfreiBAV = platform::CCur(f.steuerfreiBAV);
     e.SteuerfreiDV = platform::CCur(f.steuerfreiDV);
-    e.NettoBeAbzuege[1] = f.nettoBAV;
+    e.NettoBeAbzuege[1] = platform::CCur(f.nettoBAV);
     e.AGZuschussBAV = platform::CCur(f.zuschuss);
     e.DirektVersBetrag = platform::CCur(f.direktVers);
     e.Pauschal40bGrenze = 146;
@@ -498,7 +498,7 @@ TEST_F(SVTest, DifferingSVGrossReplacesEverything) {
     e.SVBruttoAbweichend = platform::CCur(2500);
     e.BAVWeg = 1;
     e.SteuerfreiBAV = platform::CCur(400);
-    e.NettoBeAbzuege[1] = -400;
+    e.NettoBeAbzuege[1] = platform::CCur(-400);
     e.DVBegrenzt = 1;
     e.DirektVersBetrag = platform::CCur(300);
     lohn(3000);
@@ -548,7 +548,7 @@ TEST_F(SVTest, LAZCostIsTheEmployersShareOnTheDeposit) {
     monat(2025, 5, 2.5f);
     auto& e = lohneingaben();
     e.BAVWeg = 2;
-    e.NettoBeAbzuege[1] = -200;
+    e.NettoBeAbzuege[1] = platform::CCur(-200);
     e.U1Satz = 1.1;
     e.U2Satz = 0.24;
     lohn(3000);
@@ -564,7 +564,7 @@ TEST_F(SVTest, LAZCostIsTheEmployersShareOnTheDeposit) {
 TEST_F(SVTest, LAZCostOfAMiniJobMonthDoesNotKeepAnEarlierValue) {
     monat(2025, 5, 2.5f);
     lohneingaben().BAVWeg = 2;
-    lohneingaben().NettoBeAbzuege[1] = -100;
+    lohneingaben().NettoBeAbzuege[1] = platform::CCur(-100);
     lohn(3000);
     SozialversicherungAN();
     ASSERT_GT(lohnergebnisse().LAZKosten, 0);

@@ -137,7 +137,7 @@ const Uebersichtsfall uebersichtsfaelle[] = {
     {"Lebensarbeitszeitkonto", 2025, 3,
      [](engine::Lohneingaben& e) {
          e.BAVWeg = 2;
-         e.NettoBeAbzuege[1] = -300;
+         e.NettoBeAbzuege[1] = platform::CCur(-300);
          return 4000.0;
      },
      [](const Uebersicht& u) {
@@ -345,7 +345,7 @@ TEST_F(LohnAbgaben, LeviesText) {
     fall(2025, 3, 3000);
     steuerung->steuerklasseWaehlen(4);
     lohn->Kinder[1].setValue(true); // 0,5
-    e.NettoBeAbzuege[0] = -50;
+    e.NettoBeAbzuege[0] = platform::CCur(-50);
     steuerung->rechnen();
     const QString text = zwischenablage(lohn->mnuAbgabe);
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));

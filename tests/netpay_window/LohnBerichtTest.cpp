@@ -297,7 +297,7 @@ TEST_F(LohnBericht, PlainBlockOfAEuroYear) {
 // Net additions and deductions: the amount without sign, " +" for an addition.
 TEST_F(LohnBericht, NetAdditionsAndDeductions) {
     fall(2025, 3, 1000);
-    e.NettoBeAbzuege = {-50.0f, 0.0f, 25.5f};
+    e.NettoBeAbzuege = {platform::CCur(-50), platform::CCur(0), platform::CCur(25.5)};
     e.NettoAbzug1Text = QStringLiteral("Vorschuss:");
     bruttoNeu(3000);
     const auto z = zeilen();

@@ -3,6 +3,7 @@
 // file named at start.
 #include "LohnInputsFall.h"
 
+#include "engine/Lohnrechnen.h"
 #include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohndatei.h"
@@ -572,6 +573,35 @@ TEST_F(LohnDatei, LevyRatesTypedInTheFileSurviveOpenAndSave) {
     }
 }
 
+// The file keeps the net additions and the annual allowance as singles; they
+// open again to the cent they were entered with, the net pay with them.
+TEST_F(LohnDatei, NetAdditionsAndAllowanceKeepTheirCents) {
+    struct Fall {
+        double abzuege[3];
+        double jahresfreibetrag;
+    } faelle[] = {{{-1234.57, 26.59, 0.07}, 1481.40},
+                  {{-99999.99, -0.01, 4321.99}, 14814.84},
+                  {{77.77, -2468.13, -333.33}, -319.08}};
+    int n = 0;
+    for (const auto& f : faelle) {
+        fallEingeben();
+        auto& e = engine::lohneingaben();
+        for (int i = 0; i < 3; ++i)
+            e.NettoBeAbzuege[std::size_t(i)] = platform::CCur(f.abzuege[i]);
+        e.Jahresfreibetrag = platform::CCur(f.jahresfreibetrag);
+        engine::Lohnrechnen();
+        const QString netto = lohn->NettoE.caption();
+        const QString datei = pfad(QStringLiteral("abzuege%1.ein").arg(++n));
+        speichernUnter(datei);
+        lohn->mnuDat_Click(Neu);
+        oeffnen(datei);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(e.NettoBeAbzuege[std::size_t(i)], platform::CCur(f.abzuege[i])) << n << " " << i;
+        EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(f.jahresfreibetrag)) << n;
+        EXPECT_EQ(lohn->NettoE.caption(), netto) << n;
+    }
+}
+
 // A file named at start fills the window exactly as "Ö&ffnen" does, also the
 // flat-taxed part of a Pensionskasse contribution before 2005.
 TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
@@ -579,7 +609,7 @@ TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {
     lohn->GeldEingabe.setValue(3000);
     auto& e = engine::lohneingaben();
     e.BAVWeg = 3;
-    e.NettoBeAbzuege[1] = -400;
+    e.NettoBeAbzuege[1] = platform::CCur(-400);
     e.ProfilGeaendert = 1;
     const QString datei = pfad(QStringLiteral("Pensionskasse 2004.ein"));
     speichernUnter(datei);

@@ -3,6 +3,7 @@
 
 #include "engine/Lohnwerte.h"
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -78,7 +79,7 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
     jahrMonat(2014, 5);
     lohn->Kinder[2].setValue(true);
     e.KindergeldAlsAbzug = -1;
-    e.NettoBeAbzuege[2] = 184;
+    e.NettoBeAbzuege[2] = platform::CCur(184);
     dialoge->answer(platform::vbOK);
     lohn->Kindgeldwahl.setValue(0);
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -86,7 +87,7 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
               s("Achtung: Anzeige der Maßstabsteuer für Soli u. Kirchensteuer"));
     EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
         s("Die gleich angezeigte Steuer wird mit Kinderfreibeträgen")));
-    EXPECT_EQ(e.NettoBeAbzuege[2], 0.0f);
+    EXPECT_EQ(e.NettoBeAbzuege[2], platform::CCur(0));
     EXPECT_EQ(e.KinderFBAbzug, 1);
     EXPECT_EQ(e.NettoAbzug3Text, s("Netto-Be-/Abzug 3:"));
 
@@ -100,19 +101,46 @@ TEST_F(LohnFenster, KindergeldAbwaehlenWarntNurMitWarnungen) {
 TEST_F(LohnFenster, KonstanterSteuersatzParktDenFreibetrag) {
     auto& e = engine::lohneingaben();
     jahrMonat(2005, 4);
-    e.Jahresfreibetrag = 1200;
+    e.Jahresfreibetrag = platform::CCur(1200);
     lohn->Steuersatzmoduswechsel();
     EXPECT_EQ(e.KonstSteuersatzAn, -1);
     EXPECT_EQ(lohn->Anfangsfeld.caption(), QStringLiteral("15 %"));
     EXPECT_TRUE(lohn->Anfangsfeld.visible());
     EXPECT_EQ(lohn->Steuerklassenwahl.caption(), QStringLiteral("Steuersatz"));
-    EXPECT_EQ(e.Jahresfreibetrag, 0.0f);
+    EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(0));
     EXPECT_FALSE(lohn->Steuerklasse[1].visible());
     lohn->Steuersatzmoduswechsel();
     EXPECT_EQ(e.KonstSteuersatzAn, 0);
-    EXPECT_EQ(e.Jahresfreibetrag, 1200.0f);
+    EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(1200));
     EXPECT_EQ(lohn->SonstFreiBetrag.caption(), rules::BetragGanzFormat(1200.0));
     EXPECT_EQ(lohn->Steuerklassenwahl.caption(), QStringLiteral("Steuerklasse"));
+}
+
+// The monthly allowance typed into the box reaches the engine as twelve
+// times its cents; a single held 12 x 1234,57 as 14814,8398.
+TEST_F(LohnFenster, MonatsfreibetragErreichtDieRechnungAufDenCent) {
+    struct Fall {
+        const char* eingabe;
+        platform::Currency jahr;
+        const char* wiederAngeboten;
+    } faelle[] = {{"123,45", platform::CCur(1481.40), "123,45"},
+                  {"1234,57", platform::CCur(14814.84), "1234,57"},
+                  {"-26,59", platform::CCur(-319.08), "-26,59"},
+                  {"99,999", platform::CCur(1200), "100"}};
+    auto& e = engine::lohneingaben();
+    jahrMonat(2025, 4);
+    for (const auto& f : faelle) {
+        dialoge->answerText(s(f.eingabe));
+        lohn->SonstFreiBetrag_Click();
+        EXPECT_EQ(e.Jahresfreibetrag, f.jahr) << f.eingabe;
+        EXPECT_EQ(lohn->SonstFreiBetrag.caption(), rules::BetragGanzFormat(platform::Int(f.jahr.toDouble())))
+            << f.eingabe;
+        // The box offers the monthly amount again as it was typed.
+        dialoge->answerText(QString());
+        lohn->SonstFreiBetrag_Click();
+        EXPECT_EQ(dialoge->requests().back().defaultText, s(f.wiederAngeboten)) << f.eingabe;
+        EXPECT_EQ(e.Jahresfreibetrag, f.jahr) << f.eingabe;
+    }
 }
 
 TEST_F(LohnFenster, Bruttoabfrage) {

@@ -43,8 +43,8 @@ TEST_F(LohnJahr, From2001To2002TheAmountsBecomeEuro) {
     jahr(2001);
     brutto(3000);
     auto& e = engine::lohneingaben();
-    e.Jahresfreibetrag = 1200;
-    e.NettoBeAbzuege = {100, -50, 0};
+    e.Jahresfreibetrag = platform::CCur(1200);
+    e.NettoBeAbzuege = {platform::CCur(100), platform::CCur(-50), platform::CCur(0)};
     EXPECT_TRUE(lohn->BruttoEinkommen.caption().endsWith(QStringLiteral(" DM")));
     EXPECT_EQ(lohn->Bezeichnung24.caption(), QStringLiteral("Pfg"));
     EXPECT_EQ(lohn->Bezeichnung25.caption(), QStringLiteral("DM"));
@@ -54,9 +54,9 @@ TEST_F(LohnJahr, From2001To2002TheAmountsBecomeEuro) {
     EXPECT_EQ(lohn->GeldEingabe.value(), 1533);
     EXPECT_EQ(lohn->PfgEingabe.value(), 88);
     EXPECT_DOUBLE_EQ(e.Bruttowert, 1533.88);
-    EXPECT_FLOAT_EQ(e.Jahresfreibetrag, 613.55f);
-    EXPECT_FLOAT_EQ(e.NettoBeAbzuege[0], 51.13f);
-    EXPECT_FLOAT_EQ(e.NettoBeAbzuege[1], -25.56f);
+    EXPECT_EQ(e.Jahresfreibetrag, platform::CCur(613.55));
+    EXPECT_EQ(e.NettoBeAbzuege[0], platform::CCur(51.13));
+    EXPECT_EQ(e.NettoBeAbzuege[1], platform::CCur(-25.56));
     EXPECT_EQ(lohn->BruttoEinkommen.caption(), QStringLiteral("1.533,88  €"));
     EXPECT_EQ(lohn->Bezeichnung24.caption(), QStringLiteral("c"));
     EXPECT_EQ(lohn->Bezeichnung25.caption(), QStringLiteral("€"));
@@ -67,7 +67,7 @@ TEST_F(LohnJahr, From2001To2002TheAmountsBecomeEuro) {
 TEST_F(LohnJahr, BackToDMAboveTheLimitKeepsTheGrossAndSaysSo) {
     jahr(2002);
     brutto(16000);
-    engine::lohneingaben().Jahresfreibetrag = 1000;
+    engine::lohneingaben().Jahresfreibetrag = platform::CCur(1000);
     dialoge->answer(platform::vbOK);
     jahr(2001);
     const auto m = dialoge->messages();
@@ -80,7 +80,7 @@ TEST_F(LohnJahr, BackToDMAboveTheLimitKeepsTheGrossAndSaysSo) {
     EXPECT_EQ(lohn->GeldEingabe.value(), 16000);
     EXPECT_EQ(rules::grundwerte().Rechenjahr, 101);
     // The other amounts went over to DM all the same.
-    EXPECT_FLOAT_EQ(engine::lohneingaben().Jahresfreibetrag, 1955.83f);
+    EXPECT_EQ(engine::lohneingaben().Jahresfreibetrag, platform::CCur(1955.83));
     EXPECT_TRUE(lohn->BruttoEinkommen.caption().endsWith(QStringLiteral(" DM")));
 }
 
@@ -88,10 +88,10 @@ TEST_F(LohnJahr, WithoutAdjustingNothingIsConverted) {
     netpay_window::lohnstartwerte().WechselAnpassen = 0;
     jahr(2001);
     brutto(3000);
-    engine::lohneingaben().Jahresfreibetrag = 1200;
+    engine::lohneingaben().Jahresfreibetrag = platform::CCur(1200);
     jahr(2002);
     EXPECT_EQ(lohn->GeldEingabe.value(), 3000);
-    EXPECT_FLOAT_EQ(engine::lohneingaben().Jahresfreibetrag, 1200);
+    EXPECT_EQ(engine::lohneingaben().Jahresfreibetrag, platform::CCur(1200));
     jahr(1995);
     EXPECT_EQ(lohn->GeldEingabe.value(), 3000);
 }

@@ -57,7 +57,7 @@ protected:
         e.DirektVersBetrag = platform::CCur(100);
         e.Einmalzahlung = platform::CCur(500);
         e.SVFreiModus = 2;
-        e.NettoBeAbzuege = {10, 20, 30};
+        e.NettoBeAbzuege = {platform::CCur(10), platform::CCur(20), platform::CCur(30)};
         rules::steuerwerte().FaktorKlasse4 = 0.9;
         rules::steuerwerte().PrivatKV = 1;
         lohndateiwerte().Kopfzeile1 = QStringLiteral("Kopf");
@@ -98,7 +98,7 @@ TEST_F(LohnReset, LeavesTheStateOfANewFile) {
         {"Einmalzahlung", e.Einmalzahlung.toDouble(), 0},
         {"BAVWeg", double(e.BAVWeg), 0},
         {"DirektVersBetrag", e.DirektVersBetrag.toDouble(), 0},
-        {"NettoBeAbzuege(2)", e.NettoBeAbzuege[2], 0},
+        {"NettoBeAbzuege(2)", e.NettoBeAbzuege[2].toDouble(), 0},
         {"DVBegrenzt", double(e.DVBegrenzt), 1},
         {"DV363", double(je.DV363), 1},
         {"BAVNurSteuerfrei", double(e.BAVNurSteuerfrei), 1},

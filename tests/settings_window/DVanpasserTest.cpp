@@ -142,7 +142,7 @@ TEST_F(OpFall, SonstigerAbzugMitMinuszeichen) {
     EXPECT_EQ(op.SonstAbzug[0].text(), QStringLiteral("-0"));
     EXPECT_EQ(op.SonstAbzug[0].selStart(), 2);
     op.SonstAbzug[0].setText(QStringLiteral("-05"));
-    EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[0], -5);
+    EXPECT_EQ(engine::lohneingaben().NettoBeAbzuege[0], platform::CCur(-5));
     op.SteuerFrei2.setText(QStringLiteral("12x"));
     EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("12"));
     op.SteuerFrei2.setText(QString());
@@ -175,7 +175,7 @@ TEST_F(OpFall, DialogUnterstuetzungskasse) {
     EXPECT_EQ(op.SteuerFrei2.text(), QStringLiteral("300"));
     EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("220"));
     EXPECT_EQ(engine::lohneingaben().BAVWeg, 1);
-    EXPECT_FLOAT_EQ(engine::lohneingaben().NettoBeAbzuege[1], -300);
+    EXPECT_EQ(engine::lohneingaben().NettoBeAbzuege[1], platform::CCur(-300));
     // Closing stores the tax-free and SV-free amounts of the route.
     op.Befehl1.click();
     EXPECT_EQ(engine::lohneingaben().SteuerfreiBAV, platform::CCur(300));

@@ -162,7 +162,7 @@ TEST_F(OpFall, SteuerfreiBetragWandertVor2005InDieBAVSpalte) {
         jahr(y, 1);
         auto& e = engine::lohneingaben();
         e.BAVWeg = 1;
-        e.NettoBeAbzuege[1] = -100;
+        e.NettoBeAbzuege[1] = platform::CCur(-100);
         e.SteuerfreiBetrag = platform::CCur(100);
         Op& op = laden();
         if (y == 104) {

@@ -122,6 +122,32 @@ TEST_F(OpFall, SteuerfreieBAVBetraegeMitCentsTreffenDieBeitraege) {
     }
 }
 
+// Pay and one-off payment typed with cents enter the personnel costs as they
+// are. A single held 4 080,20 + 12 345,67 as 16 425,8691 and, with the levies'
+// fractions of a cent, the costs showed one cent less.
+TEST_F(OpFall, PersonalkostenMitEinmalzahlungAufDenCent) {
+    struct Fall {
+        int jahr;
+        int euro, cent;
+        const char* personalkosten;
+    } faelle[] = {
+        {119, 4080, 20, "19.010,21  €"}, {119, 5731, 19, "19.523,34  €"}, {125, 4457, 93, "19.785,44  €"}};
+    for (const auto& f : faelle) {
+        jahr(f.jahr, 5);
+        auto& lohn = platform::form<netpay_window::Lohn>();
+        lohn.GeldEingabe.setValue(f.euro);
+        lohn.PfgEingabe.setValue(f.cent);
+        Op& op = laden();
+        op.EinMalZahl.setText(QStringLiteral("12345,67"));
+        op.BGText.setText(QStringLiteral("1,37"));
+        op.U1Text.setText(QStringLiteral("1,1"));
+        op.U2Text.setText(QStringLiteral("0,24"));
+        schliessen(op);
+        engine::Lohnrechnen();
+        EXPECT_EQ(lohn.NettoP.caption(), QString::fromUtf8(f.personalkosten)) << f.jahr << " " << f.euro;
+    }
+}
+
 TEST_F(OpFall, EinmalzahlungGenauUndMaerzklausel) {
     jahr(124, 2);
     Op& op = laden();
