@@ -84,14 +84,13 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
     }
     if (modus == 1) {
         const float r = f.Falljahr < rules::jahr2019 ? KVSatzFenster : KVSatzFenster + f.FallKVZusatz;
-        b.KVErstattung = float(rules::SVBeitragsanteil(W, p.BBGKranken, r));
+        b.KVErstattung = CCur(rules::SVBeitragsanteil(W, p.BBGKranken, r));
         const float t = f.Falljahr < rules::jahr2015 ? KVSatzFenster + 0.9f : KVSatzFenster + f.FallKVZusatz;
         // The subsidy and the member's share (what the subsidy leaves of the
         // total rate t) each rounded once.
-        b.FreiKVBeitrag =
-            KVSatzFenster == 0
-                ? 0.0f
-                : float(double(b.KVErstattung) + rules::SVBeitragsanteil(W, p.BBGKranken, 2 * t - r));
+        b.FreiKVBeitrag = KVSatzFenster == 0
+                              ? Currency{}
+                              : b.KVErstattung + CCur(rules::SVBeitragsanteil(W, p.BBGKranken, 2 * t - r));
         for (TextBox* box : {&FreiBeitrag, &Erstatt, &ErstPflege, &FreiPflege})
             box->setEnabled(false);
     }
@@ -104,18 +103,18 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
     const float kinderlos = abJuli2023() ? 1.0f : float(f.FallKinderlos);
     if (f.Berufsstatus == 2) p.PVSatz = 0;
     b.PVErstattung = p.PVSatz > 0
-                         ? float(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
-                         : 0.0f;
+                         ? CCur(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
+                         : Currency{};
     // The member bears the whole childless surcharge (or children's discount).
     b.FreiPVBeitrag =
         b.PVErstattung +
-        float(rules::SVBeitragsanteil(W, p.BBGPflege,
-                                      float(f.PVSachsen - 1) + p.PVSatz + 2 * kinderlos * f.PVKinderlosSatz));
+        CCur(rules::SVBeitragsanteil(W, p.BBGPflege,
+                                     float(f.PVSachsen - 1) + p.PVSatz + 2 * kinderlos * f.PVKinderlosSatz));
 
-    Erstatt.setText(formatStandard(b.KVErstattung));
-    ErstPflege.setText(formatStandard(b.PVErstattung));
-    FreiBeitrag.setText(formatStandard(b.FreiKVBeitrag));
-    FreiPflege.setText(formatStandard(b.FreiPVBeitrag));
+    Erstatt.setText(formatStandard(b.KVErstattung.toDouble()));
+    ErstPflege.setText(formatStandard(b.PVErstattung.toDouble()));
+    FreiBeitrag.setText(formatStandard(b.FreiKVBeitrag.toDouble()));
+    FreiPflege.setText(formatStandard(b.FreiPVBeitrag.toDouble()));
 }
 
 void Verdienst::HBildlauf1_Scroll() {

@@ -170,8 +170,8 @@ void kvpvDesMonats(const Lauf& k) {
     anweisung([&] {
         if (k.w > static_cast<double>(jp.BBGKranken) || e.ImmerDaAn == 1) {
             rules::PflegeBeitragRechnen(e.KVArt);
-            r.AGAnteilPV = bw.PVErstattung;
-            r.AGAnteilKV = bw.KVErstattung;
+            r.AGAnteilPV = static_cast<float>(bw.PVErstattung.toDouble());
+            r.AGAnteilKV = static_cast<float>(bw.KVErstattung.toDouble());
         } else {
             r.AGAnteilKV = static_cast<float>(H(k.W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + k.Z));
             r.AGAnteilPV = static_cast<float>(
@@ -349,7 +349,8 @@ void summen() {
         r.ANAnteilSumme = r.ANAnteilAV + r.ANAnteilRV + r.ANAnteilKV + r.ANAnteilPV;
         r.AGAnteilSumme = r.AGAnteilAV + r.AGAnteilRV + r.AGAnteilKV + r.AGAnteilPV;
         r.SVBeitragSumme = r.ANAnteilSumme + r.AGAnteilSumme;
-        if (bw.FreiKVBeitrag == 0) r.SVBeitragSumme = r.SVBeitragSumme - bw.PVErstattung - bw.KVErstattung;
+        if (bw.FreiKVBeitrag == Currency{})
+            r.SVBeitragSumme -= static_cast<float>((bw.PVErstattung + bw.KVErstattung).toDouble());
     });
 }
 

@@ -532,7 +532,7 @@ void Lohn::ZeilenEuro(std::int16_t& euroInfo) {
         } else {
             z[29] = betragszeile(kvText, double(bw.FreiKVBeitrag), euro);
             z[32] = betragszeile(pvText, double(bw.FreiPVBeitrag), euro);
-            z[33] = betragszeile(agText, double(bw.PVErstattung) + double(bw.KVErstattung), euro) +
+            z[33] = betragszeile(agText, (bw.PVErstattung + bw.KVErstattung).toDouble(), euro) +
                     QStringLiteral(" +");
         }
     }

@@ -642,8 +642,9 @@ void Lohn::dateiFuellen(const Einkommensprofil& p) {
         const auto immerDa = e.ImmerDaAn;
         if (g.Rechenjahr == 96) je.PVSatz1996 = jp.PVSatz;
         if (e.SVFreiModus == 2) alleSaetzeNull();
-        const float kv = b.KVSatz, kvErst = b.KVErstattung, freiKV = b.FreiKVBeitrag, pvErst = b.PVErstattung,
-                    freiPV = b.FreiPVBeitrag;
+        const float kv = b.KVSatz;
+        const platform::Currency kvErst = b.KVErstattung, freiKV = b.FreiKVBeitrag, pvErst = b.PVErstattung,
+                                 freiPV = b.FreiPVBeitrag;
         if (je.Rechtskreis == -1) je.Rechtskreis = 1;
         if (e.BesondereLStTabelle == 0 || e.BesondereLStTabelle == 1)
             VorPausch[e.BesondereLStTabelle].setValue(true);

@@ -40,6 +40,11 @@ float einzel(const QString& text) {
     return static_cast<float>(platform::toDouble(text));
 }
 
+// A stored amount, in cents.
+platform::Currency betrag(const QString& text) {
+    return platform::CCur(rules::Runden(platform::toDouble(text), 2));
+}
+
 // Compulsory-insurance limit per month that the reset puts in before the
 // year routine runs; 126 keeps what is there.
 void jaegSetzen(std::int16_t jahr) {
@@ -265,10 +270,10 @@ void Lohn::ruecksetzenJahr(const QDate& heute) {
 
     ruecksetzenMonatZeigen();
     schritt([&] { Option3D1[y - 92].setValue(true); });
-    schritt([&] { b.FreiKVBeitrag = einzel(fz.FolgeFreiwKVBeitrag); });
-    schritt([&] { b.KVErstattung = einzel(fz.FolgeAGErstattungKV); });
-    schritt([&] { b.FreiPVBeitrag = einzel(fz.FolgeFreiwPVBeitrag); });
-    schritt([&] { b.PVErstattung = einzel(fz.FolgeAGErstattungPV); });
+    schritt([&] { b.FreiKVBeitrag = betrag(fz.FolgeFreiwKVBeitrag); });
+    schritt([&] { b.KVErstattung = betrag(fz.FolgeAGErstattungKV); });
+    schritt([&] { b.FreiPVBeitrag = betrag(fz.FolgeFreiwPVBeitrag); });
+    schritt([&] { b.PVErstattung = betrag(fz.FolgeAGErstattungPV); });
     je.AVFaktor = 1.0f;
     je.PVFaktor = 1.0f;
     schritt([&] { rules::Rechenjahrsetzen(g.Rechenjahr); });

@@ -439,7 +439,7 @@ void TabSchau::BesTab_Click() {
         Tabellentyp = 1;
         st.PrivatKVPVBeitrag = 0;
         st.PrivatKV = 1;
-        bw.PVErstattung = 0;
+        bw.PVErstattung = {};
     } else {
         Tabellentyp = 0;
         st.PrivatKVPVBeitrag = Tabellengespeichert.PrivatKVPVBeitrag;

@@ -9,6 +9,7 @@
 // values; the window sets some of them for its tables and puts every one of
 // them back when it closes, however it is closed.
 #include "platform/Controls.h"
+#include "platform/Currency.h"
 #include "platform/Windows.h"
 #include "rules/Lohnsteuertabelle.h"
 
@@ -48,7 +49,7 @@ public:
     struct Gespeichert {
         std::int16_t PrivatKV = 0;
         double PrivatKVPVBeitrag = 0;
-        float PVErstattung = 0;
+        platform::Currency PVErstattung{};
         std::int16_t PVKinderlos = 0;
         std::int16_t LStKlasse = 1;
         double FaktorKlasse4 = 1.0;

@@ -124,30 +124,31 @@ void PflegeBeitragRechnen(std::int16_t modus) {
         const auto aufgerundet = [](double x) { return platform::Int(x + 0.99); };
         switch (modus) {
         case 1:
-            b.KVErstattung = static_cast<float>(s1);
-            b.FreiKVBeitrag = static_cast<float>(aufgerundet(2 * s2));
+            b.KVErstattung = platform::CCur(s1);
+            b.FreiKVBeitrag = platform::CCur(aufgerundet(2 * s2));
             break;
         case 2:
-            b.KVErstattung = static_cast<float>(aufgerundet(2 * s1) / 2);
-            b.FreiKVBeitrag = static_cast<float>(aufgerundet(2 * s2));
+            b.KVErstattung = platform::CCur(aufgerundet(2 * s1) / 2);
+            b.FreiKVBeitrag = platform::CCur(aufgerundet(2 * s2));
             break;
         default:
             // Subsidy and the member's own share each rounded once; the
             // member's share bears what the subsidy leaves of the total rate.
-            b.KVErstattung = static_cast<float>(s1);
-            b.FreiKVBeitrag = static_cast<float>(s1 + SVBeitragsanteil(bbg, p.BBGKranken, 2 * h2 - h1));
+            b.KVErstattung = platform::CCur(s1);
+            b.FreiKVBeitrag =
+                b.KVErstattung + platform::CCur(SVBeitragsanteil(bbg, p.BBGKranken, 2 * h2 - h1));
             break;
         }
-        if (b.KVSatz == 0) b.KVErstattung = b.FreiKVBeitrag = 0;
+        if (b.KVSatz == 0) b.KVErstattung = b.FreiKVBeitrag = {};
     }
 
     const float agSatz = p.PVSatz - static_cast<float>(b.PVAufteilung) + 1;
-    b.PVErstattung = static_cast<float>(SVBeitragsanteil(bbg, p.BBGKranken, agSatz));
+    b.PVErstattung = platform::CCur(SVBeitragsanteil(bbg, p.BBGKranken, agSatz));
     const float anSatz = p.PVSatz + static_cast<float>(b.PVAufteilung - 1) +
                          static_cast<float>(2 * b.PVZuschlagAn * b.Ab2005) * b.PVZuschlag;
     const double anTeil = SVBeitragsanteil(bbg, p.BBGPflege, anSatz);
-    b.FreiPVBeitrag = static_cast<float>(static_cast<double>(b.PVErstattung) + anTeil);
-    if (p.PVSatz == 0) b.FreiPVBeitrag = 0;
+    b.FreiPVBeitrag = b.PVErstattung + platform::CCur(anTeil);
+    if (p.PVSatz == 0) b.FreiPVBeitrag = {};
 }
 
 namespace {

@@ -23,10 +23,10 @@ struct Beitragswerte {
     std::int16_t KVSonderbeitrag = 0; // 1 from July 2005 (the 0.9-point contribution)
     // written by PflegeBeitragRechnen: monthly amounts of a voluntarily or
     // privately insured employee and the employer's subsidies
-    float FreiKVBeitrag = 0;
-    float KVErstattung = 0;
-    float FreiPVBeitrag = 0;
-    float PVErstattung = 0;
+    platform::Currency FreiKVBeitrag{};
+    platform::Currency KVErstattung{};
+    platform::Currency FreiPVBeitrag{};
+    platform::Currency PVErstattung{};
 };
 
 Beitragswerte& beitragswerte();

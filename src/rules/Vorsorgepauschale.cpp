@@ -182,7 +182,7 @@ std::int64_t kvpvTeilbetragEinheiten(double W, int jahr) {
 
     if (s.LStKlasse == 6) return 0;
     const std::int64_t P = inCent(12 * s.PrivatKVPVBeitrag) * kEinheitenJeCent;
-    if (double(b.PVErstattung) + double(b.KVErstattung) <= 0) return P;
+    if (b.PVErstattung + b.KVErstattung <= platform::Currency{}) return P;
     std::int64_t a;
     if (jahr == 110)
         a = 670000;
@@ -283,7 +283,7 @@ double vorsorge2026(double W, int tabelle) {
     if (b.KVSatz == 0 || s.PrivatKV == 1) {
         Q = s.LStKlasse == 6 ? 0
                              : std::max(inCent(12 * s.PrivatKVPVBeitrag) -
-                                            inCent(12 * (double(b.PVErstattung) + double(b.KVErstattung))),
+                                            inCent(12 * (b.PVErstattung + b.KVErstattung).toDouble()),
                                         std::int64_t(0));
     } else {
         const std::int64_t satz = 700000 + satzAnteil(b.KVZusatzsatz, 200) +

@@ -37,6 +37,10 @@ namespace {
 void zahlUebernehmen(const QString& text, float& ziel) {
     if (const auto z = platform::parseNumber(text)) ziel = float(*z);
 }
+// An amount, in cents.
+void zahlUebernehmen(const QString& text, Currency& ziel) {
+    if (const auto z = platform::parseNumber(text)) ziel = CCur(rules::Runden(*z, 2));
+}
 
 const QString Grenzmeldung = QStringLiteral(" größer als die maximal zulässigen 30.000,00 €, leider ist "
                                             "eine Berechnung nicht möglich!");

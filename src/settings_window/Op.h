@@ -354,7 +354,7 @@ private:
         platform::Currency steuerfreiBetragAlt{};
         platform::Currency steuerfreiBAVAlt{}, steuerfreiDVAlt{}, bavSVFreiAlt{}, svFrei3Alt{};
         std::int16_t dvZahlartAlt = 0;
-        float freiKVAlt = 0, kvErstAlt = 0, freiPVAlt = 0, pvErstAlt = 0;
+        platform::Currency freiKVAlt{}, kvErstAlt{}, freiPVAlt{}, pvErstAlt{};
         float landAlt = 0;
         int schritt = 10; // VWL options: 10 EUR from 2002, 13 DM before
     };

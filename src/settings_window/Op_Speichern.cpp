@@ -258,10 +258,11 @@ void Op::speichernUndSchliessen() {
         l.setFocus();
         rules::LohnObenHalten();
     }
-    bw.KVErstattung = zahlF(Erstatt.text());
-    bw.FreiKVBeitrag = zahlF(FreiBeitrag.text());
-    bw.FreiPVBeitrag = zahlF(FreiPflege.text());
-    bw.PVErstattung = zahlF(ErstPflege.text());
+    const auto inCent = [](const TextBox& t) { return platform::CCur(rules::Runden(zahl(t.text()), 2)); };
+    bw.KVErstattung = inCent(Erstatt);
+    bw.FreiKVBeitrag = inCent(FreiBeitrag);
+    bw.FreiPVBeitrag = inCent(FreiPflege);
+    bw.PVErstattung = inCent(ErstPflege);
     e.SteuerfreiBetrag = zahlC(SteuerFrei.text());
     e.SteuerfreiBAV = zahlC(SteuerFrei2.text());
     e.SteuerfreiDV = zahlC(Steuerfrei3.text());

@@ -18,6 +18,7 @@ namespace eingabetest {
 namespace {
 
 using analysis::falleingaben;
+using platform::CCur;
 using platform::vbOK;
 
 double anteil(float grenze, float satz) {
@@ -41,12 +42,12 @@ TEST_P(VerdienstKVJahr, TotalAndSubsidyUseTheRatesOfTheYear) {
     if (k.zusatz > 0) fenster.ZusKVCmb.setText(platform::str(k.zusatz));
     const auto& b = rules::beitragswerte();
     const float bbg = rules::jahresparameter().BBGKranken;
-    EXPECT_FLOAT_EQ(b.KVErstattung, float(anteil(bbg, k.satzAnteil)));
+    EXPECT_EQ(b.KVErstattung, CCur(anteil(bbg, k.satzAnteil)));
     // the member's share is what the subsidy leaves of the total, rounded once
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag,
-                    float(anteil(bbg, k.satzAnteil) + anteil(bbg, 2 * k.satzGesamt - k.satzAnteil)));
-    EXPECT_EQ(fenster.Erstatt.text(), platform::formatStandard(b.KVErstattung));
-    EXPECT_EQ(fenster.FreiBeitrag.text(), platform::formatStandard(b.FreiKVBeitrag));
+    EXPECT_EQ(b.FreiKVBeitrag,
+              CCur(anteil(bbg, k.satzAnteil)) + CCur(anteil(bbg, 2 * k.satzGesamt - k.satzAnteil)));
+    EXPECT_EQ(fenster.Erstatt.text(), platform::formatStandard(b.KVErstattung.toDouble()));
+    EXPECT_EQ(fenster.FreiBeitrag.text(), platform::formatStandard(b.FreiKVBeitrag.toDouble()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahre, VerdienstKVJahr,
@@ -81,10 +82,10 @@ TEST_F(VerdienstGeladen, DirectorFreeOfSocialInsuranceGetsNoSubsidies) {
     v->StatusCash.setListIndex(2);
     v->Check4.setValue(0); // computed again
     const auto& b = rules::beitragswerte();
-    EXPECT_FLOAT_EQ(b.KVErstattung, 0);
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 0);
-    EXPECT_FLOAT_EQ(b.PVErstattung, 0);
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, 0);
+    EXPECT_EQ(b.KVErstattung, CCur(0));
+    EXPECT_EQ(b.FreiKVBeitrag, CCur(0));
+    EXPECT_EQ(b.PVErstattung, CCur(0));
+    EXPECT_EQ(b.FreiPVBeitrag, CCur(0));
 }
 
 TEST_F(VerdienstGeladen, AdditionalRateUpToSix) {
@@ -109,8 +110,8 @@ TEST_F(VerdienstFall, SachsenShiftsTheCareSplitWithinTheTotal) {
     EXPECT_EQ(falleingaben().PVSachsen, 2);
     EXPECT_EQ(b.PVAufteilung, 2);
     EXPECT_FLOAT_EQ(p.PVSatz, 3.05f);
-    EXPECT_FLOAT_EQ(b.PVErstattung, float(anteil(p.BBGKranken, 3.05f - 1)));
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, 1 + 3.05f)));
+    EXPECT_EQ(b.PVErstattung, CCur(anteil(p.BBGKranken, 3.05f - 1)));
+    EXPECT_EQ(b.FreiPVBeitrag, b.PVErstattung + CCur(anteil(p.BBGPflege, 1 + 3.05f)));
 }
 
 TEST_F(VerdienstFall, CareCodesFromJuly2023) {
@@ -151,10 +152,10 @@ TEST_F(VerdienstFall, From2024TheTotalsFollowTheChildrenCode) {
     EXPECT_FLOAT_EQ(p.PVSatz, rules::jahrestabellen().PVSatzTabelle(2024 - 1991));
     EXPECT_GT(p.PVSatz, 0);
     // the member bears the whole discount
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, p.PVSatz - 1.0f)));
+    EXPECT_EQ(b.FreiPVBeitrag, b.PVErstattung + CCur(anteil(p.BBGPflege, p.PVSatz - 1.0f)));
     // A parent in 2022 pays no surcharge in the total.
     fenster.JahrCombo.setListIndex(2022 - 2006);
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, b.PVErstattung + float(anteil(p.BBGPflege, 3.05f)));
+    EXPECT_EQ(b.FreiPVBeitrag, b.PVErstattung + CCur(anteil(p.BBGPflege, 3.05f)));
     EXPECT_EQ(fenster.PVP.caption(), QStringLiteral("PV-&Zuschlag 0,35% (kinderlos)"));
 }
 

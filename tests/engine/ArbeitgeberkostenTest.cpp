@@ -140,10 +140,10 @@ TEST_F(AGTest, EmployedPensionerCostsNoAVShare2017To2021) {
 TEST_F(AGTest, PrivateInsuranceGivesTheSubsidies) {
     monat(2025, 5, 2.5f);
     auto& bw = rules::beitragswerte();
-    bw.FreiKVBeitrag = 900;
-    bw.KVErstattung = 400;
-    bw.FreiPVBeitrag = 200;
-    bw.PVErstattung = 90;
+    bw.FreiKVBeitrag = CCur(900);
+    bw.KVErstattung = CCur(400);
+    bw.FreiPVBeitrag = CCur(200);
+    bw.PVErstattung = CCur(90);
     stufe(6000);
     EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilKV, 400);
     EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilPV, 90);

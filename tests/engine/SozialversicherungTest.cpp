@@ -223,10 +223,10 @@ TEST_F(SVTest, ZeroRatesGiveNoContribution) {
 TEST_F(SVTest, PrivateValuesReplaceKVAndPVOnlyAboveTheCompulsoryLimitOrAlways) {
     monat(2025, 5, 2.5f);
     auto& bw = rules::beitragswerte();
-    bw.FreiKVBeitrag = 900;
-    bw.KVErstattung = 400;
-    bw.FreiPVBeitrag = 200;
-    bw.PVErstattung = 90;
+    bw.FreiKVBeitrag = platform::CCur(900);
+    bw.KVErstattung = platform::CCur(400);
+    bw.FreiPVBeitrag = platform::CCur(200);
+    bw.PVErstattung = platform::CCur(90);
     ASSERT_FLOAT_EQ(rules::jahresparameter().JAEGMonat, 6150);
     for (double brutto : {5512.5, 5512.51, 6150.0}) {
         lohn(brutto);

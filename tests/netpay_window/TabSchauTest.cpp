@@ -59,7 +59,7 @@ protected:
         st.PrivatKV = an ? 1 : 0;
         if (!an) return;
         st.PrivatKVPVBeitrag = 0;
-        rules::beitragswerte().PVErstattung = 0;
+        rules::beitragswerte().PVErstattung = platform::CCur(0);
     }
     static void schliessen(TabSchau& t) {
         t.Befehl3.click();
@@ -239,7 +239,7 @@ TEST_F(TabSchauFall, SharedValuesComeBack) {
         steuerung->fallUebergeben({.kvSatz = 14.6f, .jahr = 2025, .monat = 1, .kvZusatz = 2.5f});
         st.PrivatKV = 0;
         st.PrivatKVPVBeitrag = 321;
-        bw.PVErstattung = 12;
+        bw.PVErstattung = platform::CCur(12);
         st.PVKinderlos = 1;
         st.LStKlasse = 3;
         st.FaktorKlasse4 = 0.9;
@@ -255,13 +255,13 @@ TEST_F(TabSchauFall, SharedValuesComeBack) {
         t->BesTab.setValue(1);
         EXPECT_EQ(st.PrivatKV, 1);
         EXPECT_EQ(st.PrivatKVPVBeitrag, 0);
-        EXPECT_EQ(bw.PVErstattung, 0);
+        EXPECT_EQ(bw.PVErstattung, platform::CCur(0));
         EXPECT_EQ(t->TabTitel2.text(), QStringLiteral("bes.Tab."));
         EXPECT_NE(zelle(*t, 51, 1), allgemein);
         t->BesTab.setValue(0);
         EXPECT_EQ(st.PrivatKV, 0);
         EXPECT_EQ(st.PrivatKVPVBeitrag, 321);
-        EXPECT_EQ(bw.PVErstattung, 12);
+        EXPECT_EQ(bw.PVErstattung, platform::CCur(12));
         EXPECT_EQ(zelle(*t, 51, 1), allgemein);
         t->BesTab.setValue(1);
         if (durchLohn) {
@@ -274,7 +274,7 @@ TEST_F(TabSchauFall, SharedValuesComeBack) {
         EXPECT_FALSE(platform::windows().isLoaded<TabSchau>()) << durchLohn;
         EXPECT_EQ(st.PrivatKV, 0) << durchLohn;
         EXPECT_EQ(st.PrivatKVPVBeitrag, 321) << durchLohn;
-        EXPECT_EQ(bw.PVErstattung, 12) << durchLohn;
+        EXPECT_EQ(bw.PVErstattung, platform::CCur(12)) << durchLohn;
         EXPECT_EQ(st.PVKinderlos, 1) << durchLohn;
         EXPECT_EQ(st.LStKlasse, 3) << durchLohn;
         EXPECT_EQ(st.FaktorKlasse4, 0.9) << durchLohn;

@@ -176,7 +176,7 @@ protected:
         b.Ab2005 = 1;
         b.VorJahr2015 = 0;
         b.KVSonderbeitrag = 1;
-        b.FreiKVBeitrag = b.KVErstattung = b.FreiPVBeitrag = b.PVErstattung = -9;
+        b.FreiKVBeitrag = b.KVErstattung = b.FreiPVBeitrag = b.PVErstattung = CCur(-9);
     }
 };
 
@@ -184,53 +184,53 @@ TEST_F(PflegeBeitragTest, RoundingSchemesOfTheHealthPart) {
     // both rates 16.3: half share 421.7625 -> 421.76
     struct Fall {
         int modus;
-        float erstattung, beitrag;
-    } faelle[] = {{1, 421.76f, 844}, {2, 422, 844}, {3, 421.76f, 843.52f}};
+        double erstattung, beitrag;
+    } faelle[] = {{1, 421.76, 844}, {2, 422, 844}, {3, 421.76, 843.52}};
     for (const auto& f : faelle) {
         PflegeBeitragRechnen(static_cast<std::int16_t>(f.modus));
         const auto& b = beitragswerte();
-        EXPECT_FLOAT_EQ(b.KVErstattung, f.erstattung) << f.modus;
-        EXPECT_FLOAT_EQ(b.FreiKVBeitrag, f.beitrag) << f.modus;
+        EXPECT_DOUBLE_EQ(b.KVErstattung.toDouble(), f.erstattung) << f.modus;
+        EXPECT_DOUBLE_EQ(b.FreiKVBeitrag.toDouble(), f.beitrag) << f.modus;
         // care: employer 3.4 -> 87.975 -> 87.98; employee 3.4 + 2 x 0.6 = 4.6 -> 119.025
         // -> 119.03
-        EXPECT_FLOAT_EQ(b.PVErstattung, 87.98f);
-        EXPECT_FLOAT_EQ(b.FreiPVBeitrag, 207.01f);
+        EXPECT_DOUBLE_EQ(b.PVErstattung.toDouble(), 87.98);
+        EXPECT_DOUBLE_EQ(b.FreiPVBeitrag.toDouble(), 207.01);
     }
 }
 
 TEST_F(PflegeBeitragTest, ModeZeroChangesNothingAndModeFourOnlyCare) {
     PflegeBeitragRechnen(0);
     const auto& b = beitragswerte();
-    EXPECT_EQ(b.KVErstattung, -9.0f);
-    EXPECT_EQ(b.FreiKVBeitrag, -9.0f);
-    EXPECT_EQ(b.PVErstattung, -9.0f);
-    EXPECT_EQ(b.FreiPVBeitrag, -9.0f);
+    EXPECT_EQ(b.KVErstattung, CCur(-9));
+    EXPECT_EQ(b.FreiKVBeitrag, CCur(-9));
+    EXPECT_EQ(b.PVErstattung, CCur(-9));
+    EXPECT_EQ(b.FreiPVBeitrag, CCur(-9));
     PflegeBeitragRechnen(4);
-    EXPECT_EQ(b.KVErstattung, -9.0f);
-    EXPECT_EQ(b.FreiKVBeitrag, -9.0f);
-    EXPECT_FLOAT_EQ(b.PVErstattung, 87.98f);
-    EXPECT_FLOAT_EQ(b.FreiPVBeitrag, 207.01f);
+    EXPECT_EQ(b.KVErstattung, CCur(-9));
+    EXPECT_EQ(b.FreiKVBeitrag, CCur(-9));
+    EXPECT_DOUBLE_EQ(b.PVErstattung.toDouble(), 87.98);
+    EXPECT_DOUBLE_EQ(b.FreiPVBeitrag.toDouble(), 207.01);
 }
 
 TEST_F(PflegeBeitragTest, NoStatutoryHealthRateClearsHealthValues) {
     beitragswerte().KVSatz = 0;
     for (int modus : {1, 2, 3}) {
         PflegeBeitragRechnen(static_cast<std::int16_t>(modus));
-        EXPECT_EQ(beitragswerte().KVErstattung, 0.0f);
-        EXPECT_EQ(beitragswerte().FreiKVBeitrag, 0.0f);
+        EXPECT_EQ(beitragswerte().KVErstattung, CCur(0));
+        EXPECT_EQ(beitragswerte().FreiKVBeitrag, CCur(0));
     }
 }
 
 TEST_F(PflegeBeitragTest, SaxonySplitAndNoCareRate) {
     beitragswerte().PVAufteilung = 2;
     PflegeBeitragRechnen(1);
-    EXPECT_FLOAT_EQ(beitragswerte().PVErstattung, 62.10f);   // 2.4 %
-    EXPECT_FLOAT_EQ(beitragswerte().FreiPVBeitrag, 207.00f); // + 5.6 %: 144.90
+    EXPECT_DOUBLE_EQ(beitragswerte().PVErstattung.toDouble(), 62.10);   // 2.4 %
+    EXPECT_DOUBLE_EQ(beitragswerte().FreiPVBeitrag.toDouble(), 207.00); // + 5.6 %: 144.90
     beitragswerte().PVAufteilung = 1;
     jahresparameter().PVSatz = 0;
     PflegeBeitragRechnen(1);
-    EXPECT_EQ(beitragswerte().FreiPVBeitrag, 0.0f);
-    EXPECT_EQ(beitragswerte().PVErstattung, 0.0f);
+    EXPECT_EQ(beitragswerte().FreiPVBeitrag, CCur(0));
+    EXPECT_EQ(beitragswerte().PVErstattung, CCur(0));
 }
 
 TEST_F(PflegeBeitragTest, EmployerShareOfTheAdditionalRateOnlyFrom2019) {
@@ -242,16 +242,16 @@ TEST_F(PflegeBeitragTest, EmployerShareOfTheAdditionalRateOnlyFrom2019) {
     jahresparameter().BBGKranken = 4050;
     jahresparameter().BBGPflege = 4050;
     PflegeBeitragRechnen(3);
-    EXPECT_FLOAT_EQ(b.KVErstattung, 295.65f);  // 4050 x 7.3 %
+    EXPECT_DOUBLE_EQ(b.KVErstattung.toDouble(), 295.65); // 4050 x 7.3 %
     // the member's 8.2 % rounded once: 332.10; the total 15.5 % is 627.75
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 627.75f);
+    EXPECT_DOUBLE_EQ(b.FreiKVBeitrag.toDouble(), 627.75);
     // 2018: the additional rate is the employee's alone
     jahr(118);
     b.VorJahr2015 = 0;
     b.KVZusatzsatz = 1.0f;
     PflegeBeitragRechnen(3);
-    EXPECT_FLOAT_EQ(b.KVErstattung, 295.65f);
-    EXPECT_FLOAT_EQ(b.FreiKVBeitrag, 631.80f); // 15.6 %: 315.90
+    EXPECT_DOUBLE_EQ(b.KVErstattung.toDouble(), 295.65);
+    EXPECT_DOUBLE_EQ(b.FreiKVBeitrag.toDouble(), 631.80); // 15.6 %: 315.90
 }
 
 } // namespace

@@ -163,13 +163,13 @@ TEST_F(VorsorgeTest, PartialAmounts2010To2025) {
     // premium below it falls back on the minimum amount
     s.PrivatKV = 1;
     s.PrivatKVPVBeitrag = 300;
-    b.KVErstattung = 300;
+    b.KVErstattung = platform::CCur(300);
     lohn = 50000;
     EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, 120), 5620);
     lohn = 0;
     EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, 120), 0);
     // without employer subsidies the whole premium counts
-    b.KVErstattung = 0;
+    b.KVErstattung = platform::CCur(0);
     s.PrivatKVPVBeitrag = 600;
     lohn = 50000;
     EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, 120), 3720 + 7200);
@@ -333,8 +333,8 @@ TEST_F(VorsorgeTest, Year2026) {
         s.LStKlasse = f.klasse;
         s.PrivatKV = f.privat;
         s.PrivatKVPVBeitrag = 500;
-        b.KVErstattung = 150;
-        b.PVErstattung = 50;
+        b.KVErstattung = platform::CCur(150);
+        b.PVErstattung = platform::CCur(50);
         double lohn = f.lohn;
         EXPECT_EQ(VorsorgepauschaleBerechnen(1, lohn, 0, 126), f.erwartet) << f.klasse << " " << f.lohn;
         EXPECT_EQ(lohn, f.lohn);
