@@ -602,6 +602,43 @@ TEST_F(LohnDatei, NetAdditionsAndAllowanceKeepTheirCents) {
     }
 }
 
+// A voluntarily insured member's contributions and the employer's subsidies,
+// typed with odd cents and used at every pay, reach the engine to the cent and
+// open again to the cent they were saved with (the file keeps singles).
+TEST_F(LohnDatei, VoluntaryContributionsKeepTheirCents) {
+    using B = rules::Beitragswerte;
+    struct Feld {
+        const char* name;
+        platform::Currency B::*feld;
+        double betrag;
+    };
+    const Feld felder[] = {
+        {"FreiKVBeitrag", &B::FreiKVBeitrag, 1234.57},
+        {"KVErstattung", &B::KVErstattung, 503.47},
+        {"FreiPVBeitrag", &B::FreiPVBeitrag, 2047.13},
+        {"PVErstattung", &B::PVErstattung, 99.23},
+    };
+    fallEingeben();
+    auto& e = engine::lohneingaben();
+    auto& b = rules::beitragswerte();
+    e.ImmerDaAn = 1;
+    e.KVArt = 0;
+    for (const Feld& f : felder)
+        b.*f.feld = platform::CCur(f.betrag);
+    engine::Lohnrechnen();
+    EXPECT_EQ(lohn->KrankBei.caption(), rules::BetragFormat(731.10));
+    EXPECT_EQ(lohn->PflegeBei.caption(), rules::BetragFormat(1947.90));
+    const QString netto = lohn->NettoE.caption();
+    const QString datei = pfad(QStringLiteral("freiwillig.ein"));
+    speichernUnter(datei);
+    lohn->mnuDat_Click(Neu);
+    oeffnen(datei);
+    for (const Feld& f : felder)
+        EXPECT_EQ(b.*f.feld, platform::CCur(f.betrag)) << f.name;
+    EXPECT_EQ(lohn->KrankBei.caption(), rules::BetragFormat(731.10));
+    EXPECT_EQ(lohn->NettoE.caption(), netto);
+}
+
 // A file named at start fills the window exactly as "Ö&ffnen" does, also the
 // flat-taxed part of a Pensionskasse contribution before 2005.
 TEST_F(LohnDatei, FileNamedAtStartOpensAsTheMenuDoes) {

@@ -10,9 +10,12 @@
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
 #include "rules/BAVFoerderung.h"
+#include "rules/Beitraege.h"
 #include "scenarios/Szenariolauf.h"
 
 #include <QTimer>
+
+#include <array>
 
 #include <cmath>
 
@@ -251,6 +254,44 @@ TEST_F(Szenariolauf, VWLBetraegeBleibenCentgenau) {
                               &r.BetraegeNeu})
             for (std::size_t z = 0; z < s->size(); ++z)
                 EXPECT_TRUE(ganzeCent((*s)[z])) << z << ": " << (*s)[z].toDouble();
+    }
+}
+
+// A voluntarily insured member's contributions and the employer's subsidies
+// typed with odd cents reach the engine to the cent (a single holds 1 234,57
+// as 1 234,5699); the run shows the member's shares and the employer's
+// subsidies from them, above the health ceiling and, ticked "immer", below.
+TEST_F(Szenariolauf, FreiwilligeBeitraegeCentgenau) {
+    using B = rules::Beitragswerte;
+    const std::array<Currency B::*, 4> felder = {&B::FreiKVBeitrag, &B::KVErstattung, &B::FreiPVBeitrag,
+                                                 &B::PVErstattung};
+    struct Beitraege {
+        double brutto;
+        int immer;
+        std::array<double, 4> betraege; // health, its subsidy, care, its subsidy
+        double kvAN, pvAN;
+    } faelle[] = {
+        {7000, 0, {1234.57, 503.47, 2047.13, 99.23}, 731.10, 1947.90},
+        {3000, 1, {1049.99, 421.73, 287.49, 71.61}, 628.26, 215.88},
+    };
+    for (const Beitraege& f : faelle) {
+        SCOPED_TRACE(f.brutto);
+        v->Check4.setValue(1);
+        v->Check5.setValue(f.immer);
+        const std::array<platform::TextBox*, 4> boxen = {&v->FreiBeitrag, &v->Erstatt, &v->FreiPflege,
+                                                         &v->ErstPflege};
+        for (std::size_t i = 0; i < 4; ++i)
+            boxen[i]->setText(platform::str(f.betraege[i]));
+        eingeben({.brutto = f.brutto, .weg = -1});
+        ASSERT_TRUE(rechnen());
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(rules::beitragswerte().*felder[i], CCur(f.betraege[i])) << i;
+        const auto& r = szenarioergebnisse();
+        EXPECT_EQ(wert(r.TexteBisher[13]), f.kvAN);
+        EXPECT_EQ(wert(r.TexteBisher[16]), f.pvAN);
+        // the employer view carries the subsidies
+        EXPECT_EQ(r.BetraegeBisher[13], CCur(f.betraege[1]));
+        EXPECT_EQ(r.BetraegeBisher[16], CCur(f.betraege[3]));
     }
 }
 
