@@ -55,7 +55,7 @@ void Verdienst::FrZuschl_Change() {
 
 void Verdienst::GeldWerterV_Change() {
     if (rules::LeerNull(GeldWerterV)) return;
-    falleingaben().FallGeldvorteil = CCur(rules::Runden(toDouble(GeldWerterV.text()), 2));
+    falleingaben().FallGeldvorteil = rules::Centbetrag(toDouble(GeldWerterV.text()));
 }
 
 void Verdienst::Text3_Change() {

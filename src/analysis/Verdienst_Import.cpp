@@ -121,12 +121,12 @@ void titelSetzen(Verdienst& v, const QString& dateiname) {
 void verdienstUndSteuer(Verdienst& v, const storage::Einkommensprofil& p, const Importjahr& jahr) {
     auto& f = falleingaben();
     auto& m = modulwerte();
-    f.FallGeldvorteil = CCur(rules::Runden(double(p.GeldvorteilWert), 2));
+    f.FallGeldvorteil = rules::Centbetrag(double(p.GeldvorteilWert));
     schritt([&] { v.GeldWerterV.setText(str(f.FallGeldvorteil.toDouble())); });
     f.FallRVAufstocken = p.RVAufstocken == -1 ? 1 : 0;
     // The file keeps them as singles; they were entered in cents.
-    schritt([&] { m.VWLGesamt = CCur(rules::Runden(double(p.VLUeberweisung), 2)); });
-    schritt([&] { m.VWLAGZuschuss = CCur(rules::Runden(double(p.VLArbeitgeberanteil), 2)); });
+    schritt([&] { m.VWLGesamt = rules::Centbetrag(double(p.VLUeberweisung)); });
+    schritt([&] { m.VWLAGZuschuss = rules::Centbetrag(double(p.VLArbeitgeberanteil)); });
     if (p.KVArt == 0) schritt([&] { v.Check4.setValue(1); });
     schritt([&] { v.FrZuschl.setText(str(p.SteuerfreiBetrag)); });
     // The monthly allowance: a twelfth of the yearly one in whole units.

@@ -85,7 +85,7 @@ storage::Analyseprofil profilSammeln(Verdienst& v, bool vonEingabe) {
     p.BAVWegNeu = m.BAVWegNeu;
     p.AGZuschussBasis = m.AGZuschussBasis;
     p.VWLUebertragArt = m.VWLUebertragArt;
-    f.FallGeldvorteil = CCur(rules::Runden(toDouble(v.GeldWerterV.text()), 2));
+    f.FallGeldvorteil = rules::Centbetrag(toDouble(v.GeldWerterV.text()));
     p.GeldvorteilWert = float(f.FallGeldvorteil.toDouble());
     p.PauschKiStFest = f.PauschKiStFest;
     p.FallRVAufstocken = f.FallRVAufstocken;
@@ -182,7 +182,7 @@ void werteUebernehmen(const storage::Analyseprofil& p) {
     alsBetrag(m.VWLAGZuschuss, p.VWLAGText);
     alsBetrag(m.UmwandlungBetrag, p.UmwandlungText);
     alsBetrag(m.AGZuschussFix, p.AGZuschussFixText);
-    f.FallGeldvorteil = CCur(rules::Runden(double(p.GeldvorteilWert), 2));
+    f.FallGeldvorteil = rules::Centbetrag(double(p.GeldvorteilWert));
     f.PauschKiStFest = p.PauschKiStFest;
     f.FallRVAufstocken = p.FallRVAufstocken;
     st.PrivatKV = p.FallPrivatKV;

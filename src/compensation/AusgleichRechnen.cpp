@@ -113,7 +113,7 @@ Currency RentenlueckeBerechnen(Currency svMinderung, int jahre, int rechtskreis)
     const Currency jaehrlich =
         CCur((svMinderung * std::int64_t(12)).toDouble() * double(rules::Rentenpunktwert(rechtskreis)) /
              rules::Durchschnittsentgelt);
-    return CCur(rules::Runden(jahre * jaehrlich.toDouble(), 2));
+    return rules::Centbetrag(jahre * jaehrlich.toDouble());
 }
 
 } // namespace compensation

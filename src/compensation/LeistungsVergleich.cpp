@@ -150,7 +150,7 @@ void ALGBerechnen(LV& v, const Seite& seite) {
     const float satz = f.FallKinderFB > 0 ? 0.67f : 0.60f;
     const Currency pauschale = CCur(double(rules::ALGSVPauschale(rj)) * s.Bemessung.toDouble());
     s.Leistungsentgelt = s.Bemessung - pauschale - s.Lohnsteuer - s.Soli;
-    s.Tag = CCur(rules::Runden(s.Leistungsentgelt.toDouble() * double(satz), 2));
+    s.Tag = rules::Centbetrag(s.Leistungsentgelt.toDouble() * double(satz));
     v.*seite.ALGBemessung = s.Bemessung;
     v.*seite.ALGLohnsteuer = s.Lohnsteuer;
     v.*seite.ALGSoli = s.Soli;

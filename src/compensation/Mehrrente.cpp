@@ -73,7 +73,7 @@ Mehrrente MehrrenteBerechnen(const MehrrenteEingaben& e) {
              pvBasis * double(s.PVVersorgung) / 100;
         m.Saetze = saetzeText(s, e.jahr);
     }
-    m.NettoMehrrente = platform::CCur(rules::Runden(n, 2));
+    m.NettoMehrrente = rules::Centbetrag(n);
     return m;
 }
 

@@ -258,12 +258,12 @@ void gleitzone(Currency sv) {
         be = gz.F * gz.G + gz.Faktor * (ae - gz.G);
     else
         be = gz.F * gz.G + (gz.OG / (gz.OG - gz.G) - gz.G / (gz.OG - gz.G) * gz.F) * (ae - gz.G);
-    const Currency BE = CCur(rules::Runden(be, 2));
+    const Currency BE = rules::Centbetrag(be);
 
     const bool neueRegeln = rules::abMonat(122, 10);
     if (neueRegeln)
         r.GleitzoneANBasis =
-            CCur(rules::Runden(gz.OG / (gz.OG - gz.G) * (r.SVBruttoTatsaechlich.toDouble() - gz.G), 2));
+            rules::Centbetrag(gz.OG / (gz.OG - gz.G) * (r.SVBruttoTatsaechlich.toDouble() - gz.G));
     r.GleitzoneBemessung = BE;
     r.SVBruttoMonat = BE;
 

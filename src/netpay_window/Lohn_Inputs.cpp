@@ -760,7 +760,7 @@ void Lohn::SonstFreiBetrag_Click() {
         if (antwort.isEmpty()) return;
         const auto betrag = zahl(antwort);
         if (!betrag) continue;
-        e.Jahresfreibetrag = platform::CCur(rules::Runden(*betrag, 2)) * 12;
+        e.Jahresfreibetrag = rules::Centbetrag(*betrag) * 12;
         break;
     }
     SonstFreiBetrag.setCaption(rules::BetragGanzFormat(platform::Int(double(e.Jahresfreibetrag))));

@@ -42,7 +42,7 @@ float einzel(const QString& text) {
 
 // A stored amount, in cents.
 platform::Currency betrag(const QString& text) {
-    return platform::CCur(rules::Runden(platform::toDouble(text), 2));
+    return rules::Centbetrag(platform::toDouble(text));
 }
 
 // Compulsory-insurance limit per month that the reset puts in before the

@@ -161,7 +161,7 @@ void Lohn::mnuukasse_Click(int index) {
         const double w = UmwidmungBetrag;
         if (w > 0) {
             e.BAVWeg = UmwidmungWeg;
-            e.SteuerfreiBAV = platform::CCur(rules::Runden(w, 2));
+            e.SteuerfreiBAV = rules::Centbetrag(w);
             e.NettoBeAbzuege[1] = platform::CCur(-w);
             ukasseSuchen(w);
         }
@@ -261,7 +261,7 @@ void Lohn::umwidmungSchritte(const QString& q) {
                    QStringLiteral(")\rsowie dem Bruttolohn hinzugerechnet."),
                platform::vbExclamation, QStringLiteral("3. Schritt der Umwandlung von VWL in ") + q);
         e.SteuerfreiBAV =
-            platform::CCur(rules::Runden(VWLAGVorUmwidmung.toDouble() + e.SteuerfreiBAV.toDouble(), 2));
+            rules::Centbetrag(VWLAGVorUmwidmung.toDouble() + e.SteuerfreiBAV.toDouble());
         e.NettoBeAbzuege[1] = -e.SteuerfreiBAV;
         s.bruttoSetzen(platform::CCur(e.Bruttowert) + VWLAGVorUmwidmung, Bruttolauf::Weiterer);
         Lohnrechnen();

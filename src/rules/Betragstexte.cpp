@@ -104,6 +104,10 @@ double Runden(platform::Currency value, int mode) {
     return haelfteAufwaerts((value * f).toDouble(), f);
 }
 
+platform::Currency Centbetrag(double value) {
+    return platform::CCur(Runden(value, 2));
+}
+
 QString Feld12(const QString& text) {
     return rechts(text, 12);
 }

@@ -47,6 +47,8 @@ double Runden(platform::Currency value, int mode);
 template <std::integral T> double Runden(T value, int mode) {
     return Runden(static_cast<double>(value), mode);
 }
+// An amount of money in whole cents, rounded half up as `Runden` does.
+platform::Currency Centbetrag(double value);
 
 // Fixed-width fields for lining up printed and copied columns; numbers by
 // their default text form. A longer text is returned whole, not cut.

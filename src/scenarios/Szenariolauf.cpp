@@ -39,7 +39,7 @@ void zahlUebernehmen(const QString& text, float& ziel) {
 }
 // An amount, in cents.
 void zahlUebernehmen(const QString& text, Currency& ziel) {
-    if (const auto z = platform::parseNumber(text)) ziel = CCur(rules::Runden(*z, 2));
+    if (const auto z = platform::parseNumber(text)) ziel = rules::Centbetrag(*z);
 }
 
 const QString Grenzmeldung = QStringLiteral(" größer als die maximal zulässigen 30.000,00 €, leider ist "

@@ -258,7 +258,7 @@ void Op::speichernUndSchliessen() {
         l.setFocus();
         rules::LohnObenHalten();
     }
-    const auto inCent = [](const TextBox& t) { return platform::CCur(rules::Runden(zahl(t.text()), 2)); };
+    const auto inCent = [](const TextBox& t) { return rules::Centbetrag(zahl(t.text())); };
     bw.KVErstattung = inCent(Erstatt);
     bw.FreiKVBeitrag = inCent(FreiBeitrag);
     bw.FreiPVBeitrag = inCent(FreiPflege);
