@@ -33,11 +33,7 @@ using platform::MsgBox;
 
 namespace {
 
-// A text of a window as a number; a text that is no number leaves the target.
-void zahlUebernehmen(const QString& text, float& ziel) {
-    if (const auto z = platform::parseNumber(text)) ziel = float(*z);
-}
-// An amount, in cents.
+// An amount of a window's text, in cents; a text that is no number leaves the target.
 void zahlUebernehmen(const QString& text, Currency& ziel) {
     if (const auto z = platform::parseNumber(text)) ziel = rules::Centbetrag(*z);
 }
