@@ -162,7 +162,7 @@ void Lohn::mnuukasse_Click(int index) {
         if (w > 0) {
             e.BAVWeg = UmwidmungWeg;
             e.SteuerfreiBAV = rules::Centbetrag(w);
-            e.NettoBeAbzuege[1] = platform::CCur(-w);
+            e.NettoBeAbzuege[1] = -e.SteuerfreiBAV;
             ukasseSuchen(w);
         }
         e.NettoEinmalAktiv = 0;
