@@ -460,9 +460,9 @@ void Vornach2::arbeitgeberSummenZeigen() {
     ArbeitslosBei[1].setCaption(fmt(ag.AV.at(w)));
     PflegeBei[1].setCaption(fmt(ag.PV.at(w)));
 
-    const Currency basis = CCur(G) + CCur(double(e.VWLEnthalten) * double(e.VLArbeitgeberanteil));
-    const Currency nachher = basis + CCur(double(e.AGZuschussBAV)) + ag.KV.at(w) + ag.RV.at(w) + ag.AV.at(w) +
-                             ag.PV.at(w) + ag.Pauschal.at(w);
+    const Currency basis = CCur(G) + e.VLArbeitgeberanteil * e.VWLEnthalten;
+    const Currency nachher =
+        basis + e.AGZuschussBAV + ag.KV.at(w) + ag.RV.at(w) + ag.AV.at(w) + ag.PV.at(w) + ag.Pauschal.at(w);
     const Currency vorher = basis + vor.AGKV + vor.AGRV + vor.AGAV + vor.AGPV + vor.AGPauschal;
     NettoE[1].setCaption(fmt(nachher));
     NettoE[0].setCaption(fmt(vorher));
