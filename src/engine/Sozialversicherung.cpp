@@ -33,10 +33,6 @@ double H(Currency lohn, float grenze, double satz) {
     return rules::SVBeitragsanteil(lohn, grenze, static_cast<float>(satz));
 }
 
-int sgn(double x) {
-    return (x > 0) - (x < 0);
-}
-
 // Formula constants of the transition zone: lower limit G, upper limit OG and
 // factor F of the period. Up to 2012 the slope 2 - F is a published constant
 // of its own, kept as such (Faktor); later it follows from G, OG and F.
@@ -128,7 +124,8 @@ Currency steuerfreiAberSVpflichtig() {
             T = std::max(e.SteuerfreiBAV + e.SteuerfreiDV - std::min(e.SteuerfreiDV, grenze4), null);
         }
     } else if (e.BAVWeg == 1) {
-        const Currency C = grenze4 >= betrag(e.NettoBeAbzuege[1] - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
+        const Currency C =
+            grenze4 >= betrag(e.NettoBeAbzuege[1] - e.AGZuschussBAV) ? nb1 : grenze4 + e.AGZuschussBAV;
         Currency D{};
         if (je.DV363 == 1 && e.DVZahlart == 1 && e.BAVNurSteuerfrei != 1) {
             D = e.DirektVersBetrag;
@@ -294,24 +291,24 @@ void gleitzone(Currency sv) {
         r.KVBeitragAN = H(AN, jp.BBGKranken, k);
         const double TK = 2 * H(BE, jp.BBGKranken, k);
 
-        const bool sachsen = je.Rechtskreis == 1 && je.Landnummer == 3;
-        r.PVBeitragAN = H(AN, jp.BBGPflege, sachsen ? pvSatz + 1 : pvSatz);
-        double TP;
-        if (Z > 0) {
-            // a surcharge is taken on the total base
-            r.PVBeitragAN += 2 * H(BE, jp.BBGPflege, P * Z);
-            TP = 2 * H(BE, jp.BBGPflege, pvSatz) + 2 * H(BE, jp.BBGPflege, P * Z);
-        } else {
-            // a discount on the employee's base
-            r.PVBeitragAN += 2 * sgn(Z) * H(AN, jp.BBGPflege, P * Z);
-            TP = 2 * H(BE, jp.BBGPflege, pvSatz) + 2 * sgn(Z) * H(AN, jp.BBGPflege, P * Z);
-        }
+        // The employee's care rate carries the Saxony split when the switch
+        // says so. A childless surcharge is the employee's alone and taken at
+        // its full rate on the reduced total base; a discount for children
+        // lowers the employee's rate on his own base, rounded once.
+        const double q = pvSatz + (bw.PVAufteilung - 1);
+        const double ohneZuschlag = H(AN, jp.BBGPflege, q);
+        if (Z > 0)
+            r.PVBeitragAN = ohneZuschlag + H(BE, jp.BBGPflege, 2 * P * Z);
+        else
+            r.PVBeitragAN = H(AN, jp.BBGPflege, q + 2 * P * Z);
+        const double TP = 2 * H(BE, jp.BBGPflege, pvSatz) + (r.PVBeitragAN - ohneZuschlag);
         if (bw.KVSatz == 0) r.KVBeitragAN = 0;
         if (jp.PVSatz == 0) r.PVBeitragAN = 0;
 
         r.AVBeitragAN = H(AN, jp.BBGArbeitslos, jp.AVSatz);
         double TA = 2 * H(BE, jp.BBGArbeitslos, jp.AVSatz);
-        r.RVBeitragAN = 2 * H(AN, jp.BBGRente, static_cast<double>(jp.RVSatz) / 2);
+        // half the rate on the employee's base, rounded once
+        r.RVBeitragAN = H(AN, jp.BBGRente, jp.RVSatz);
         double TR = 2 * H(BE, jp.BBGRente, jp.RVSatz);
         r.GleitzoneAGAnteilRV = CCur(TR - r.RVBeitragAN);
         r.GleitzoneAGAnteilAV = CCur(TA - r.AVBeitragAN);

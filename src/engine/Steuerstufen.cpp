@@ -321,8 +321,9 @@ void Steuerstufen() {
         kist = Int(satz * (r.Massstabsteuer - c)) / 100.0;
     }
     if (e.KappungSatz > 0) {
-        const double kappung =
-            FormatRunden(double(e.KappungSatz) * double(r.ZvEMitKindern) / 12.0, 2) / 100.0;
+        // the cap in whole cents, so that a capped church tax is an amount
+        // the payout can subtract as shown
+        const double kappung = FormatRunden(double(e.KappungSatz) * double(r.ZvEMitKindern) / 1200.0, 2);
         if (kist > kappung) kist = kappung;
     }
     if (kist < 0) kist = 0;

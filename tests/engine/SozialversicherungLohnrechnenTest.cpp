@@ -61,8 +61,8 @@ TEST_F(SVLohnrechnen, TransitionZoneMonth) {
     f.brutto = 1000;
     f.kvZusatz = 2.5f;
     rechne(f);
-    // employee base 2000 / 1444 x (1000 - 556) = 614.96, RV 2 x H(614.96, 9.3)
-    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 57.20);
+    // employee base 2000 / 1444 x (1000 - 556) = 614.96; 9.3 % of it is 57.1913
+    EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 57.19);
     EXPECT_TRUE(lohn->Gleittext.visible());
     EXPECT_EQ(lohn->Gleittext.caption(), QStringLiteral("Übergangsbereich"));
 }

@@ -1,5 +1,5 @@
-#include "platform/Programmzustand.h"
 #include "SozialversicherungFall.h"
+#include "platform/Programmzustand.h"
 
 #include "engine/Sozialversicherung.h"
 #include "support/Testnamen.h"
@@ -290,10 +290,11 @@ TEST_F(SVTest, ZoneContributionsFromOctober2022) {
     SozialversicherungAN();
     EXPECT_NEAR(r.RVBeitragAN, 60.32, 1e-9);
 
-    // Saxony: the employee's own care rate is one point higher
+    // Saxony split switched on: the employee's own care rate is one point higher
     lohneingaben().RVAufstocken = 0;
     rules::jahreseingaben().Rechtskreis = 1;
     rules::jahreseingaben().Landnummer = 3;
+    bw.PVAufteilung = 2;
     SozialversicherungAN();
     EXPECT_NEAR(r.PVBeitragAN, 16.26, 1e-9);
 }
@@ -308,6 +309,136 @@ TEST_F(SVTest, ZoneDiscountFromJuly2023IsTakenOnTheEmployeesBase) {
     EXPECT_NEAR(lohnergebnisse().PVBeitragAN, 9.41, 1e-9);
     EXPECT_NEAR(lohnergebnisse().GleitzoneAGAnteilPV.toDouble(), 28.70 - 9.41, 1e-9);
 }
+
+// Employee and employer shares of pension and care in the zone from October
+// 2022, worked by hand from the law: the employee pays half the rate on his
+// own base, rounded once (pension 9.3 %); a childless surcharge is his alone,
+// at its full rate on the reduced total base; a discount for children lowers
+// his care rate on his own base, rounded once; the Saxony split (0.5 points
+// more for the employee) follows the switch, not the Land. The employer pays
+// the total (half rate on the reduced base, rounded, doubled) less the
+// employee's share without surcharge or discount.
+struct Zonenanteil {
+    const char* name;
+    int jahr, monat;
+    double entgelt;
+    float zuschlag; // PVZuschlag: surcharge (+) or discount (-) in points
+    int zuschlagAn; // PVZuschlagAn
+    int aufteilung; // PVAufteilung: 2 = Saxony split
+    int rechtskreis, land, knappschaft;
+    double bemessung, anBasis;
+    double rvAN, rvAG, pvAN, pvAG;
+};
+
+void PrintTo(const Zonenanteil& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class ZonenanteileAb2022 : public SVTest, public ::testing::WithParamInterface<Zonenanteil> {};
+
+TEST_P(ZonenanteileAb2022, PensionAndCareRoundedOnce) {
+    const auto f = GetParam();
+    auto& je = rules::jahreseingaben();
+    je.Rechtskreis = je.RechtskreisKV = je.RechtskreisRV = static_cast<std::int16_t>(f.rechtskreis);
+    je.Landnummer = static_cast<std::int16_t>(f.land);
+    je.Knappschaft = static_cast<std::int16_t>(f.knappschaft);
+    monat(f.jahr, f.monat, 1.7f);
+    auto& bw = rules::beitragswerte();
+    bw.PVZuschlag = f.zuschlag;
+    bw.PVZuschlagAn = static_cast<std::int16_t>(f.zuschlagAn);
+    bw.PVAufteilung = static_cast<std::int16_t>(f.aufteilung);
+    lohn(f.entgelt);
+    SozialversicherungAN();
+    const auto& r = lohnergebnisse();
+    ASSERT_NEAR(r.GleitzoneBemessung.toDouble(), f.bemessung, 1e-9);
+    ASSERT_NEAR(r.GleitzoneANBasis.toDouble(), f.anBasis, 1e-9);
+    EXPECT_NEAR(r.RVBeitragAN, f.rvAN, 1e-9);
+    EXPECT_NEAR(r.GleitzoneAGAnteilRV.toDouble(), f.rvAG, 1e-9);
+    EXPECT_NEAR(r.PVBeitragAN, f.pvAN, 1e-9);
+    EXPECT_NEAR(r.GleitzoneAGAnteilPV.toDouble(), f.pvAG, 1e-9);
+}
+
+// west NRW = 0/7, east Sachsen = 1/3, Thüringen = 1/5
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZonenanteileAb2022,
+    ::testing::Values(
+        // 10/2022: 520 / 1600, F 0.7009; 790.37 x 1.4815 -> 400.55 x 9.3 % = 37.2512
+        Zonenanteil{"10_2022 790,37", 2022, 10, 790.37, 0, 0, 1, 0, 7, 0, 673.77, 400.55, 37.25, 88.07, 6.11,
+                    14.43},
+        Zonenanteil{"10_2022 1373,20", 2022, 10, 1373.20, 0, 0, 1, 0, 7, 0, 1340.54, 1264.00, 117.55, 131.79,
+                    19.28, 21.60},
+        Zonenanteil{"10_2022 944,46", 2022, 10, 944.46, 0, 0, 1, 0, 7, 0, 850.05, 628.83, 58.48, 99.62, 9.59,
+                    16.33},
+        // childless 0.35: 19.28 + 1340.54 x 0.35 % (4.6919)
+        Zonenanteil{"10_2022 1373,20 kinderlos", 2022, 10, 1373.20, 0.35f, 1, 1, 0, 7, 0, 1340.54, 1264.00,
+                    117.55, 131.79, 23.97, 21.60},
+        // 2023: 520 / 2000, F 0.6922
+        Zonenanteil{"3_2023 890,37", 2023, 3, 890.37, 0, 0, 1, 0, 7, 0, 770.37, 500.50, 46.55, 96.73, 7.63,
+                    15.87},
+        Zonenanteil{"3_2023 1133,11", 2023, 3, 1133.11, 0, 0, 1, 0, 7, 0, 1039.36, 828.53, 77.05, 116.27,
+                    12.64, 19.06},
+        Zonenanteil{"3_2023 1703,26 kinderlos", 2023, 3, 1703.26, 0.35f, 1, 1, 0, 7, 0, 1671.17, 1599.00,
+                    148.71, 162.13, 30.23, 26.60},
+        // from 7/2023: 3.4 %, surcharge 0.6, discount 0.25 from the second child
+        Zonenanteil{"8_2023 874,01 kinderlos", 2023, 8, 874.01, 0.6f, 1, 1, 0, 7, 0, 752.24, 478.39, 44.49,
+                    95.43, 12.64, 17.45},
+        Zonenanteil{"8_2023 1275,06 drei Kinder", 2023, 8, 1275.06, -0.5f, 1, 1, 0, 7, 0, 1196.66, 1020.35,
+                    94.89, 127.69, 12.24, 23.33},
+        Zonenanteil{"8_2023 1909,44 zwei Kinder", 2023, 8, 1909.44, -0.25f, 1, 1, 0, 7, 0, 1899.65, 1877.62,
+                    174.62, 178.72, 27.23, 32.66},
+        // 2024: 538 / 2000, F 0.6846; 16.20 + 1145.73 x 0.6 % (6.8744) and 952.90 x 1.2 % (11.4348)
+        Zonenanteil{"5_2024 1234,57 kinderlos", 2024, 5, 1234.57, 0.6f, 1, 1, 0, 7, 0, 1145.73, 952.90, 88.62,
+                    124.48, 23.07, 22.76},
+        Zonenanteil{"5_2024 1234,57 drei Kinder", 2024, 5, 1234.57, -0.5f, 1, 1, 0, 7, 0, 1145.73, 952.90,
+                    88.62, 124.48, 11.43, 22.76},
+        Zonenanteil{"5_2024 633,94 zwei Kinder", 2024, 5, 633.94, -0.25f, 1, 1, 0, 7, 0, 475.39, 131.24,
+                    12.21, 76.21, 1.90, 13.93},
+        Zonenanteil{"5_2024 724,98", 2024, 5, 724.98, 0, 1, 1, 0, 7, 0, 577.00, 255.79, 23.79, 83.53, 4.35,
+                    15.27},
+        Zonenanteil{"5_2024 541,96", 2024, 5, 541.96, 0, 1, 1, 0, 7, 0, 372.73, 5.42, 0.50, 68.82, 0.09,
+                    12.59},
+        Zonenanteil{"5_2024 1594,96 fuenf Kinder", 2024, 5, 1594.96, -1.0f, 1, 1, 0, 7, 0, 1547.95, 1445.91,
+                    134.47, 153.45, 10.12, 28.06},
+        // 2025: 556 / 2000, F 0.6683, 3.6 %; 614.96 x 9.3 % = 57.1913
+        Zonenanteil{"5_2025 1000", 2025, 5, 1000, 0, 1, 1, 0, 7, 0, 872.28, 614.96, 57.19, 105.05, 11.07,
+                    20.33},
+        Zonenanteil{"5_2025 1000 Knappschaft", 2025, 5, 1000, 0, 1, 1, 0, 7, 1, 872.28, 614.96, 57.19, 105.05,
+                    11.07, 20.33},
+        Zonenanteil{"5_2025 1000 Ost", 2025, 5, 1000, 0, 1, 1, 1, 1, 0, 872.28, 614.96, 57.19, 105.05, 11.07,
+                    20.33},
+        Zonenanteil{"5_2025 890,68 kinderlos", 2025, 5, 890.68, 0.6f, 1, 1, 0, 7, 0, 749.00, 463.55, 43.11,
+                    96.21, 12.83, 18.62},
+        Zonenanteil{"5_2025 590,27 drei Kinder", 2025, 5, 590.27, -0.5f, 1, 1, 0, 7, 0, 410.22, 47.47, 4.41,
+                    71.89, 0.62, 13.91},
+        Zonenanteil{"5_2025 890,68 zwei Kinder", 2025, 5, 890.68, -0.25f, 1, 1, 0, 7, 0, 749.00, 463.55,
+                    43.11, 96.21, 7.19, 18.62},
+        Zonenanteil{"5_2025 1614,66", 2025, 5, 1614.66, 0, 1, 1, 0, 7, 0, 1565.45, 1466.29, 136.36, 154.82,
+                    26.39, 29.97},
+        // 2026: 603 / 2000, F 0.6619
+        Zonenanteil{"3_2026 952,62", 2026, 3, 952.62, 0, 1, 1, 0, 7, 0, 799.77, 500.53, 46.55, 102.21, 9.01,
+                    19.79},
+        Zonenanteil{"3_2026 1003,13 kinderlos", 2026, 3, 1003.13, 0.6f, 1, 1, 0, 7, 0, 857.65, 572.84, 53.27,
+                    106.25, 15.46, 20.57},
+        Zonenanteil{"3_2026 842,99 vier Kinder", 2026, 3, 842.99, -0.75f, 1, 1, 0, 7, 0, 674.14, 343.58,
+                    31.95, 93.45, 3.61, 18.08},
+        Zonenanteil{"3_2026 1459,72 zwei Kinder", 2026, 3, 1459.72, -0.25f, 1, 1, 0, 7, 0, 1380.87, 1226.51,
+                    114.07, 142.77, 19.01, 27.64},
+        Zonenanteil{"3_2026 1459,72 Ost Knappschaft", 2026, 3, 1459.72, 0, 1, 1, 1, 4, 1, 1380.87, 1226.51,
+                    114.07, 142.77, 22.08, 27.64},
+        // the split by the switch: Thüringen with it on, Sachsen with it off
+        Zonenanteil{"5_2024 1234,57 Thueringen geteilt", 2024, 5, 1234.57, 0, 1, 2, 1, 5, 0, 1145.73, 952.90,
+                    88.62, 124.48, 20.96, 18.00},
+        Zonenanteil{"5_2024 1234,57 Sachsen ungeteilt", 2024, 5, 1234.57, 0, 1, 1, 1, 3, 0, 1145.73, 952.90,
+                    88.62, 124.48, 16.20, 22.76},
+        Zonenanteil{"5_2024 1234,57 Sachsen kinderlos", 2024, 5, 1234.57, 0.6f, 1, 2, 1, 3, 0, 1145.73,
+                    952.90, 88.62, 124.48, 27.83, 18.00},
+        Zonenanteil{"5_2024 1234,57 Sachsen drei Kinder", 2024, 5, 1234.57, -0.5f, 1, 2, 1, 3, 0, 1145.73,
+                    952.90, 88.62, 124.48, 16.20, 18.00},
+        Zonenanteil{"10_2022 1373,20 Sachsen kinderlos", 2022, 10, 1373.20, 0.35f, 1, 2, 1, 3, 0, 1340.54,
+                    1264.00, 117.55, 131.79, 30.29, 15.28},
+        Zonenanteil{"5_2025 890,68 Sachsen zwei Kinder", 2025, 5, 890.68, -0.25f, 1, 2, 1, 3, 0, 749.00,
+                    463.55, 43.11, 96.21, 9.50, 16.30}),
+    xvktest::NachName());
 
 TEST_F(SVTest, PensionerInTheZonePaysNoRVAndAV) {
     monat(2023, 1, 1.6f);

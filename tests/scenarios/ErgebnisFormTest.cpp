@@ -7,6 +7,7 @@
 #include "../platform/UserInput.h"
 #include "analysis/Analysewerte.h"
 #include "analysis/Rahmenfenster.h"
+#include "engine/Lohnwerte.h"
 #include "netpay_window/Lohn.h"
 #include "platform/Clipboard.h"
 #include "platform/Numbers.h"
@@ -25,6 +26,7 @@
 #include "support/PdfPrinter.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -118,6 +120,60 @@ TEST_F(ErgebnisStrasse, LohnsteuerDerBisherigenAbrechnungNachReferenz) {
     EXPECT_EQ(e->MonatStaff.caption(), QStringLiteral("Mai - 2025"));
     // The waiver lowers the wage tax.
     EXPECT_LT(wert(e->Label5[9].caption()), wert(e->Label2[9].caption()));
+}
+
+// A church tax held at the Land's cap (3 % of the month's share of the
+// taxable income) is a whole-cent amount, and the payout is the gross less
+// the taxes and contributions the table shows: in Berlin 2019-09, class V,
+// 5998,06 €, the cap of 152,005 € is 152,01 €.
+struct Kappungsfall {
+    const char* name;
+    int jahr, monat, gruppe, land, klasse;
+    double brutto, kvZusatz;
+    double kirchensteuer;
+    double auszahlung; // 0: only the sum is checked
+};
+
+TEST_F(ErgebnisStrasse, KirchensteuerAnDerKappungInGanzenCent) {
+    constexpr int BerlinWest = 2, Hamburg = 4;
+    const Kappungsfall faelle[] = {
+        {"Berlin 2019-09", 2019, 9, 0, BerlinWest, 5, 5998.06, 1.5, 152.01, 2831.17},
+        {"Berlin 2019-10", 2019, 10, 0, BerlinWest, 5, 4728.64, 1.5, 116.62, 0},
+        {"Hamburg 2025-12", 2025, 12, 0, Hamburg, 5, 6809.00, 2.5, 166.31, 0},
+    };
+    laden();
+    for (const auto& k : faelle) {
+        SCOPED_TRACE(k.name);
+        v->Landgruppe[k.gruppe].setValue(true);
+        v->Kombi1.setListIndex(k.land);
+        auto* jahre = static_cast<QComboBox*>(v->JahrCombo.widget());
+        v->JahrCombo.setListIndex(jahre->findText(QString::number(k.jahr)));
+        v->MonatCombo.setListIndex(k.monat - 1);
+        v->Check1.setValue(1);
+        v->ZusKVCmb.setText(platform::str(k.kvZusatz));
+        eingeben({.name = k.name, .brutto = k.brutto, .klasse = k.klasse, .weg = -1});
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        ASSERT_GT(engine::lohneingaben().KappungSatz, 0);
+        // the cap, in whole cents, is what holds the church tax
+        const double kappung = std::floor(double(engine::lohneingaben().KappungSatz) *
+                                              double(engine::lohnergebnisse().ZvEMitKindern) / 12.0 +
+                                          0.5) /
+                               100.0;
+        EXPECT_DOUBLE_EQ(kappung, k.kirchensteuer);
+        EXPECT_DOUBLE_EQ(wert(e->Label2[12].caption()), k.kirchensteuer);
+        EXPECT_EQ(szenarioergebnisse().BetraegeBisher[12], CCur(k.kirchensteuer));
+        // gross less wage tax, flat taxes, surcharge, church tax and the four
+        // contributions is the net shown, to the cent
+        Currency netto = CCur(wert(e->Label2[0].caption()));
+        for (int i = 9; i <= 16; ++i)
+            netto -= CCur(wert(e->Label2[i].caption()));
+        EXPECT_EQ(CCur(wert(e->Label2[17].caption())), netto);
+        EXPECT_EQ(CCur(wert(e->Label2[19].caption())), netto);
+        if (k.auszahlung != 0) EXPECT_EQ(CCur(wert(e->Label2[19].caption())), CCur(k.auszahlung));
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
 }
 
 TEST_F(ErgebnisStrasse, ArbeitgebersichtUndZurueck) {
@@ -538,7 +594,8 @@ TEST_F(ErgebnisStrasse, FallSpeichernSchreibtDasProfil) {
     EXPECT_EQ(analysis::programmwerte().Dateipfad, datei);
     EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil speichern"));
     // The caption names the file now, not "[neu]".
-    EXPECT_TRUE(e->caption().endsWith(QStringLiteral(" - Ergebnis [Fall1.xvk]"))) << e->caption().toStdString();
+    EXPECT_TRUE(e->caption().endsWith(QStringLiteral(" - Ergebnis [Fall1.xvk]")))
+        << e->caption().toStdString();
 }
 
 TEST_F(ErgebnisStrasse, StatustexteUeberDenSpalten) {

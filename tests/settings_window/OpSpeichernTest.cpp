@@ -607,3 +607,41 @@ TEST_F(OpFall, NeunStattAchtProzentErreichtDieKirchensteuerDesLohnfensters) {
     EXPECT_DOUBLE_EQ(engine::lohnergebnisse().LohnsteuerWert, lohnsteuer);
     EXPECT_EQ(l.KirchSteuer.caption(), QStringLiteral("51,64  €"));
 }
+
+// A church tax held at the cap chosen on the "Kirche" page is a whole-cent
+// amount, and the net-pay window's payout is the gross less the parts it
+// shows: Berlin 2019-09, class V, 5998,06 €, cap 3 % of 60802 € / 12 =
+// 152,005 €, held as 152,01 €.
+TEST_F(OpFall, KirchensteuerAnDerKappungInGanzenCentImLohnfenster) {
+    netpay_window::Lohn& l = settings_window::lohn();
+    l.Option3D1[2019 - 1992].setValue(true);
+    l.Monatsgeber.setValue(9);
+    l.HBildlauf1.setValue(146);
+    l.KVPLUSCmb.setText(QStringLiteral("1,5"));
+    l.Steuerklasse[5].setValue(true);
+
+    Op& op = laden();
+    op.Kombi1.setListIndex(2);
+    ASSERT_EQ(op.Kombi1.text(), QStringLiteral("Berlin"));
+    op.Kirchensteuerpflichtig.setValue(1);
+    op.Neun.setValue(true);
+    op.Option2.setValue(true); // 3 %
+    schliessen(op);
+    ASSERT_FALSE(geladen());
+    ASSERT_FLOAT_EQ(engine::lohneingaben().KappungSatz, 3);
+
+    l.GeldEingabe.setValue(5998);
+    l.PfgEingabe.setValue(6);
+    const auto& r = engine::lohnergebnisse();
+    ASSERT_FLOAT_EQ(r.ZvEMitKindern, 60802);
+    EXPECT_DOUBLE_EQ(r.Kirchensteuer, 152.01);
+    EXPECT_EQ(l.KirchSteuer.caption(), QStringLiteral("152,01  €"));
+    using platform::CCur;
+    const auto betrag = [](const platform::Panel3D& p) { return CCur(rules::BetragLesen(p.caption())); };
+    platform::Currency netto = betrag(l.BruttoEinkommen);
+    for (const platform::Panel3D* p : {&l.Steuern, &l.PauschAnz, &l.SoliBei, &l.KirchSteuer, &l.KrankBei,
+                                       &l.RentBei, &l.ArbeitslosBei, &l.PflegeBei})
+        netto -= betrag(*p);
+    EXPECT_EQ(betrag(l.NettoE), netto);
+    EXPECT_EQ(betrag(l.NettoE), CCur(2831.17));
+}
