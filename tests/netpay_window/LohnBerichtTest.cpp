@@ -13,6 +13,7 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -308,6 +309,56 @@ TEST_F(LohnBericht, NetAdditionsAndDeductions) {
 
 // Above the health ceiling, or always with ImmerDaAn, the voluntary rows;
 // exactly at the ceiling the statutory ones.
+// A church tax held at the cap (3 % of the month's share of the taxable
+// income, as the "Kirche" page sets it) is a whole-cent amount, and the payout
+// is the gross less the parts the window and the report show. Berlin 2019-09,
+// class V, 5998,06 €: 3 % of 60802 € / 12 = 152,005 €, held as 152,01 €; the
+// payout 5998,06 - 1846,08 - 101,53 - 152,01 - 365,27 - 557,82 - 74,98 - 69,20.
+TEST_F(LohnBericht, ChurchTaxAtTheCapInWholeCents) {
+    struct Fall {
+        const char* name;
+        int jahr, monat, land;
+        double brutto;
+        double kirchensteuer; // 3 % of the taxable income / 12, to the cent
+        double auszahlung;    // 0: only the sum is checked
+    } const faelle[] = {
+        {"Berlin 2019-09", 2019, 9, 2, 5998.06, 152.01, 2831.17}, // 152,005
+        {"Berlin 2019-10", 2019, 10, 2, 4728.64, 116.62, 0},      // 116,615
+        {"Hamburg 2025-12", 2025, 12, 4, 6809.00, 166.31, 0},     // 166,3125
+    };
+    const auto betrag = [](const QString& text) { return platform::CCur(rules::BetragLesen(text)); };
+    // the amount at the end of a report row
+    const auto zeilenbetrag = [&](const QString& zeile) {
+        return betrag(zeile.mid(zeile.lastIndexOf(QLatin1Char(' '), zeile.size() - 4) + 1));
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        rules::jahreseingaben().Landnummer = std::int16_t(f.land);
+        e.Kirchensteuersatz = 9;
+        e.KappungSatz = 3;
+        fall(f.jahr, f.monat, f.brutto, 14.6f, 1.5f);
+        steuerung->steuerklasseWaehlen(5);
+        bruttoNeu(f.brutto);
+        const auto& r = engine::lohnergebnisse();
+        ASSERT_DOUBLE_EQ(std::floor(3.0 * double(r.ZvEMitKindern) / 12.0 + 0.5) / 100.0, f.kirchensteuer);
+        EXPECT_EQ(platform::CCur(r.Kirchensteuer), platform::CCur(f.kirchensteuer));
+        EXPECT_EQ(betrag(lohn->KirchSteuer.caption()), platform::CCur(f.kirchensteuer));
+
+        platform::Currency netto = betrag(lohn->BruttoEinkommen.caption());
+        for (const platform::Panel3D* p :
+             {&lohn->Steuern, &lohn->PauschAnz, &lohn->SoliBei, &lohn->KirchSteuer, &lohn->KrankBei,
+              &lohn->RentBei, &lohn->ArbeitslosBei, &lohn->PflegeBei})
+            netto -= betrag(p->caption());
+        EXPECT_EQ(betrag(lohn->NettoE.caption()), netto);
+        if (f.auszahlung != 0) EXPECT_EQ(netto, platform::CCur(f.auszahlung));
+
+        // the report prints the same church tax and payout
+        const auto z = zeilen();
+        EXPECT_EQ(zeilenbetrag(z[26]), platform::CCur(f.kirchensteuer)) << z[26].toStdString();
+        EXPECT_EQ(zeilenbetrag(z[41]), netto) << z[41].toStdString();
+    }
+}
+
 TEST_F(LohnBericht, VoluntaryHealthRows) {
     fall(2025, 3, 5512.50);
     auto z = zeilen();
