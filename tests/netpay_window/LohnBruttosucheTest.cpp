@@ -194,11 +194,13 @@ TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
                    std::to_string(f.ziel));
         EXPECT_FALSE(platform::hourglass());
     }
-    // 2025, June, class I: 1368.73 is the gross of 1132.92, 1368.72 gives a cent less.
+    // 2025, June, class I, in the transition zone: 1368.75 is the gross of
+    // 1132.92 (employee base 1125.69: 96.25 + 104.69 + 14.63 + 20.26, no wage
+    // tax); 1368.74 gives a cent less.
     fall(2025, 6, 1, 2.5f, 3000);
     dialoge->answerText(QStringLiteral("1132,92"));
     lohn->mnuVorweg.trigger();
-    EXPECT_DOUBLE_EQ(brutto(), 1368.73);
+    EXPECT_DOUBLE_EQ(brutto(), 1368.75);
 }
 
 // Where the value jumps over the target and no gross meets it, the nearest
