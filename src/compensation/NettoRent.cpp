@@ -81,7 +81,7 @@ void NettoRent::laden(Ausgleich& a) {
     Label5[0].setCaption(
         QStringLiteral("Im eingestellten Renteneintrittsalter der gesetzlichen Rente, also ab dem Jahr ") +
         QString::number(y) + QStringLiteral(" wird Ihre gesetzliche Rente zu ") +
-        QString::number(rules::Besteuerungsanteil(y)) +
+        str(rules::Besteuerungsanteil(y)) +
         QStringLiteral(
             " % steuerpflichtig. Ihre BAV-Rente ist wegen der vollständig nachgelagerten Besteuerung "
             "zu 100 % steuerpflichtig."));

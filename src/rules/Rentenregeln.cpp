@@ -1,7 +1,5 @@
 #include "rules/Rentenregeln.h"
 
-#include "platform/Numbers.h"
-
 namespace rules {
 
 float Rentenpunktwert(int) {
@@ -37,13 +35,15 @@ Renteneintritt RenteneintrittNachJahrgang(int y) {
     return r;
 }
 
-// 50 % in 2005, two points a year to 80 % in 2020, one point a year to 82 %
-// in 2022, then half a point a year (rounded to even) to 100 % in 2058.
-int Besteuerungsanteil(int y) {
-    if (y <= 2004) return 0;
+// § 22 Nr. 1 Satz 3 Buchst. a Doppelbuchst. aa EStG: 50 % for a pension
+// starting up to 2005, two points a year to 80 % in 2020, one point a year
+// to 82 % in 2022, and since the 2024 amendment half a point a year from
+// 82,5 % in 2023 to 100 % in 2058. The half points stay.
+double Besteuerungsanteil(int y) {
+    if (y <= 2005) return 50;
     if (y <= 2020) return 50 + 2 * (y - 2005);
     if (y <= 2022) return 80 + (y - 2020);
-    if (y <= 2058) return platform::CInt(82 + (y - 2022) / 2.0);
+    if (y <= 2058) return 82 + (y - 2022) / 2.0;
     return 100;
 }
 

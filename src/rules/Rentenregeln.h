@@ -22,7 +22,8 @@ struct Renteneintritt {
 };
 Renteneintritt RenteneintrittNachJahrgang(int geburtsjahr);
 
-// Taxable share (per cent) of a statutory pension starting in that year.
-int Besteuerungsanteil(int rentenbeginn);
+// Taxable share (per cent) of a statutory pension starting in that year;
+// from 2023 it keeps its half points (82,5 in 2023, 96,5 in 2051).
+double Besteuerungsanteil(int rentenbeginn);
 
 } // namespace rules

@@ -13,7 +13,6 @@
 #include "platform/Zoom.h"
 #include "rules/BAVFoerderung.h"
 #include "rules/Dialoghilfen.h"
-#include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "scenarios/Szenarioergebnisse.h"
 
@@ -360,9 +359,11 @@ void cafe::Form_Activate() {
         const auto& pw = analysis::programmwerte();
         setCaption(pw.Programmtitel + QStringLiteral(" - Entgeltumwandlung ") + pw.Titeldatei);
     });
+    // The case year, not the net-pay window's: a run loads that window at the
+    // year of the clock, and this window may come to the front meanwhile.
     skipOnError([&] {
-        m.AGSVAnteilProzent = rules::AGSVAnteilProzent(rules::grundwerte().Rechenjahr, f.FallKVSatz,
-                                                       f.FallKVZusatz, f.FallLandgruppe, f.FallLand);
+        m.AGSVAnteilProzent =
+            rules::AGSVAnteilProzent(f.Falljahr, f.FallKVSatz, f.FallKVZusatz, f.FallLandgruppe, f.FallLand);
     });
     const QString anteil = str(m.AGSVAnteilProzent);
     Label16.setCaption(QStringLiteral("AG-SV-Anteil beträgt ") + anteil +

@@ -121,16 +121,22 @@ TEST_F(DetailTest, EscapeClosesBothWindows) {
     EXPECT_FALSE(platform::windows().isLoaded<RentLuecke>());
 }
 
-// Taxable share of the statutory pension by the year it starts (§ 22 EStG):
-// born 1973/1974/1992, statutory pension at 67.
+// Taxable share of the statutory pension by the year it starts (§ 22 EStG,
+// half a point a year from 2023): statutory pension at 67, the half points
+// written with their comma.
 TEST_F(DetailTest, TaxableShareByTheYearOfThePensionStart) {
     struct Fall {
         const char* geburt;
-        int jahr, anteil;
-    } faelle[] = {{"01.02.1973", 2040, 91}, {"01.02.1974", 2041, 92}, {"01.02.1992", 2059, 100}};
+        int jahr;
+        const char* anteil;
+    } faelle[] = {{"01.02.1973", 2040, "91"},   {"01.02.1974", 2041, "91,5"}, {"01.02.1983", 2050, "96"},
+                  {"01.02.1984", 2051, "96,5"}, {"01.02.1990", 2057, "99,5"}, {"01.02.1991", 2058, "100"},
+                  {"01.02.1992", 2059, "100"}};
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.geburt);
         analysis::falleingaben().Geburtsdatumtext = QString::fromLatin1(f.geburt);
         oeffnen();
+        EXPECT_EQ(a->GesetzRenteTxT.text(), QString::number(f.jahr));
         zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
             EXPECT_EQ(n.Label5[0].caption(),
                       QStringLiteral(
@@ -138,7 +144,7 @@ TEST_F(DetailTest, TaxableShareByTheYearOfThePensionStart) {
                           "%1 wird Ihre gesetzliche Rente zu %2 % steuerpflichtig. Ihre BAV-Rente ist "
                           "wegen der vollständig nachgelagerten Besteuerung zu 100 % steuerpflichtig.")
                           .arg(f.jahr)
-                          .arg(f.anteil));
+                          .arg(QString::fromLatin1(f.anteil)));
             n.Krankenzeiger.click();
         });
         a->Command1[0].click();

@@ -45,18 +45,24 @@ TEST(RentenregelnTest, RetirementAgeByBirthYear) {
                              "Vereinfachend wird mit 66 Jahren ger.!"));
 }
 
-// Taxable share of a pension (§ 22 EStG): 50 % in 2005, +2 a year to 80 %
-// in 2020, +1 to 82 % in 2022, then +0,5 a year (rounded to even) to 100 %.
+// Taxable share of a pension (§ 22 Nr. 1 Satz 3 Buchst. a Doppelbuchst. aa
+// EStG as amended in 2024): 50 % up to 2005, +2 a year to 80 % in 2020, +1 to
+// 82 % in 2022, then +0,5 a year to 100 % in 2058; the half points stay.
 TEST(RentenregelnTest, TaxableShareByPensionStart) {
     struct Fall {
-        int jahr, anteil;
+        int jahr;
+        double anteil;
     } faelle[] = {
-        {2000, 0},  {2004, 0},   {2005, 50},  {2006, 52},  {2020, 80},  {2021, 81}, {2022, 82},
-        {2023, 82}, {2024, 83},  {2025, 84},  {2026, 84},  {2027, 84},  {2028, 85}, {2040, 91},
-        {2041, 92}, {2057, 100}, {2058, 100}, {2059, 100}, {2080, 100},
+        {1990, 50},   {2004, 50},   {2005, 50},  {2006, 52},   {2010, 60},   {2019, 78},
+        {2020, 80},   {2021, 81},   {2022, 82},  {2023, 82.5}, {2024, 83},   {2025, 83.5},
+        {2026, 84},   {2027, 84.5}, {2028, 85},  {2040, 91},   {2041, 91.5}, {2050, 96},
+        {2051, 96.5}, {2057, 99.5}, {2058, 100}, {2059, 100},  {2080, 100},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Besteuerungsanteil(f.jahr), f.anteil) << f.jahr;
+    // Every year from 2023 on is half a point above the year before.
+    for (int y = 2023; y <= 2058; ++y)
+        EXPECT_EQ(Besteuerungsanteil(y) - Besteuerungsanteil(y - 1), 0.5) << y;
 }
 
 // One value of a pension point in both regions since July 2023.

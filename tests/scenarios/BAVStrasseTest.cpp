@@ -189,6 +189,86 @@ INSTANTIATE_TEST_SUITE_P(Jahre, BAVAGAnteil,
                                            AGJahr{"J2026", 2026, 2.9, false, "21,15", 21.15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The share offered stays that of the case year whatever ran before: the
+// run loads the net-pay window, which starts at the year of the clock, and
+// the module window may come to the front while the run yields to the event
+// queue. Before a run, back from the results, through the input window and
+// forward again, and after a run of another year, the offer equals what the
+// employer view saves per 100 € waived.
+TEST_F(BAVStrasse, AGSVAnteilNachDemLauf) {
+    starten(QDate(2025, 5, 15), 2019, 5, 0.9);
+    // The offer as the module window shows it now.
+    const auto angebot = [&] {
+        const QString knopf = c->Command3.caption();
+        EXPECT_TRUE(knopf.endsWith(QStringLiteral("% einsetzen --->"))) << knopf.toStdString();
+        const QString anteil = knopf.left(knopf.indexOf(QLatin1Char('%')));
+        EXPECT_TRUE(c->Label16.caption().startsWith(QStringLiteral("AG-SV-Anteil beträgt ") + anteil +
+                                                    QStringLiteral("%!")))
+            << c->Label16.caption().toStdString();
+        EXPECT_EQ(platform::str(analysis::modulwerte().AGSVAnteilProzent), anteil);
+        return anteil;
+    };
+    // A gross waiver of 100, the module window brought to the front once
+    // the run first yields, and back to the module window; the employer
+    // view's saving in the four contribution rows, before less after.
+    const auto ersparnis = [&] {
+        eingeben({.brutto = 3000, .umwandlung = true, .umwandlungBetrag = 100, .brutto1 = 1});
+        int vorn = 0;
+        QMetaObject::invokeMethod(
+            c,
+            [&] {
+                ++vorn;
+                c->Form_Activate();
+            },
+            Qt::QueuedConnection);
+        ErgebnisForm* e = laufen();
+        EXPECT_EQ(vorn, 1);
+        EXPECT_NE(e, nullptr);
+        if (!e) return 0.0;
+        e->Command1[3].click();
+        EXPECT_EQ(e->SichtText.caption(), QStringLiteral("AG-Sicht"));
+        double x = 0;
+        for (int i = 13; i <= 16; ++i)
+            x += wert(e->Label2[i].caption()) - wert(e->Label5[i].caption());
+        zurueck(e);
+        return x;
+    };
+    // Back to the input window, perhaps another year, and forward again.
+    const auto ueberDenVerdienst = [&](int jahr, double zusatz) {
+        c->Command1[0].click();
+        ASSERT_TRUE(v->isVisible());
+        if (jahr) zeitraum(jahr, 5, zusatz);
+        v->Command1[1].click(); // "Eingaben zum Aufwand für BAV"
+        ASSERT_TRUE(c->isVisible());
+        c->Form_Activate(); // as it comes to the front
+    };
+    struct Jahr {
+        int jahr;
+        double zusatz;
+        const char* anteil;
+        double ersparnis;
+    };
+    const Jahr j2019{2019, 0.9, "19,825", 19.82}, j2024{2024, 1.7, "20,45", 20.45};
+    const auto pruefen = [&](const Jahr& j) {
+        SCOPED_TRACE(j.jahr);
+        const QString anteil = QString::fromLatin1(j.anteil);
+        EXPECT_EQ(angebot(), anteil) << "before the run";
+        const double x = ersparnis();
+        EXPECT_NEAR(x, j.ersparnis, 0.005);
+        EXPECT_NEAR(platform::toDouble(anteil), x, 0.006);
+        EXPECT_EQ(angebot(), anteil) << "back from the results";
+        ueberDenVerdienst(0, 0);
+        EXPECT_EQ(angebot(), anteil) << "through the input window";
+    };
+    c->Form_Activate(); // first shown, as it comes to the front
+    pruefen(j2019);
+    ueberDenVerdienst(2024, 1.7);
+    pruefen(j2024);
+    // after a run of another year
+    ueberDenVerdienst(2019, 0.9);
+    pruefen(j2019);
+}
+
 // A voluntarily insured childless member bears the whole childless
 // surcharge: 2025, 5 512,50 × (3,6 % + 0,6 %) = 231,53 in the input window,
 // less the employer's subsidy 99,23 in the run.
