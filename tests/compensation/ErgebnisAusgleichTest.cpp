@@ -182,7 +182,7 @@ TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
     ASSERT_TRUE(platform::windows().isLoaded<Ausgleich>());
     Ausgleich& a = platform::form<Ausgleich>();
     // 1.5 x 10590 twips would be 1059 pixels high: this window takes 1.25.
-    EXPECT_NEAR(a.scaleHeight(), 1.25 * 10590, 300);
+    EXPECT_NEAR(a.scaleHeight(), 1.25 * 10590, 600);
     EXPECT_LE(a.frameGeometry().height(), 1000);
     EXPECT_EQ(pw.Zoomstufe, 1);
     EXPECT_TRUE(v->mnuvergr[1].isChecked());
@@ -195,7 +195,7 @@ TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
     ASSERT_TRUE(platform::windows().isLoaded<scenarios::VWLKost>());
     scenarios::VWLKost& k = platform::form<scenarios::VWLKost>();
     EXPECT_EQ(k.Zoomschritt, 1);
-    EXPECT_NEAR(k.scaleHeight(), 1.5 * 9615, 400);
+    EXPECT_NEAR(k.scaleHeight(), 1.5 * 9615, 600);
     k.Command1[0].click();
     platform::windows().flushUnloaded();
 

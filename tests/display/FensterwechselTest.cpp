@@ -5,13 +5,18 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Verdienst.h"
+#include "compensation/Ausgleich.h"
+#include "compensation/Ergebnisadapter.h"
+#include "compensation/RentLuecke.h"
 #include "platform/Dialoge.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "scenarios/VWLKost.h"
+#include "support/Layoutpruefung.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -238,6 +243,55 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     tasten({Qt::Key_Home, Qt::Key_PageUp});
     EXPECT_EQ(v.MonatCombo.listIndex(), 11);
     EXPECT_TRUE(v.BruVer.hasFocus());
+}
+
+// The pension-gap window with the fonts of the display, at normal size and
+// enlarged 1,5fach: every line of its explanation readable, nothing cut.
+TEST_F(FensterwechselUnterX, RentenlueckeOhneAbgeschnitteneZeilen) {
+    compensation::AusgleichAnbinden();
+    laden();
+    auto& pw = analysis::programmwerte();
+    v->mnuvergr[1].trigger();
+    v->Geburtsdatum.setText(QStringLiteral("15.03.1984"));
+    szenariotest::Fall f;
+    f.brutto = 3500;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 200;
+    eingeben(f);
+    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-anzeige-bilder"));
+    QDir().mkpath(ablage);
+    for (const bool gross : {false, true}) {
+        SCOPED_TRACE(gross ? "1,5fach" : "normal");
+        if (v->mnuFenster.isChecked() != gross) v->mnuFenster.trigger();
+        ASSERT_EQ(pw.Fenstergross, gross ? -1 : 0);
+        e = nochmal();
+        ASSERT_NE(e, nullptr);
+        e->Command2.click();
+        ASSERT_TRUE(platform::windows().isLoaded<compensation::Ausgleich>());
+        auto& a = platform::form<compensation::Ausgleich>();
+        int gezeigt = 0;
+        platform::setModalHook([&](platform::Form& fenster) {
+            auto* r = dynamic_cast<compensation::RentLuecke*>(&fenster);
+            ASSERT_NE(r, nullptr);
+            ++gezeigt;
+            r->showForm();
+            warten([&] { return r->windowHandle() && r->windowHandle()->isExposed(); });
+            laufenLassen(200);
+            r->grabToPng(QDir(ablage).filePath(gross ? QStringLiteral("rentenluecke-gross.png")
+                                                     : QStringLiteral("rentenluecke.png")));
+            EXPECT_EQ(testsupport::layoutFehler(*r), QStringList());
+            // The last line of the explanation ends above the button.
+            EXPECT_LE(r->Label5.widget()->geometry().bottom(), r->Command1.widget()->geometry().top());
+            r->Command1.click();
+        });
+        a.ReLue.click();
+        platform::setModalHook(nullptr);
+        EXPECT_EQ(gezeigt, 1);
+        a.Command1[0].click();
+        platform::windows().flushUnloaded();
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
 }
 
 } // namespace
