@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -280,8 +281,14 @@ TEST_F(FensterwechselUnterX, RentenlueckeOhneAbgeschnitteneZeilen) {
             r->grabToPng(QDir(ablage).filePath(gross ? QStringLiteral("rentenluecke-gross.png")
                                                      : QStringLiteral("rentenluecke.png")));
             EXPECT_EQ(testsupport::layoutFehler(*r), QStringList());
-            // The last line of the explanation ends above the button.
-            EXPECT_LE(r->Label5.widget()->geometry().bottom(), r->Command1.widget()->geometry().top());
+            // The explanation holds its text with room for one line more
+            // (fonts that come out a little wider wrap into it), and ends
+            // above the button.
+            const auto* text = qobject_cast<const QLabel*>(r->Label5.widget());
+            ASSERT_NE(text, nullptr);
+            EXPECT_LE(text->heightForWidth(text->width()) + text->fontMetrics().lineSpacing(),
+                      text->height());
+            EXPECT_LE(text->geometry().bottom(), r->Command1.widget()->geometry().top());
             r->Command1.click();
         });
         a.ReLue.click();
