@@ -4,6 +4,7 @@
 #include "ErgebnisFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Dateibefehle.h"
 #include "analysis/Verdienst.h"
 #include "compensation/Ausgleich.h"
 #include "compensation/Ergebnisadapter.h"
@@ -243,6 +244,22 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     EXPECT_TRUE(v.BruVer.hasFocus());
     tasten({Qt::Key_Home, Qt::Key_PageUp});
     EXPECT_EQ(v.MonatCombo.listIndex(), 11);
+    EXPECT_TRUE(v.BruVer.hasFocus());
+
+    // A loaded case is shown anew: its start focus is set once more.
+    dialoge->allowUnqueued();
+    analysis::BerechnungsfallLaden(v, QStringLiteral(XVK_FIXTURES "/"), QStringLiteral("profil.xvk"));
+    laufenLassen(300);
+    EXPECT_TRUE(v.MonatCombo.hasFocus());
+    v.BruVer.setFocus();
+    {
+        EchteDialoge dialoge([](QDialog& d) { d.accept(); });
+        platform::MsgBox(QStringLiteral("Hinweis"), platform::vbOKOnly);
+        laufenLassen(300);
+    }
+    v.activateWindow();
+    EXPECT_TRUE(aktiv(v));
+    laufenLassen(300);
     EXPECT_TRUE(v.BruVer.hasFocus());
 }
 
