@@ -50,6 +50,10 @@ public:
     void Landgruppe_Click(int index);
     // Applies the enlargement settings to this window.
     void Fenstervergroessern();
+    // A new or loaded case: the focus goes to the start control when the
+    // window is next activated (at once when it is active). Other
+    // activations leave the focus where the user had it.
+    void startfokusVormerken();
 
     // --- rules::WerteCashAnzeige ---------------------------------------------
     void Label18Setzen(const QString& caption) override;
@@ -284,6 +288,9 @@ private:
 
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
     bool abgebrochen_ = false;
+    // The start focus is still to be set (first showing, new or loaded case).
+    bool startfokusOffen_ = true;
+    void startfokusSetzen();
     QString xmlKnoten_;
 };
 

@@ -303,6 +303,7 @@ void Verdienst::eintraegeLoeschen() {
     loeschenBAVUndLand();
     // 24
     if (const auto& leeren = modulanbindung().NeueBAVLeeren) schritt(leeren);
+    startfokusVormerken();
 }
 
 // Steps 2 to 8: caption, compensation values, rates, amounts, the name.

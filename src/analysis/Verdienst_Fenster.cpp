@@ -21,7 +21,6 @@ namespace ini = storage::ini;
 
 namespace {
 
-
 // The windows of higher folders the input window closes with itself, named
 // because their headers are out of its reach.
 constexpr const char* Mitentladen[] = {"Lohn", "ErgebnisForm", "cafe"};
@@ -32,9 +31,24 @@ double zoomfaktor(int stufe) {
 
 } // namespace
 
+// Every activation (also after each message box and on the way back from
+// another window) keeps the field the user is in; only the first showing of
+// a case moves the focus to the start.
 void Verdienst::Form_Activate() {
     const auto& x = xvkEinstellungen();
     if (x.VordergrundAn == 1 || x.HintergrundAn == 1) setTopmost(true);
+    if (startfokusOffen_) startfokusSetzen();
+}
+
+void Verdienst::startfokusVormerken() {
+    startfokusOffen_ = true;
+    if (isVisible() && isActiveWindow()) startfokusSetzen();
+}
+
+// The focus passes these controls in turn (their focus handlers run) and
+// ends on the month.
+void Verdienst::startfokusSetzen() {
+    startfokusOffen_ = false;
     Combo4.setFocus();
     if (falleingaben().FallStKlasse < 5 && Combo2.enabled()) Combo2.setFocus();
     if (ZusKVCmb.visible()) ZusKVCmb.setFocus();

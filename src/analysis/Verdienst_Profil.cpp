@@ -329,6 +329,7 @@ void BerechnungsfallLaden(Verdienst& v, const QString& ordnerEingabe, const QStr
     schritt([&] { v.PVP.setValue(p.PVZuschlag); });
     schritt([&] { v.PflegeKinderCmb.setText(p.FallPVKinder.isEmpty() ? QStringLiteral("0") : p.FallPVKinder); });
     schritt([&] { v.PKVZuschussRechnen(falleingaben().ZuschussAuto); });
+    v.startfokusVormerken();
 }
 
 } // namespace analysis

@@ -572,15 +572,17 @@ void Ausgleich::fensterGroesseSetzen() {
     Command5.setTop(knopfTop);
     KleinLbl2.setTop(knopfTop - 120 - KleinLbl2.height());
     SSTab1.setHeight(KleinLbl2.top() - 120 - SSTab1.top());
-    auto& pw = analysis::programmwerte();
+    const auto& pw = analysis::programmwerte();
     if (pw.Fenstergross != -1) return;
-    for (int k = 0; k < 3 && pw.Zoomstufe > 0 &&
-                    (pw.Zoomstufe + 5) / 4.0 * Normalhoehe > analysis::bildschirmHoeheTwips();
+    // A step too large for the screen is lowered for this window alone: the
+    // chosen step stays in force for the others and in the menu.
+    int stufe = pw.Zoomstufe;
+    for (int k = 0; k < 3 && stufe > 0 && (stufe + 5) / 4.0 * Normalhoehe > analysis::bildschirmHoeheTwips();
          ++k)
-        --pw.Zoomstufe;
+        --stufe;
     if (!ActiveResize1) ActiveResize1 = std::make_unique<ResizeScaler>(*this);
     ActiveResize1->setEnabled(true);
-    const double f = (pw.Zoomstufe + 5) / 4.0;
+    const double f = (stufe + 5) / 4.0;
     setWidth(int(f * scaleWidth() + (width() - scaleWidth())));
     setHeight(int(f * scaleHeight() + (height() - scaleHeight())));
 }

@@ -45,6 +45,12 @@ QString mitProzent(const QString& satz) {
     const QString t = satz.trimmed();
     return t.endsWith(u'%') ? t : t + QStringLiteral(" %");
 }
+
+// The product's name in brackets after the pension; nothing when none was typed.
+QString produktInKlammern(const QString& produkt) {
+    const QString name = produkt.trimmed();
+    return name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")");
+}
 } // namespace
 
 void Ausgleich::AusgleichDrucken() {
@@ -58,7 +64,8 @@ void Ausgleich::AusgleichDrucken() {
     try {
         // 1: the header lines
         QStringList kopf;
-        kopf << scenarios::Druckkopfzeile() + QStringLiteral("   -   Seite 2") << QString();
+        // The printout is a page of its own: no page number in its heading.
+        kopf << scenarios::Druckkopfzeile() << QString();
         // Without a name the form of address stands alone, without its blank.
         QString person = QStringLiteral("Beispiel für: ") + KundenName.caption().trimmed();
         if (!f.Geburtsdatumtext.isEmpty()) person += QStringLiteral(", geb.: ") + f.Geburtsdatumtext;
@@ -150,8 +157,9 @@ void Ausgleich::AusgleichDrucken() {
                   QStringLiteral(" sammeln sich bis zum Rentenbeginn zu einem Kapital von ") +
                   ProduktKapitalTxT.text() +
                   QStringLiteral(" an. Aus diesem Kapital fließt Ihnen eine zeitlich nicht befristete "
-                                 "monatliche Leibrente (") +
-                  Produkttext.text() + QStringLiteral(") in Höhe von ") + ProduktRenteTxT.text() +
+                                 "monatliche Leibrente") +
+                  produktInKlammern(Produkttext.text()) + QStringLiteral(" in Höhe von ") +
+                  ProduktRenteTxT.text() +
                   QStringLiteral(" zu (zusätzlich mögliche Überschussbeteiligung von ") +
                   UeberBeteilTxT.text() + QStringLiteral(").");
         absatz(bav, 21);

@@ -19,7 +19,11 @@ using namespace platform;
 
 namespace {
 constexpr int Breite = 6420;
-constexpr int Hoehe = 5730;
+// The explanation gets room for a line more than it needs here: a display
+// whose fonts come out a little wider wraps it into one more line, which
+// the enlarged window would otherwise cut off.
+constexpr int Mehrzeile = 225;
+constexpr int Hoehe = 5730 + Mehrzeile;
 constexpr int Wertspalte = 4800;
 constexpr int Zeilenabstand = 270;
 } // namespace
@@ -65,7 +69,7 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
     Label6.move(120, 3180, 6060, 255);
     Label6.setFontBold(true);
     Line1.setPoints(120, 3465, 6180, 3465);
-    Label5.move(120, 3510, 6060, 1395);
+    Label5.move(120, 3510, 6060, 1395 + Mehrzeile);
     Label5.setWordWrap(true);
     Label5.setCaption(QStringLiteral(
         "Für SV-freie Bezüge werden keine Zahlungen in die gesetzliche Rentenversicherung "
@@ -74,7 +78,7 @@ RentLuecke::RentLuecke(QWidget* parent) : Form(parent) {
         "durch eine betriebliche Altersversorgung (BAV) mehr als ausgeglichen werden. Hier wird "
         "angenommen, dass in zukünftigen  Jahren bis zum Renteneintritt die gleiche Minderung "
         "wie im Berechnungsjahr eintritt."));
-    Command1.move((6300 - 1500) / 2, 4950, 1500, 375);
+    Command1.move((6300 - 1500) / 2, 4950 + Mehrzeile, 1500, 375);
     Command1.onClick = [this] { Command1_Click(); };
     Command1.setCancel(true); // Escape closes it, as its neighbour NettoRent
     onActivate = [this] { Form_Activate(); };

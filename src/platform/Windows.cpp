@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Errors.h"
+#include "platform/EventLoop.h"
 #include "platform/Geometry.h"
 #include "platform/Zoom.h"
 
@@ -19,6 +20,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -475,13 +481,41 @@ WindowRegistry& windows() {
     return registry;
 }
 
+namespace {
+// Unloaded windows not yet handed to Qt's deferred deletion.
+std::vector<QPointer<Form>>& zuZerstoeren() {
+    static std::vector<QPointer<Form>> forms;
+    return forms;
+}
+
+// An unloaded window is destroyed from the program's own event queue only.
+// A yield (doEvents) inside a handler, or a modal dialog's loop, would
+// otherwise run Qt's deferred deletion of a window whose handler is still
+// running, or whose activation Qt is still delivering, further up the same
+// stack. The window is hidden meanwhile and no longer in the registry.
+void zerstoerenWennRuhig(Form* form, int ms = 0) {
+    QTimer::singleShot(ms, form, [form] {
+        if (inDoEvents() || QThread::currentThread()->loopLevel() > 1) {
+            // Not while a dialog waits: asked again a little later.
+            zerstoerenWennRuhig(form, 50);
+            return;
+        }
+        auto& offen = zuZerstoeren();
+        offen.erase(std::remove(offen.begin(), offen.end(), form), offen.end());
+        form->deleteLater();
+    });
+}
+} // namespace
+
 void WindowRegistry::release(Form* form) {
     for (auto it = forms_.begin(); it != forms_.end(); ++it)
         if (it->second == form) {
             forms_.erase(it);
-            // Destroyed once control is back in the event queue: the code
-            // that unloaded the window may still be running in it.
-            if (form->unloaded()) form->deleteLater();
+            // The code that unloaded the window may still be running in it.
+            if (form->unloaded()) {
+                zuZerstoeren().emplace_back(form);
+                zerstoerenWennRuhig(form);
+            }
             return;
         }
 }
@@ -512,6 +546,8 @@ std::vector<Form*> WindowRegistry::forms() const {
 }
 
 void WindowRegistry::flushUnloaded() {
+    for (const QPointer<Form>& f : std::exchange(zuZerstoeren(), {}))
+        if (f) f->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -226,7 +226,16 @@ void ErgebnisForm::grafikZeichnen(const std::array<Grafikreihe, 5>& reihen, cons
     l->setPen(QPen(Qt::black));
     l->detachFromChart();
     l->setAlignment(Qt::AlignLeft);
-    l->setGeometry(QRectF(4, flaeche.height() - legendenhoehe - 4, flaeche.width() - 8, legendenhoehe));
+    // A detached legend keeps its place: it follows the chart's bottom edge
+    // when the chart takes another size after this drawing (the enlarged
+    // window lays the view out anew).
+    const auto legendeSetzen = [l, legendenhoehe](QSizeF groesse) {
+        l->setGeometry(QRectF(4, groesse.height() - legendenhoehe - 4, groesse.width() - 8, legendenhoehe));
+    };
+    legendeSetzen(flaeche);
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, [chart, legendeSetzen] {
+        if (!chart->size().isEmpty()) legendeSetzen(chart->size());
+    });
 
     QChart* alt = Diagramm->chart();
     Diagramm->setChart(chart);

@@ -55,7 +55,9 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     QFile::remove(ablage + QStringLiteral("/ausgleich-druck.pdf"));
     QFile::copy(pdf.path(), ablage + QStringLiteral("/ausgleich-druck.pdf"));
     EXPECT_EQ(pdf.pages().size(), 1);
-    EXPECT_TRUE(seite.contains(QStringLiteral("XVK-Analyse - Seite 2")));
+    // A page of its own: the heading names no page.
+    EXPECT_EQ(pdf.text().split(u'\n').first().trimmed(), QStringLiteral("XVK-Analyse"));
+    EXPECT_FALSE(seite.contains(QStringLiteral("Seite")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Beispiel für: Herr Max Mustermann, geb.: 15.03.1970")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Kirchensteuerpflichtig, Bayern")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Krankenvers.-Satz: 14,6% +2,5%,")));
@@ -134,7 +136,7 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
     analysis::xvkEinstellungen().Druckueberschrift = QStringLiteral("Versorgungsanalyse");
     oeffnen();
     const QString seite = drucken();
-    EXPECT_TRUE(seite.contains(QStringLiteral("Versorgungsanalyse - Seite 2")));
+    EXPECT_EQ(pdf.text().split(u'\n').first().trimmed(), QStringLiteral("Versorgungsanalyse"));
     EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000 an.")));
     EXPECT_TRUE(seite.contains(
         QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,5 zu (zusätzlich mögliche "
@@ -146,6 +148,23 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
         if (einzeilig(z.trimmed()).startsWith(einzeilig(a->BAVgesTxt.text() + QStringLiteral(" ein. Diese"))))
             neueZeile = true;
     EXPECT_TRUE(neueZeile);
+}
+
+// No product name typed (or only blanks): no empty brackets after the pension.
+TEST_F(AusgleichDruck, ProductModeWithoutANameLeavesOutTheBrackets) {
+    analysis::ausgleichswerte().RenteSchaetzen = 0;
+    oeffnen();
+    for (const QString& name : {QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE("Produkt: \"" + name.toStdString() + "\"");
+        a->Produkttext.setText(name);
+        xvktest::PdfPrinter druck;
+        a->Command1[1].click();
+        const QString seite = einzeilig(druck.text());
+        EXPECT_TRUE(
+            seite.contains(QStringLiteral("nicht befristete monatliche Leibrente in Höhe von 95,5 zu")))
+            << seite.toStdString();
+        EXPECT_FALSE(seite.contains(QStringLiteral("Leibrente (")));
+    }
 }
 
 // Refused texts never reach the page: it prints the values the window

@@ -155,7 +155,6 @@ TEST_F(AusgleichProfil, FromTheResultsOfARealCaseToThePrintedPage) {
     xvktest::PdfPrinter pdf;
     a.Command1[1].click();
     QString seite = pdf.text().simplified();
-    EXPECT_TRUE(seite.contains(QStringLiteral("Seite 2")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Berechnet für:")));
     QString netto = a.MehrRentNetto.text();
     EXPECT_TRUE(seite.remove(u' ').contains(netto.remove(u' ')));

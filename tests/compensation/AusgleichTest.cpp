@@ -502,7 +502,8 @@ TEST_F(AusgleichTest, EnlargementStepLoweredToFitTheScreen) {
     pw.Zoomstufe = 2;
     analysis::startumgebung().Bildschirm = [] { return QSize(1280, 800); }; // 12000 twips high
     oeffnen();
-    EXPECT_EQ(pw.Zoomstufe, 0);
+    // The window takes the smaller step for itself; the chosen one stays.
+    EXPECT_EQ(pw.Zoomstufe, 2);
     EXPECT_NEAR(a->width(), 1.25 * 11610, 600);
 }
 

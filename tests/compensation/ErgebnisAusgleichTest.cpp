@@ -11,6 +11,9 @@
 #include "platform/Dialoge.h"
 #include "platform/Windows.h"
 #include "rules/Betragstexte.h"
+#include "scenarios/VWLKost.h"
+#include "scenarios/cafe.h"
+#include "support/Bildschirmflaeche.h"
 
 namespace {
 
@@ -149,6 +152,61 @@ TEST_F(ErgebnisAusgleich, EmployerViewDisablesAusgleich) {
     EXPECT_FALSE(e->Command2.enabled());
     e->Command1[3].click();
     EXPECT_TRUE(e->Command2.enabled());
+}
+
+// Enlarged 1,5fach on a 1600 x 1000 screen the compensation window would
+// reach below the screen's edge: it takes a smaller step for itself, while
+// the step the user chose stays in force for the menu and for the windows
+// opened after it.
+TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
+    testsupport::Bildschirmflaeche bildschirm(QRect(0, 0, 1600, 1000));
+    analysis::startumgebung().Bildschirm = [] { return QSize(1600, 1000); };
+    laden();
+    // "1,50fach" and "Fenster vergrößert" as the user chooses them.
+    v->mnuvergr[1].trigger();
+    if (!v->mnuFenster.isChecked()) v->mnuFenster.trigger();
+    auto& pw = analysis::programmwerte();
+    ASSERT_EQ(pw.Fenstergross, -1);
+    ASSERT_EQ(pw.Zoomstufe, 1);
+    v->Geburtsdatum.setText(QStringLiteral("15.03.1984"));
+    szenariotest::Fall f;
+    f.brutto = 3500;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 200;
+    f.vwl = true;
+    f.vwlGesamt = 40;
+    eingeben(f);
+    scenarios::ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    e->Command2.click();
+    ASSERT_TRUE(platform::windows().isLoaded<Ausgleich>());
+    Ausgleich& a = platform::form<Ausgleich>();
+    // 1.5 x 10590 twips would be 1059 pixels high: this window takes 1.25.
+    EXPECT_NEAR(a.scaleHeight(), 1.25 * 10590, 600);
+    EXPECT_LE(a.frameGeometry().height(), 1000);
+    EXPECT_EQ(pw.Zoomstufe, 1);
+    EXPECT_TRUE(v->mnuvergr[1].isChecked());
+    EXPECT_FALSE(v->mnuvergr[0].isChecked());
+
+    // Back to the results: the VWL cost window opens at 1,5fach.
+    a.Command1[0].click();
+    platform::windows().flushUnloaded();
+    e->Command1[4].click();
+    ASSERT_TRUE(platform::windows().isLoaded<scenarios::VWLKost>());
+    scenarios::VWLKost& k = platform::form<scenarios::VWLKost>();
+    EXPECT_EQ(k.Zoomschritt, 1);
+    EXPECT_NEAR(k.scaleHeight(), 1.5 * 9615, 600);
+    k.Command1[0].click();
+    platform::windows().flushUnloaded();
+
+    // Back to the module window and from the input window to it again: it
+    // opens at 1,5fach too.
+    e->Command1[0].click();
+    platform::windows().flushUnloaded();
+    v->Command1[1].click();
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_NEAR(c->scaleWidth(), 1.5 * 9165, 400);
+    EXPECT_EQ(pw.Zoomstufe, 1);
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -84,6 +87,52 @@ TEST_F(Windows, CreatedAndLoadedOnFirstUseDestroyedOnUnload) {
     Probe& again = form<Probe>(); // a new window, loaded anew
     EXPECT_EQ(Probe::loads, 2);
     EXPECT_TRUE(again.lblStatusPanel() == &again.lblStatus);
+}
+
+// A window unloaded by a handler that runs within a yield of another
+// handler (or of a dialog's loop) outlives the yield: the handler that
+// yielded, and Qt's delivery of its event, go on with the window. It goes
+// once the queue runs at its top again; its name loads a fresh one at once.
+TEST_F(Windows, UnloadWithinAYieldDestroysOnlyAtTheTopOfTheQueue) {
+    Probe& p = form<Probe>();
+    QPointer<Probe> alt(&p);
+    QObject ctx;
+    bool entladen = false;
+    QTimer::singleShot(0, &ctx, [&] { entladen = p.unload(); });
+    QElapsedTimer t;
+    t.start();
+    struct Yields : QObject {
+        std::function<void()> run;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            run();
+            return true;
+        }
+    } handler;
+    // The outer handler yields until the inner one has unloaded its window,
+    // and a while longer; the window is still there for it.
+    bool lebteNochImHandler = false;
+    handler.run = [&] {
+        while ((!entladen || t.elapsed() < 200) && t.elapsed() < 3000) {
+            doEvents();
+            QThread::msleep(5);
+        }
+        lebteNochImHandler = !alt.isNull();
+    };
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&handler, QEvent::User);
+    EXPECT_TRUE(entladen);
+    EXPECT_TRUE(lebteNochImHandler);
+    EXPECT_FALSE(windows().isLoaded<Probe>());
+    Probe& neu = form<Probe>();
+    EXPECT_NE(&neu, alt.data());
+    EXPECT_EQ(Probe::loads, 2);
+    // Back at the top of the queue the old one goes.
+    t.restart();
+    while (alt && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(alt.isNull());
+    EXPECT_TRUE(windows().isLoaded<Probe>());
 }
 
 TEST_F(Windows, QueryUnloadMayKeepTheWindowUnlessTheProgramEnds) {

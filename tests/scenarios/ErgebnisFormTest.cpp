@@ -25,12 +25,15 @@
 #include "support/LohnsteuerReferenz.h"
 #include "support/PdfPrinter.h"
 
+#include <QApplication>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLegend>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -790,6 +793,42 @@ TEST_F(ErgebnisStrasse, AnsichtenOhneAbgeschnitteneTexte) {
         e->FuellerGF.setValue(0);
         e->Command1[3].click();
         pruefen(QStringLiteral("ag_sicht"));
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
+// Chart 1 chosen before, drawn again as the window opens, at normal size
+// and enlarged: the legend lies under the plot and within the chart, also
+// when the enlargement grows the chart after the drawing.
+TEST_F(ErgebnisStrasse, LegendeUnterDemDiagrammBeimOeffnen) {
+    laden();
+    eingeben(vollerFall());
+    analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
+    auto& pw = analysis::programmwerte();
+    for (int zoom : {0, 1}) {
+        SCOPED_TRACE(zoom);
+        pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
+        pw.Zoomstufe = std::int16_t(zoom);
+        ErgebnisForm* e = nochmal();
+        ASSERT_NE(e, nullptr);
+        e->SSOption1[1].setValue(true);
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+        e = nochmal();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->RMChartX1.visible());
+        e->showForm();
+        QApplication::processEvents();
+        bildSpeichern(*e, QStringLiteral("ergebnis_grafik1_beim_oeffnen") + QString::number(zoom));
+        const QChart* c = e->Diagramm->chart();
+        ASSERT_NE(c, nullptr);
+        const QRectF legende = c->legend()->geometry();
+        const QRectF plot = c->plotArea();
+        EXPECT_NEAR(c->size().height(), e->Diagramm->height(), 2);
+        EXPECT_GT(legende.top(), plot.bottom()) << legende.top() << " / " << plot.bottom();
+        EXPECT_LE(legende.bottom(), c->size().height());
+        EXPECT_NEAR(legende.width(), c->size().width() - 8, 1);
         e->Command1[0].click();
         platform::windows().flushUnloaded();
     }
