@@ -277,6 +277,9 @@ void Verdienst::aufbauenVersicherung() {
     Check4.move(3000, 675, 1200, 285);
     Check5.move(3000, 1035, 1200, 285);
     privatchk.move(3000, 1395, 1200, 285);
+    // Both belong to the typed amounts of "individuell", which starts unticked.
+    Check5.setEnabled(false);
+    privatchk.setVisible(false);
     GesamtPVtxt.move(120, 1380, 1560, 540);
     GesamtPVtxt.setWordWrap(true);
     GesamtPKPV.move(1740, 1380, 1140, H);

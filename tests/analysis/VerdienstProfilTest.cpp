@@ -385,6 +385,7 @@ TEST_F(VerdienstAenderungen, QuitOffersToSaveAChangedCase) {
     for (const auto& [was, aendern] : aenderungen) {
         SCOPED_TRACE(was);
         neuStarten();
+        programmEnden = 0;
         aendern();
         dialoge->answer(platform::vbCancel);
         v->Command1[0].click();
@@ -475,6 +476,7 @@ TEST_F(VerdienstAenderungen, LoadOffersToSaveAChangedCase) {
         SCOPED_TRACE(c.was);
         QFile::remove(gesichert);
         neuStarten();
+        v->Combo1.setListIndex(0);
         v->BruVer.setText(QStringLiteral("1111"));
         c.antworten(*dialoge);
         v->mnuLaden.trigger();
@@ -482,8 +484,11 @@ TEST_F(VerdienstAenderungen, LoadOffersToSaveAChangedCase) {
         sichernGefragt("vor dem Laden");
         EXPECT_EQ(QFile::exists(gesichert), c.gespeichert);
         EXPECT_EQ(falleingaben().FallBrutto, CCur(c.geladen ? 3250.5 : 1111));
-        if (c.gespeichert)
-            EXPECT_EQ(storage::analyseprofilLesen(gesichert).profil->BruVer, QStringLiteral("1111"));
+        if (c.gespeichert) {
+            const auto gelesen = storage::analyseprofilLesen(gesichert);
+            ASSERT_TRUE(gelesen.ok()) << gelesen.meldung.toStdString();
+            EXPECT_EQ(gelesen.profil->BruVer.toStdString(), "1111");
+        }
         // Loaded, the case is unchanged again: the plain quit question.
         dialoge->answer(platform::vbNo);
         v->Command1[0].click();
