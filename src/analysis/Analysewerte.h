@@ -77,6 +77,8 @@ struct Programmwerte {
     QString Dateiordner;    // start folder of the file dialogs
     QString Dateipfad;      // full path of the profile or data file last opened or saved
     QString ProfilSpeicherOrdner; // folder of the last profile saved from another window
+    // An input of the case changed since the start, "Einträge Löschen", load or save.
+    bool FallGeaendert = false;
     float Grafikfaktor = 0; // chart scale: 1.0 at 96 dpi, else 1.25
     std::int16_t ZusatzbeitragHinweisAn = 0;
     QString Tabzeichen;

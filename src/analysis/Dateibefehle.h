@@ -33,9 +33,17 @@ bool BerechnungsfallSpeichern();
 // old value when the write fails.
 bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner);
 
-// "Berechnungs&fall laden": asks for a profile, checks it whole and sets the
-// controls of the input and module windows from it. A file that cannot be
-// read changes nothing.
+// When the case changed since the start, "Einträge Löschen", load or save
+// (FallGeaendert): says that the changes are not saved and offers to save
+// them first; `wann` completes the question ("vor dem Beenden"). "Ja" saves
+// through the save dialog, as "Berechnungsfall &speichern" does. True when
+// the caller may go on (nothing changed, "Nein", or saved); false on
+// "Abbrechen" or a save that was cancelled or failed.
+bool FallAenderungenSichern(QWidget* fenster, const QString& wann);
+
+// "Berechnungs&fall laden": offers to save a changed case first, asks for a
+// profile, checks it whole and sets the controls of the input and module
+// windows from it. A file that cannot be read changes nothing.
 void BerechnungsfallLaden(Verdienst& fenster);
 void BerechnungsfallLaden(Verdienst& fenster, const QString& ordner, const QString& dateiname);
 

@@ -22,6 +22,18 @@ bool oeffnerBekannt(int aufrufFenster) {
 bool oeffnerWiederZeigen(int aufrufFenster) {
     return aufrufFenster == 3 || aufrufFenster == 4 || aufrufFenster == 6;
 }
+
+// The printouts go on as PDF files; the note says where.
+void keinDruckerMelden() {
+    MsgBox(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.\n") +
+               (printer().pdfOutput().isEmpty()
+                    ? QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Dateien gespeichert;\n"
+                                     "jeder Ausdruck fragt nach dem Namen seiner Datei.")
+                    : QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Datei gespeichert:\n") +
+                          printer().pdfOutput()),
+           vbOKOnly + vbInformation, QStringLiteral("Druckerauswahl"));
+}
+
 } // namespace
 
 Form7::Form7(QWidget* parent) : Form(parent) {
@@ -50,14 +62,6 @@ void Form7::formLoad() {
         cmbPrinters.addItem(name);
         if (name == aktuell) cmbPrinters.setListIndex(cmbPrinters.newIndex());
     }
-    if (cmbPrinters.listCount() == 0)
-        MsgBox(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.\n") +
-                   (printer().pdfOutput().isEmpty()
-                        ? QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Dateien gespeichert;\n"
-                                         "jeder Ausdruck fragt nach dem Namen seiner Datei.")
-                        : QStringLiteral("Die Ausdrucke werden weiterhin als PDF-Datei gespeichert:\n") +
-                              printer().pdfOutput()),
-               vbOKOnly + vbInformation, QStringLiteral("Druckerauswahl"));
 }
 
 void Form7::Form_Activate() {
@@ -72,7 +76,7 @@ void Form7::Form_Unload(int&) {
     }
 }
 
-// Without an entry chosen (no printer installed) the printer stays.
+// Without an entry chosen the printer stays.
 void Form7::Command1_Click() {
     const int index = cmbPrinters.listIndex();
     if (index >= 0) rules::DruckerWaehlen(cmbPrinters.list(index));
@@ -87,6 +91,11 @@ void Form7Zeigen(int aufrufFenster, platform::Form* aufrufer) {
     auto& w = rahmenwerte();
     w.AufrufFenster = std::int16_t(aufrufFenster);
     w.Aufrufer = aufrufer;
+    // Without a printer there is nothing to choose: the note alone, no empty list.
+    if (PrinterCanvas::installedPrinters().isEmpty()) {
+        keinDruckerMelden();
+        return;
+    }
     platform::form<Form7>().showModal();
 }
 

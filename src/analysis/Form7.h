@@ -27,7 +27,8 @@ public:
 // (AufrufFenster 1 input, 2 module, 3 results, 4 VWL costs, 6 compensation
 // window; any other code: no opener, centred on the screen). The results,
 // VWL cost and compensation windows are shown again when it closes. Returns
-// when it has closed.
+// when it has closed. Without an installed printer it only says so and
+// shows no choice.
 void Form7Zeigen(int aufrufFenster, platform::Form* aufrufer);
 
 } // namespace analysis

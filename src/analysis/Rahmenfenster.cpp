@@ -1,11 +1,14 @@
 #include "analysis/Rahmenfenster.h"
 
+#include "analysis/Analysewerte.h"
+#include "analysis/Dateibefehle.h"
 #include "platform/Dialoge.h"
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
 #include "rules/Hilfsroutinen.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,6 +63,9 @@ void ueberAufruferZentrieren(platform::Form& fenster, platform::Form* aufrufer) 
 }
 
 bool ProgrammBeendenBestaetigt() {
+    // A changed case: the question offers to save it instead.
+    if (programmwerte().FallGeaendert)
+        return FallAenderungenSichern(QApplication::activeWindow(), QStringLiteral("vor dem Beenden"));
     return platform::MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
                             QStringLiteral("Achtung!")) == platform::vbYes;

@@ -62,7 +62,8 @@ void obenHalten(platform::Form& fenster);
 void ueberAufruferZentrieren(platform::Form& fenster, platform::Form* aufrufer);
 
 // The question before the end of the program ("Achtung!", Yes/No, No
-// preselected); true on Yes.
+// preselected); true on Yes. A changed case is offered for saving instead
+// (FallAenderungenSichern); true when the program may end.
 bool ProgrammBeendenBestaetigt();
 
 // "Version 1.2.003": major and minor as they are, the revision in three digits.

@@ -61,6 +61,7 @@ Verdienst::Verdienst(QWidget* parent) : Form(parent) {
     verdrahten();
     verdrahtenVersicherung();
     hinweiseSetzen();
+    aenderungenVerfolgen();
 }
 
 Verdienst::~Verdienst() = default;
@@ -276,6 +277,9 @@ void Verdienst::aufbauenVersicherung() {
     Check4.move(3000, 675, 1200, 285);
     Check5.move(3000, 1035, 1200, 285);
     privatchk.move(3000, 1395, 1200, 285);
+    // Both belong to the typed amounts of "individuell", which starts unticked.
+    Check5.setEnabled(false);
+    privatchk.setVisible(false);
     GesamtPVtxt.move(120, 1380, 1560, 540);
     GesamtPVtxt.setWordWrap(true);
     GesamtPKPV.move(1740, 1380, 1140, H);
@@ -471,6 +475,31 @@ void Verdienst::hinweiseSetzen() {
                                         "Krankenkassen"));
     };
     PVP.onMouseMove = [this](int, int, float, float) { pvpHinweis(); };
+}
+
+// Every value control of the window marks the case changed when its change
+// or click handler runs, whoever set it; the start, "Einträge Löschen", load
+// and save clear the mark (FallGeaendert).
+void Verdienst::aenderungenVerfolgen() {
+    auto markieren = [](std::function<void()>& handler) {
+        handler = [eigener = std::move(handler)] {
+            programmwerte().FallGeaendert = true;
+            if (eigener) eigener();
+        };
+    };
+    for (Control* c : controls()) {
+        if (auto* t = dynamic_cast<TextBox*>(c)) {
+            markieren(t->onChange);
+        } else if (auto* k = dynamic_cast<ComboBox*>(c)) {
+            markieren(k->onChange);
+            markieren(k->onClick);
+        } else if (auto* s = dynamic_cast<ScrollBar*>(c)) {
+            markieren(s->onChange);
+            markieren(s->onScroll);
+        } else if (dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) {
+            markieren(c->onClick);
+        }
+    }
 }
 
 } // namespace analysis

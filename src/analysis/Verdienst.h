@@ -242,6 +242,7 @@ private:
     void hinweiseSetzen();
     void aufbauenKnoepfe();
     void verdrahtenRahmen();
+    void aenderungenVerfolgen();
 
     // The load step in its groups of steps.
     void ladenFensterUndPruefungen();   // 2 - 9
@@ -268,6 +269,7 @@ private:
     void loeschenZeitraumUndSteuer(); // 9 - 14
     void loeschenVersicherung();      // 15 - 17
     void loeschenBAVUndLand();        // 19 - 23
+    std::int16_t neuesFalljahr() const;
     void kassenlisteZeigen();
     // The quit question; true on "Ja".
     static bool beendenBestaetigt();
@@ -292,6 +294,10 @@ private:
     bool startfokusOffen_ = true;
     void startfokusSetzen();
     QString xmlKnoten_;
+    // Region, Land and year the start chose; "Einträge Löschen" goes back to them.
+    std::int16_t startRechtskreis_ = 0;
+    std::int16_t startLandnummer_ = 0;
+    std::int16_t startJahr_ = 0;
 };
 
 // Leaving a birth-date field (the input window's, the results window's): a

@@ -20,6 +20,7 @@
 #include "platform/Errors.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
+#include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrescodes.h"
@@ -304,6 +305,13 @@ void Verdienst::eintraegeLoeschen() {
     // 24
     if (const auto& leeren = modulanbindung().NeueBAVLeeren) schritt(leeren);
     startfokusVormerken();
+    programmwerte().FallGeaendert = false;
+}
+
+// The year the start chose; without a start the last of the list.
+std::int16_t Verdienst::neuesFalljahr() const {
+    if (startJahr_ >= rules::jahr2009) return startJahr_;
+    return std::int16_t(rules::jahr2006 + JahrCombo.listCount() - 1);
 }
 
 // Steps 2 to 8: caption, compensation values, rates, amounts, the name.
@@ -319,8 +327,9 @@ void Verdienst::loeschenFallUndAusgleich() {
     a.Ueberschussbeteiligung = Currency{};
     a.Produkttext = QStringLiteral("Benennung einer produktspezifische Rente hier eingeben");
     a.GrenzsteuerIndex = 0;
-    f.FallKVZusatz = 0;
-    schritt([&] { ZusKVCmb.setText(QStringLiteral("0")); });
+    // The average additional rate of the year the reset chooses.
+    f.FallKVZusatz = rules::DurchschnittlicherZusatzbeitragssatz(neuesFalljahr());
+    schritt([&] { ZusKVCmb.setText(str(f.FallKVZusatz)); });
     f.FallFaktor = 1;
     schritt([&] { FaktorTxt.setText(formatFixed(1, 3, false)); });
     schritt([&] { GesamtPKPV.setText(QStringLiteral("0")); });
@@ -336,7 +345,7 @@ void Verdienst::loeschenZeitraumUndSteuer() {
     auto& g = rules::grundwerte();
     g.Rechenmonat = std::int16_t(heute().month());
     schritt([&] { MonatCombo.setListIndex(g.Rechenmonat - 1); });
-    schritt([&] { JahrCombo.setListIndex(JahrCombo.listCount() - 1); });
+    schritt([&] { JahrCombo.setListIndex(neuesFalljahr() - rules::jahr2006); });
     for (TextBox* t : {&BruVer, &FrZuschl, &Text3})
         schritt([&] { t->setText(QStringLiteral("0")); });
     schritt([&] { Combo1.setListIndex(-1); });
@@ -385,12 +394,13 @@ void Verdienst::loeschenBAVUndLand() {
     schritt([&] { Check2.setValue(0); });
     f.AltBAVPauschAN = 1;
     schritt([&] { GKVName.setText(QString()); });
-    schritt([&] { Landgruppe[0].setValue(true); });
-    je.Landnummer = 0;
-    f.FallLand = 0;
-    je.Rechtskreis = 0;
-    f.FallLandgruppe = 0;
-    schritt([&] { Kombi1.setListIndex(0); });
+    // Region and Land of the start, which the settings file had from the last use.
+    schritt([&] { Landgruppe[startRechtskreis_].setValue(true); });
+    je.Landnummer = startLandnummer_;
+    f.FallLand = startLandnummer_;
+    je.Rechtskreis = startRechtskreis_;
+    f.FallLandgruppe = startRechtskreis_;
+    schritt([&] { Kombi1.setListIndex(startLandnummer_); });
     schritt([&] { Check4.setValue(0); });
     schritt([&] { Check5.setValue(0); });
     schritt([&] { privatchk.setValue(0); });

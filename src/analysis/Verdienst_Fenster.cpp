@@ -6,6 +6,7 @@
 #include "analysis/Analysewerte.h"
 #include "analysis/Calculator.h"
 #include "analysis/Hintergrund.h"
+#include "analysis/Rahmenfenster.h"
 #include "platform/Dialoge.h"
 #include "platform/EventLoop.h"
 #include "platform/Zoom.h"
@@ -67,8 +68,7 @@ void Verdienst::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 bool Verdienst::beendenBestaetigt() {
-    return MsgBox(QStringLiteral("Möchten Sie das Programm beenden?"),
-                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Achtung!")) == vbYes;
+    return ProgrammBeendenBestaetigt();
 }
 
 void Verdienst::Form_Unload() {

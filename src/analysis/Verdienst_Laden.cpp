@@ -15,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/Zoom.h"
+#include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
@@ -84,6 +85,8 @@ void Verdienst::formLoad() {
     ladenUebergabe();
     ladenLogoUndKleingedrucktes();
     ladenZoom();
+    // What the start set is no change of the case.
+    programmwerte().FallGeaendert = false;
 }
 
 // Steps 2 to 9: size, screen and locale checks, caption, chart scale.
@@ -299,6 +302,8 @@ void Verdienst::ladenLandUndJahr() {
     schritt([&] { WerteCashOrdnen(f.Falljahr); });
     f.FallLandgruppe = je.Rechtskreis;
     f.FallLand = je.Landnummer;
+    startRechtskreis_ = je.Rechtskreis;
+    startLandnummer_ = je.Landnummer;
 
     // 23
     const QDate tag = heute();
@@ -313,6 +318,7 @@ void Verdienst::ladenLandUndJahr() {
     y = std::max(y, 1900 + ErstesJahr);
     g.Rechenjahr = std::int16_t(y - 1900);
     f.Falljahr = g.Rechenjahr;
+    startJahr_ = g.Rechenjahr;
     schritt([&] { JahrCombo.setListIndex(g.Rechenjahr - ErstesListenjahr); });
     Aufstockung63Setzen(g.Rechenjahr);
 
@@ -332,7 +338,11 @@ void Verdienst::ladenKrankenversicherung() {
     if (g.Rechenjahr >= rules::jahr2009) {
         f.FallKVSatz = rules::KVStandardsatz(g.Rechenjahr, g.Rechenmonat, false);
         schritt([&] { HBildlauf1.setValue(int(f.FallKVSatz * 10 + 0.5f)); });
-        if (g.Rechenjahr >= rules::jahr2015) f.FallKVZusatz = 0;
+        // A new case pays the average additional rate of its year.
+        if (g.Rechenjahr >= rules::jahr2015) {
+            f.FallKVZusatz = rules::DurchschnittlicherZusatzbeitragssatz(g.Rechenjahr);
+            schritt([&] { ZusKVCmb.setText(str(f.FallKVZusatz)); });
+        }
         SatzKrankK.setCaption(formatFixed(f.FallKVSatz, 1, false));
     }
     SatzKrankK.setLeft(1700);

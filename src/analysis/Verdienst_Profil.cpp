@@ -119,6 +119,7 @@ bool schreiben(Verdienst& v, const QString& pfad, const QString& ordner, bool vo
         MsgBox(fehler, vbOKOnly);
         return false;
     }
+    programmwerte().FallGeaendert = false;
     OrdnerMerken(ordner);
     return true;
 }
@@ -269,14 +270,35 @@ bool BerechnungsfallSpeichern() {
     return schreiben(platform::form<Verdienst>(), pw.Dateipfad, pw.ProfilSpeicherOrdner, false);
 }
 
-void BerechnungsfallSpeichernEingabe(Verdienst& fenster) {
+namespace {
+
+// The input window's save: the file asked for over `owner`; true when written.
+bool speichernEingabe(Verdienst& v, QWidget* owner) {
     QString ordner = xvkEinstellungen().Werteordnerpfad;
-    const QString name = profilDialog(&fenster, Titel, ordner, true);
-    if (name.isEmpty()) return;
+    const QString name = profilDialog(owner, Titel, ordner, true);
+    if (name.isEmpty()) return false;
     ordner = mitTrenner(ordner);
-    if (!schreiben(fenster, ordner + name, ordner, true)) return;
+    if (!schreiben(v, ordner + name, ordner, true)) return false;
     programmwerte().Dateipfad = ordner + name;
-    titelSetzen(fenster, name);
+    titelSetzen(v, name);
+    return true;
+}
+
+} // namespace
+
+void BerechnungsfallSpeichernEingabe(Verdienst& fenster) {
+    speichernEingabe(fenster, &fenster);
+}
+
+bool FallAenderungenSichern(QWidget* fenster, const QString& wann) {
+    if (!programmwerte().FallGeaendert || !windows().isLoaded<Verdienst>()) return true;
+    const int antwort = MsgBox(QStringLiteral("Die Änderungen am Berechnungsfall sind nicht gespeichert.\n"
+                                              "Geänderten Berechnungsfall %1 speichern?")
+                                   .arg(wann),
+                               vbYesNoCancel + vbQuestion, QStringLiteral("Achtung!"));
+    if (antwort == vbCancel) return false;
+    if (antwort != vbYes) return true;
+    return speichernEingabe(form<Verdienst>(), fenster);
 }
 
 void BerechnungsfallSpeichernDialog(QWidget& fenster) {
@@ -301,6 +323,7 @@ bool BerechnungsfallSpeichernUnter(const QString& pfad, const QString& ordner) {
 }
 
 void BerechnungsfallLaden(Verdienst& fenster) {
+    if (!FallAenderungenSichern(&fenster, QStringLiteral("vor dem Laden"))) return;
     QString ordner = programmwerte().Dateiordner;
     const QString name = profilDialog(&fenster, QStringLiteral("Analyseprofil öffnen"), ordner, false);
     if (name.isEmpty()) return;
@@ -330,6 +353,7 @@ void BerechnungsfallLaden(Verdienst& v, const QString& ordnerEingabe, const QStr
     schritt([&] { v.PflegeKinderCmb.setText(p.FallPVKinder.isEmpty() ? QStringLiteral("0") : p.FallPVKinder); });
     schritt([&] { v.PKVZuschussRechnen(falleingaben().ZuschussAuto); });
     v.startfokusVormerken();
+    programmwerte().FallGeaendert = false;
 }
 
 } // namespace analysis

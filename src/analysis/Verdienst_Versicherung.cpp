@@ -84,7 +84,9 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
     }
     if (modus == 1) {
         const float r = f.Falljahr < rules::jahr2019 ? KVSatzFenster : KVSatzFenster + f.FallKVZusatz;
-        b.KVErstattung = CCur(rules::SVBeitragsanteil(W, p.BBGKranken, r));
+        // Without a general rate (status 2) there is no contribution to subsidise,
+        // whatever the additional rate.
+        b.KVErstattung = KVSatzFenster == 0 ? Currency{} : CCur(rules::SVBeitragsanteil(W, p.BBGKranken, r));
         const float t = f.Falljahr < rules::jahr2015 ? KVSatzFenster + 0.9f : KVSatzFenster + f.FallKVZusatz;
         // The subsidy and the member's share (what the subsidy leaves of the
         // total rate t) each rounded once.

@@ -254,7 +254,7 @@ void Ausgleich::aufbauenWirkungen() {
         Label2.add(22, s,
                    QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Kurzarbeitergeld. Da "
                                   "dies jedoch vom Grad der Kurzarbeit abhängt, kann dies hier nicht "
-                                  "detailliert dargestellt werden Bei der sog. Kurzarbeit Null entsprechen "
+                                  "detailliert dargestellt werden. Bei der sog. Kurzarbeit Null entsprechen "
                                   "die Auswirkungen etwa denen beim Arbeitslosengeld I.")),
         240, 2850, 5200, 1080);
 
@@ -319,7 +319,7 @@ void Ausgleich::hinweiseSetzen() {
         QStringLiteral("Geben Sie hier das angesammelte Kapital für das benannte Produkt ein!"));
     ProduktRenteTxT.setHint(QStringLiteral("Geben Sie hier die garantierte Rente des Produktes ein!"));
     UeberBeteilTxT.setHint(
-        QStringLiteral("Geben Sie hier die eventuelle Überschussbeteilugung für das benannte Produkt ein!"));
+        QStringLiteral("Geben Sie hier die eventuelle Überschussbeteiligung für das benannte Produkt ein!"));
     Produkttext.setHint(
         QStringLiteral("Geben Sie hier die Bennennung des angebotenen Produktes ein, davor den "
                        "Betrag und auch das Kapital."));

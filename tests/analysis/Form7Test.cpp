@@ -72,29 +72,32 @@ TEST_F(Form7Fall, OKTakesTheChosenPrinterAbbrechenKeepsTheCurrent) {
     }
 }
 
-// Without a printer the choice says so; OK then keeps the PDF output.
-TEST_F(Form7Fall, NoPrinterInstalledIsReportedAndOKChangesNothing) {
+// Without a printer there is nothing to choose: the note comes once and no
+// empty choice follows, whichever window asked; the PDF output stays.
+TEST_F(Form7Fall, NoPrinterInstalledIsReportedOnceAndNoChoiceOpens) {
     drucker({});
-    ScriptedDialogs dialoge;
-    dialoge.answer(platform::vbOK);
-    naechstesFenster<Form7>([](Form7& f) {
-        EXPECT_EQ(f.cmbPrinters.listCount(), 0);
-        EXPECT_EQ(f.cmbPrinters.listIndex(), -1);
-        f.Command1.click();
-    });
-    analysis::Form7Zeigen(4, nullptr);
-    EXPECT_EQ(gesehen, 1);
-    ASSERT_EQ(dialoge.messages().size(), 1u);
-    const platform::DialogRequest m = dialoge.messages()[0];
-    EXPECT_EQ(m.title, QStringLiteral("Druckerauswahl"));
-    EXPECT_EQ(m.icon, platform::vbInformation);
-    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.")));
-    EXPECT_TRUE(m.text.endsWith(pdfVorher));
-    EXPECT_TRUE(platform::printer().deviceName().isEmpty());
-    EXPECT_EQ(platform::printer().pdfOutput(), pdfVorher);
+    for (int aufruf : {0, 3, 4, 6}) {
+        SCOPED_TRACE(aufruf);
+        ScriptedDialogs dialoge;
+        dialoge.answer(platform::vbOK);
+        platform::Form aufrufer;
+        naechstesFenster<Form7>([](Form7& f) { f.Command2.click(); });
+        analysis::Form7Zeigen(aufruf, &aufrufer);
+        EXPECT_EQ(gesehen, 0);
+        EXPECT_FALSE(platform::windows().isLoaded<Form7>());
+        ASSERT_EQ(dialoge.messages().size(), 1u);
+        const platform::DialogRequest m = dialoge.messages()[0];
+        EXPECT_EQ(m.title, QStringLiteral("Druckerauswahl"));
+        EXPECT_EQ(m.icon, platform::vbInformation);
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.")));
+        EXPECT_TRUE(m.text.endsWith(pdfVorher));
+        EXPECT_TRUE(platform::printer().deviceName().isEmpty());
+        EXPECT_EQ(platform::printer().pdfOutput(), pdfVorher);
+    }
 }
 
-// This machine's own printers, as the system lists them (none on CI).
+// This machine's own printers, as the system lists them (none on CI: then
+// only the note).
 TEST_F(Form7Fall, ListsTheMachinesOwnPrinters) {
     const QStringList system = platform::PrinterCanvas::installedPrinters();
     ScriptedDialogs dialoge;
@@ -104,6 +107,7 @@ TEST_F(Form7Fall, ListsTheMachinesOwnPrinters) {
         f.Command2.click();
     });
     analysis::Form7Zeigen(3, nullptr);
+    EXPECT_EQ(gesehen, system.isEmpty() ? 0 : 1);
     EXPECT_EQ(dialoge.messages().size(), system.isEmpty() ? 1u : 0u);
 }
 

@@ -335,7 +335,7 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
     const auto& x = analysis::xvkEinstellungen();
     EXPECT_EQ(v->caption(), QStringLiteral("TQ BAV Korvalis - Verdienst [neu]"));
     EXPECT_EQ(modul.leeren, (QStringList{QStringLiteral("VWL"), QStringLiteral("NeueBAV")}));
-    EXPECT_EQ(zustandBeimVWL, QStringLiteral("2026/100"));
+    EXPECT_EQ(zustandBeimVWL, QStringLiteral("2025/100"));
 
     const struct {
         const char* was;
@@ -346,7 +346,7 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"GeldWerterV", v->GeldWerterV.text(), "0"},
         {"Text3", v->Text3.text(), "0"},
         {"FaktorTxt", v->FaktorTxt.text(), "1,000"},
-        {"ZusKVCmb", v->ZusKVCmb.text(), "0"},
+        {"ZusKVCmb", v->ZusKVCmb.text(), "2,5"},
         {"GesamtPKPV", v->GesamtPKPV.text(), "0"},
         {"KundenName", v->KundenName.text(), ""},
         {"Geburtsdatum", v->Geburtsdatum.text(), ""},
@@ -358,11 +358,11 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"BAValtAG", v->BAValtAG.text(), "0"},
         {"Combo4", v->Combo4.text(), "Herr"},
         {"StatusCash", v->StatusCash.text(), "Arbeiter / Angestellte"},
-        {"JahrCombo", v->JahrCombo.text(), "2026"},
+        {"JahrCombo", v->JahrCombo.text(), "2025"},
         {"MonatCombo", v->MonatCombo.text(), "Mai"},
         {"SatzKrankK", v->SatzKrankK.caption(), "14,6"},
         {"PflegeKinderCmb", v->PflegeKinderCmb.text(), "0"},
-        {"Kombi1", v->Kombi1.text(), v->Kombi1.list(0)},
+        {"Kombi1", v->Kombi1.text(), v->Kombi1.list(3)},
         {"Produkttext", a.Produkttext, "Benennung einer produktspezifische Rente hier eingeben"},
     };
     for (const auto& t : texte)
@@ -380,7 +380,7 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"Berufsstatus", double(f.Berufsstatus), 0},
         {"Geschlecht", double(f.Geschlecht), 1},
         {"FallKVSatz", f.FallKVSatz, 14.6f},
-        {"FallKVZusatz", f.FallKVZusatz, 0},
+        {"FallKVZusatz", f.FallKVZusatz, 2.5f},
         {"FallPVKinderCode", double(f.FallPVKinderCode), 1},
         {"FallPVElternflag", double(f.FallPVElternflag), 1},
         {"FallKinderlos", double(f.FallKinderlos), 0},
@@ -392,12 +392,12 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"ZuschussAuto", double(f.ZuschussAuto), 1},
         {"IndividuellImmer", double(f.IndividuellImmer), 0},
         {"FallPrivatKV", double(f.FallPrivatKV), 0},
-        {"Falljahr", double(f.Falljahr), 126},
-        {"Rechenjahr", double(g.Rechenjahr), 126},
+        {"Falljahr", double(f.Falljahr), 125},
+        {"Rechenjahr", double(g.Rechenjahr), 125},
         {"Rechenmonat", double(g.Rechenmonat), 5},
         {"Rechtskreis", double(je.Rechtskreis), 0},
-        {"Landnummer", double(je.Landnummer), 0},
-        {"FallLand", double(f.FallLand), 0},
+        {"Landnummer", double(je.Landnummer), 3},
+        {"FallLand", double(f.FallLand), 3},
         {"FallLandgruppe", double(f.FallLandgruppe), 0},
         {"PrivatKVPVBeitrag", rules::steuerwerte().PrivatKVPVBeitrag, 0},
         {"GeldvorteilWert", engine::lohneingaben().GeldvorteilWert.toDouble(), 0},
@@ -421,7 +421,75 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
     EXPECT_EQ(v->privatchk.value(), 0);
     EXPECT_EQ(v->PVP.value(), 0);
     // Only region and Land are written, as their handlers always do.
-    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Land=0")));
+    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Land=3")));
+}
+
+// Every control of the window as a line: what it shows, whether it is shown
+// and usable.
+QStringList fensterzustand(const analysis::Verdienst& v) {
+    QStringList zeilen;
+    int n = 0;
+    for (platform::Control* c : v.controls()) {
+        QString z = (c->name().isEmpty() ? QStringLiteral("#%1").arg(n) : c->name()) +
+                    QString::fromLatin1(c->visible() ? " sichtbar" : " verborgen") +
+                    QString::fromLatin1(c->enabled() ? " bereit: " : " gesperrt: ");
+        if (auto* t = dynamic_cast<platform::TextBox*>(c))
+            z += t->text();
+        else if (auto* k = dynamic_cast<platform::ComboBox*>(c))
+            z += k->text() + QStringLiteral(" [%1 von %2]").arg(k->listIndex()).arg(k->listCount());
+        else if (auto* h = dynamic_cast<platform::CheckBox*>(c))
+            z += QString::number(h->value()) + QLatin1Char(' ') + h->caption();
+        else if (auto* o = dynamic_cast<platform::OptionButton*>(c))
+            z += QString::number(o->value());
+        else if (auto* s = dynamic_cast<platform::ScrollBar*>(c))
+            z += QString::number(s->value());
+        else if (auto* l = dynamic_cast<platform::Label*>(c))
+            z += l->caption();
+        else if (auto* p = dynamic_cast<platform::Panel3D*>(c); p && p != &v.lblStatus)
+            z += p->caption();
+        zeilen << z;
+        ++n;
+    }
+    const auto& f = falleingaben();
+    const auto& je = rules::jahreseingaben();
+    zeilen << QStringLiteral("Fall: Jahr %1 Monat %2 Kreis %3 Land %4/%5 KV %6+%7 Kirche %8")
+                  .arg(f.Falljahr)
+                  .arg(rules::grundwerte().Rechenmonat)
+                  .arg(je.Rechtskreis)
+                  .arg(je.Landnummer)
+                  .arg(f.FallLand)
+                  .arg(double(f.FallKVSatz))
+                  .arg(double(f.FallKVZusatz))
+                  .arg(double(f.KiStSatz));
+    return zeilen;
+}
+
+// "Einträge Löschen" goes back to what the start showed, as its hint says:
+// the region and Land of the last use, the year of the start, the
+// additional rate of that year.
+TEST_F(VerdienstLoeschen, ResetGivesTheStateOfTheStart) {
+    const char* startwerte[] = {"[Starteinstellungen]\nNeuland=1\nLand=3\n",
+                                "[Starteinstellungen]\nNeuland=0\nLand=7\n",
+                                "[Starteinstellungen]\nNeuland=0\nLand=0\n"};
+    for (const char* start : startwerte) {
+        SCOPED_TRACE(start);
+        einstellungen(QString::fromUtf8(start));
+        neuStarten();
+        modul.anbinden();
+        const QStringList beimStart = fensterzustand(*v);
+        ausfuellen();
+        v->Landgruppe[1 - rules::jahreseingaben().Rechtskreis].setValue(true);
+        v->Kombi1.setListIndex(1);
+        loeschen(vbYes);
+        const QStringList geloescht = fensterzustand(*v);
+        ASSERT_EQ(geloescht.size(), beimStart.size());
+        for (int i = 0; i < beimStart.size(); ++i)
+            EXPECT_EQ(geloescht[i].toStdString(), beimStart[i].toStdString());
+        // The settings keep the Land of the start for the next one.
+        const QString datei = einstellungsdatei();
+        EXPECT_TRUE(datei.contains(QStringLiteral("Neuland=%1").arg(rules::jahreseingaben().Rechtskreis)));
+        EXPECT_TRUE(datei.contains(QStringLiteral("\nLand=%1").arg(rules::jahreseingaben().Landnummer)));
+    }
 }
 
 TEST_F(VerdienstFall, ResetInDecemberWith2015ShowsTheDecemberNoticeBeforeTheYearChanges) {
@@ -437,7 +505,7 @@ TEST_F(VerdienstFall, ResetInDecemberWith2015ShowsTheDecemberNoticeBeforeTheYear
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[1].text, QStringLiteral("Möchten Sie sämtliche Einträge löschen?"));
     EXPECT_TRUE(m[2].text.startsWith(QStringLiteral("Im Monat Dezember 2015")));
-    EXPECT_EQ(rules::grundwerte().Rechenjahr, 126);
+    EXPECT_EQ(rules::grundwerte().Rechenjahr, 125);
     EXPECT_EQ(rules::grundwerte().Rechenmonat, 12);
 }
 

@@ -7,9 +7,11 @@
 #include "analysis/Dateibefehle.h"
 #include "analysis/Main.h"
 #include "analysis/Modulanbindung.h"
+#include "analysis/Rahmenfenster.h"
 #include "platform/Dialoge.h"
 #include "platform/Programmzustand.h"
 #include "platform/TextCodec.h"
+#include "platform/Windows.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
@@ -101,7 +103,7 @@ TEST_F(VerdienstProfil, SavedCaseLoadsIntoAFreshProgram) {
     EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[fall.xvk]")));
     EXPECT_EQ(programmwerte().Dateipfad, pfad);
     const QByteArray erste = platform::readFileBytes(pfad).value();
-    EXPECT_TRUE(erste.contains("\"3250,5\""));                     // a text box as typed
+    EXPECT_TRUE(erste.contains("\"3250,5\"")); // a text box as typed
     EXPECT_TRUE(erste.endsWith("\"27,47\",\"24,37\",\"1,1754\",\"32446\"\r\n"));
     const auto vorher = falleingaben();
     const auto jahr = rules::grundwerte().Rechenjahr;
@@ -302,6 +304,217 @@ TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {
     EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("fall.xvk")));
     EXPECT_EQ(v->caption(), caption);
     EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+}
+
+// --- unsaved changes ---------------------------------------------------------------------
+
+const QString Beendenfrage = QStringLiteral("Möchten Sie das Programm beenden?");
+QString Sichernfrage(const char* wann) {
+    return QStringLiteral("Die Änderungen am Berechnungsfall sind nicht gespeichert.\n"
+                          "Geänderten Berechnungsfall %1 speichern?")
+        .arg(QString::fromUtf8(wann));
+}
+
+class VerdienstAenderungen : public VerdienstProfil {
+protected:
+    // The last message asked the save question (Ja/Nein/Abbrechen).
+    void sichernGefragt(const char* wann) {
+        ASSERT_FALSE(dialoge->messages().empty());
+        const auto m = dialoge->messages().back();
+        EXPECT_EQ(m.text, Sichernfrage(wann));
+        EXPECT_EQ(m.title, QStringLiteral("Achtung!"));
+        EXPECT_EQ(m.buttonSet, platform::vbYesNoCancel);
+        EXPECT_EQ(m.icon, platform::vbQuestion);
+    }
+    bool offen() const { return platform::windows().isLoaded<analysis::Verdienst>(); }
+};
+
+// Unchanged since the start, after "Einträge Löschen", a load or a save: the
+// plain quit question, and the load goes straight to its file dialog.
+TEST_F(VerdienstAenderungen, UnchangedCaseKeepsThePlainQuestions) {
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Start", [] {}},
+        {"gespeichert",
+         [&] {
+             fallEingeben();
+             speichernEingabe(QStringLiteral("fall.xvk"));
+         }},
+        {"geladen",
+         [&] {
+             fallEingeben();
+             speichernEingabe(QStringLiteral("fall.xvk"));
+             v->BruVer.setText(QStringLiteral("1234"));
+             dialoge->answer(platform::vbNo).answerText(akten() + QStringLiteral("fall.xvk"));
+             v->mnuLaden.trigger();
+         }},
+        {"Einträge Löschen",
+         [&] {
+             fallEingeben();
+             dialoge->answer(platform::vbYes);
+             v->Command1[2].click();
+         }},
+    };
+    for (const auto& [weg, vorher] : wege) {
+        SCOPED_TRACE(weg);
+        neuStarten();
+        vorher();
+        const auto gefragt = dialoge->messages().size();
+        dialoge->cancel();
+        v->mnuLaden.trigger();
+        EXPECT_EQ(dialoge->messages().size(), gefragt);
+        EXPECT_EQ(dialoge->requests().back().title, QStringLiteral("Analyseprofil öffnen"));
+        dialoge->answer(platform::vbNo);
+        v->Command1[0].click();
+        ASSERT_EQ(dialoge->messages().size(), gefragt + 1);
+        EXPECT_EQ(dialoge->messages().back().text, Beendenfrage);
+        EXPECT_TRUE(offen());
+    }
+}
+
+// A case changed by typing, a choice or a tick, not saved: the quit question
+// (button, menu item, close box) says so and offers to save it first.
+TEST_F(VerdienstAenderungen, QuitOffersToSaveAChangedCase) {
+    const std::pair<const char*, std::function<void()>> aenderungen[] = {
+        {"Brutto", [&] { v->BruVer.setText(QStringLiteral("3100")); }},
+        {"Name", [&] { v->KundenName.setText(QStringLiteral("Frau Muster")); }},
+        {"Steuerklasse", [&] { v->Combo1.setListIndex(2); }},
+        {"Kirchensteuer", [&] { v->Check1.setValue(1); }},
+        {"Region", [&] { v->Landgruppe[1].setValue(true); }},
+        {"Rate", [&] { v->HBildlauf1.setValue(150); }},
+    };
+    for (const auto& [was, aendern] : aenderungen) {
+        SCOPED_TRACE(was);
+        neuStarten();
+        programmEnden = 0;
+        aendern();
+        dialoge->answer(platform::vbCancel);
+        v->Command1[0].click();
+        sichernGefragt("vor dem Beenden");
+        EXPECT_TRUE(offen());
+        EXPECT_EQ(programmEnden, 0);
+    }
+    // Every way to quit asks the same.
+    dialoge->answer(platform::vbCancel);
+    v->mnuende.trigger();
+    sichernGefragt("vor dem Beenden");
+    dialoge->answer(platform::vbCancel);
+    EXPECT_FALSE(v->unload(platform::UnloadFormControlMenu));
+    sichernGefragt("vor dem Beenden");
+    EXPECT_EQ(dialoge->messages().size(), 3u);
+    EXPECT_TRUE(offen());
+}
+
+// Ja saves, then quits; a save cancelled or failed stays; Nein quits unsaved.
+TEST_F(VerdienstAenderungen, QuitAnswers) {
+    struct Fall {
+        const char* was;
+        std::function<void(xvktest::ScriptedDialogs&)> antworten;
+        bool beendet;
+        bool gespeichert;
+        std::size_t meldungen;
+    };
+    const QString pfad = akten() + QStringLiteral("vorEnde.xvk");
+    const Fall faelle[] = {
+        {"Ja", [&](auto& d) { d.answer(platform::vbYes).answerText(pfad); }, true, true, 1},
+        {"Ja, Datei abgebrochen", [](auto& d) { d.answer(platform::vbYes).cancel(); }, false, false, 1},
+        {"Ja, Schreiben misslingt",
+         [&](auto& d) {
+             d.answer(platform::vbYes).answerText(akten() + QStringLiteral("weg/f.xvk")).answer(vbOK);
+         },
+         false, false, 2},
+        {"Nein", [](auto& d) { d.answer(platform::vbNo); }, true, false, 1},
+        {"Abbrechen", [](auto& d) { d.answer(platform::vbCancel); }, false, false, 1},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        QFile::remove(pfad);
+        neuStarten();
+        programmEnden = 0;
+        fallEingeben();
+        c.antworten(*dialoge);
+        v->Command1[0].click();
+        EXPECT_EQ(dialoge->messages().size(), c.meldungen);
+        EXPECT_EQ(dialoge->messages().front().text, Sichernfrage("vor dem Beenden"));
+        EXPECT_EQ(programmEnden, c.beendet ? 1 : 0);
+        EXPECT_EQ(offen(), !c.beendet);
+        EXPECT_EQ(QFile::exists(pfad), c.gespeichert);
+        if (c.gespeichert) {
+            const auto gelesen = storage::analyseprofilLesen(pfad);
+            ASSERT_TRUE(gelesen.ok());
+            EXPECT_EQ(gelesen.profil->BruVer, QStringLiteral("3250,5"));
+        }
+        if (!c.beendet) {
+            // Still changed: the next quit asks again.
+            dialoge->answer(platform::vbCancel);
+            v->Command1[0].click();
+            EXPECT_EQ(dialoge->messages().back().text, Sichernfrage("vor dem Beenden"));
+        }
+    }
+}
+
+// "Berechnungs&fall laden" on a changed case: Ja saves, then asks for the
+// file to load; Nein loads without saving; Abbrechen and a cancelled save
+// keep the case and ask for no file.
+TEST_F(VerdienstAenderungen, LoadOffersToSaveAChangedCase) {
+    fallEingeben();
+    const QString anderer = speichernEingabe(QStringLiteral("anderer.xvk"));
+    const QString gesichert = akten() + QStringLiteral("gesichert.xvk");
+    struct Fall {
+        const char* was;
+        std::function<void(xvktest::ScriptedDialogs&)> antworten;
+        bool geladen;
+        bool gespeichert;
+    };
+    const Fall faelle[] = {
+        {"Ja", [&](auto& d) { d.answer(platform::vbYes).answerText(gesichert).answerText(anderer); }, true,
+         true},
+        {"Ja, Datei abgebrochen", [](auto& d) { d.answer(platform::vbYes).cancel(); }, false, false},
+        {"Nein", [&](auto& d) { d.answer(platform::vbNo).answerText(anderer); }, true, false},
+        {"Abbrechen", [](auto& d) { d.answer(platform::vbCancel); }, false, false},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        QFile::remove(gesichert);
+        neuStarten();
+        v->Combo1.setListIndex(0);
+        v->BruVer.setText(QStringLiteral("1111"));
+        c.antworten(*dialoge);
+        v->mnuLaden.trigger();
+        ASSERT_EQ(dialoge->messages().size(), 1u);
+        sichernGefragt("vor dem Laden");
+        EXPECT_EQ(QFile::exists(gesichert), c.gespeichert);
+        EXPECT_EQ(falleingaben().FallBrutto, CCur(c.geladen ? 3250.5 : 1111));
+        if (c.gespeichert) {
+            const auto gelesen = storage::analyseprofilLesen(gesichert);
+            ASSERT_TRUE(gelesen.ok()) << gelesen.meldung.toStdString();
+            EXPECT_EQ(gelesen.profil->BruVer.toStdString(), "1111");
+        }
+        // Loaded, the case is unchanged again: the plain quit question.
+        dialoge->answer(platform::vbNo);
+        v->Command1[0].click();
+        EXPECT_EQ(dialoge->messages().back().text,
+                  c.geladen ? Beendenfrage : Sichernfrage("vor dem Beenden"));
+    }
+}
+
+// The module and results windows end the program with the same question.
+TEST_F(VerdienstAenderungen, OtherWindowsQuitQuestionOffersToSaveToo) {
+    dialoge->answer(platform::vbYes);
+    EXPECT_TRUE(analysis::ProgrammBeendenBestaetigt());
+    EXPECT_EQ(dialoge->messages().back().text, Beendenfrage);
+    v->BruVer.setText(QStringLiteral("2800"));
+    const QString pfad = akten() + QStringLiteral("modul.xvk");
+    dialoge->answer(platform::vbCancel);
+    EXPECT_FALSE(analysis::ProgrammBeendenBestaetigt());
+    sichernGefragt("vor dem Beenden");
+    dialoge->answer(platform::vbYes).answerText(pfad);
+    EXPECT_TRUE(analysis::ProgrammBeendenBestaetigt());
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[modul.xvk]")));
+    // Saved, it is unchanged again.
+    dialoge->answer(platform::vbNo);
+    EXPECT_FALSE(analysis::ProgrammBeendenBestaetigt());
+    EXPECT_EQ(dialoge->messages().back().text, Beendenfrage);
 }
 
 } // namespace

@@ -119,12 +119,46 @@ TEST_F(VerdienstGeladen, NewCaseAfterTheStart) {
     EXPECT_TRUE(v->ZusKVCmb.visible());
     EXPECT_TRUE(v->Label4.visible());
     EXPECT_FALSE(v->Null9.visible());
-    EXPECT_FLOAT_EQ(f.FallKVZusatz, 0);
+    EXPECT_FLOAT_EQ(f.FallKVZusatz, 2.5f);
     EXPECT_EQ(v->SatzKrankK.caption(), QStringLiteral("14,6"));
     // No net-pay window at start; the background window is loaded and hidden.
     EXPECT_EQ(platform::windows().forms().size(), 2u);
     ASSERT_TRUE(platform::windows().isLoaded<analysis::Hintergrund>());
     EXPECT_FALSE(platform::form<analysis::Hintergrund>().isVisible());
+}
+
+// A new case, at the start and after "Einträge Löschen", pays the average
+// additional rate of its year; before 2015 there is none.
+TEST_F(VerdienstFall, NewCaseStartsWithTheAverageAdditionalRateOfItsYear) {
+    const struct {
+        QDate tag;
+        QString text;
+        float satz;
+        bool sichtbar;
+    } faelle[] = {
+        {QDate(2026, 3, 2), QStringLiteral("2,9"), 2.9f, true},
+        {QDate(2025, 5, 15), QStringLiteral("2,5"), 2.5f, true},
+        {QDate(2019, 7, 1), QStringLiteral("0,9"), 0.9f, true},
+        {QDate(2015, 1, 5), QStringLiteral("0,9"), 0.9f, true},
+        {QDate(2014, 8, 1), QStringLiteral("0"), 0, false},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.tag.year());
+        heute = c.tag;
+        neuStarten();
+        const auto& f = falleingaben();
+        EXPECT_EQ(v->ZusKVCmb.text(), c.text);
+        EXPECT_FLOAT_EQ(f.FallKVZusatz, c.satz);
+        EXPECT_EQ(v->ZusKVCmb.visible(), c.sichtbar);
+        EXPECT_FLOAT_EQ(f.FallKVZusatz, rules::DurchschnittlicherZusatzbeitragssatz(f.Falljahr));
+        // The rate typed for a case goes; the new case takes the average again.
+        v->ZusKVCmb.setText(QStringLiteral("1,2"));
+        dialoge->answer(platform::vbYes);
+        v->Command1[2].click();
+        EXPECT_EQ(v->ZusKVCmb.text(), c.text);
+        EXPECT_FLOAT_EQ(f.FallKVZusatz, c.satz);
+        EXPECT_EQ(f.Falljahr, c.tag.year() - 1900);
+    }
 }
 
 TEST_F(VerdienstFall, Year2014ShowsTheFixedExtraRate) {

@@ -78,7 +78,9 @@ TEST_F(VerdienstGeladen, TypedAmountsStayAndComputedOnesComeBack) {
     EXPECT_FALSE(v->privatchk.visible());
 }
 
+// Not even on the additional rate, which a new case has from its year.
 TEST_F(VerdienstGeladen, DirectorFreeOfSocialInsuranceGetsNoSubsidies) {
+    ASSERT_GT(falleingaben().FallKVZusatz, 0);
     v->StatusCash.setListIndex(2);
     v->Check4.setValue(0); // computed again
     const auto& b = rules::beitragswerte();

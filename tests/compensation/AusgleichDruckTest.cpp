@@ -102,7 +102,8 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     for (const Currency betrag : {lv.ElterngeldVorher, lv.ElterngeldNachher,
                                   lv.ALGTagVorher * std::int64_t(30), lv.KGZahlTagVorher * std::int64_t(30)})
         EXPECT_TRUE(aufEinerZeile(rules::BetragFormat(betrag))) << rules::BetragFormat(betrag).toStdString();
-    EXPECT_TRUE(seite.contains(QStringLiteral("Kurzarbeit Null")));
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("nicht detailliert dargestellt werden. Bei der sog. Kurzarbeit Null")));
     EXPECT_TRUE(seite.contains(QStringLiteral("Alle Angaben ohne Gewähr.")));
     EXPECT_TRUE(seite.contains(QStringLiteral("20.03.2026 ") + analysis::Versionstext() +
                                QStringLiteral(" Beratung Muster GmbH")));

@@ -462,6 +462,23 @@ TEST_F(AusgleichTest, HoverHintsAndHighlights) {
     EXPECT_EQ(a->lblStatus.caption(), QString());
 }
 
+// The sentences the window shows in full: the short-time paragraph with its
+// full stop, the hint of the surplus box spelled right.
+TEST_F(AusgleichTest, ShownSentencesReadRight) {
+    oeffnen();
+    EXPECT_EQ(a->Label2[22].caption(),
+              QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Kurzarbeitergeld. Da dies "
+                             "jedoch vom Grad der Kurzarbeit abhängt, kann dies hier nicht detailliert "
+                             "dargestellt werden. Bei der sog. Kurzarbeit Null entsprechen die Auswirkungen "
+                             "etwa denen beim Arbeitslosengeld I."));
+    a->HochArtChk.setValue(0);
+    a->lblStatus.setCaption(QString());
+    xvktest::mouseMove(a->UeberBeteilTxT.widget(), QPoint(3, 3));
+    EXPECT_EQ(
+        a->lblStatus.caption(),
+        QStringLiteral("Geben Sie hier die eventuelle Überschussbeteiligung für das benannte Produkt ein!"));
+}
+
 TEST_F(AusgleichTest, RetirementHintOfTheRiseYears) {
     analysis::falleingaben().Geburtsdatumtext = QStringLiteral("01.06.1955");
     oeffnen();
@@ -548,6 +565,22 @@ TEST_F(AusgleichTest, QuestionButtonsCalculatorAndPrinterChoice) {
     platform::setInstalledPrinters(drucker);
     EXPECT_EQ(druckerwahl, QStringLiteral("analysis::Form7"));
     EXPECT_TRUE(platform::windows().isLoaded<Ausgleich>());
+    // Without a printer: the note once, no empty choice.
+    const auto keiner = platform::setInstalledPrinters([] { return QStringList(); });
+    druckerwahl.clear();
+    platform::setModalHook([&](platform::Form& fenster) {
+        druckerwahl = QString::fromLatin1(fenster.metaObject()->className());
+        fenster.unload();
+    });
+    dialoge->answer(platform::vbOK);
+    a->mnuDrucker.trigger();
+    platform::setModalHook(nullptr);
+    platform::setInstalledPrinters(keiner);
+    EXPECT_EQ(druckerwahl, QString());
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+        QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.")));
+    EXPECT_TRUE(a->isVisible());
 
     a->Rech.click();
     ASSERT_TRUE(platform::windows().isLoaded<analysis::Calculator>());

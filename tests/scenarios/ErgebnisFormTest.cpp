@@ -565,14 +565,21 @@ TEST_F(ErgebnisStrasse, ZoomstufeNieUnterNull) {
     }
 }
 
+// The typed case is not saved: the question offers to save it, "Abbrechen"
+// stays, "Nein" ends without saving.
 TEST_F(ErgebnisStrasse, SchliessenFragtNachDemProgrammende) {
     ErgebnisForm* e = anzeigen(vollerFall());
     ASSERT_NE(e, nullptr);
-    dialoge->answer(platform::vbNo);
+    dialoge->answer(platform::vbCancel);
     e->close();
     EXPECT_TRUE(platform::windows().isLoaded<ErgebnisForm>());
     EXPECT_TRUE(e->isVisible());
-    dialoge->answer(platform::vbYes);
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text,
+              QStringLiteral("Die Änderungen am Berechnungsfall sind nicht gespeichert.\n"
+                             "Geänderten Berechnungsfall vor dem Beenden speichern?"));
+    EXPECT_EQ(dialoge->messages()[0].buttonSet, platform::vbYesNoCancel);
+    dialoge->answer(platform::vbNo);
     e->close();
     platform::windows().flushUnloaded();
     EXPECT_FALSE(platform::windows().isLoaded<ErgebnisForm>());

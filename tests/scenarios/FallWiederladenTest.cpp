@@ -145,9 +145,15 @@ TEST_P(FallWiederladen, BringtJedenWertUndJedesErgebnisZurueck) {
         eingeben(anderer);
         analysis::ausgleichswerte() = analysis::Ausgleichswerte{};
     }
+    // The other case is not saved: the load offers to save it first.
+    const bool geaendert = GetParam() != Vorher::NeuerStart;
+    if (geaendert) dialoge->answer(platform::vbNo);
     dialoge->answerText(pfad);
     v->mnuLaden.trigger();
-    ASSERT_TRUE(dialoge->messages().empty()) << dialoge->messages().front().text.toStdString();
+    ASSERT_EQ(dialoge->messages().size(), geaendert ? 1u : 0u);
+    if (geaendert)
+        EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+            QStringLiteral("Die Änderungen am Berechnungsfall sind nicht gespeichert.")));
     EXPECT_TRUE(fallTupel(analysis::falleingaben()) == fallVorher);
     EXPECT_EQ(v->KundenName.text(), QStringLiteral("Anna Berg"));
     EXPECT_TRUE(modulTupel(analysis::modulwerte()) == modulVorher);

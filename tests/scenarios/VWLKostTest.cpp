@@ -4,7 +4,9 @@
 #include "ErgebnisFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Form7.h"
 #include "analysis/Rahmenfenster.h"
+#include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "rules/Betragstexte.h"
 #include "scenarios/Szenarioergebnisse.h"
@@ -196,6 +198,39 @@ TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
         e->Command1[0].click();
         platform::windows().flushUnloaded();
     }
+}
+
+// Without a printer "Drucker wählen" of the results and the VWL cost window
+// says so once and opens no empty choice; the window stays as it was.
+TEST_F(VWLKostFall, DruckerWaehlenOhneDruckerNurDerHinweis) {
+    VWLKost* k = oeffnen(vollerFall());
+    ASSERT_NE(k, nullptr);
+    const auto vorher = platform::setInstalledPrinters([] { return QStringList(); });
+    int gezeigt = 0;
+    platform::setModalHook([&](platform::Form& f) {
+        ++gezeigt;
+        f.unload();
+    });
+    const struct {
+        const char* fenster;
+        QAction* menue;
+        platform::Form* form;
+    } faelle[] = {{"VWLKost", &k->mnuDruckerw, k}, {"ErgebnisForm", &e->mnuDrW, e}};
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.fenster);
+        const bool sichtbar = c.form->isVisible();
+        const auto meldungen = dialoge->messages().size();
+        dialoge->answer(platform::vbOK);
+        c.menue->trigger();
+        ASSERT_EQ(dialoge->messages().size(), meldungen + 1);
+        EXPECT_TRUE(dialoge->messages().back().text.startsWith(
+            QStringLiteral("Auf diesem Rechner ist kein Drucker eingerichtet.")));
+        EXPECT_EQ(gezeigt, 0);
+        EXPECT_FALSE(platform::windows().isLoaded<analysis::Form7>());
+        EXPECT_EQ(c.form->isVisible(), sichtbar);
+    }
+    platform::setModalHook(nullptr);
+    platform::setInstalledPrinters(vorher);
 }
 
 } // namespace
