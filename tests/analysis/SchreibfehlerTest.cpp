@@ -78,6 +78,10 @@ struct Schreibfall {
     const char* meldung; // part of the one message the user gets
 };
 
+void PrintTo(const Schreibfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 class SchreibfehlerTabelle : public Schreibfehler, public ::testing::WithParamInterface<Schreibfall> {};
 
 TEST_P(SchreibfehlerTabelle, OldFileStaysAndTheUserIsToldOnceWhy) {
@@ -100,6 +104,11 @@ TEST_P(SchreibfehlerTabelle, OldFileStaysAndTheUserIsToldOnceWhy) {
     });
 
     ASSERT_TRUE(bericht.normalBeendet);
+    for (const auto& [ziel, inhalt] : vorher) {
+        EXPECT_EQ(xvktest::dateiinhalt(ziel), inhalt) << ziel.toStdString();
+        EXPECT_EQ(xvktest::temporaereDateienNeben(ziel).join(QLatin1Char(' ')).toStdString(), "")
+            << ziel.toStdString();
+    }
     QStringList meldungen, befunde;
     for (const QString& z : bericht.zeilen)
         (z.startsWith(QStringLiteral("Meldung: ")) ? meldungen : befunde) << z;
@@ -107,10 +116,6 @@ TEST_P(SchreibfehlerTabelle, OldFileStaysAndTheUserIsToldOnceWhy) {
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.meldung))) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Datenträger voll"))) << meldungen[0].toStdString();
-    for (const auto& [ziel, inhalt] : vorher) {
-        EXPECT_EQ(xvktest::dateiinhalt(ziel), inhalt) << ziel.toStdString();
-        EXPECT_EQ(xvktest::temporaereDateienNeben(ziel), QStringList()) << ziel.toStdString();
-    }
 }
 
 QStringList nurEinstellungen(Schreibfehler& t) {

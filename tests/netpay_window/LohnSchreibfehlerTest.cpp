@@ -64,6 +64,10 @@ struct LohnSchreibfall {
     const char* meldung;
 };
 
+void PrintTo(const LohnSchreibfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
+
 class LohnSchreibfehlerTabelle : public LohnSchreibfehler,
                                  public ::testing::WithParamInterface<LohnSchreibfall> {};
 
@@ -84,15 +88,16 @@ TEST_P(LohnSchreibfehlerTabelle, OldFileStaysAndNothingCountsAsSaved) {
     });
 
     ASSERT_TRUE(bericht.normalBeendet);
+    EXPECT_EQ(xvktest::dateiinhalt(pfad), alt);
+    EXPECT_EQ(xvktest::temporaereDateienNeben(pfad).join(QLatin1Char(' ')).toStdString(), "");
     ASSERT_GE(bericht.zeilen.size(), vorher.size());
-    EXPECT_EQ(bericht.zeilen.mid(0, vorher.size()), vorher);
+    EXPECT_EQ(bericht.zeilen.mid(0, vorher.size()).join(QLatin1Char('\n')).toStdString(),
+              vorher.join(QLatin1Char('\n')).toStdString());
     const QStringList meldungen = bericht.zeilen.mid(vorher.size());
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.meldung))) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.datei))) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Datenträger voll"))) << meldungen[0].toStdString();
-    EXPECT_EQ(xvktest::dateiinhalt(pfad), alt);
-    EXPECT_EQ(xvktest::temporaereDateienNeben(pfad), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehl, LohnSchreibfehlerTabelle,
@@ -130,7 +135,7 @@ TEST_F(LohnSchreibfehler, SaveAsIntoAMissingFolderNamesNothing) {
     ASSERT_EQ(dialoge->messages().size(), 1u);
     EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("neu.ein")));
     EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("Ordner nicht gefunden")));
-    EXPECT_EQ(zustand(), vorher);
+    EXPECT_EQ(zustand().join(QLatin1Char('\n')).toStdString(), vorher.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(xvktest::dateiinhalt(rules::grundwerte().IniDatei), ini);
 
     // The same file name in a folder that exists: now it counts.
