@@ -12,6 +12,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 #include "storage/Einstellungsdatei.h"
+#include "storage/Satzformat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -442,11 +443,19 @@ void XVKEinst::FarbZeig_Click() {
     hintergrundFaerben(FarbZeig.value() == 1);
 }
 
+// "Übernehmen" stays available when the insurers could not be stored.
 void XVKEinst::Command3_Click() {
     const storage::Einstellungsdatei datei;
+    const storage::Einstellungsschreibfehler fehler;
     for (int i = 0; i < Kassen; ++i) {
         datei.schreibenText(ini::Kasse[i], ohneAnfuehrung(GKVKass[i].text()));
         datei.schreibenText(ini::Beitrag[i], GKVBei[i].text());
+    }
+    if (fehler.fehlgeschlagen()) {
+        MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
+                   storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund()),
+               vbExclamation, QStringLiteral("Fehler"));
+        return;
     }
     Command3.setEnabled(false);
 }
@@ -561,6 +570,7 @@ void XVKEinst::speichern() {
 QStringList XVKEinst::speichernWerte() {
     auto& x = xvkEinstellungen();
     const storage::Einstellungsdatei datei;
+    const storage::Einstellungsschreibfehler fehler;
     bool ok = true;
     auto zahl = [&](const storage::Schluessel& s, std::int32_t wert) { ok &= datei.schreibenZahl(s, wert); };
     auto text = [&](const storage::Schluessel& s, const QString& wert) { ok &= datei.schreibenText(s, wert); };
@@ -590,8 +600,7 @@ QStringList XVKEinst::speichernWerte() {
     x.RentMinVorgabe = std::int16_t(VorgabeRentmin.listIndex());
     zahl(ini::VorgabeMin, x.RentMinVorgabe);
     if (ok) return {};
-    return {QStringLiteral("Die Einstellungsdatei „%1“ kann nicht geschrieben werden.")
-                .arg(QDir::toNativeSeparators(datei.pfad()))};
+    return {storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund())};
 }
 
 // The data folder is created when it is missing.
@@ -600,9 +609,11 @@ QStringList XVKEinst::speichernKleintexte() {
     QStringList fehler;
     QDir().mkpath(rules::grundwerte().Datenordner);
     auto schreiben = [&](const QString& pfad, const QString& text) {
-        if (!storage::kleintextSchreiben(pfad, text))
-            fehler << QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
-                          .arg(QDir::toNativeSeparators(pfad));
+        QString grund;
+        if (!storage::kleintextSchreiben(pfad, text, &grund))
+            fehler << storage::mitGrund(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden!")
+                                            .arg(QDir::toNativeSeparators(pfad)),
+                                        grund);
     };
     if (StandTextChk.value() == 0) schreiben(storage::kleinPfad(), x.Kleingedrucktes);
     x.Zusatzkleintext = ohneAnfuehrung(Kleintext2.text());
@@ -613,6 +624,7 @@ QStringList XVKEinst::speichernKleintexte() {
 QStringList XVKEinst::speichernLogoUndFall() {
     auto& x = xvkEinstellungen();
     const storage::Einstellungsdatei datei;
+    const storage::Einstellungsschreibfehler fehler;
     bool ok = true;
     auto zahl = [&](const storage::Schluessel& s, std::int32_t wert) { ok &= datei.schreibenZahl(s, wert); };
     auto text = [&](const storage::Schluessel& s, const QString& wert) { ok &= datei.schreibenText(s, wert); };
@@ -646,8 +658,7 @@ QStringList XVKEinst::speichernLogoUndFall() {
     a.RentMinIndex = std::int16_t(RentMinCmb.listIndex());
     a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
     if (ok) return {};
-    return {QStringLiteral("Die Einstellungsdatei „%1“ kann nicht geschrieben werden.")
-                .arg(QDir::toNativeSeparators(datei.pfad()))};
+    return {storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund())};
 }
 
 QString XVKEinst::Textvorschlag() {

@@ -228,8 +228,11 @@ void Ausgleich::AusgleichDrucken() {
                 analysis::Versionstext() + QStringLiteral("    ") + x.Firmenzeile);
         // 17
         p.endDoc();
-    } catch (const RuntimeError&) {
-        MsgBox(QStringLiteral("Druckproblem!"), vbOKOnly, analysis::programmwerte().Programmtitel);
+    } catch (const RuntimeError& f) {
+        if (f.number() == ErrPathFileAccess)
+            rules::DruckfehlerMelden(f);
+        else
+            MsgBox(QStringLiteral("Druckproblem!"), vbOKOnly, analysis::programmwerte().Programmtitel);
         p.killDoc();
         return;
     }

@@ -443,7 +443,7 @@ private:
     bool mehrKindSperre_ = false;
     std::unique_ptr<engine::LohnFenster> fenster_;
     // the file commands' own steps
-    bool dateiNameWaehlen(bool ordnerMerken);
+    bool speichernUnter(bool ordnerMerken);
     bool aenderungenSichern(bool ordnerMerken);
     bool dateiOeffnen(const QString& ordner, const QString& name, bool nurAktuell = false);
     void dateiFuellen(const storage::Einkommensprofil& p);

@@ -367,24 +367,10 @@ bool Lohn::dateilisteEintragPruefen(int nr) {
 }
 
 QString Lohn::EinkommensprofilSpeichern() {
-    DateilisteAktualisieren();
-    return storage::einkommensdateiSchreiben(lohndateiwerte().Dateipfad, profilAusWerten());
-}
-
-// The save dialog; false when cancelled. `ordnerMerken` keeps the chosen
-// folder for the next dialog.
-bool Lohn::dateiNameWaehlen(bool ordnerMerken) {
-    auto& st = lohnstartwerte();
-    QString ordner = st.Dateiordner;
-    const QString name = rules::DateiSpeichernDialog(this, QStringLiteral("Datei speichern"), ordner,
-                                                     QString(), st.Einfilter, QStringLiteral("ein"));
-    if (name.isEmpty()) return false;
-    ordner = mitTrenner(ordner);
-    lohndateiwerte().Dateipfad = ordner + name;
-    st.Dateiname = name;
-    if (ordnerMerken) st.Dateiordner = ordner;
-    dateiTitelSetzen();
-    return true;
+    const QString fehler = storage::einkommensdateiSchreiben(lohndateiwerte().Dateipfad, profilAusWerten());
+    // Only a file that was written goes on the recent list.
+    if (fehler.isEmpty()) DateilisteAktualisieren();
+    return fehler;
 }
 
 namespace {
@@ -403,6 +389,30 @@ bool speichernMelden(const QString& fehler) {
 
 } // namespace
 
+// Saves under a name chosen in the save dialog. The name becomes the
+// window's file (caption, recent list) only once the file is written; false
+// when cancelled or when the write failed (that is reported). `ordnerMerken`
+// keeps the chosen folder for the next dialog.
+bool Lohn::speichernUnter(bool ordnerMerken) {
+    auto& st = lohnstartwerte();
+    auto& dw = lohndateiwerte();
+    QString ordner = st.Dateiordner;
+    const QString name = rules::DateiSpeichernDialog(this, QStringLiteral("Datei speichern"), ordner,
+                                                     QString(), st.Einfilter, QStringLiteral("ein"));
+    if (name.isEmpty()) return false;
+    ordner = mitTrenner(ordner);
+    if (ordnerMerken) st.Dateiordner = ordner;
+    const QString vorher = dw.Dateipfad;
+    dw.Dateipfad = ordner + name;
+    if (!speichernMelden(EinkommensprofilSpeichern())) {
+        dw.Dateipfad = vorher;
+        return false;
+    }
+    st.Dateiname = name;
+    dateiTitelSetzen();
+    return true;
+}
+
 // Asks whether changes are to be saved and saves them; false when the caller
 // must stop (Cancel, no file chosen, or the file could not be written).
 bool Lohn::aenderungenSichern(bool ordnerMerken) {
@@ -410,8 +420,7 @@ bool Lohn::aenderungenSichern(bool ordnerMerken) {
     const int antwort = platform::MsgBox(speichernFrage(), platform::vbYesNoCancel + platform::vbQuestion);
     if (antwort == platform::vbCancel) return false;
     if (antwort != platform::vbYes) return true;
-    if (lohnstartwerte().Dateiname == QStringLiteral("Neue Datei") && !dateiNameWaehlen(ordnerMerken))
-        return false;
+    if (lohnstartwerte().Dateiname == QStringLiteral("Neue Datei")) return speichernUnter(ordnerMerken);
     // A file that could not be written must not be given up for the next one.
     return speichernMelden(EinkommensprofilSpeichern());
 }
@@ -484,8 +493,7 @@ void Lohn::mnuDat_Click(int index) {
         return;
     case 3:
         Massstabsteuerhinweis();
-        if (!dateiNameWaehlen(true)) return;
-        if (speichernMelden(EinkommensprofilSpeichern())) mnuDat[2].setEnabled(true);
+        if (speichernUnter(true)) mnuDat[2].setEnabled(true);
         return;
     case 5:
         Drucken();

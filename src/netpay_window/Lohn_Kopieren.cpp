@@ -9,11 +9,13 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
+#include "platform/FileReplacement.h"
 #include "platform/MousePointer.h"
 #include "platform/Numbers.h"
 #include "rules/Betragstexte.h"
 #include "rules/Dialoghilfen.h"
 #include "rules/Lohnsteuer.h"
+#include "storage/Satzformat.h"
 
 #include <QChartView>
 #include <QDir>
@@ -142,9 +144,13 @@ void Lohn::mnugrafspei_Click() {
     QString pfad = ordner;
     if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QDir::separator())) pfad += QLatin1Char('/');
     pfad += name;
-    if (!bild.save(pfad, "BMP"))
-        platform::MsgBox(QStringLiteral("Die Grafik konnte nicht unter \"") + QDir::toNativeSeparators(pfad) +
-                             QStringLiteral("\" gespeichert werden."),
+    // Written aside and renamed: a failure leaves an older picture whole.
+    QString grund;
+    if (!platform::saveImageFile(bild.toImage(), pfad, "BMP", &grund))
+        platform::MsgBox(storage::mitGrund(QStringLiteral("Die Grafik konnte nicht unter \"") +
+                                               QDir::toNativeSeparators(pfad) +
+                                               QStringLiteral("\" gespeichert werden."),
+                                           grund),
                          platform::vbExclamation, QStringLiteral("Grafik speichern"));
 }
 

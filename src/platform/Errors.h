@@ -27,6 +27,7 @@ enum ErrorNumber : int {
     ErrTypeMismatch = 13,
     ErrFileNotFound = 53,
     ErrInputPastEnd = 62,
+    ErrPathFileAccess = 75, // a file cannot be written; the description says why
     ErrBadFileFormat = 321,
 };
 

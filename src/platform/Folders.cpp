@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/FileReplacement.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,17 +52,12 @@ bool copyFileReplacing(const QString& fromPath, const QString& toPath) {
     const QString to = fileSystemPath(toPath);
     if (!fileExists(from)) return false;
     if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return true;
-    // Copied aside first, so a failed copy leaves the old target intact.
-    const QString temp = to + QStringLiteral(".kopie");
-    QFile::remove(temp);
-    if (!QFile::copy(from, temp)) return false;
-    QFile::remove(to);
-    if (!QFile::rename(temp, to)) {
-        QFile::remove(temp);
-        return false;
-    }
-    QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
-    return true;
+    // Written aside and renamed, so a failed copy leaves the old target intact.
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) return false;
+    return replaceFile(to, bytes) == 0;
 }
 
 } // namespace platform

@@ -2,10 +2,12 @@
 
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
+#include "platform/FileReplacement.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/Windows.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -22,9 +25,19 @@ namespace platform {
 namespace {
 constexpr double TwipsPerInch = 1440.0;
 constexpr double MmPerInch = 25.4;
+// What a high-resolution printer gives a PDF file.
+constexpr int PdfResolution = 1200;
 
 [[noreturn]] void printerError() {
     throw RuntimeError(ErrPrinter, QStringLiteral("Druckerfehler"));
+}
+
+// A PDF file that cannot be written: the error names the file and the reason.
+RuntimeError pdfFileError(const QString& path, int errnum) {
+    return RuntimeError(ErrPathFileAccess,
+                        QStringLiteral("Die PDF-Datei „%1“ kann nicht gespeichert werden!\n"
+                                       "Grund: %2")
+                            .arg(QDir::toNativeSeparators(path), fileErrorReason(errnum)));
 }
 
 PrinterList& printerListOverride() {
@@ -48,7 +61,12 @@ struct PrinterCanvas::Impl {
     OleColor fore = 0;
     int drawWidth = 1;
     int page = 1;
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPrinter> printer; // a real printer
+    // A PDF job is rendered into memory and written beside its file, which
+    // is replaced only once the whole job is on the disk.
+    std::unique_ptr<QBuffer> pdfBuffer;
+    std::unique_ptr<QPdfWriter> pdfWriter;
+    std::unique_ptr<FileReplacement> pdfTarget;
     std::unique_ptr<QPainter> painter;
 
     QString pdfFile() const { return jobPdfPath.isEmpty() ? pdfPath : jobPdfPath; }
@@ -57,29 +75,43 @@ struct PrinterCanvas::Impl {
     double toTwips(double v) const { return v * TwipsPerInch / unitsPerInch(); }
     double fromTwips(double t) const { return t * unitsPerInch() / TwipsPerInch; }
 
-    QPrinter& device_() {
-        if (!printer) {
-            if (device.isEmpty()) {
-                printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-                printer->setOutputFormat(QPrinter::PdfFormat);
-                printer->setOutputFileName(pdfFile());
-                printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-            } else {
-                printer =
-                    std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
-                printer->setPageSize(QPageSize(QPageSize::A4));
+    QPagedPaintDevice& device_() {
+        if (device.isEmpty()) {
+            if (!pdfWriter) {
+                pdfBuffer = std::make_unique<QBuffer>();
+                pdfBuffer->open(QIODevice::WriteOnly);
+                pdfWriter = std::make_unique<QPdfWriter>(pdfBuffer.get());
+                pdfWriter->setResolution(PdfResolution);
+                pdfWriter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+                pdfWriter->setCreator(QCoreApplication::applicationName());
             }
+            return *pdfWriter;
+        }
+        if (!printer) {
+            printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(device), QPrinter::HighResolution);
+            printer->setPageSize(QPageSize(QPageSize::A4));
             printer->setFullPage(false);
             printer->setCreator(QCoreApplication::applicationName());
         }
         return *printer;
     }
+    int resolution() {
+        device_();
+        return device.isEmpty() ? pdfWriter->resolution() : printer->resolution();
+    }
+    // A new job gets a fresh device (a finished printer cannot be begun again).
+    void resetDevice() {
+        printer.reset();
+        pdfWriter.reset();
+        pdfBuffer.reset();
+        pdfTarget.reset();
+    }
     QPaintDevice& target() {
         if (image) return *image;
         return device_();
     }
-    double dpi() { return image ? image->dotsPerMeterX() * 0.0254 : device_().resolution(); }
+    double dpi() { return image ? image->dotsPerMeterX() * 0.0254 : resolution(); }
     double twipsToDev(double t) { return t * dpi() / TwipsPerInch; }
     double devToTwips(double p) { return p * TwipsPerInch / dpi(); }
     double toDev(double v) { return twipsToDev(toTwips(v)); }
@@ -102,6 +134,10 @@ struct PrinterCanvas::Impl {
                 if (pdfFile().isEmpty()) printerError();
                 const QString dir = QFileInfo(pdfFile()).absolutePath();
                 QDir().mkpath(dir);
+                // A folder that takes no file says so before anything is printed.
+                auto replacement = std::make_unique<FileReplacement>(pdfFile());
+                if (const int err = replacement->open()) throw pdfFileError(pdfFile(), err);
+                pdfTarget = std::move(replacement);
             }
             auto pa = std::make_unique<QPainter>();
             if (!pa->begin(&p)) printerError();
@@ -128,28 +164,39 @@ struct PrinterCanvas::Impl {
         xTwips = 0;
         yTwips += devToTwips(metrics().lineSpacing());
     }
-    void finish(bool cancel) {
-        if (!painter) return;
+    // Ends the job. A job that could not be completed (the printer refused
+    // the end, the PDF file could not be written) counts as not printed; its
+    // error comes back. A cancelled PDF job leaves any older file as it was.
+    std::optional<RuntimeError> finish(bool cancel) {
+        if (!painter) return std::nullopt;
         if (image) {
             painter->end();
             painter.reset();
             page = 1;
             xTwips = yTwips = 0;
-            return;
+            return std::nullopt;
         }
         if (cancel && !device.isEmpty()) printer->abort();
-        painter->end();
+        const bool ended = painter->end();
         painter.reset();
-        if (cancel && device.isEmpty()) QFile::remove(pdfFile());
+        std::optional<RuntimeError> error;
         if (!cancel) {
-            writtenPdf = device.isEmpty() ? pdfFile() : QString();
-            ++finishedJobs;
+            if (!ended) {
+                error = RuntimeError(ErrPrinter, QStringLiteral("Druckerfehler"));
+            } else if (device.isEmpty()) {
+                if (const int err = pdfTarget->commit(pdfBuffer->data()))
+                    error = pdfFileError(pdfFile(), err);
+            }
+            if (!error) {
+                writtenPdf = device.isEmpty() ? pdfFile() : QString();
+                ++finishedJobs;
+            }
         }
         jobPdfPath.clear();
-        // A new job gets a fresh device (a finished printer cannot be begun again).
-        printer.reset();
+        resetDevice();
         page = 1;
         xTwips = yTwips = 0;
+        return error;
     }
 };
 
@@ -159,14 +206,14 @@ PrinterCanvas::PrinterCanvas() : d(std::make_unique<Impl>()) {
 }
 
 PrinterCanvas::~PrinterCanvas() {
-    if (d && QCoreApplication::instance()) d->finish(false);
+    if (d && QCoreApplication::instance()) (void)d->finish(false);
 }
 
 PrinterCanvas::PrinterCanvas(PrinterCanvas&& o) noexcept : d(std::move(o.d)) {}
 
 PrinterCanvas& PrinterCanvas::operator=(PrinterCanvas&& o) noexcept {
     if (this != &o) {
-        if (d) d->finish(false);
+        if (d) (void)d->finish(false);
         d = std::move(o.d);
     }
     return *this;
@@ -192,7 +239,7 @@ bool PrinterCanvas::selectPrinter(const QString& deviceName) {
     if (!installedPrinters().contains(deviceName, Qt::CaseSensitive)) return false;
     d->image = nullptr;
     d->device = deviceName;
-    d->printer.reset();
+    d->resetDevice();
     return true;
 }
 
@@ -201,7 +248,7 @@ void PrinterCanvas::setPdfOutput(const QString& path) {
     d->image = nullptr;
     d->device.clear();
     d->pdfPath = path.isEmpty() ? QString() : fileSystemPath(path);
-    d->printer.reset();
+    d->resetDevice();
 }
 
 QString PrinterCanvas::pdfOutput() const {
@@ -215,7 +262,7 @@ bool PrinterCanvas::asksForPdfFile() const {
 void PrinterCanvas::setJobPdfOutput(const QString& path) {
     if (jobOpen()) return;
     d->jobPdfPath = path.isEmpty() ? QString() : fileSystemPath(path);
-    d->printer.reset();
+    d->resetDevice();
 }
 
 QString PrinterCanvas::writtenPdf() const {
@@ -229,7 +276,7 @@ int PrinterCanvas::finishedJobs() const {
 void PrinterCanvas::setImageOutput(QImage* page) {
     if (jobOpen()) return;
     d->image = page;
-    d->printer.reset();
+    d->resetDevice();
 }
 
 void PrinterCanvas::setScaleMode(ScaleMode mode) {
@@ -241,14 +288,14 @@ ScaleMode PrinterCanvas::scaleMode() const {
 
 double PrinterCanvas::scaleWidth() const {
     if (d->image) return d->fromTwips(d->devToTwips(d->image->width()));
-    QPrinter& p = d->device_();
-    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).width()));
+    QPagedPaintDevice& p = d->device_();
+    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(d->resolution()).width()));
 }
 
 double PrinterCanvas::scaleHeight() const {
     if (d->image) return d->fromTwips(d->devToTwips(d->image->height()));
-    QPrinter& p = d->device_();
-    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(p.resolution()).height()));
+    QPagedPaintDevice& p = d->device_();
+    return d->fromTwips(d->devToTwips(p.pageLayout().paintRectPixels(d->resolution()).height()));
 }
 
 double PrinterCanvas::currentX() const {
@@ -389,17 +436,17 @@ void PrinterCanvas::newPage() {
     QPainter& p = d->paint();
     if (d->image)
         p.fillRect(QRect(QPoint(0, 0), d->image->size()), Qt::white);
-    else if (!d->printer->newPage())
+    else if (!d->device_().newPage())
         printerError();
     ++d->page;
     d->xTwips = d->yTwips = 0;
 }
 
 void PrinterCanvas::endDoc() {
-    d->finish(false);
+    if (auto error = d->finish(false)) throw *error;
 }
 void PrinterCanvas::killDoc() {
-    d->finish(true);
+    (void)d->finish(true);
 }
 bool PrinterCanvas::jobOpen() const {
     return d->painter != nullptr;

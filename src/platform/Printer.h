@@ -6,8 +6,12 @@
 // preview gives it a picture to draw the same page on.
 //
 // The job starts with the first output and ends with endDoc (the file is
-// complete) or killDoc (nothing is printed). Failures (the device or file
-// cannot be opened) raise platform::RuntimeError 482 "Druckerfehler".
+// complete) or killDoc (nothing is printed). Failures of the device raise
+// platform::RuntimeError 482 "Druckerfehler". A PDF file is written beside
+// its name and replaced only when the whole job is on the disk: a PDF file
+// that cannot be written raises error 75 (ErrPathFileAccess) with a German
+// message naming the file and the reason, and an older file of the name
+// stays as it was, also when the job is cancelled.
 //
 // Without a printer no PDF file is fixed: each printout asks for its file
 // (see Printout below), so none replaces an earlier one unasked.
@@ -109,8 +113,10 @@ public:
 
     void newPage();
     // Ends the job; the output is complete. Nothing happens without a job.
+    // Raises the job's error when it could not be completed; the job is
+    // closed either way.
     void endDoc();
-    // Cancels the job; nothing of it is printed (a PDF file is removed).
+    // Cancels the job; nothing of it is printed (no PDF file is written).
     void killDoc();
     bool jobOpen() const;
     // Number of the current page, 1 for the first.

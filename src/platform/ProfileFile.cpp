@@ -1,21 +1,28 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/Folders.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <time.h>
 
 namespace platform {
 
 namespace {
+
+// How long a write waits for another instance that is writing the file.
+constexpr int LockWaitMs = 10000;
 
 enum class LineKind { Blank, Comment, Section, Entry };
 
@@ -170,16 +177,45 @@ Profile* parsed(const QString& file) {
     return &entry.profile;
 }
 
+// Why the lock beside the file could not be taken.
+QString lockFailure(QLockFile::LockError error, const QString& path) {
+    switch (error) {
+    case QLockFile::PermissionError:
+        return fileErrorReason(EACCES);
+    case QLockFile::LockFailedError:
+        return fileErrorReason(EWOULDBLOCK);
+    default: {
+        // The lock file could not be made or filled.
+        const QString dir = QFileInfo(path).absolutePath();
+        if (!QFileInfo(dir).isDir()) return fileErrorReason(ENOENT);
+        struct statvfs fs;
+        if (::statvfs(QFile::encodeName(dir).constData(), &fs) == 0 && fs.f_bavail == 0)
+            return fileErrorReason(ENOSPC);
+        return fileErrorReason(EIO);
+    }
+    }
+}
+
 // Runs a change on the parsed file and writes it to disk before returning.
 // A missing file is an empty one. False when the file exists and cannot be
 // read, or when it cannot be written (then the kept copy is dropped, so the
-// next call reads the disk again).
-template <class Change> bool changeProfile(const QString& file, Change change) {
+// next call reads the disk again, and `reason` says why).
+template <class Change> bool changeProfile(const QString& file, QString* reason, Change change) {
     const QString path = fileSystemPath(file);
+    if (reason) reason->clear();
+    auto fail = [&](const QString& why) {
+        if (reason) *reason = why;
+        cache().erase(path);
+        return false;
+    };
+    // Two instances of the program may write the file at the same moment:
+    // each reads, changes and writes it under the lock, so no key is lost.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs)) return fail(lockFailure(lock.error(), path));
     Profile* p = parsed(file);
     Profile empty;
     if (!p) {
-        if (QFileInfo::exists(path)) return false;
+        if (QFileInfo::exists(path)) return fail(QStringLiteral("die Datei kann nicht gelesen werden"));
         p = &empty;
     }
     if (!change(*p)) return true; // nothing to change
@@ -189,10 +225,8 @@ template <class Change> bool changeProfile(const QString& file, Change change) {
         text += QLatin1String("\r\n");
     }
     const QByteArray bytes = encodeWindows1252OrUtf8(text);
-    if (!writeFileBytes(file, bytes)) {
-        cache().erase(path);
-        return false;
-    }
+    QString why;
+    if (!writeFileBytes(file, bytes, &why)) return fail(why);
     Profile changed = std::move(*p);
     remember(path, stampOf(path), bytes).profile = std::move(changed);
     return true;
@@ -238,9 +272,9 @@ bool profileKeyExists(const QString& file, const QString& section, const QString
     return findValue(file, section, key).has_value();
 }
 
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value) {
-    return changeProfile(file, [&](Profile& p) {
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        QString* reason) {
+    return changeProfile(file, reason, [&](Profile& p) {
         const qsizetype header = p.findSection(section);
         if (header < 0) {
             p.insert(p.raw.size(), QLatin1Char('[') + section + QLatin1Char(']'));
@@ -262,7 +296,7 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
 }
 
 bool deleteProfileKey(const QString& file, const QString& section, const QString& key) {
-    return changeProfile(file, [&](Profile& p) {
+    return changeProfile(file, nullptr, [&](Profile& p) {
         const qsizetype header = p.findSection(section);
         if (header < 0) return false;
         const qsizetype at = p.findKey(header, key);
@@ -273,7 +307,7 @@ bool deleteProfileKey(const QString& file, const QString& section, const QString
 }
 
 bool deleteProfileSection(const QString& file, const QString& section) {
-    return changeProfile(file, [&](Profile& p) {
+    return changeProfile(file, nullptr, [&](Profile& p) {
         const qsizetype header = p.findSection(section);
         if (header < 0) return false;
         p.remove(header, p.sectionEnd(header));

@@ -17,7 +17,8 @@
 //   without the mark, is read as UTF-8;
 // - a missing file is created by the first write (its folder must exist).
 // The parsed file is kept between calls and read again as soon as the file on
-// disk changes; every write has reached the disk when the call returns.
+// disk changes; every write has reached the disk when the call returns, and
+// a failed write leaves the file as it was.
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +31,11 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 bool profileKeyExists(const QString& file, const QString& section, const QString& key);
 
 // Writes Key=value (value written as given, also when empty). False when the
-// file could not be read or written.
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value);
+// file could not be read or written; `reason` then gets the German reason.
+// The file is read, changed and written under a lock file beside it
+// ("<file>.lock"), so two instances writing at once lose no key.
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        QString* reason = nullptr);
 // Removes the key's line; true also when there was nothing to remove.
 bool deleteProfileKey(const QString& file, const QString& section, const QString& key);
 // Removes the section with all its lines.

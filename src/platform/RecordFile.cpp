@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr int ErrPathFileAccess = 75;
-
 // Digits of a number in the record format: "1", ".5", "-.25", "1E+15".
 QString formatDigits(const std::string& digits, int exp10, bool negative) {
     // digits: significant digits without trailing zeros; value = 0.d1d2... * 10^(exp10+1)
@@ -203,8 +201,9 @@ QByteArray RecordWriter::bytes() const {
 }
 
 void RecordWriter::saveTo(const QString& path) const {
-    if (!writeTextFile(path, recordOpen_ ? text_ + QLatin1String("\r\n") : text_))
-        throw RuntimeError(ErrPathFileAccess, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei"));
+    QString reason;
+    if (!writeTextFile(path, recordOpen_ ? text_ + QLatin1String("\r\n") : text_, &reason))
+        throw RuntimeError(ErrPathFileAccess, reason);
 }
 
 // ---- reader ----

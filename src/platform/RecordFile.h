@@ -63,7 +63,8 @@ public:
     // The fields written so far; a record not yet ended is ended first.
     QByteArray bytes() const;
     // Creates or replaces the file; raises error 75 when it cannot be written
-    // (the old file then stays as it was).
+    // (the old file then stays as it was), with the German reason as its
+    // description ("Datenträger voll", ...).
     void saveTo(const QString& path) const;
 
 private:

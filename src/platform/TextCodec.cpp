@@ -1,10 +1,10 @@
 #include "platform/TextCodec.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/Folders.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
@@ -89,28 +89,25 @@ std::optional<QString> readTextFile(const QString& path) {
     return decodeWindows1252(*bytes);
 }
 
-bool writeFileBytes(const QString& path, const QByteArray& bytes) {
-    // Written aside and renamed, so a failure never leaves half a file.
-    QSaveFile f(fileSystemPath(path));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* reason) {
+    // Written aside, checked, synced and renamed, so a failure never leaves
+    // half a file (QSaveFile may report success after a failed flush).
+    const int err = replaceFile(path, bytes);
+    if (reason) *reason = fileErrorReason(err);
+    return err == 0;
 }
 
-bool writeTextFile(const QString& path, const QString& text) {
-    return writeFileBytes(path, encodeWindows1252(text));
+bool writeTextFile(const QString& path, const QString& text, QString* reason) {
+    return writeFileBytes(path, encodeWindows1252(text), reason);
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+bool writeLines(const QString& path, const QStringList& lines, QString* reason) {
     QString text;
     for (const QString& l : lines) {
         text += l;
         text += QLatin1String("\r\n");
     }
-    return writeTextFile(path, text);
+    return writeTextFile(path, text, reason);
 }
 
 QStringList splitLines(const QString& text) {

@@ -32,13 +32,14 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 std::optional<QString> readTextFile(const QString& path);
 
 // Replaces (or creates) the file with the bytes. The old file stays
-// untouched when writing fails. False on failure.
-bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// untouched when writing fails. False on failure; `reason` then gets the
+// German reason ("Datenträger voll", ...), on success it is emptied.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 // Replaces (or creates) the file with the encoded text, written as given.
 // The old file stays untouched when writing fails. False on failure.
-bool writeTextFile(const QString& path, const QString& text);
+bool writeTextFile(const QString& path, const QString& text, QString* reason = nullptr);
 // Each line followed by CR LF.
-bool writeLines(const QString& path, const QStringList& lines);
+bool writeLines(const QString& path, const QStringList& lines, QString* reason = nullptr);
 
 // Splits at CR LF, LF or a lone CR. A final line end does not start another
 // (empty) line.

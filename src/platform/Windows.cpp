@@ -1,6 +1,8 @@
 // The window base class and the registry of loaded windows.
 #include "platform/Windows.h"
 
+#include "platform/FileReplacement.h"
+
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
@@ -337,7 +339,7 @@ std::vector<Control*> Form::controls() const {
 
 bool Form::grabToPng(const QString& path) {
     ensurePolished();
-    return grab().save(path, "PNG");
+    return saveImageFile(grab().toImage(), path, "PNG");
 }
 
 void Form::runLoad() {

@@ -148,6 +148,13 @@ void TextblockDrucken(const QString& text, int x, int y, int breite, int hoehe, 
 
 void DruckfehlerMelden(int fehlernummer, const QString& beschreibung, const QString& schlusszeile) {
     const QString lf = QStringLiteral("\n");
+    // A PDF file that cannot be written has a known cause: no guessing at
+    // fonts or printer ports.
+    if (fehlernummer == platform::ErrPathFileAccess) {
+        platform::MsgBox(beschreibung + lf + lf + QStringLiteral("Eine vorhandene Datei bleibt unverändert."),
+                         platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Druckerproblem"));
+        return;
+    }
     const QString text =
         QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: ") +
         QString::number(fehlernummer) + lf + beschreibung + QStringLiteral(",") + lf +

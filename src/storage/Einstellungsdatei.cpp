@@ -1,12 +1,16 @@
 #include "storage/Einstellungsdatei.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
+#include "platform/Programmzustand.h"
 #include "platform/RecordFile.h"
 #include "rules/Grundwerte.h"
 #include "storage/Satzformat.h"
+
+#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,8 +135,49 @@ float Einstellungsdatei::dezimal(const Schluessel& s) const {
     return static_cast<float>(platform::toDouble(text(s)));
 }
 
+namespace {
+struct Schreibfehlerstand {
+    bool gemeldet = false; // the current run of failures has been said
+    Einstellungsschreibfehler* sammlung = nullptr;
+};
+Schreibfehlerstand& schreibfehlerstand() {
+    static Schreibfehlerstand s;
+    static const bool registriert = platform::zustandRegistrieren("storage::schreibfehlerstand", s);
+    (void)registriert;
+    return s;
+}
+} // namespace
+
+Einstellungsschreibfehler::Einstellungsschreibfehler() : vorige_(schreibfehlerstand().sammlung) {
+    schreibfehlerstand().sammlung = this;
+}
+
+Einstellungsschreibfehler::~Einstellungsschreibfehler() {
+    schreibfehlerstand().sammlung = vorige_;
+}
+
+QString Einstellungsschreibfehler::meldung(const QString& pfad, const QString& grund) {
+    return mitGrund(QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gespeichert werden!")
+                        .arg(QDir::toNativeSeparators(pfad)),
+                    grund) +
+           QStringLiteral("\nDie bisherigen Einstellungen bleiben unverändert.");
+}
+
 bool Einstellungsdatei::schreibenText(const Schluessel& s, const QString& wert) const {
-    return platform::writeProfileString(pfad(), u8(s.abschnitt), u8(s.name), wert);
+    QString grund;
+    auto& stand = schreibfehlerstand();
+    if (platform::writeProfileString(pfad(), u8(s.abschnitt), u8(s.name), wert, &grund)) {
+        stand.gemeldet = false;
+        return true;
+    }
+    if (stand.sammlung) {
+        if (stand.sammlung->grund_.isEmpty()) stand.sammlung->grund_ = grund;
+    } else if (!stand.gemeldet) {
+        stand.gemeldet = true;
+        platform::MsgBox(Einstellungsschreibfehler::meldung(pfad(), grund), platform::vbExclamation,
+                         QStringLiteral("Einstellungen"));
+    }
+    return false;
 }
 bool Einstellungsdatei::schreibenZahl(const Schluessel& s, std::int32_t wert) const {
     return schreibenText(s, zahlText(wert));
@@ -154,11 +199,17 @@ QString kleintextLesen(const QString& pfad) {
     return text;
 }
 
-bool kleintextSchreiben(const QString& pfad, const QString& text) {
+bool kleintextSchreiben(const QString& pfad, const QString& text, QString* grund) {
     platform::RecordWriter w;
     w.write(satzfeldText(text));
     w.endRecord();
-    return platform::skipOnError([&] { w.saveTo(pfad); });
+    try {
+        w.saveTo(pfad);
+    } catch (const platform::RuntimeError& f) {
+        if (grund) *grund = f.description();
+        return false;
+    }
+    return true;
 }
 
 QString kleingedrucktesStandard() {

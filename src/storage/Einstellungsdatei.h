@@ -94,7 +94,8 @@ public:
     float dezimal(const Schluessel& s) const;
 
     // Writes create the section and the key when missing; false when the file
-    // could not be written.
+    // could not be written (it then stays as it was). A failure is said to
+    // the user once (see Einstellungsschreibfehler below).
     bool schreibenText(const Schluessel& s, const QString& wert) const;
     bool schreibenZahl(const Schluessel& s, std::int32_t wert) const;
     bool schreibenDezimal(const Schluessel& s, float wert) const;
@@ -103,6 +104,29 @@ public:
 
 private:
     std::optional<QString> pfad_;
+};
+
+// A settings file that cannot be written (full disk, no permission) stays
+// as it was and the user is told once: the first failed write shows a
+// message naming the file and the reason; further failures stay silent
+// until a write succeeds again. While an object of this class lives, failed
+// writes are collected for the caller's own message instead.
+class Einstellungsschreibfehler {
+public:
+    Einstellungsschreibfehler();
+    ~Einstellungsschreibfehler();
+    Einstellungsschreibfehler(const Einstellungsschreibfehler&) = delete;
+    Einstellungsschreibfehler& operator=(const Einstellungsschreibfehler&) = delete;
+    bool fehlgeschlagen() const { return !grund_.isEmpty(); }
+    // The reason of the first failure ("Datenträger voll").
+    QString grund() const { return grund_; }
+    // The message the user is shown for a failed write of the file.
+    static QString meldung(const QString& pfad, const QString& grund);
+
+private:
+    friend class Einstellungsdatei;
+    Einstellungsschreibfehler* vorige_;
+    QString grund_;
 };
 
 namespace ini {
@@ -287,8 +311,9 @@ QString klein2Pfad(); // Datenordner + "/klein2.txt"
 // cannot be read.
 QString kleintextLesen(const QString& pfad);
 // Writes the text as one quoted field with CR LF (a double quote in it
-// becomes an apostrophe). False when the file could not be written.
-bool kleintextSchreiben(const QString& pfad, const QString& text);
+// becomes an apostrophe). False when the file could not be written (the old
+// file then stays as it was); `grund` then gets the German reason.
+bool kleintextSchreiben(const QString& pfad, const QString& text, QString* grund = nullptr);
 // The printed fine print used while "XVK" / "Kleinspezial" is on.
 QString kleingedrucktesStandard();
 

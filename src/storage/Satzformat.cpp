@@ -34,11 +34,18 @@ std::vector<int> felderJeSatz(const QByteArray& bytes) {
     return saetze;
 }
 
+QString mitGrund(const QString& meldung, const QString& grund) {
+    if (grund.isEmpty()) return meldung;
+    return meldung + QStringLiteral("\nGrund: ") + grund;
+}
+
 QString satzdateiSpeichern(const platform::RecordWriter& w, const QString& pfad) {
     try {
         w.saveTo(pfad);
-    } catch (const platform::RuntimeError&) {
-        return QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!").arg(QDir::toNativeSeparators(pfad));
+    } catch (const platform::RuntimeError& f) {
+        return mitGrund(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden!")
+                            .arg(QDir::toNativeSeparators(pfad)),
+                        f.description());
     }
     return {};
 }

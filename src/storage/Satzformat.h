@@ -42,9 +42,13 @@ bool binaereDaten(const QByteArray& bytes);
 // the end are passed over.
 std::vector<int> felderJeSatz(const QByteArray& bytes);
 
+// A message that a file could not be written, with the reason on a line of
+// its own ("Grund: Datenträger voll").
+QString mitGrund(const QString& meldung, const QString& grund);
+
 // Creates or replaces the file with the writer's records; the old file stays
 // when writing fails. Returns an empty text on success, else a German message
-// naming the file.
+// naming the file and the reason.
 QString satzdateiSpeichern(const platform::RecordWriter& w, const QString& pfad);
 
 } // namespace storage

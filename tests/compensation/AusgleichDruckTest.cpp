@@ -230,8 +230,11 @@ TEST_F(AusgleichDruck, PrinterErrorCancelsTheJob) {
     dialoge->answer(platform::vbOK);
     a->Command1[1].click();
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text, QStringLiteral("Druckproblem!"));
-    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("XVK-Analyse"));
+    // A PDF file that cannot be written is named with its cause.
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("ausgleich.pdf“ kann nicht gespeichert")))
+        << dialoge->messages()[0].text.toStdString();
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("Grund: ")));
+    EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Druckerproblem"));
     EXPECT_FALSE(platform::printer().jobOpen());
     EXPECT_TRUE(a->isVisible());
 }

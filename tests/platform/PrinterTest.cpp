@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "support/PdfPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -239,15 +240,35 @@ TEST_F(PrinterTest, UnknownPrinterIsNotSelected) {
     }
 }
 
-TEST_F(PrinterTest, OutputThatCannotBeOpenedRaisesThePrinterError) {
+// A PDF file that cannot be made is said before anything is printed, with
+// its name and the cause, not as a printer fault.
+TEST_F(PrinterTest, OutputThatCannotBeOpenedNamesTheFileAndTheCause) {
     canvas.setPdfOutput(QStringLiteral("/proc/kein/ordner/druck.pdf"));
     try {
         canvas.print(QStringLiteral("x"));
         ADD_FAILURE() << "no error raised";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), ErrPrinter);
+        EXPECT_EQ(e.number(), ErrPathFileAccess);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("druck.pdf"))) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Grund: "))) << e.description().toStdString();
     }
     EXPECT_FALSE(canvas.jobOpen());
+}
+
+// A cancelled or failed job over an older PDF file leaves that file whole.
+TEST_F(PrinterTest, CancelledJobKeepsAnOlderFile) {
+    canvas.print(QStringLiteral("alt"));
+    canvas.endDoc();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray alt = f.readAll();
+    f.close();
+    canvas.print(QStringLiteral("wird verworfen"));
+    canvas.newPage();
+    canvas.killDoc();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("druck.pdf")});
 }
 
 TEST(PrinterGlobal, FreshCanvasReplacesTheProgramPrinter) {

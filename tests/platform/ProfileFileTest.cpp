@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace platform;
 
 namespace {
@@ -281,6 +284,41 @@ TEST_F(ProfileFileTest, EveryWriteReachesTheDiskAtOnce) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().contains(QStringLiteral("%1=%2\r\n").arg(i % 7).arg(i).toLatin1())) << i;
     }
+}
+
+// Two instances of the program write the file at the same moment, each its
+// own keys: every key of both survives.
+TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceLoseNoKey) {
+    putBytes("[Warnungen]\r\nWechsel=-1\r\n");
+    constexpr int JeProzess = 150;
+    std::vector<pid_t> kinder;
+    for (int k = 0; k < 2; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < JeProzess; ++i)
+                ok &= writeProfileString(file, QStringLiteral("Dateien"),
+                                         QStringLiteral("p%1_%2").arg(k).arg(i), QString::number(i));
+            ::_exit(ok ? 0 : 1);
+        }
+        kinder.push_back(pid);
+    }
+    for (const pid_t pid : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+    }
+    int fehlend = 0;
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < JeProzess; ++i)
+            if (readProfileString(file, QStringLiteral("Dateien"), QStringLiteral("p%1_%2").arg(k).arg(i),
+                                  QStringLiteral("fehlt"), 10) != QString::number(i))
+                ++fehlend;
+    EXPECT_EQ(fehlend, 0) << "of " << 2 * JeProzess << " keys";
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"), QString(), 10),
+              QStringLiteral("-1"));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock")));
 }
 
 } // namespace

@@ -756,8 +756,13 @@ TEST_F(ErgebnisStrasse, DruckfehlerBrichtDenAuftragAb) {
     e->Command1[2].click();
     ASSERT_EQ(dialoge->messages().size(), 1u);
     EXPECT_EQ(dialoge->messages()[0].title, QStringLiteral("Druckerproblem"));
-    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
-        QStringLiteral("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: ")));
+    // A file that cannot be written is named with its cause, not put down to
+    // fonts or printer ports.
+    EXPECT_TRUE(
+        dialoge->messages()[0].text.contains(QStringLiteral("druck.pdf“ kann nicht gespeichert werden!")))
+        << dialoge->messages()[0].text.toStdString();
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("Grund: ")));
+    EXPECT_FALSE(dialoge->messages()[0].text.contains(QStringLiteral("USB")));
     EXPECT_FALSE(platform::printer().jobOpen());
     e->Command1[4].click();
     dialoge->answer(platform::vbOK);
