@@ -75,8 +75,12 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
         QMenu* menu = createStandardContextMenu();
-        if (auto* a = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            QObject::disconnect(a, &QAction::triggered, this, &QLineEdit::paste);
+        // The paste entry, named as the editor names it, pastes through the box.
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction* a : menu->actions()) {
+            if (a->text() != paste && !a->text().startsWith(paste + u'\t')) continue;
+            QObject::disconnect(a, nullptr, this, nullptr);
+            a->setObjectName(QStringLiteral("edit-paste"));
             QObject::connect(a, &QAction::triggered, this,
                              [this] { einfuegen(QGuiApplication::clipboard()->text()); });
         }

@@ -56,7 +56,11 @@ inline bool pasteWithMenu(QWidget* w, const QString& text) {
     const auto menus = w->findChildren<QMenu*>();
     if (menus.isEmpty()) return false;
     QMenu* menu = menus.back();
-    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QStringLiteral("edit-paste") || a->text().startsWith(QStringLiteral("&Paste")) ||
+            a->text().startsWith(QStringLiteral("&Einfügen")))
+            paste = a;
     if (paste) paste->trigger();
     menu->close();
     return paste != nullptr;
