@@ -323,7 +323,9 @@ TEST(TextBox, PasteIntoAFilteredBoxPassesTheKeyFilter) {
     EXPECT_EQ(box.text(), QStringLiteral("12"));
     xvktest::pasteWithMenu(box.widget(), QStringLiteral("3"));
     EXPECT_EQ(box.text(), QStringLiteral("123"));
-    EXPECT_EQ(changes, 2);
+    xvktest::dropText(box.widget(), QStringLiteral("4"));
+    EXPECT_EQ(box.text().size(), 4);
+    EXPECT_EQ(changes, 3);
 }
 
 // ---------------------------------------------------------------- tab strip

@@ -58,7 +58,8 @@ inline bool pasteWithMenu(QWidget* w, const QString& text) {
     QMenu* menu = menus.back();
     QAction* paste = nullptr;
     for (QAction* a : menu->actions())
-        if (a->objectName() == QStringLiteral("edit-paste") || a->text().startsWith(QStringLiteral("&Paste")) ||
+        if (a->objectName() == QStringLiteral("edit-paste") ||
+            a->text().startsWith(QStringLiteral("&Paste")) ||
             a->text().startsWith(QStringLiteral("&Einfügen")))
             paste = a;
     if (paste) paste->trigger();
@@ -70,8 +71,10 @@ inline bool pasteWithMenu(QWidget* w, const QString& text) {
 inline void dropText(QWidget* w, const QString& text) {
     QMimeData mime;
     mime.setText(text);
-    QDropEvent e(QPointF(w->rect().center()), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
-                 Qt::NoModifier);
+    // Qt delivers a drop only to the widget that took the drag's entry.
+    QDragEnterEvent entry(w->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &entry);
+    QDropEvent e(QPointF(w->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 

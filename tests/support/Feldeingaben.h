@@ -33,6 +33,9 @@ inline void feldeingabenPruefen(const std::vector<Feldeingabe>& faelle, Scripted
         SCOPED_TRACE(f.feld->name().toStdString() + " " + entryName(f.weg) + " " + f.eingabe);
         if (vorbereiten) vorbereiten(f);
         f.feld->setText(QString::fromUtf8(f.vorher));
+        // The whole text selected, as entering the box with the mouse and Ctrl+A leaves it.
+        f.feld->setSelStart(0);
+        f.feld->setSelLength(int(f.feld->text().size()));
         const std::size_t meldungen = dialoge.messages().size();
         if (!f.meldung.isEmpty()) dialoge.answer(platform::vbOK);
         enterText(f.feld->widget(), f.weg, QString::fromUtf8(f.eingabe),
