@@ -208,7 +208,9 @@ void TextBox::paste(const QString& text) {
 
 void TextBox::focusMoved(bool, Qt::FocusReason reason) {
     // A message box or a menu takes the focus for a moment; the edit goes on.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
     textBeforeEdit_ = text();
 }
 
