@@ -48,9 +48,8 @@ TextBox& betragsfeld(TextBox& t, int left, int top, int width, OleColor hintergr
 }
 
 // Digits, backspace and the decimal comma; `weitere` admits more characters.
-void zahltasten(int& k, const QString& weitere = {}) {
+void zahltasten(int& k) {
     if (k == KeyBack || (k >= '0' && k <= '9') || k == ',') return;
-    if (k > 0 && weitere.contains(QChar(k))) return;
     k = 0;
 }
 
@@ -401,15 +400,8 @@ void Verdienst::verdrahten() {
 
     for (TextBox* t : {&BruVer, &FrZuschl, &GeldWerterV, &Text3, &FaktorTxt, &BAValtges, &BAValtAG})
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
-    for (Control* c :
-         std::initializer_list<Control*>{&BruVer, &FrZuschl, &GeldWerterV, &BAValtges, &BAValtAG, &Combo2})
-        c->onKeyPress = [](int& k) { zahltasten(k); };
-    Text3.onKeyPress = [](int& k) { zahltasten(k, QStringLiteral("-")); };
-    FaktorTxt.onKeyPress = [](int& k) {
-        const QString dezimal = platform::decimalSeparator();
-        if (k == KeyBack || (k >= '0' && k <= '9') || (k > 0 && dezimal == QString(QChar(k)))) return;
-        k = 0;
-    };
+    Combo2.onKeyPress = [](int& k) { zahltasten(k); };
+    zahlfelderEinrichten();
     Combo1.onKeyPress = [](int& k) {
         if (k != KeyBack && (k < '0' || k > '9')) k = 0;
     };

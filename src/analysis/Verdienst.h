@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace analysis {
 
@@ -284,6 +285,11 @@ private:
     void KinderfreibetragPVP();
     void Label10Setzen();
     void faktorAblehnen();
+    // The amount boxes' one rule: a number within the box's range, or the
+    // box's message and the text from before the edit.
+    std::optional<double> betrag(platform::TextBox& feld);
+    void betragAblehnen(platform::TextBox& feld);
+    void zahlfelderEinrichten();
     void pvpHinweis();
     void kvHinweise();
     QString programmtitel() const;

@@ -11,6 +11,7 @@
 #include "rules/Betragstexte.h"
 #include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
+#include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
 
@@ -23,12 +24,34 @@ namespace {
 constexpr int Hoechstbrutto = 30000;
 const QString KeineBAV = QStringLiteral("bestehende BAV auswählen");
 
-Currency alsBetrag(const QString& text) {
-    return CCur(toDouble(text));
-}
-
 // A trainee's mini-job rule: on for pay below 345 a month.
 constexpr double AzubiMiniJobGrenze = 345;
+
+// What an amount box stands for in its message, and the range it takes.
+struct Betragsregel {
+    const char* was = "";
+    double hoechstens = rules::Hoechstbetrag;
+    double mindestens = 0;
+};
+
+Betragsregel regelVon(Verdienst& v, const TextBox& feld) {
+    const std::pair<const TextBox*, Betragsregel> regeln[] = {
+        {&v.BruVer, {"den Bruttoverdienst", Hoechstbrutto}},
+        {&v.FrZuschl, {"die steuerfreien Zuschläge"}},
+        {&v.GeldWerterV, {"den geldwerten Vorteil"}},
+        {&v.Text3, {"den Steuerfreibetrag", rules::Hoechstbetrag, -rules::Hoechstbetrag}},
+        {&v.BAValtges, {"die Zahlung der bestehenden BAV"}},
+        {&v.BAValtAG, {"den AG-Zuschuss der bestehenden BAV"}},
+        {&v.FreiBeitrag, {"den Gesamt-Beitrag zur KV"}},
+        {&v.Erstatt, {"die AG-Erstattung zur KV"}},
+        {&v.FreiPflege, {"den Gesamt-Beitrag zur PV"}},
+        {&v.ErstPflege, {"die AG-Erstattung zur PV"}},
+        {&v.GesamtPKPV, {"den Gesamtbeitrag zur privaten KV+PV"}},
+    };
+    for (const auto& [box, r] : regeln)
+        if (box == &feld) return r;
+    return {};
+}
 
 } // namespace
 
@@ -36,26 +59,52 @@ QString Verdienst::programmtitel() const {
     return programmwerte().Programmtitel;
 }
 
+void Verdienst::zahlfelderEinrichten() {
+    const QString komma = QString(platform::decimalSeparator());
+    for (TextBox* t : {&BruVer, &FrZuschl, &GeldWerterV, &BAValtges, &BAValtAG, &FreiBeitrag, &Erstatt,
+                       &FreiPflege, &ErstPflege})
+        rules::Zahlfeld(
+            *t, komma, [this, t] { betragAblehnen(*t); }, u'€');
+    // The allowance may be negative; the private total is also typed with thousands points.
+    rules::Zahlfeld(
+        Text3, komma + u'-', [this] { betragAblehnen(Text3); }, u'€');
+    rules::Zahlfeld(
+        GesamtPKPV, komma + platform::groupSeparator(), [this] { betragAblehnen(GesamtPKPV); }, u'€');
+    rules::Zahlfeld(FaktorTxt, komma, [this] { faktorAblehnen(); });
+}
+
+std::optional<double> Verdienst::betrag(TextBox& feld) {
+    if (rules::LeerNull(feld)) return std::nullopt;
+    const Betragsregel r = regelVon(*this, feld);
+    if (const auto wert = rules::Feldzahl(feld.text(), r.hoechstens, {}, r.mindestens)) return wert;
+    const auto zahl = parseNumber(feld.text());
+    if (&feld == &BruVer && zahl && *zahl > Hoechstbrutto)
+        rules::EingabeAblehnen(
+            BruVer,
+            QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!"),
+            QStringLiteral("Hinweis"), vbExclamation);
+    else
+        betragAblehnen(feld);
+    return std::nullopt;
+}
+
+void Verdienst::betragAblehnen(TextBox& feld) {
+    const Betragsregel r = regelVon(*this, feld);
+    rules::EingabeAblehnen(feld,
+                           rules::BetragsfeldMeldung(QString::fromUtf8(r.was), r.hoechstens, r.mindestens),
+                           programmtitel());
+}
+
 void Verdienst::BruVer_Change() {
-    if (rules::LeerNull(BruVer)) return;
-    auto& f = falleingaben();
-    if (toDouble(BruVer.text()) > Hoechstbrutto) {
-        MsgBox(QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!"),
-               vbExclamation, QStringLiteral("Hinweis"));
-        BruVer.setText(str(f.FallBrutto.toDouble()));
-        return;
-    }
-    f.FallBrutto = alsBetrag(BruVer.text());
+    if (const auto wert = betrag(BruVer)) falleingaben().FallBrutto = CCur(*wert);
 }
 
 void Verdienst::FrZuschl_Change() {
-    if (rules::LeerNull(FrZuschl)) return;
-    falleingaben().SteuerfreieBezuege = alsBetrag(FrZuschl.text());
+    if (const auto wert = betrag(FrZuschl)) falleingaben().SteuerfreieBezuege = CCur(*wert);
 }
 
 void Verdienst::GeldWerterV_Change() {
-    if (rules::LeerNull(GeldWerterV)) return;
-    falleingaben().FallGeldvorteil = rules::Centbetrag(toDouble(GeldWerterV.text()));
+    if (const auto wert = betrag(GeldWerterV)) falleingaben().FallGeldvorteil = rules::Centbetrag(*wert);
 }
 
 void Verdienst::Text3_Change() {
@@ -64,10 +113,9 @@ void Verdienst::Text3_Change() {
         Text3.setText(QString()); // and so "0"
         return;
     }
-    if (rules::LeerNull(Text3)) return;
     // A minus sign alone is a negative allowance being typed.
     if (text == QStringLiteral("-")) return;
-    if (const auto wert = parseNumber(text)) falleingaben().MonatsFreibetrag = CCur(*wert);
+    if (const auto wert = betrag(Text3)) falleingaben().MonatsFreibetrag = CCur(*wert);
 }
 
 void Verdienst::Combo1_Change() {
@@ -145,11 +193,17 @@ void Verdienst::FaktorTxt_Change() {
     }
     const auto wert = parseNumber(text);
     if (wert && *wert > 1) {
-        MsgBox(QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!"), vbCritical,
-               QStringLiteral("Korrektur wird verlangt!"));
+        const QString meldung =
+            QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!");
+        const QString titel = QStringLiteral("Korrektur wird verlangt!");
+        // What the user typed is refused; a factor from a case file becomes 1.
+        if (FaktorTxt.changedByUser()) {
+            rules::EingabeAblehnen(FaktorTxt, meldung, titel, vbCritical);
+            return;
+        }
+        MsgBox(meldung, vbCritical, titel);
         FaktorTxt.setText(formatFixed(1, 3, false));
-        FaktorTxt.setSelStart(0);
-        FaktorTxt.setSelLength(int(FaktorTxt.text().size()));
+        rules::TextMarkieren(FaktorTxt);
         return;
     }
     if (wert && *wert > 0) {
@@ -161,14 +215,14 @@ void Verdienst::FaktorTxt_Change() {
     faktorAblehnen();
 }
 
-// No number, or 0: the wage tax would be wrong, so the factor in force stays.
+// No number, or 0: the wage tax would be wrong, so the factor from before
+// the edit comes back.
 void Verdienst::faktorAblehnen() {
-    const auto& f = falleingaben();
-    MsgBox(QStringLiteral(
-               "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
-           vbCritical, QStringLiteral("Korrektur wird verlangt!"));
-    FaktorTxt.setText(formatFixed(f.FallFaktor, 3, false));
-    FaktorTxt.setSelStart(int(FaktorTxt.text().size()));
+    rules::EingabeAblehnen(
+        FaktorTxt,
+        QStringLiteral(
+            "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!"),
+        QStringLiteral("Korrektur wird verlangt!"), vbCritical);
 }
 
 void Verdienst::FaktorTxt_LostFocus() {
@@ -260,9 +314,10 @@ void Verdienst::keineBAVWaehlen() {
 }
 
 void Verdienst::BAValtges_Change() {
-    if (rules::LeerNull(BAValtges)) return;
+    const auto wert = betrag(BAValtges);
+    if (!wert) return;
     auto& f = falleingaben();
-    f.AltBAVBetrag = alsBetrag(BAValtges.text());
+    f.AltBAVBetrag = CCur(*wert);
     if (f.AltBAVBetrag == Currency{}) {
         keineBAVWaehlen();
         f.AltBAVZuschuss = Currency{};
@@ -271,9 +326,10 @@ void Verdienst::BAValtges_Change() {
 }
 
 void Verdienst::BAValtAG_Change() {
-    if (rules::LeerNull(BAValtAG)) return;
+    const auto wert = betrag(BAValtAG);
+    if (!wert) return;
     auto& f = falleingaben();
-    f.AltBAVZuschuss = alsBetrag(BAValtAG.text());
+    f.AltBAVZuschuss = CCur(*wert);
     if (f.AltBAVBetrag == Currency{} && f.AltBAVZuschuss == Currency{}) keineBAVWaehlen();
 }
 

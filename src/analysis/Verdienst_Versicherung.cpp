@@ -45,18 +45,12 @@ void Verdienst::verdrahtenVersicherung() {
     Check5.onClick = [this] { Check5_Click(); };
     privatchk.onClick = [this] { privatchk_Click(); };
     GesamtPKPV.onChange = [this] { GesamtPKPV_Change(); };
-    GesamtPKPV.onKeyPress = [](int& k) {
-        if (k != KeyBack && (k < '0' || k > '9') && k != ',' && k != '.') k = 0;
-    };
     PVP.onClick = [this] { PVP_Click(); };
     PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
     PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Change(); };
     for (TextBox* t : {&FreiBeitrag, &Erstatt, &FreiPflege, &ErstPflege}) {
         t->onChange = [this, t] { Betragsfeld_Change(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
-        t->onKeyPress = [](int& k) {
-            if (k != KeyBack && (k < '0' || k > '9') && k != ',') k = 0;
-        };
     }
     for (TextBox* t : {&GesamtPKPV, &GKVName})
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
@@ -179,22 +173,12 @@ void Verdienst::privatchk_Click() {
 }
 
 void Verdienst::GesamtPKPV_Change() {
-    QString text = GesamtPKPV.text();
-    if (text.isEmpty()) {
-        GesamtPKPV.setText(QStringLiteral("0"));
-        return;
-    }
-    if (!parseNumber(text)) {
-        text.chop(1);
-        GesamtPKPV.setText(text);
-        GesamtPKPV.setSelStart(int(GesamtPKPV.text().size()));
-        return;
-    }
-    falleingaben().FallPKPVBeitrag = toDouble(text);
+    if (const auto wert = betrag(GesamtPKPV)) falleingaben().FallPKPVBeitrag = *wert;
 }
 
+// The typed amounts go to the run as the boxes show them.
 void Verdienst::Betragsfeld_Change(TextBox& feld) {
-    rules::LeerNull(feld);
+    betrag(feld);
 }
 
 // The care surcharge or discount with its sign: "+0,6% Pflegevers.-AN".

@@ -353,10 +353,14 @@ void Ausgleich::verdrahten() {
     ProduktRenteTxT.onChange = [this] { ProduktRenteTxT_Change(); };
     UeberBeteilTxT.onChange = [this] { UeberBeteilTxT_Change(); };
     Produkttext.onChange = [this] { Produkttext_Change(); };
+    // Rate fields take digits and the comma, product amounts also a euro sign.
+    const QString komma = QString(decimalSeparator());
     for (TextBox* f : {&KapitalPro, &KapitZinsTxt})
-        f->onKeyPress = [this](int& k) { Zahlfeld_KeyPress(k, false); };
+        rules::Zahlfeld(
+            *f, komma, [this, f] { Zahlfeld_Ablehnen(*f); }, u'%');
     for (TextBox* f : {&ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT})
-        f->onKeyPress = [this](int& k) { Zahlfeld_KeyPress(k, true); };
+        rules::Zahlfeld(
+            *f, komma + u'€', [this, f] { Zahlfeld_Ablehnen(*f); }, u'€');
     for (TextBox* f : {&KapitalPro, &KapitZinsTxt, &ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT})
         f->onGotFocus = [f] { rules::TextMarkieren(*f); };
     for (CommandButton* k : {&ALGZeig, &Command2, &Command3, &Command4, &Command6, &ReLue, &Command7})
@@ -647,13 +651,18 @@ void Ausgleich::KapitalPro_Change() {
     const QString t = KapitalPro.text();
     const auto v = rules::Feldzahl(t, HUGE_VAL, u'%');
     if (!v) {
-        rules::EingabeAblehnen(KapitalPro,
-                               rules::ProzentfeldMeldung(QStringLiteral("den Zinssatz der Anlage"), 10),
-                               analysis::programmwerte().Programmtitel, a.KapitalZins, 10);
+        Zahlfeld_Ablehnen(KapitalPro);
         return;
     }
     if (*v > 10) {
-        meldung(QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!"));
+        const QString zuHoch =
+            QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
+        // What the user typed is refused; a rate from the settings is cut to 10.
+        if (KapitalPro.changedByUser()) {
+            rules::EingabeAblehnen(KapitalPro, zuHoch, analysis::programmwerte().Programmtitel);
+            return;
+        }
+        meldung(zuHoch);
         // The replaced text runs this handler again with 10.
         KapitalPro.setText(t.trimmed().endsWith(u'%') ? QStringLiteral("10,00 %") : QStringLiteral("10"));
         return;
@@ -663,26 +672,42 @@ void Ausgleich::KapitalPro_Change() {
     if (!laedt_) Kapitalrechnen();
 }
 
-// A number outside the table's rates gives 2 %; a text that is no number
-// leaves the rate in force.
+// A number outside the table's rates: the user's entry is refused, a stored
+// rate gives 2 %.
 void Ausgleich::KapitZinsTxt_Change() {
     auto& a = analysis::ausgleichswerte();
     if (rules::LeerNull(KapitZinsTxt)) return;
-    const auto v = rules::Feldzahl(KapitZinsTxt.text(), HUGE_VAL, u'%');
-    if (!v || *v < 2 || *v > RentenzinsHoechstens) {
-        const QString text = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
-        if (!v) {
-            rules::EingabeAblehnen(KapitZinsTxt, text, analysis::programmwerte().Programmtitel, a.RentenZins,
-                                   RentenzinsHoechstens);
+    const auto v = rules::Feldzahl(KapitZinsTxt.text(), RentenzinsHoechstens, u'%', 2);
+    if (!v) {
+        if (KapitZinsTxt.changedByUser() || !rules::Feldzahl(KapitZinsTxt.text(), HUGE_VAL, u'%')) {
+            Zahlfeld_Ablehnen(KapitZinsTxt);
             return;
         }
-        meldung(text);
+        meldung(QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"));
         KapitZinsTxt.setText(QStringLiteral("2,00%"));
         a.RentenZins = 2;
         return;
     }
     a.RentenZins = float(*v);
     if (!laedt_) Kapitalrechnen();
+}
+
+void Ausgleich::Zahlfeld_Ablehnen(TextBox& feld) {
+    const QString titel = analysis::programmwerte().Programmtitel;
+    if (&feld == &KapitalPro)
+        rules::EingabeAblehnen(feld, rules::ProzentfeldMeldung(QStringLiteral("den Zinssatz der Anlage"), 10),
+                               titel);
+    else if (&feld == &KapitZinsTxt)
+        rules::EingabeAblehnen(feld, QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"), titel);
+    else if (&feld == &ProduktKapitalTxT)
+        rules::EingabeAblehnen(feld, rules::BetragsfeldMeldung(QStringLiteral("das Kapital des Produkts")),
+                               titel);
+    else if (&feld == &ProduktRenteTxT)
+        rules::EingabeAblehnen(
+            feld, rules::BetragsfeldMeldung(QStringLiteral("die garantierte Rente des Produkts")), titel);
+    else if (&feld == &UeberBeteilTxT)
+        rules::EingabeAblehnen(feld, rules::BetragsfeldMeldung(QStringLiteral("die Überschussbeteiligung")),
+                               titel);
 }
 
 void Ausgleich::RenteMitCmb_Click() {
@@ -693,14 +718,13 @@ void Ausgleich::RenteMitCmb_Click() {
 }
 
 // The product's amounts: an emptied box shows 0, a text that is no amount
-// from 0 to rules::Hoechstbetrag is refused and the amount in force shown
-// again. True when `feld` now holds a new amount in `ziel`.
-bool Ausgleich::produktbetrag(TextBox& feld, Currency& ziel, const QString& was) {
+// from 0 to rules::Hoechstbetrag is refused and the text from before the
+// edit shown again. True when `feld` now holds a new amount in `ziel`.
+bool Ausgleich::produktbetrag(TextBox& feld, Currency& ziel) {
     if (rules::LeerNull(feld)) return false;
     const auto v = rules::Feldzahl(feld.text(), rules::Hoechstbetrag, u'€');
     if (!v) {
-        rules::EingabeAblehnen(feld, rules::BetragsfeldMeldung(was), analysis::programmwerte().Programmtitel,
-                               ziel.toDouble(), rules::Hoechstbetrag);
+        Zahlfeld_Ablehnen(feld);
         return false;
     }
     ziel = CCur(*v);
@@ -708,33 +732,21 @@ bool Ausgleich::produktbetrag(TextBox& feld, Currency& ziel, const QString& was)
 }
 
 void Ausgleich::ProduktKapitalTxT_Change() {
-    produktbetrag(ProduktKapitalTxT, analysis::ausgleichswerte().ProduktKapital,
-                  QStringLiteral("das Kapital des Produkts"));
+    produktbetrag(ProduktKapitalTxT, analysis::ausgleichswerte().ProduktKapital);
 }
 
 void Ausgleich::ProduktRenteTxT_Change() {
-    if (produktbetrag(ProduktRenteTxT, analysis::ausgleichswerte().ProduktRenteMonat,
-                      QStringLiteral("die garantierte Rente des Produkts")) &&
-        !laedt_)
+    if (produktbetrag(ProduktRenteTxT, analysis::ausgleichswerte().ProduktRenteMonat) && !laedt_)
         Kapitalrechnen();
 }
 
 void Ausgleich::UeberBeteilTxT_Change() {
-    if (produktbetrag(UeberBeteilTxT, analysis::ausgleichswerte().Ueberschussbeteiligung,
-                      QStringLiteral("die Überschussbeteiligung")) &&
-        !laedt_)
+    if (produktbetrag(UeberBeteilTxT, analysis::ausgleichswerte().Ueberschussbeteiligung) && !laedt_)
         Kapitalrechnen();
 }
 
 void Ausgleich::Produkttext_Change() {
     analysis::ausgleichswerte().Produkttext = Produkttext.text();
-}
-
-// Rate fields take digits and the comma, product amounts also a euro sign.
-void Ausgleich::Zahlfeld_KeyPress(int& k, bool euro) {
-    const bool ziffer = k >= '0' && k <= '9';
-    if (ziffer || k == 8 || k == ',' || (euro && k == 0x20AC)) return;
-    k = 0;
 }
 
 void Ausgleich::Detail_Click(CommandButton& k) {

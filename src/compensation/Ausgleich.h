@@ -136,7 +136,7 @@ public:
     void Rech_Click();
     void mnuSpeichern_Click();
     void mnuDrucker_Click();
-    void Zahlfeld_KeyPress(int& keyAscii, bool euro);
+    void Zahlfeld_Ablehnen(platform::TextBox& feld);
 
     // Window variables of the computation.
     std::int16_t JahreBisBAVRente = 0;
@@ -165,7 +165,7 @@ private:
     // The year of the case's birth date; a text the birth-date rule cannot
     // read leaves the year the window computes with.
     std::int16_t geburtsjahrNehmen();
-    bool produktbetrag(platform::TextBox& feld, platform::Currency& ziel, const QString& was);
+    bool produktbetrag(platform::TextBox& feld, platform::Currency& ziel);
     void modusZeigen(bool schaetzen);
     // Highlights of the hover hints.
     void markieren(platform::Control& c, bool blau = false);

@@ -133,6 +133,13 @@ int keyAsciiOf(const QKeyEvent* e) {
     return int(c);
 }
 
+bool isEditingCommand(const QKeyEvent* e) {
+    for (auto k : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+                   QKeySequence::Redo, QKeySequence::SelectAll})
+        if (e->matches(k)) return true;
+    return false;
+}
+
 // One filter per control: mouse, keys, focus and hover hints.
 class ControlEventFilter : public QObject {
 public:
@@ -210,10 +217,14 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
         Control::fire(c.onDblClick);
         return false;
     case QEvent::FocusIn:
+        c.focusMoved(true, static_cast<QFocusEvent*>(event)->reason());
         if (!quietFocus) Control::fire(c.onGotFocus);
         return false;
     case QEvent::FocusOut:
+        // After LostFocus: a check on leaving still puts back the text from
+        // before the edit.
         if (!quietFocus) Control::fire(c.onLostFocus);
+        c.focusMoved(false, static_cast<QFocusEvent*>(event)->reason());
         return false;
     case QEvent::KeyPress: {
         if (replaying_) return false;
@@ -224,6 +235,9 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
             c.onKeyDown(code, shiftOf(e->modifiers()));
             if (code == 0) return true;
         }
+        // Copy, cut, paste, undo and select all are commands, not characters:
+        // the editor carries them out (a paste through the box's own check).
+        if (isEditingCommand(e)) return false;
         int ascii = keyAsciiOf(e);
         if (!ascii) return false;
         const int before = ascii;

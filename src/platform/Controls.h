@@ -187,6 +187,11 @@ protected:
     void watch(QWidget* child);
     // Hook for subclasses that handle mouse clicks themselves (buttons).
     virtual bool handlesOwnClick() const { return false; }
+    // The control took or lost the keyboard focus (handlers aside).
+    virtual void focusMoved(bool in, Qt::FocusReason reason) {
+        (void)in;
+        (void)reason;
+    }
     // Mouse position (logical pixels in the widget) in the units the mouse
     // handlers receive: twips, or a picture box's own scale.
     virtual QPointF mousePosition(QPointF pixels) const;
@@ -361,11 +366,27 @@ public:
     QString passwordChar() const { return passwordChar_; }
     void setPasswordChar(const QString& c);
 
+    // The text the box had when the user began the edit in progress: when
+    // the box took the focus, or when it was last set from code. A refused
+    // entry puts it back.
+    QString textBeforeEdit() const { return textBeforeEdit_; }
+    // True while Change runs for what the user typed, pasted or dropped,
+    // also for a text its handler sets in between.
+    bool changedByUser() const { return userEditing_; }
+    // Inserts `text` as the user's paste does: at the caret, in place of the
+    // selection, through onPaste.
+    void paste(const QString& text);
+
     std::function<void()> onChange;
+    // Text the user pastes or drops, before it goes in. The handler may
+    // rewrite it, or set cancel to keep it out. Without a handler every
+    // character must pass KeyPress unchanged, as if typed, or nothing goes in.
+    std::function<void(QString& text, int& cancel)> onPaste;
 
 protected:
     void applyStyle() override;
     void catchUp() override;
+    void focusMoved(bool in, Qt::FocusReason reason) override;
 
 private:
     void build();
@@ -382,6 +403,8 @@ private:
     bool locked_ = false, multiLine_ = false;
     QString passwordChar_;
     bool settingText_ = false;
+    bool userEditing_ = false;
+    QString textBeforeEdit_;
 };
 
 // Check box. Value 0 unticked, 1 ticked, 2 greyed; any other non-zero value

@@ -5,9 +5,16 @@
 
 #include "platform/Errors.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -50,7 +57,67 @@ QString withoutControls(const QString& text, bool multiLine) {
 
 // ---------------------------------------------------------------- TextBox
 
-TextBox::TextBox(Parent parent, const QString& text) : Control(parent, new QLineEdit) {
+// The editor of a single-line box. Whatever the user pastes (keys, the
+// context menu, the middle button) or drops goes in through the box, so that
+// the box's check sees it as it sees typed keys.
+class LineEditWidget : public QLineEdit {
+public:
+    explicit LineEditWidget(TextBox* box) : box_(box) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!e->matches(QKeySequence::Paste)) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        einfuegen(QGuiApplication::clipboard()->text());
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        // The paste entry, named as the editor names it, pastes through the box.
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction* a : menu->actions()) {
+            if (a->text() != paste && !a->text().startsWith(paste + u'\t')) continue;
+            QObject::disconnect(a, nullptr, this, nullptr);
+            a->setObjectName(QStringLiteral("edit-paste"));
+            QObject::connect(a, &QAction::triggered, this,
+                             [this] { einfuegen(QGuiApplication::clipboard()->text()); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+    void dropEvent(QDropEvent* e) override {
+        const QString t = e->mimeData()->text();
+        if (t.isNull() || isReadOnly()) {
+            e->ignore();
+            return;
+        }
+        // Always a copy: a text moved out of the box itself would otherwise be
+        // cut from it after the box's check has judged the new text.
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        einfuegen(t);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QClipboard* c = QGuiApplication::clipboard();
+        if (e->button() != Qt::MiddleButton || !c->supportsSelection()) {
+            QLineEdit::mouseReleaseEvent(e);
+            return;
+        }
+        deselect();
+        einfuegen(c->text(QClipboard::Selection));
+    }
+
+private:
+    void einfuegen(const QString& text) {
+        if (!isReadOnly()) guardHandler([&] { box_->paste(text); });
+    }
+    TextBox* box_;
+};
+
+TextBox::TextBox(Parent parent, const QString& text) : Control(parent, new LineEditWidget(this)) {
     setBackColor(SysWindowBackground);
     setForeColor(SysWindowText);
     build();
@@ -95,7 +162,56 @@ void TextBox::userEdited() {
             settingText_ = false;
         }
     }
+    const bool vorher = userEditing_;
+    userEditing_ = true;
+    struct Zurueck {
+        bool& flag;
+        bool wert;
+        ~Zurueck() { flag = wert; }
+    } zurueck{userEditing_, vorher};
     fire(onChange);
+}
+
+void TextBox::paste(const QString& text) {
+    catchUp();
+    if (locked_) return;
+    if (auto* p = plain()) {
+        p->insertPlainText(text);
+        return;
+    }
+    // A drop into a box the user is not in begins an edit of its own.
+    if (!hasFocus()) textBeforeEdit_ = this->text();
+    QString t = text;
+    int cancel = 0;
+    if (onPaste) {
+        onPaste(t, cancel);
+    } else if (onKeyPress) {
+        // As if typed: each character through the key filter; one it eats
+        // keeps the whole text out rather than leaving a text nobody wrote.
+        QString gefiltert;
+        for (const QChar c : std::as_const(t)) {
+            int k = c.unicode();
+            if (filterKeyPress(k)) {
+                cancel = 1;
+                break;
+            }
+            gefiltert += QChar(char16_t(k));
+        }
+        t = withoutControls(gefiltert, false);
+        if (cancel) QApplication::beep();
+    } else {
+        t = withoutControls(t, false);
+    }
+    if (cancel || !line()) return;
+    line()->insert(t);
+}
+
+void TextBox::focusMoved(bool, Qt::FocusReason reason) {
+    // A message box or a menu takes the focus for a moment; the edit goes on.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+    textBeforeEdit_ = text();
 }
 
 QString TextBox::text() const {
@@ -119,6 +235,7 @@ void TextBox::setText(const QString& value) {
         text_ = t;
         textPending_ = true;
         fire(onChange);
+        if (!userEditing_) textBeforeEdit_ = text();
         return;
     }
     textPending_ = false;
@@ -132,6 +249,8 @@ void TextBox::setText(const QString& value) {
     }
     settingText_ = false;
     fire(onChange);
+    // Set from code, the text is the one in force: a refused entry comes back to it.
+    if (!userEditing_) textBeforeEdit_ = text();
 }
 
 void TextBox::flushText() {
@@ -228,7 +347,7 @@ void TextBox::setMultiLine(bool on) {
     if (on)
         replaceWidget(new QPlainTextEdit);
     else
-        replaceWidget(new QLineEdit);
+        replaceWidget(new LineEditWidget(this));
     build();
     settingText_ = true;
     if (auto* l = line()) l->setText(QString(t).remove(u'\r').remove(u'\n'));

@@ -5,6 +5,8 @@
 #include "platform/Numbers.h"
 #include "rules/Hilfsroutinen.h"
 
+#include <QRegularExpression>
+
 namespace rules {
 
 bool LeerNull(platform::TextBox& box) {
@@ -14,17 +16,18 @@ bool LeerNull(platform::TextBox& box) {
     return true;
 }
 
-std::optional<double> Feldzahl(const QString& text, double hoechstens, QChar einheit) {
+std::optional<double> Feldzahl(const QString& text, double hoechstens, QChar einheit, double mindestens) {
     QString t = text.trimmed();
     if (!einheit.isNull() && t.endsWith(einheit)) t.chop(1);
     const auto wert = platform::parseNumber(t);
-    if (!wert || !(*wert >= 0 && *wert <= hoechstens)) return std::nullopt;
+    if (!wert || !(*wert >= mindestens && *wert <= hoechstens)) return std::nullopt;
     return wert;
 }
 
-QString BetragsfeldMeldung(const QString& was) {
-    return QStringLiteral("Bitte für %1 einen Betrag von 0 bis %2 € eingeben!")
-        .arg(was, platform::formatStandard(Hoechstbetrag));
+QString BetragsfeldMeldung(const QString& was, double hoechstens, double mindestens) {
+    return QStringLiteral("Bitte für %1 einen Betrag von %2 bis %3 € eingeben!")
+        .arg(was, mindestens == 0 ? QStringLiteral("0") : platform::formatStandard(mindestens),
+             platform::formatStandard(hoechstens));
 }
 
 QString ProzentfeldMeldung(const QString& was, double hoechstens) {
@@ -32,11 +35,51 @@ QString ProzentfeldMeldung(const QString& was, double hoechstens) {
         .arg(was, platform::str(hoechstens));
 }
 
-void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, double zuletzt,
-                     double hoechstens) {
-    platform::MsgBox(meldung, platform::vbOKOnly, titel);
-    box.setText(zuletzt >= 0 && zuletzt <= hoechstens ? platform::str(zuletzt) : QStringLiteral("0"));
+void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, int symbol) {
+    // The text from before the edit was in force; should its handler refuse
+    // it all the same (it came from elsewhere), it stays without a second message.
+    static platform::TextBox* zurueck = nullptr;
+    if (zurueck == &box) return;
+    const QString vorher = box.textBeforeEdit();
+    platform::MsgBox(meldung, symbol, titel);
+    zurueck = &box;
+    struct Ende {
+        ~Ende() { zurueck = nullptr; }
+    } ende;
+    box.setText(vorher);
     TextMarkieren(box);
+}
+
+std::optional<QString> EingefuegteZahl(const QString& text, const QString& zeichen, QChar einheit) {
+    QString t = text.trimmed();
+    if (!einheit.isNull() && t.endsWith(einheit)) t = t.chopped(1).trimmed();
+    // "1.234,56": the separators of a written number, each before three digits.
+    const QString gruppe = QRegularExpression::escape(platform::groupSeparator());
+    const QString dezimal = QRegularExpression::escape(platform::decimalSeparator());
+    const QRegularExpression geschrieben(
+        QStringLiteral("^-?[0-9]{1,3}(%1[0-9]{3})+(%2[0-9]*)?$").arg(gruppe, dezimal));
+    if (geschrieben.match(t).hasMatch()) t.remove(platform::groupSeparator());
+    for (const QChar c : std::as_const(t))
+        if (!(c >= u'0' && c <= u'9') && !zeichen.contains(c)) return std::nullopt;
+    return t;
+}
+
+void Zahlfeld(platform::TextBox& box, const QString& zeichen, std::function<void()> ablehnen, QChar einheit) {
+    box.onKeyPress = [zeichen, ablehnen](int& k) {
+        if (k == platform::KeyBack || (k >= '0' && k <= '9') || (k > 0 && zeichen.contains(QChar(k)))) return;
+        // Enter, Escape and the like are no entry.
+        const bool zeichenTaste = k >= 32;
+        k = 0;
+        if (zeichenTaste) ablehnen();
+    };
+    box.onPaste = [zeichen, ablehnen, einheit](QString& text, int& cancel) {
+        if (const auto zahl = EingefuegteZahl(text, zeichen, einheit)) {
+            text = *zahl;
+            return;
+        }
+        cancel = 1;
+        ablehnen();
+    };
 }
 
 } // namespace rules

@@ -5,6 +5,7 @@
 // printout that copies it always show the same value.
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -24,19 +25,32 @@ bool LeerNull(platform::TextBox& box);
 
 // The number a box shows, blanks around and one trailing `einheit` ("€" or
 // "%") ignored; no value when the rest is no number or lies outside
-// 0 ... hoechstens.
-std::optional<double> Feldzahl(const QString& text, double hoechstens, QChar einheit = {});
+// mindestens ... hoechstens.
+std::optional<double> Feldzahl(const QString& text, double hoechstens, QChar einheit = {},
+                               double mindestens = 0);
 
 // "Bitte für <was> einen Betrag von 0 bis 99.999.999,99 € eingeben!"
-QString BetragsfeldMeldung(const QString& was);
+QString BetragsfeldMeldung(const QString& was, double hoechstens = Hoechstbetrag, double mindestens = 0);
 // "Bitte für <was> einen Prozentsatz von 0 bis <hoechstens> eingeben!"
 QString ProzentfeldMeldung(const QString& was, double hoechstens);
 
-// Refuses what the box shows: the message (OK button, the title), then the
-// last valid value `zuletzt` again, selected for the correction; a value
-// outside 0 ... hoechstens (one never typed here) gives "0". The box's
-// change handler runs for that text.
-void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, double zuletzt,
-                     double hoechstens);
+// Refuses what the box shows: the message (with `symbol`, the title), then
+// the text the box had before the user's edit began, selected for the
+// correction. The box's change handler runs for that text.
+void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, int symbol = 0);
+
+// Makes `box` a number box. A key other than a digit, Backspace or one of
+// `zeichen` is refused by `ablehnen` (the field's message and the text from
+// before the edit) instead of being dropped unseen. A pasted or dropped text
+// goes in bare: blanks, the thousands separators of a written number and a
+// trailing `einheit` are taken off; a text with anything else the keys could
+// not type is refused as a whole. What goes in meets the change handler's
+// check as typed keys do.
+void Zahlfeld(platform::TextBox& box, const QString& zeichen, std::function<void()> ablehnen,
+              QChar einheit = {});
+
+// A pasted number text as a number box takes it (see Zahlfeld); no value
+// when it holds something else.
+std::optional<QString> EingefuegteZahl(const QString& text, const QString& zeichen, QChar einheit = {});
 
 } // namespace rules

@@ -13,6 +13,7 @@
 #include "platform/Zoom.h"
 #include "rules/BAVFoerderung.h"
 #include "rules/Dialoghilfen.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Hilfsroutinen.h"
 #include "scenarios/Szenarioergebnisse.h"
 
@@ -250,7 +251,9 @@ void cafe::verdrahten() {
     Combo3.onChange = [this] { Combo3_Change(); };
     Combo3.onClick = [this] { Combo3_Change(); };
     for (TextBox* feld : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text7}) {
-        feld->onKeyPress = [this](int& k) { Zahlfeld_KeyPress(k); };
+        rules::Zahlfeld(
+            *feld, QString(platform::decimalSeparator()), [this, feld] { Zahlfeld_Ablehnen(*feld); },
+            prozentfeld(*feld) ? u'%' : u'€');
         feld->onChange = [this, feld] { Zahlfeld_Change(*feld); };
     }
     // The amount boxes select their text when entered; the percentage of the gross does not.

@@ -100,7 +100,8 @@ public:
     void VWLArt_Click(int index);
     void ZuArt_Click(int index);
     void Combo3_Change();
-    void Zahlfeld_KeyPress(int& keyAscii);
+    void Zahlfeld_Ablehnen(platform::TextBox& feld);
+    bool prozentfeld(const platform::TextBox& feld) const;
     void Zahlfeld_Change(platform::TextBox& feld);
     void mnuDatenspeichern_Click();
     void mnuEinst_Click();

@@ -90,39 +90,34 @@ void cafe::Combo3_Change() {
     analysis::modulwerte().BAVWegNeu = std::int16_t(Combo3.listIndex());
 }
 
-// Digits, backspace and the decimal comma; everything else is dropped.
-void cafe::Zahlfeld_KeyPress(int& keyAscii) {
-    const bool ziffer = keyAscii >= '0' && keyAscii <= '9';
-    if (!ziffer && keyAscii != 8 && keyAscii != ',') keyAscii = 0;
+// A refused number box: its message, and the text from before the edit.
+void cafe::Zahlfeld_Ablehnen(TextBox& feld) {
+    const std::pair<TextBox*, const char*> felder[] = {
+        {&Text1, "den VWL-Gesamtbetrag"},  {&Text2, "den AG-Anteil der VWL"},
+        {&Text3, "die Entgeltumwandlung"}, {&Text5, "den festen AG-Zuschuss"},
+        {&Text6, "den AG-Zuschuss"},       {&Text7, "den AG-Zuschuss vom Brutto"},
+    };
+    for (const auto& [box, was] : felder)
+        if (box == &feld)
+            rules::EingabeAblehnen(feld,
+                                   prozentfeld(feld) ? rules::ProzentfeldMeldung(QString::fromUtf8(was), 100)
+                                                     : rules::BetragsfeldMeldung(QString::fromUtf8(was)),
+                                   analysis::programmwerte().Programmtitel);
+}
+
+bool cafe::prozentfeld(const TextBox& feld) const {
+    return &feld == &Text6 || &feld == &Text7;
 }
 
 // A text that is no number, or lies outside what the box stands for, is
-// refused and the value in force shown again: the box never shows what the
-// run would not compute with.
+// refused and the text from before the edit shown again: the box never
+// shows what the run would not compute with.
 void cafe::Zahlfeld_Change(TextBox& feld) {
     if (rules::LeerNull(feld)) return;
     auto& m = analysis::modulwerte();
-    const bool prozent = &feld == &Text6 || &feld == &Text7;
-    const double hoechstens = prozent ? 100 : rules::Hoechstbetrag;
-    const auto wert = rules::Feldzahl(feld.text(), hoechstens);
+    const auto wert = rules::Feldzahl(feld.text(), prozentfeld(feld) ? 100 : rules::Hoechstbetrag);
     if (!wert) {
-        QString was;
-        double zuletzt = 0;
-        if (&feld == &Text1)
-            was = QStringLiteral("den VWL-Gesamtbetrag"), zuletzt = m.VWLGesamt.toDouble();
-        else if (&feld == &Text2)
-            was = QStringLiteral("den AG-Anteil der VWL"), zuletzt = m.VWLAGZuschuss.toDouble();
-        else if (&feld == &Text3)
-            was = QStringLiteral("die Entgeltumwandlung"), zuletzt = m.UmwandlungBetrag.toDouble();
-        else if (&feld == &Text5)
-            was = QStringLiteral("den festen AG-Zuschuss"), zuletzt = m.AGZuschussFix.toDouble();
-        else if (&feld == &Text6)
-            was = QStringLiteral("den AG-Zuschuss"), zuletzt = m.AGZuschussProzent;
-        else
-            was = QStringLiteral("den AG-Zuschuss vom Brutto"), zuletzt = m.AGAnteilProzent;
-        rules::EingabeAblehnen(
-            feld, prozent ? rules::ProzentfeldMeldung(was, hoechstens) : rules::BetragsfeldMeldung(was),
-            analysis::programmwerte().Programmtitel, zuletzt, hoechstens);
+        Zahlfeld_Ablehnen(feld);
         return;
     }
     if (&feld == &Text1 || &feld == &Text2) {

@@ -8,6 +8,7 @@
 #include "platform/Dialoge.h"
 #include "platform/UserInput.h"
 #include "rules/Rechenjahr.h"
+#include "support/Feldeingaben.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +52,8 @@ protected:
     }
 };
 
+// The keys each box takes go in; Enter is no entry. (Keys an amount box
+// refuses: EveryWayIntoAnAmountBoxMeetsItsCheck.)
 TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
     waehlen(v->Combo1, 3); // class 4 opens the factor box
     struct Fall {
@@ -58,17 +61,17 @@ TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
         const char* getippt;
         const char* ergebnis;
     } faelle[] = {
-        {&v->BruVer, "12a,5-x", "12,5"},
-        {&v->FrZuschl, "1.0,5", "10,5"},
-        {&v->GeldWerterV, "-3e", "3"},
-        {&v->Text3, "-50,5.", "-50,5"},
-        {&v->BAValtges, "1-0+0", "100"},
-        {&v->BAValtAG, "2x5", "25"},
+        {&v->BruVer, "12,5\r", "12,5"},
+        {&v->FrZuschl, "10,5", "10,5"},
+        {&v->GeldWerterV, "3", "3"},
+        {&v->Text3, "-50,5", "-50,5"},
+        {&v->BAValtges, "100", "100"},
+        {&v->BAValtAG, "25", "25"},
         {&v->Combo1, "4,", "4"},
         {&v->Combo2, "1,5a", "1,5"},
-        {&v->FaktorTxt, "0,9x.", "0,9"},
-        {&v->FreiBeitrag, "12a", "12"},
-        {&v->GesamtPKPV, "1.234,5a", "1.234,5"},
+        {&v->FaktorTxt, "0,9", "0,9"},
+        {&v->FreiBeitrag, "12", "12"},
+        {&v->GesamtPKPV, "1.234,5", "1.234,5"},
     };
     v->Check4.setValue(1); // the amount boxes open for typing
     v->privatchk.setValue(1);
@@ -102,6 +105,7 @@ TEST_F(VerdienstEingaben, EmptiedAmountBoxesBecomeZero) {
 TEST_F(VerdienstEingaben, GrossUpToThirtyThousand) {
     tippen(v->BruVer, QStringLiteral("30000"));
     EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(30000));
+    v->KundenName.setFocus();
     dialoge->answer(vbOK);
     tippen(v->BruVer, QStringLiteral("30000,01"));
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -188,10 +192,11 @@ TEST_F(VerdienstEingaben, FactorAboveOneOrZeroIsRefused) {
     // 0 and text that is no number keep the factor in force; a 0 being
     // typed ("0" on the way to "0,7") is judged when the box is left.
     tippen(v->FaktorTxt, QStringLiteral("0,75"));
+    v->KundenName.setFocus();
     tippen(v->FaktorTxt, QStringLiteral("0"));
     EXPECT_EQ(dialoge->messages().size(), 1u);
     dialoge->answer(vbOK).answer(vbOK);
-    v->FaktorTxt_LostFocus();
+    v->KundenName.setFocus();
     EXPECT_EQ(dialoge->messages().size(), 2u);
     EXPECT_EQ(v->FaktorTxt.text(), QStringLiteral("0,750"));
     v->FaktorTxt.setText(QStringLiteral("x"));
@@ -303,6 +308,59 @@ TEST_F(VerdienstEingaben, BirthDateRuleWhenTheBoxIsLeft) {
         EXPECT_EQ(dialoge->messages().back().title, analysis::programmwerte().Programmtitel);
         EXPECT_TRUE(v->Geburtsdatum.hasFocus());
     }
+}
+
+// Whatever way a text enters an amount box, the box's check judges it: a
+// written number goes in bare, anything else is refused with the box's
+// message and the text the box had when the user entered it comes back.
+TEST_F(VerdienstEingaben, EveryWayIntoAnAmountBoxMeetsItsCheck) {
+    using xvktest::Entry;
+    waehlen(v->Combo1, 3); // class 4 opens the factor box
+    auto betrag = [](const char* was, const char* bis = "99.999.999,99", const char* von = "0") {
+        return QStringLiteral("Bitte für %1 einen Betrag von %2 bis %3 € eingeben!")
+            .arg(QString::fromUtf8(was), QString::fromUtf8(von), QString::fromUtf8(bis));
+    };
+    const QString brutto = betrag("den Bruttoverdienst", "30.000,00");
+    const QString grenze =
+        QStringLiteral("Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!");
+    const QString faktor = QStringLiteral(
+        "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!");
+    const QString zuGross = QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!");
+    auto wert = [this](platform::TextBox* t) {
+        const auto& f = falleingaben();
+        if (t == &v->BruVer) return f.FallBrutto.toDouble();
+        if (t == &v->FrZuschl) return f.SteuerfreieBezuege.toDouble();
+        if (t == &v->GeldWerterV) return double(f.FallGeldvorteil);
+        if (t == &v->Text3) return f.MonatsFreibetrag.toDouble();
+        if (t == &v->BAValtges) return f.AltBAVBetrag.toDouble();
+        return f.FallFaktor;
+    };
+    const std::vector<xvktest::Feldeingabe> faelle = {
+        {&v->BruVer, "2500", Entry::Typed, "40000", grenze, "2500"},
+        {&v->BruVer, "2500", Entry::Typed, "-500", brutto, "2500"},
+        {&v->BruVer, "2500", Entry::Menu, "-2500", brutto, "2500"},
+        {&v->BruVer, "2500", Entry::Menu, "2500abc", brutto, "2500"},
+        {&v->BruVer, "2500", Entry::Menu, "35\a00", brutto, "2500"},
+        {&v->BruVer, "2500", Entry::Drop, "3\t500", brutto, "2500"},
+        {&v->BruVer, "2500", Entry::CtrlV, "1.234,56 €", {}, "1234,56"},
+        {&v->BruVer, "2500", Entry::Menu, " 2.800 ", {}, "2800"},
+        {&v->BruVer, "2500", Entry::Drop, "1.5", brutto, "2500"},
+        {&v->FrZuschl, "120", Entry::Typed, "922337203685478", betrag("die steuerfreien Zuschläge"), "120"},
+        {&v->GeldWerterV, "300", Entry::Typed, "922337203685478", betrag("den geldwerten Vorteil"), "300"},
+        {&v->GeldWerterV, "300", Entry::Typed, "1e9", betrag("den geldwerten Vorteil"), "300"},
+        {&v->Text3, "100", Entry::Typed, "922337203685478",
+         betrag("den Steuerfreibetrag", "99.999.999,99", "-99.999.999,99"), "100"},
+        {&v->Text3, "100", Entry::CtrlV, "-2.500,50", {}, "-2500,50"},
+        {&v->Text3, "100", Entry::Drop, "5-",
+         betrag("den Steuerfreibetrag", "99.999.999,99", "-99.999.999,99"), "100"},
+        {&v->BAValtges, "80", Entry::Typed, "922337203685478", betrag("die Zahlung der bestehenden BAV"),
+         "80"},
+        {&v->FaktorTxt, "0,800", Entry::Typed, "-0,5", faktor, "0,800"},
+        {&v->FaktorTxt, "0,800", Entry::Typed, "1,5", zuGross, "0,800"},
+        {&v->FaktorTxt, "0,800", Entry::CtrlV, "0,7", {}, "0,7"},
+    };
+    xvktest::feldeingabenPruefen(faelle, *dialoge, wert,
+                                 [this](const xvktest::Feldeingabe&) { v->KundenName.setFocus(); });
 }
 
 TEST_F(VerdienstEingaben, ChurchTaxFollowsTheTickAndTheLand) {

@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "rules/Betragstexte.h"
+#include "support/Feldeingaben.h"
 
 namespace ausgleichtest {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(AusgleichTest, EachInputUpdatesTheDependentFigures) {
     EXPECT_EQ(a->KapitalTxt.text(), a->EinzahlungenTxt.text()) << "no interest: the sum of the payments";
     a->KapitalPro.setSelStart(0);
     a->KapitalPro.setSelLength(1);
-    xvktest::typeText(a->KapitalPro.widget(), QStringLiteral("x2,5"));
+    xvktest::typeText(a->KapitalPro.widget(), QStringLiteral("2,5"));
     EXPECT_EQ(a->KapitalPro.text(), QStringLiteral("2,5"));
     EXPECT_EQ(analysis::ausgleichswerte().KapitalZins, 2.5f);
 }
@@ -366,6 +367,45 @@ TEST_F(AusgleichTest, RefusedInputsShowTheValueInForceAgain) {
     a->HochArtChk.setValue(0);
     a->ProduktKapitalTxT.setText(QStringLiteral("99999999,99 €"));
     EXPECT_EQ(w.ProduktKapital, CCur(99999999.99));
+}
+
+// Typed, pasted or dropped, an entry a field refuses brings back the text
+// the field had when the user entered it; a written amount goes in bare.
+TEST_F(AusgleichTest, RefusedEntryBringsBackTheValueFromBeforeTheEdit) {
+    using xvktest::Entry;
+    oeffnen();
+    const QString zuHoch =
+        QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
+    const QString anlage =
+        QStringLiteral("Bitte für den Zinssatz der Anlage einen Prozentsatz von 0 bis 10 eingeben!");
+    const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    auto betrag = [](const char* was) {
+        return QStringLiteral("Bitte für %1 einen Betrag von 0 bis 99.999.999,99 € eingeben!")
+            .arg(QString::fromUtf8(was));
+    };
+    const auto& w = analysis::ausgleichswerte();
+    auto wert = [&](platform::TextBox* t) {
+        if (t == &a->KapitalPro) return double(w.KapitalZins);
+        if (t == &a->KapitZinsTxt) return double(w.RentenZins);
+        if (t == &a->ProduktRenteTxT) return w.ProduktRenteMonat.toDouble();
+        if (t == &a->ProduktKapitalTxT) return w.ProduktKapital.toDouble();
+        return w.Ueberschussbeteiligung.toDouble();
+    };
+    const std::vector<xvktest::Feldeingabe> faelle = {
+        {&a->KapitalPro, "3", Entry::Typed, "12", zuHoch, "3"},
+        {&a->KapitalPro, "3", Entry::Typed, "x", anlage, "3"},
+        {&a->KapitZinsTxt, "2,25", Entry::Typed, "6", rente, "2,25"},
+        {&a->KapitZinsTxt, "2,25", Entry::Typed, "1,5", rente, "2,25"},
+        {&a->KapitZinsTxt, "2,25", Entry::Typed, "\b", rente, "2,25"},
+        {&a->KapitZinsTxt, "2,25", Entry::CtrlV, "3,5 %", {}, "3,5"},
+        {&a->ProduktRenteTxT, "100", Entry::Menu, "1.234,56 €", {}, "1234,56"},
+        {&a->ProduktKapitalTxT, "21000", Entry::CtrlV, "-100", betrag("das Kapital des Produkts"), "21000"},
+        {&a->UeberBeteilTxT, "5", Entry::Drop, "3\t500", betrag("die Überschussbeteiligung"), "5"},
+    };
+    xvktest::feldeingabenPruefen(faelle, *dialoge, wert, [this](const xvktest::Feldeingabe& f) {
+        a->HochArtChk.setValue(f.feld == &a->KapitalPro || f.feld == &a->KapitZinsTxt ? 1 : 0);
+        a->Rech.setFocus(); // the field is entered anew
+    });
 }
 
 // An amount emptied with Backspace shows "0", selected: the next keys

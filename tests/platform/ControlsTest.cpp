@@ -299,6 +299,35 @@ TEST(TextBox, PasteDropsControlCharacters) {
     EXPECT_EQ(box.text(), QStringLiteral("Zeile 1\r\n\tZeile 2"));
 }
 
+// A box with a key filter takes a pasted or dropped text only when every
+// character would pass the filter as a typed key; Ctrl+V is a command, not a
+// key for the filter.
+TEST(TextBox, PasteIntoAFilteredBoxPassesTheKeyFilter) {
+    QWidget host;
+    TextBox box(&host);
+    host.show();
+    box.onKeyPress = [](int& k) {
+        if (k < '0' || k > '9') k = 0;
+    };
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.widget()->setFocus();
+    for (const char* refused : {"12a", "-5", "3\t4", "7\a"}) {
+        xvktest::pasteWithKeys(box.widget(), QString::fromLatin1(refused));
+        xvktest::dropText(box.widget(), QString::fromLatin1(refused));
+        EXPECT_TRUE(xvktest::pasteWithMenu(box.widget(), QString::fromLatin1(refused)));
+        EXPECT_EQ(box.text(), QString()) << refused;
+    }
+    EXPECT_EQ(changes, 0);
+    xvktest::pasteWithKeys(box.widget(), QStringLiteral("12"));
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    xvktest::pasteWithMenu(box.widget(), QStringLiteral("3"));
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+    xvktest::dropText(box.widget(), QStringLiteral("4"));
+    EXPECT_EQ(box.text().size(), 4);
+    EXPECT_EQ(changes, 3);
+}
+
 // ---------------------------------------------------------------- tab strip
 
 TEST(TabStrip, PagesShowWithTheirTabAndClickKnowsThePreviousTab) {

@@ -2,9 +2,16 @@
 // Sends the events a user's typing and clicking would produce, without the
 // Qt test library.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <functional>
 
 namespace xvktest {
 
@@ -18,9 +25,86 @@ inline void pressKey(QWidget* w, int key, const QString& text = {},
 
 inline void typeText(QWidget* w, const QString& text) {
     for (QChar c : text) {
-        const int key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : int(c.unicode());
+        const int key = c == u'\b'     ? int(Qt::Key_Backspace)
+                        : c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A')
+                                       : int(c.unicode());
         pressKey(w, key, QString(c));
     }
+}
+
+// Types until `stop` says so: the keys after a message box opened reach the
+// box, not the field.
+inline void typeUntil(QWidget* w, const QString& text, const std::function<bool()>& stop) {
+    for (QChar c : text) {
+        if (stop()) return;
+        typeText(w, QString(c));
+    }
+}
+
+// Pastes `text` with Ctrl+V.
+inline void pasteWithKeys(QWidget* w, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    pressKey(w, Qt::Key_V, {}, Qt::ControlModifier);
+}
+
+// Pastes `text` with the paste entry of the editor's context menu.
+inline bool pasteWithMenu(QWidget* w, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    const QPoint at = w->rect().center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    const auto menus = w->findChildren<QMenu*>();
+    if (menus.isEmpty()) return false;
+    QMenu* menu = menus.back();
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QStringLiteral("edit-paste") ||
+            a->text().startsWith(QStringLiteral("&Paste")) ||
+            a->text().startsWith(QStringLiteral("&Einfügen")))
+            paste = a;
+    if (paste) paste->trigger();
+    menu->close();
+    return paste != nullptr;
+}
+
+// Drops `text` on the middle of the widget.
+inline void dropText(QWidget* w, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    // Qt delivers a drop only to the widget that took the drag's entry.
+    QDragEnterEvent entry(w->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &entry);
+    QDropEvent e(QPointF(w->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The ways text gets into a box.
+enum class Entry { Typed, CtrlV, Menu, Drop };
+
+// Replaces the whole text of the focused editor `w` by `text`, entered the
+// given way; typing stops at `stop` (see typeUntil).
+inline void enterText(QWidget* w, Entry way, const QString& text, const std::function<bool()>& stop) {
+    w->setFocus();
+    QMetaObject::invokeMethod(w, "selectAll");
+    switch (way) {
+    case Entry::Typed:
+        typeUntil(w, text, stop);
+        break;
+    case Entry::CtrlV:
+        pasteWithKeys(w, text);
+        break;
+    case Entry::Menu:
+        pasteWithMenu(w, text);
+        break;
+    case Entry::Drop:
+        dropText(w, text);
+        break;
+    }
+}
+
+inline const char* entryName(Entry way) {
+    const char* names[] = {"typed", "Ctrl+V", "context menu", "dropped"};
+    return names[int(way)];
 }
 
 inline void mouseClick(QWidget* w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton) {

@@ -10,6 +10,7 @@
 #include "platform/UserInput.h"
 #include "platform/Windows.h"
 #include "scenarios/Szenariolauf.h"
+#include "support/Feldeingaben.h"
 #include "support/Layoutpruefung.h"
 
 #include <QComboBox>
@@ -45,11 +46,12 @@ protected:
     }
 };
 
-// Only digits and the comma get into a box; an emptied box shows and stores 0.
+// Digits and the comma get into a box, Enter is no entry; an emptied box
+// shows and stores 0.
 TEST_F(ModulFenster, ZahlfelderNehmenNurZiffernUndKomma) {
     auto& m = analysis::modulwerte();
     c->Text1.setText(QStringLiteral("4"));
-    tippen(c->Text1, QStringLiteral("-0.,5\r"));
+    tippen(c->Text1, QStringLiteral("0,5\r"));
     EXPECT_EQ(c->Text1.text(), QStringLiteral("40,5"));
     EXPECT_EQ(m.VWLGesamt, CCur(40.5));
     c->Text2.setText(QStringLiteral("50"));
@@ -125,6 +127,42 @@ TEST_F(ModulFenster, ZahlfelderLehnenAbWasSieNichtFassen) {
     // 100 % is a subsidy still.
     c->Text6.setText(QStringLiteral("100"));
     EXPECT_DOUBLE_EQ(m.AGZuschussProzent, 100);
+}
+
+// Typed, pasted or dropped, an entry a box refuses brings back the text the
+// box had before the edit, never a part of what was typed; a written amount
+// goes in bare.
+TEST_F(ModulFenster, AbgelehnteEingabeBringtDenWertVonVorDerEingabe) {
+    using xvktest::Entry;
+    auto& m = analysis::modulwerte();
+    c->AGZuschChk.setValue(1);
+    c->WandlungChk.setValue(1);
+    auto betrag = [](const char* was) {
+        return QStringLiteral("Bitte für %1 einen Betrag von 0 bis 99.999.999,99 € eingeben!")
+            .arg(QString::fromUtf8(was));
+    };
+    const QString zuschuss =
+        QStringLiteral("Bitte für den AG-Zuschuss einen Prozentsatz von 0 bis 100 eingeben!");
+    auto wert = [&](platform::TextBox* t) {
+        if (t == &c->Text1) return m.VWLGesamt.toDouble();
+        if (t == &c->Text2) return m.VWLAGZuschuss.toDouble();
+        if (t == &c->Text3) return m.UmwandlungBetrag.toDouble();
+        if (t == &c->Text5) return m.AGZuschussFix.toDouble();
+        if (t == &c->Text6) return m.AGZuschussProzent;
+        return double(m.AGAnteilProzent);
+    };
+    const std::vector<xvktest::Feldeingabe> faelle = {
+        {&c->Text6, "20", Entry::Typed, "150", zuschuss, "20"},
+        {&c->Text6, "20", Entry::Typed, "-500", zuschuss, "20"},
+        {&c->Text3, "200", Entry::Typed, "922337203685478", betrag("die Entgeltumwandlung"), "200"},
+        {&c->Text1, "50", Entry::Typed, "922337203685478", betrag("den VWL-Gesamtbetrag"), "50"},
+        {&c->Text5, "0", Entry::Typed, "1e9", betrag("den festen AG-Zuschuss"), "0"},
+        {&c->Text7, "1", Entry::CtrlV, "1,5 %", {}, "1,5"},
+        {&c->Text3, "200", Entry::Menu, "2.500,00 €", {}, "2500,00"},
+        {&c->Text2, "10", Entry::Drop, "-5", betrag("den AG-Anteil der VWL"), "10"},
+        {&c->Text2, "10", Entry::CtrlV, "5 %", betrag("den AG-Anteil der VWL"), "10"},
+    };
+    xvktest::feldeingabenPruefen(faelle, *dialoge, wert);
 }
 
 // An amount emptied with Backspace shows "0", selected: typing 4200 gives
