@@ -278,6 +278,71 @@ TEST_F(VerdienstProfil, ValueOutsideItsControlRefusesTheFile) {
     }
 }
 
+// Whatever the program writes it reads back: a case saved right after "Neu"
+// (no tax class chosen) and a case with a single input changed each load
+// through "Berechnungs&fall laden" into a fresh program without a word, and
+// saved again they give the same file byte for byte.
+TEST_F(VerdienstProfil, EveryCaseTheWindowSavesLoadsAgain) {
+    const struct {
+        const char* was;
+        std::function<void(analysis::Verdienst&)> eingeben;
+    } faelle[] = {
+        {"right after Neu", [](auto&) {}},
+        {"tax class", [](auto& w) { w.Combo1.setListIndex(3); }},
+        {"tax class typed", [](auto& w) { w.Combo1.setText(QStringLiteral("4")); }},
+        {"child allowances", [](auto& w) { w.Combo2.setListIndex(5); }},
+        {"child allowances typed", [](auto& w) { w.Combo2.setText(QStringLiteral("9")); }},
+        {"month", [](auto& w) { w.MonatCombo.setListIndex(0); }},
+        {"year", [](auto& w) { w.JahrCombo.setListIndex(10); }},
+        {"church tax", [](auto& w) { w.Check1.setValue(1); }},
+        {"occupational group", [](auto& w) { w.StatusCash.setListIndex(1); }},
+        {"director", [](auto& w) { w.StatusCash.setListIndex(2); }},
+        {"childless", [](auto& w) { w.PVP.setValue(1); }},
+        {"existing BAV",
+         [](auto& w) {
+             w.BAValtges.setText(QStringLiteral("100"));
+             w.Combo3.setListIndex(0);
+             w.Check2.setValue(1);
+         }},
+        {"gross", [](auto& w) { w.BruVer.setText(QStringLiteral("3100,25")); }},
+        {"name", [](auto& w) { w.KundenName.setText(QStringLiteral("Müller, Hans")); }},
+        {"sex", [](auto& w) { w.Combo4.setListIndex(0); }},
+        {"birth date", [](auto& w) { w.Geburtsdatum.setText(QStringLiteral("03.04.1980")); }},
+        {"east", [](auto& w) { w.Landgruppe[1].setValue(true); }},
+        {"Land", [](auto& w) { w.Kombi1.setListIndex(7); }},
+        {"individual", [](auto& w) { w.Check4.setValue(1); }},
+        {"private", [](auto& w) { w.privatchk.setValue(1); }},
+        {"factor", [](auto& w) { w.FaktorTxt.setText(QStringLiteral("0,9")); }},
+        {"care children", [](auto& w) { w.PflegeKinderCmb.setText(QStringLiteral("2")); }},
+    };
+    int n = 0;
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.was);
+        dialoge->allowUnqueued(); // notices of the handlers on the way
+        dialoge->answer(platform::vbYes);
+        v->Command1_Click(2); // "Einträge &Löschen"
+        c.eingeben(*v);
+        const QString name = QStringLiteral("fall%1.xvk").arg(++n);
+        dialoge->answerText(akten() + name);
+        v->mnuSpeichern.trigger();
+        const auto erste = platform::readFileBytes(akten() + name);
+        ASSERT_TRUE(erste);
+
+        neuStarten();
+        dialoge->allowUnqueued();
+        const auto vorher = dialoge->messages().size();
+        dialoge->answerText(akten() + name);
+        v->mnuLaden.trigger();
+        ASSERT_EQ(dialoge->messages().size(), vorher) << dialoge->messages().back().text.toStdString();
+        EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[%1]").arg(name))) << v->caption().toStdString();
+
+        dialoge->answerText(akten() + QStringLiteral("wieder.xvk"));
+        v->mnuSpeichern.trigger();
+        EXPECT_EQ(platform::readFileBytes(akten() + QStringLiteral("wieder.xvk")).value(), *erste);
+        neuStarten();
+    }
+}
+
 TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {
     fallEingeben();
     const QString caption = v->caption();
