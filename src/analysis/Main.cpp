@@ -71,7 +71,7 @@ bool Main(const QStringList& argumente) {
     QGuiApplication::setWindowIcon(programmsymbol());
 
     // The password before any window, and before the hand-over file is read.
-    if (!netpay_window::StartkennwortPruefen(startkennwortWert())) return false;
+    if (!netpay_window::StartkennwortPruefen(startkennwortWert(), true)) return false;
 
     // A run-time error of the input window's load step is reported, and the
     // window comes up with what its load did before it.

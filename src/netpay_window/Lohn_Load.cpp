@@ -64,7 +64,7 @@ QString passwortErfragen() {
 
 } // namespace
 
-bool StartkennwortPruefen(const QString& gespeichert) {
+bool StartkennwortPruefen(const QString& gespeichert, bool merken) {
     auto& s = lohnstartwerte();
     const QString titel = QStringLiteral("Paßwort erforderlich");
     if (gespeichert.isEmpty() || s.Passwortgeprueft == gespeichert) return true;
@@ -83,7 +83,7 @@ bool StartkennwortPruefen(const QString& gespeichert) {
                          platform::vbExclamation + platform::vbOKOnly, titel);
         return false;
     }
-    s.Passwortgeprueft = gespeichert;
+    if (merken) s.Passwortgeprueft = gespeichert;
     return true;
 }
 

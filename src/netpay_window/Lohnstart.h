@@ -105,9 +105,10 @@ Lohnanbindung& lohnanbindung();
 // The start password, when the settings hold one (`gespeichert`, its stored
 // hash): asks for it and checks it. True when the program may go on. A wrong
 // entry is said, "Abbrechen" says nothing, and a stored value that cannot be
-// checked is reported as an invalid setting; each gives false. A value the
-// right password was typed for is not asked again.
-bool StartkennwortPruefen(const QString& gespeichert);
+// checked is reported as an invalid setting; each gives false. With `merken`
+// (the program's start) a value the right password was typed for is not
+// asked again by the net-pay window's load.
+bool StartkennwortPruefen(const QString& gespeichert, bool merken = false);
 
 // Right-aligned in five characters; a longer text comes back whole.
 QString Rechtsbuendig5(const QString& wert);

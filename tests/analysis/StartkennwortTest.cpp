@@ -48,6 +48,8 @@ protected:
     }
     // The question itself looks at what the program has done so far.
     void abfrageAnbinden() {
+        // The hidden net-pay window goes without the settings window.
+        netpay_window::lohnanbindung().OpVerstecktLaden = [] {};
         netpay_window::lohnanbindung().Passwortabfrage = [this] {
             ++gefragt;
             fensterVorDerFrage = platform::windows().isLoaded<Verdienst>() || fensterSichtbar();

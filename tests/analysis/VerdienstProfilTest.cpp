@@ -281,7 +281,7 @@ TEST_F(VerdienstProfil, ValueOutsideItsControlRefusesTheFile) {
 // Whatever the program writes it reads back: a case saved right after "Neu"
 // (no tax class chosen) and a case with a single input changed each load
 // through "Berechnungs&fall laden" into a fresh program without a word, and
-// saved again they give the same file byte for byte.
+// saved again they give the same values.
 TEST_F(VerdienstProfil, EveryCaseTheWindowSavesLoadsAgain) {
     const struct {
         const char* was;
@@ -338,9 +338,68 @@ TEST_F(VerdienstProfil, EveryCaseTheWindowSavesLoadsAgain) {
 
         dialoge->answerText(akten() + QStringLiteral("wieder.xvk"));
         v->mnuSpeichern.trigger();
-        EXPECT_EQ(platform::readFileBytes(akten() + QStringLiteral("wieder.xvk")).value(), *erste);
+        // Fields 24 to 27 are loaded only with "individuell"; otherwise the
+        // window computes them afresh and they may differ.
+        const auto vergleichbar = [](const QByteArray& bytes) {
+            auto p = storage::analyseprofilAusBytes(bytes, QStringLiteral("x.xvk")).profil.value();
+            if (p.Individuell != 1) p.FreiBeitrag = p.Erstatt = p.FreiPflege = p.ErstPflege = QString();
+            return p;
+        };
+        const auto zweite = platform::readFileBytes(akten() + QStringLiteral("wieder.xvk"));
+        ASSERT_TRUE(zweite);
+        EXPECT_EQ(vergleichbar(*zweite), vergleichbar(*erste)) << erste->toStdString() << "\n"
+                                                               << zweite->toStdString();
         neuStarten();
     }
+}
+
+// Characters the file cannot hold as typed are named before the save; only
+// "OK" saves (as the format can), "Abbrechen" saves nothing and names no file.
+TEST_F(VerdienstProfil, CharactersTheFileCannotHoldAreNamedBeforeSaving) {
+    fallEingeben();
+    v->KundenName.setText(QStringLiteral("Łukasz Wójcik 日本"));
+    v->GKVName.setText(QStringLiteral("Max \"Maxi\""));
+    const QString caption = v->caption();
+    programmwerte().Dateipfad = QStringLiteral("vorher.xvk");
+    const QString datei = akten() + QStringLiteral("zeichen.xvk");
+
+    dialoge->answerText(datei).answer(platform::vbCancel);
+    v->mnuSpeichern.trigger();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const auto frage = dialoge->messages().front();
+    EXPECT_EQ(frage.buttonSet, platform::vbOKCancel);
+    for (const char* z : {"„Ł“ wird zu „?“", "„日“ wird zu „?“", "„本“ wird zu „?“", "„\"“ wird zu „'“"})
+        EXPECT_TRUE(frage.text.contains(QString::fromUtf8(z))) << z << "\n" << frage.text.toStdString();
+    EXPECT_FALSE(frage.text.contains(QStringLiteral("„ó“")));
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+
+    // The other windows' save: the same question, the same refusal.
+    platform::Form anderes;
+    anderes.setCaption(QStringLiteral("TQ BAV Korvalis - Ergebnis"));
+    dialoge->answerText(datei).answer(platform::vbCancel);
+    analysis::BerechnungsfallSpeichernDialog(anderes);
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+
+    dialoge->answerText(datei).answer(platform::vbOK);
+    v->mnuSpeichern.trigger();
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[zeichen.xvk]")));
+    neuStarten();
+    dialoge->answerText(datei);
+    v->mnuLaden.trigger();
+    EXPECT_EQ(v->KundenName.text(), QStringLiteral("?ukasz Wójcik ??"));
+    EXPECT_EQ(v->GKVName.text(), QStringLiteral("Max 'Maxi'"));
+
+    // Texts the file holds ask nothing.
+    v->KundenName.setText(QStringLiteral("Jürgen Groß, 5 € – „gut“"));
+    const auto vorher = dialoge->requests().size();
+    dialoge->answerText(datei);
+    v->mnuSpeichern.trigger();
+    EXPECT_EQ(dialoge->requests().size(), vorher + 1); // the file dialog only
 }
 
 TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {

@@ -455,6 +455,7 @@ TEST_F(LohnLeiste, DropKeepsTheUnsavedCaseWhenTheSaveIsCancelledOrFails) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
+        engine::lohneingaben().ProfilGeaendert = 0;
         lohn->mnuDat_Click(0);
         lohn->GeldEingabe.setValue(1500);
         engine::lohneingaben().ProfilGeaendert = 1;

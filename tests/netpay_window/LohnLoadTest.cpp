@@ -198,6 +198,7 @@ TEST_F(LohnLaden, LongSaltVerifiesAndHugeCountIsAnInvalidSetting) {
     riesig.replace(QStringLiteral("$1000$"), QStringLiteral("$10000000$"));
     einstellungen(QStringLiteral("[Passwort]\nPass=") + riesig + QStringLiteral("\n"));
     dialoge->answer(platform::vbOK);
+    const auto vorher = dialoge->requests().size();
     QElapsedTimer uhr;
     uhr.start();
     laden();
@@ -210,8 +211,8 @@ TEST_F(LohnLaden, LongSaltVerifiesAndHugeCountIsAnInvalidSetting) {
     EXPECT_EQ(m[0].title, QStringLiteral("Ungültige Einstellung"));
     EXPECT_TRUE(m[0].text.contains(QStringLiteral("10000000 Iterationen"))) << m[0].text.toStdString();
     // No question was asked.
-    for (const auto& r : dialoge->requests())
-        EXPECT_NE(r.title, QStringLiteral("Paßwort erforderlich"));
+    for (std::size_t i = vorher; i < dialoge->requests().size(); ++i)
+        EXPECT_NE(dialoge->requests()[i].title, QStringLiteral("Paßwort erforderlich"));
 }
 
 TEST_F(LohnLaden, NoStoredPasswordAsksNothing) {
