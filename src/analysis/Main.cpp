@@ -2,9 +2,12 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Verdienst.h"
+#include "netpay_window/Lohnstart.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
+#include "platform/Folders.h"
 #include "platform/Windows.h"
+#include "storage/Einstellungsdatei.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,6 +37,17 @@ QIcon programmsymbol() {
     return QIcon(bild);
 }
 
+// The stored start password: from the user's settings file, or at the first
+// start from the program's own, which the input window's load then copies.
+QString startkennwortWert() {
+    const QString eigene = storage::iniPfadIn(storage::benutzerEinstellungsordner());
+    const QString datei =
+        platform::fileExists(eigene) ? eigene : storage::iniPfadIn(platform::programFolder());
+    QString wert;
+    platform::skipOnError([&] { wert = storage::Einstellungsdatei(datei).text(storage::ini::PassGanz); });
+    return wert;
+}
+
 } // namespace
 
 QString programmtitelDerAusgabe(int xvkAusgabe) {
@@ -55,6 +69,9 @@ bool Main(const QStringList& argumente) {
     // that begin with the program's name already.
     QCoreApplication::setApplicationName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
+
+    // The password before any window, and before the hand-over file is read.
+    if (!netpay_window::StartkennwortPruefen(startkennwortWert(), true)) return false;
 
     // A run-time error of the input window's load step is reported, and the
     // window comes up with what its load did before it.

@@ -14,8 +14,9 @@ QString uebergabedateiAus(const QStringList& argumente);
 
 // Sets the title, takes the hand-over file from `argumente` (the program's
 // command line, its own name first) and shows the input window, whose load
-// step prepares the program. False when the load step ended the program
-// (unusable number separators): nothing is shown then.
+// step prepares the program. The start password, when the settings hold one,
+// is asked first. False when the program ends at start (password refused or
+// cancelled, unusable number separators): nothing is shown then.
 bool Main(const QStringList& argumente);
 
 } // namespace analysis

@@ -6,10 +6,10 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "rules/Jahrescodes.h"
 #include "storage/Wertebereiche.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -114,17 +114,18 @@ int uebergabeWertAusserhalb() {
 }
 
 std::optional<QString> uebergabedateiLesen(const QString& pfad) {
-    QFile datei(platform::fileSystemPath(pfad));
-    if (!datei.open(QIODevice::ReadOnly))
-        return QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") + datei.errorString() +
-               QStringLiteral(" aufgetreten!\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
+    QString grund;
+    const auto inhalt = platform::readFileBytes(pfad, platform::CaseFileLimit, &grund);
+    if (!inhalt)
+        return QStringLiteral("Beim Einlesen der XML Datei ist Fehler „") + grund +
+               QStringLiteral("“ aufgetreten!\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
 
     std::array<QString, XMLWerteAnzahl> werte{};
     std::array<bool, XMLWerteAnzahl> gefunden{};
     QStringList weg;             // the open elements, outermost first
     std::vector<bool> hatKinder; // per open element: holds further elements
     QString text;
-    QXmlStreamReader xml(&datei);
+    QXmlStreamReader xml(*inhalt);
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:

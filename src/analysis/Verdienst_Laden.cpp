@@ -56,6 +56,7 @@ const Einstellungsbereich Einstellungsbereiche[] = {
     {&ini::Klein, 1, INT16_MAX, 6}, // a point size; 0 too gives 6
     {&ini::VorgabeMin, 0, 12, 4},   // 0 % to -3 % in steps of 0.25
     {&ini::UniSexMann, 0, 100, 50}, // per cent of men in the unisex model
+    {&ini::UniSexModell, 0, 1, 0},  // a switch; the case file carries it
     {&ini::Mass, 0, 2, 0},          // an unknown enlargement step takes the smallest
 };
 

@@ -19,6 +19,7 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
+#include "storage/Satzformat.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -113,8 +114,17 @@ storage::Analyseprofil profilSammeln(Verdienst& v, bool vonEingabe) {
     return p;
 }
 
+// Characters the file cannot hold as typed are named first; "Abbrechen"
+// saves nothing.
+bool zeichenverlustBestaetigt(const storage::Analyseprofil& p) {
+    const QString frage = storage::zeichenverlustFrage(storage::analyseprofilTexte(p));
+    return frage.isEmpty() || MsgBox(frage, vbOKCancel + vbExclamation, Titel) == vbOK;
+}
+
 bool schreiben(Verdienst& v, const QString& pfad, const QString& ordner, bool vonEingabe) {
-    const QString fehler = storage::analyseprofilSchreiben(pfad, profilSammeln(v, vonEingabe));
+    const storage::Analyseprofil p = profilSammeln(v, vonEingabe);
+    if (!zeichenverlustBestaetigt(p)) return false;
+    const QString fehler = storage::analyseprofilSchreiben(pfad, p);
     if (!fehler.isEmpty()) {
         MsgBox(fehler, vbOKOnly);
         return false;

@@ -6,6 +6,7 @@
 #include "platform/Dialoge.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "platform/Zoom.h"
 #include "rules/Dialoghilfen.h"
 #include "rules/Grundwerte.h"
@@ -384,9 +385,11 @@ void XVKEinst::ladenGroesseUndOrt() {
 // The picture fills the frame in one direction and keeps its proportions.
 bool XVKEinst::logoEinpassen() {
     Image1.setVisible(false);
-    QImageReader leser(Label10.caption());
+    // Only a regular file goes to the image reader: a FIFO would block it.
+    const bool lesbar = fileUnreadableReason(Label10.caption(), PictureFileLimit).isEmpty();
+    QImageReader leser(lesbar ? Label10.caption() : QString());
     const QSize groesse = leser.size();
-    if (!leser.canRead() || groesse.isEmpty() || !Image1.loadPicture(Label10.caption())) {
+    if (!lesbar || !leser.canRead() || groesse.isEmpty() || !Image1.loadPicture(Label10.caption())) {
         MsgBox(QStringLiteral("Das Format der Logodatei ist ungeeignet, bitte wählen Sie eine Datei in einem "
                               "geeigneten Format aus!"),
                vbOKOnly);

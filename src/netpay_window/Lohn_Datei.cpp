@@ -23,6 +23,7 @@
 #include "rules/Rechenjahr.h"
 #include "storage/Einkommensdatei.h"
 #include "storage/Einstellungsdatei.h"
+#include "storage/Satzformat.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -228,6 +229,14 @@ const QString& speichernFrage() {
     return t;
 }
 
+// Characters the file cannot hold as typed are named before a save; false
+// on "Abbrechen", and then nothing is saved.
+bool zeichenverlustBestaetigt() {
+    const QString frage = storage::zeichenverlustFrage(storage::einkommensprofilTexte(profilAusWerten()));
+    return frage.isEmpty() || platform::MsgBox(frage, platform::vbOKCancel + platform::vbExclamation,
+                                               QStringLiteral("Datei speichern")) == platform::vbOK;
+}
+
 void opVerstecktLaden() {
     platform::aufrufen(lohnanbindung().OpVerstecktLaden, "Lohnanbindung.OpVerstecktLaden");
 }
@@ -420,6 +429,7 @@ bool Lohn::aenderungenSichern(bool ordnerMerken) {
     const int antwort = platform::MsgBox(speichernFrage(), platform::vbYesNoCancel + platform::vbQuestion);
     if (antwort == platform::vbCancel) return false;
     if (antwort != platform::vbYes) return true;
+    if (!zeichenverlustBestaetigt()) return false;
     if (lohnstartwerte().Dateiname == QStringLiteral("Neue Datei")) return speichernUnter(ordnerMerken);
     // A file that could not be written must not be given up for the next one.
     return speichernMelden(EinkommensprofilSpeichern());
@@ -488,10 +498,12 @@ void Lohn::mnuDat_Click(int index) {
         return;
     }
     case 2:
+        if (!zeichenverlustBestaetigt()) return;
         Massstabsteuerhinweis();
         speichernMelden(EinkommensprofilSpeichern());
         return;
     case 3:
+        if (!zeichenverlustBestaetigt()) return;
         Massstabsteuerhinweis();
         if (speichernUnter(true)) mnuDat[2].setEnabled(true);
         return;

@@ -21,9 +21,6 @@ namespace ini = storage::ini;
 using storage::Schluessel;
 using storage::Umwandlung;
 
-// The stored password is a salted hash, far longer than the old 24
-// characters: the buffer holds it whole.
-constexpr Schluessel PassGanz{"Passwort", "Pass", "", 160, Umwandlung::Text};
 constexpr Schluessel Feldtrenner{"Feldtrenner", "Zeichen", "0", 2, Umwandlung::Ganzzahl};
 
 std::int16_t hoechstens100(std::int16_t wert) {
@@ -133,7 +130,7 @@ bool Lohn::Voreinstellungenladen() {
         e.BGGrenze = s.BGGrenzeEinstellung;
 
         s.Fortschrittstext = QStringLiteral(" Lesen der Fixwerte 13 ");
-        s.Passwortwert = datei.text(PassGanz);
+        s.Passwortwert = datei.text(ini::PassGanz);
         g.Eurokurs = 195583.0f / 100000.0f;
         s.Fortschrittstext = QStringLiteral(" Lesen der Fixwerte 14 ");
         (void)datei.ganzzahl(Feldtrenner);

@@ -62,6 +62,33 @@ QString passwortErfragen() {
     return ok ? text : QString();
 }
 
+} // namespace
+
+bool StartkennwortPruefen(const QString& gespeichert, bool merken) {
+    auto& s = lohnstartwerte();
+    const QString titel = QStringLiteral("Paßwort erforderlich");
+    if (gespeichert.isEmpty() || s.Passwortgeprueft == gespeichert) return true;
+    if (const QString fehler = rules::KennwortwertFehler(gespeichert); !fehler.isEmpty()) {
+        platform::MsgBox(fehler, platform::vbCritical + platform::vbOKOnly,
+                         QStringLiteral("Ungültige Einstellung"));
+        return false;
+    }
+    s.Passworteingabe = passwortErfragen();
+    if (s.Passworteingabe.isEmpty()) return false;
+    const bool richtig = rules::KennwortPruefen(s.Passworteingabe, gespeichert);
+    s.Passworteingabe.clear(); // the typed text is kept nowhere
+    if (!richtig) {
+        platform::MsgBox(QStringLiteral("Das Paßwort ist falsch.\nSie sind nicht berechtigt, das Programm zu "
+                                        "nutzen!"),
+                         platform::vbExclamation + platform::vbOKOnly, titel);
+        return false;
+    }
+    if (merken) s.Passwortgeprueft = gespeichert;
+    return true;
+}
+
+namespace {
+
 void programmBeenden() {
     platform::aufrufen(lohnanbindung().ProgrammBeenden, "Lohnanbindung.ProgrammBeenden");
 }
@@ -417,24 +444,10 @@ void Lohn::formLoad() {
     webEintraegeZeigen();
 
     // 33: the start password.
-    if (!s.Passwortwert.isEmpty()) {
-        s.Passworteingabe = passwortErfragen();
-        if (s.Passworteingabe.isEmpty()) {
-            unload();
-            programmBeenden();
-            return;
-        }
-        const bool richtig = rules::KennwortPruefen(s.Passworteingabe, s.Passwortwert);
-        s.Passworteingabe.clear(); // the typed text is kept nowhere
-        if (!richtig) {
-            platform::MsgBox(
-                QStringLiteral("Das Paßwort ist falsch.\nSie sind nicht berechtigt, das Programm zu "
-                               "nutzen!"),
-                platform::vbExclamation + platform::vbOKOnly, QStringLiteral("Paßwort erforderlich"));
-            unload();
-            programmBeenden();
-            return;
-        }
+    if (!s.Passwortwert.isEmpty() && !StartkennwortPruefen(s.Passwortwert)) {
+        unload();
+        programmBeenden();
+        return;
     }
 
     // 34 - 38

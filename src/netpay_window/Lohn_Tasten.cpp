@@ -1,6 +1,7 @@
 // The keys the net-pay window catches before the focused control sees them,
 // and the files dropped onto its main picture area.
 #include "netpay_window/Lohn.h"
+#include "netpay_window/Lohndatei.h"
 #include "netpay_window/Lohnstart.h"
 
 #include <QDragEnterEvent>
@@ -89,7 +90,9 @@ void Lohn::DateiablageSchalten(std::int16_t& an) {
 // Unsaved changes are asked about first; then each file loads in turn, the
 // last one stays.
 void Lohn::DateienAblegen(const QStringList& dateien) {
+    // "Abbrechen" or a save that failed keeps the unsaved case, as "Öffnen" does.
     ProfilSpeichernFragen();
+    if (lohndateiwerte().SpeichernAbgebrochen == 1) return;
     for (const QString& datei : dateien) {
         // The whole path: a shortened one would name another file.
         lohnstartwerte().Startdatei = datei;

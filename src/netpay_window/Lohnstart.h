@@ -35,9 +35,10 @@ struct Lohnstartwerte {
     QString Tabzeichen = QStringLiteral("\t");
     QString Einfilter;
     QString Startdatei;
-    QString Passwortwert;    // the stored start password as its salted hash
-    QString Passworteingabe; // what the prompt returned
-    QString Dateiname;       // the income profile in the window's title
+    QString Passwortwert;     // the stored start password as its salted hash
+    QString Passworteingabe;  // what the prompt returned
+    QString Passwortgeprueft; // the stored value the right password was typed for
+    QString Dateiname;        // the income profile in the window's title
 
     // --- the settings loader -----------------------------------------------------
     QString Fremdtrenner = QStringLiteral(".");
@@ -100,6 +101,14 @@ struct Lohnanbindung {
 };
 
 Lohnanbindung& lohnanbindung();
+
+// The start password, when the settings hold one (`gespeichert`, its stored
+// hash): asks for it and checks it. True when the program may go on. A wrong
+// entry is said, "Abbrechen" says nothing, and a stored value that cannot be
+// checked is reported as an invalid setting; each gives false. With `merken`
+// (the program's start) a value the right password was typed for is not
+// asked again by the net-pay window's load.
+bool StartkennwortPruefen(const QString& gespeichert, bool merken = false);
 
 // Right-aligned in five characters; a longer text comes back whole.
 QString Rechtsbuendig5(const QString& wert);

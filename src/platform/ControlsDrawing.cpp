@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Geometry.h"
+#include "platform/TextCodec.h"
 #include "platform/Windows.h"
 
 #include <QImage>
@@ -52,6 +53,8 @@ bool PictureBox::loadPicture(const QString& path) {
         setPicture(QPixmap());
         return true;
     }
+    // A FIFO would block the image reader for good.
+    if (!fileUnreadableReason(path, PictureFileLimit).isEmpty()) return false;
     QPixmap p;
     if (!p.load(path)) return false;
     setPicture(p);

@@ -7,6 +7,12 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 QString decodeWindows1252(const QByteArray& bytes) {
@@ -76,10 +82,113 @@ QByteArray encodeWindows1252OrUtf8(const QString& text) {
     return QByteArray(Utf8Bom) + text.toUtf8();
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path) {
-    QFile f(fileSystemPath(path));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
+namespace {
+
+QString errnoReason(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Datei nicht gefunden");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Leseberechtigung");
+    case EISDIR:
+        return QStringLiteral("ist ein Ordner");
+    case ELOOP:
+        return QStringLiteral("zu viele verschachtelte Verknüpfungen");
+    case ENAMETOOLONG:
+        return QStringLiteral("Dateiname zu lang");
+    case EIO:
+        return QStringLiteral("Lesefehler des Datenträgers");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("zu viele offene Dateien");
+    case ENOMEM:
+        return QStringLiteral("zu wenig Arbeitsspeicher");
+    default:
+        return QStringLiteral("Systemfehler %1").arg(error);
+    }
+}
+
+QString sizeLimitText(qint64 maxBytes) {
+    if (maxBytes >= (qint64(1) << 20) && maxBytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("zu groß (mehr als %1 MB)").arg(maxBytes >> 20);
+    return QStringLiteral("zu groß (mehr als %1 Bytes)").arg(maxBytes);
+}
+
+// Empty when the status describes a regular file within the limit.
+QString statusReason(const struct stat& st, qint64 maxBytes) {
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("ist ein Ordner");
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("keine gewöhnliche Datei");
+    if (st.st_size > maxBytes) return sizeLimitText(maxBytes);
+    return {};
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The file's name for the system calls, and why it may not be read as far as
+// its status tells (empty when it may).
+QString namedStatusReason(const QString& path, qint64 maxBytes, QByteArray& name) {
+    name = QFile::encodeName(fileSystemPath(path));
+    if (name.isEmpty()) return QStringLiteral("Datei nicht gefunden");
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return errnoReason(errno);
+    return statusReason(st, maxBytes);
+}
+
+} // namespace
+
+QString fileUnreadableReason(const QString& path, qint64 maxBytes) {
+    QByteArray name;
+    if (QString r = namedStatusReason(path, maxBytes, name); !r.isEmpty()) return r;
+    if (::access(name.constData(), R_OK) != 0) return errnoReason(errno);
+    return {};
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes, QString* why) {
+    const auto fail = [why](const QString& reason) -> std::optional<QByteArray> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // Looked at before opening, so that opening a device has no effect; and
+    // opened without blocking, so that a FIFO put there meanwhile does not
+    // wait for a writer.
+    QByteArray name;
+    if (QString r = namedStatusReason(path, maxBytes, name); !r.isEmpty()) return fail(r);
+    struct stat st {};
+    Descriptor d;
+    do {
+        d.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (d.fd < 0 && errno == EINTR);
+    if (d.fd < 0) return fail(errnoReason(errno));
+    if (::fstat(d.fd, &st) != 0) return fail(errnoReason(errno));
+    if (QString r = statusReason(st, maxBytes); !r.isEmpty()) return fail(r);
+
+    // The file may grow while it is read: one byte beyond the limit tells.
+    QByteArray bytes;
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > maxBytes) return fail(sizeLimitText(maxBytes));
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2 + 4096, qsizetype(maxBytes) + 1));
+        }
+        const ssize_t n = ::read(d.fd, bytes.data() + have, std::size_t(bytes.size() - have));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errnoReason(errno));
+        }
+        if (n == 0) break;
+        have += n;
+    }
+    if (have > maxBytes) return fail(sizeLimitText(maxBytes));
+    bytes.truncate(have);
+    return bytes;
 }
 
 std::optional<QString> readTextFile(const QString& path) {

@@ -24,8 +24,24 @@ QString decodeWindows1252OrUtf8(const QByteArray& bytes);
 // reads back through decodeWindows1252OrUtf8.
 QByteArray encodeWindows1252OrUtf8(const QString& text);
 
-// The whole file's bytes; empty optional when it cannot be opened.
-std::optional<QByteArray> readFileBytes(const QString& path);
+// What a reader takes in whole at most. Case, income-data and hand-over files
+// are a few KB; the settings file grows with the user's entries.
+inline constexpr qint64 CaseFileLimit = qint64(1) << 20;
+inline constexpr qint64 SettingsFileLimit = qint64(4) << 20;
+// Logo pictures, read by the image readers after this check.
+inline constexpr qint64 PictureFileLimit = qint64(64) << 20;
+
+// The whole file's bytes; empty optional when it cannot be read. Only a
+// regular file no larger than `maxBytes` is read: a FIFO, a device (also
+// behind a link) or a folder is refused without waiting on it, and so is a
+// larger file before any of it is read. `why` receives the reason in German
+// ("Datei nicht gefunden", "keine Leseberechtigung", "ist ein Ordner",
+// "keine gewöhnliche Datei", "zu groß …").
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxBytes = SettingsFileLimit,
+                                        QString* why = nullptr);
+// The same checks without reading: empty when the file may be read, else the
+// reason as above.
+QString fileUnreadableReason(const QString& path, qint64 maxBytes);
 // The whole file decoded; line ends are kept as they are in the file. A file
 // that a modern editor saved as UTF-8 with its byte-order mark is read as
 // UTF-8, so its first line is not spoilt.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QLocale>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -16,7 +17,7 @@ const QString Verfahren = QStringLiteral("pbkdf2-sha256");
 constexpr int SaltLaenge = 16;
 constexpr int HashLaenge = 32;
 // A stored value may name its own count; a huge one must not hang the start.
-constexpr int HoechsteIterationen = 10000000;
+constexpr int HoechsteIterationen = KennwortHoechstIterationen;
 
 QByteArray ableiten(const QString& kennwort, const QByteArray& salt, int iterationen) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, kennwort.toUtf8(), salt,
@@ -48,6 +49,21 @@ QString KennwortCodieren(const QString& kennwort, int iterationen) {
     const QByteArray hash = ableiten(kennwort, salt, iterationen);
     return Verfahren + u'$' + QString::number(iterationen) + u'$' + QString::fromLatin1(salt.toHex()) + u'$' +
            QString::fromLatin1(hash.toHex());
+}
+
+QString KennwortwertFehler(const QString& gespeichert) {
+    const QStringList teile = gespeichert.trimmed().split(u'$');
+    if (teile.size() != 4 || teile[0] != Verfahren) return {};
+    bool ok = false;
+    const qlonglong iterationen = teile[1].toLongLong(&ok);
+    const bool zuViele = ok ? iterationen > HoechsteIterationen
+                            : !teile[1].isEmpty() && std::all_of(teile[1].begin(), teile[1].end(),
+                                                                 [](QChar c) { return c.isDigit(); });
+    if (!zuViele) return {};
+    return QStringLiteral("Der gespeicherte Wert des Startpassworts (Abschnitt [Passwort], Schlüssel "
+                          "„Pass“ der Einstellungsdatei) ist ungültig: Er verlangt %1 Iterationen, "
+                          "erlaubt sind höchstens %2.\nBitte erzeugen Sie den Wert neu.")
+        .arg(teile[1], QLocale(QLocale::German).toString(HoechsteIterationen));
 }
 
 bool KennwortPruefen(const QString& eingabe, const QString& gespeichert) {

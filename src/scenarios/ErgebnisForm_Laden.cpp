@@ -10,6 +10,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "platform/Zoom.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
@@ -115,6 +116,8 @@ void ErgebnisForm::ladenLogo() {
     auto& w = ergebniswerte();
     const QString datei = analysis::xvkEinstellungen().Logodatei;
     if (datei.isEmpty() || !rules::DateiVorhanden(datei)) return;
+    // Only a regular file goes to the image reader: a FIFO would block it.
+    if (!platform::fileUnreadableReason(datei, platform::PictureFileLimit).isEmpty()) return;
     QImageReader leser(datei);
     QImage bild = leser.read();
     if (bild.isNull() || bild.width() <= 0) return;

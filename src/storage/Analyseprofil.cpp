@@ -8,7 +8,6 @@
 #include "storage/Wertebereiche.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace storage {
 
@@ -174,10 +173,9 @@ Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfa
 }
 
 Profilergebnis analyseprofilLesen(const QString& pfad) {
-    const auto bytes = platform::readFileBytes(pfad);
-    if (!bytes || QFileInfo(pfad).isDir())
-        return {std::nullopt, QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden!")
-                                  .arg(QDir::toNativeSeparators(pfad))};
+    QString grund;
+    const auto bytes = platform::readFileBytes(pfad, platform::CaseFileLimit, &grund);
+    if (!bytes) return {std::nullopt, dateiNichtLesbar(QDir::toNativeSeparators(pfad), grund)};
     return analyseprofilAusBytes(*bytes, pfad);
 }
 
@@ -193,6 +191,18 @@ platform::RecordWriter saetze(const Analyseprofil& p) {
 
 QByteArray analyseprofilBytes(const Analyseprofil& p) {
     return saetze(p).bytes();
+}
+
+QStringList analyseprofilTexte(const Analyseprofil& p) {
+    QStringList texte;
+    felder(p, [&](const auto& f) {
+        using T = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<T, QString>)
+            texte << f;
+        else if constexpr (std::is_same_v<T, MitVorgabe<const QString>>)
+            texte << f.ziel;
+    });
+    return texte;
 }
 
 QString analyseprofilSchreiben(const QString& pfad, const Analyseprofil& p) {

@@ -10,6 +10,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -114,6 +115,8 @@ Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfa
 // Both records as the file holds them (a double quote in a text becomes an
 // apostrophe).
 QByteArray analyseprofilBytes(const Analyseprofil& p);
+// Every text of the profile, for the check of what the file cannot hold.
+QStringList analyseprofilTexte(const Analyseprofil& p);
 // Creates or replaces the file; the old file stays when writing fails.
 // Returns an empty text on success, else a German message naming the file.
 QString analyseprofilSchreiben(const QString& pfad, const Analyseprofil& p);

@@ -206,10 +206,11 @@ QString fehlerGrund(const Versuch& v, int benoetigt) {
 Einleseergebnis lesen(const QString& pfad, const Einkommensprofil& grundlage, bool nurAktuell) {
     Einleseergebnis e;
     const QString name = dateiname(pfad);
-    const auto bytes = platform::readFileBytes(pfad);
-    if (!bytes || QFileInfo(pfad).isDir())
+    QString grund;
+    const auto bytes = platform::readFileBytes(pfad, platform::CaseFileLimit, &grund);
+    if (!bytes)
         return fehlschlag(e, Einlesefehler::NichtLesbar, platform::ErrFileNotFound,
-                          QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden!").arg(name));
+                          dateiNichtLesbar(name, grund));
 
     if (binaereDaten(*bytes))
         return fehlschlag(e, Einlesefehler::KeineDatendatei, 0,
@@ -323,6 +324,19 @@ platform::RecordWriter saetze(const Einkommensprofil& p) {
 
 QByteArray einkommensdateiBytes(const Einkommensprofil& p) {
     return saetze(p).bytes();
+}
+
+QStringList einkommensprofilTexte(const Einkommensprofil& p) {
+    QStringList texte;
+    felder(p, [&](const auto& f) {
+        using T = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<T, QString>)
+            texte << f;
+        else if constexpr (std::is_same_v<T, RecordField>) {
+            if (f.kind == RecordField::Kind::Text) texte << f.text;
+        }
+    });
+    return texte;
 }
 
 QString einkommensdateiSchreiben(const QString& pfad, const Einkommensprofil& p) {

@@ -11,6 +11,7 @@
 #include "platform/RecordFile.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -196,6 +197,8 @@ QByteArray einkommensdateiBytes(const Einkommensprofil& p);
 // Creates or replaces the file; the old file stays when writing fails.
 // Returns an empty text on success, else a German message naming the file.
 QString einkommensdateiSchreiben(const QString& pfad, const Einkommensprofil& p);
+// Every text of the profile, for the check of what the file cannot hold.
+QStringList einkommensprofilTexte(const Einkommensprofil& p);
 
 // Field 90 of record 1, the care-insurance children code as the writer keeps
 // it: 0 = childless surcharge, 1 = parent without children under 25,

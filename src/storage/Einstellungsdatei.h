@@ -288,6 +288,9 @@ inline constexpr Schluessel BGGrenze{"Arbeitgeber", "BG-Grenze", "144000", 10, U
 
 // "Passwort"
 inline constexpr Schluessel Pass{"Passwort", "Pass", "", 25, U::Text};
+// The same key read whole: the stored value is a salted hash whose salt may be
+// of any length (the settings file itself is limited in size).
+inline constexpr Schluessel PassGanz{"Passwort", "Pass", "", 1 << 22, U::Text};
 
 // "Dateien": recent files 1..5 at index 0..4. Read with room for a whole
 // path, so a long path is never cut and still reopens.

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/RecordFile.h"
+#include "platform/TextCodec.h"
 
 #include <QDir>
 
@@ -48,6 +49,34 @@ QString satzdateiSpeichern(const platform::RecordWriter& w, const QString& pfad)
                         f.description());
     }
     return {};
+}
+
+QString zeichenverlustFrage(const QStringList& texte) {
+    QStringList gesehen, zeilen;
+    for (const QString& text : texte)
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            qsizetype laenge = 1;
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) laenge = 2;
+            const QString zeichen = text.mid(i, laenge);
+            i += laenge - 1;
+            QString wird;
+            if (zeichen == QStringLiteral("\""))
+                wird = QStringLiteral("'");
+            else if (laenge == 1 && satzfremdesZeichen(zeichen[0].unicode()))
+                wird = QStringLiteral(" ");
+            else if (!platform::fitsWindows1252(zeichen))
+                wird = QStringLiteral("?");
+            if (wird.isEmpty() || gesehen.contains(zeichen)) continue;
+            gesehen << zeichen;
+            const QString gezeigt = laenge == 1 && zeichen[0].unicode() < 0x20
+                                        ? QStringLiteral("Steuerzeichen %1").arg(int(zeichen[0].unicode()))
+                                        : QStringLiteral("„%1“").arg(zeichen);
+            zeilen << QStringLiteral("%1 wird zu „%2“").arg(gezeigt, wird);
+        }
+    if (zeilen.isEmpty()) return {};
+    return QStringLiteral("Diese Zeichen kann die Datei nicht so speichern, wie sie eingegeben sind:\n") +
+           zeilen.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nMit „OK“ wird die Datei so gespeichert, mit „Abbrechen“ nicht.");
 }
 
 } // namespace storage

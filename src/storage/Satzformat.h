@@ -3,6 +3,7 @@
 // profiles, fine-print files).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class RecordWriter;
@@ -32,6 +33,18 @@ inline QString satzfeldText(QString text) {
     }
     return text;
 }
+
+// The message for a file that could not be read at all: its name and the
+// reason the reader gave ("Datei nicht gefunden", "zu groß …").
+inline QString dateiNichtLesbar(const QString& name, const QString& grund) {
+    return QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden (%2)!").arg(name, grund);
+}
+
+// The question before saving texts a record file cannot hold as typed:
+// characters outside Windows-1252 (stored as "?"), the double quote (stored
+// as an apostrophe) and control characters (stored as blanks), each named
+// once with what it becomes. Empty when every text is stored as it is.
+QString zeichenverlustFrage(const QStringList& texte);
 
 // True when the bytes hold such a character.
 bool binaereDaten(const QByteArray& bytes);

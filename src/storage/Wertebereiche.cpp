@@ -15,8 +15,9 @@ int analyseprofilFeldAusserhalb(const Analyseprofil& p) {
     const Bereichswert werte[] = {
         {{2, 0, 11}, double(p.MonatIndex)},
         {{3, 0, 20}, double(p.JahrIndex)}, // 2006 to 2026; the year box refuses those before 2009 itself
-        {{7, 0, 5}, double(p.Steuerklasse)},
-        {{8, 0, 14}, double(p.Kinderfreibetraege)},
+        // -1: no entry chosen, as after "Neu" or with a typed text; the box shows it so again.
+        {{7, -1, 5}, double(p.Steuerklasse)},
+        {{8, -1, 14}, double(p.Kinderfreibetraege)},
         {{9, 0, 1}, double(p.Kirchensteuer)},
         {{10, 0, 2}, double(p.Berufsstatus)},
         {{11, 0, 1}, double(p.PVZuschlag)},

@@ -32,13 +32,17 @@ void VerdienstFall::startumgebungSetzen() {
     analysis::programmwerte().Programmtitel = analysis::programmtitelDerAusgabe(0);
 }
 
-void VerdienstFall::neuStarten() {
+void VerdienstFall::beenden() {
     platform::windows().unloadAll();
     platform::windows().flushUnloaded();
     dialoge.reset();
     platform::programmzustandZuruecksetzen();
     dialoge = std::make_unique<xvktest::ScriptedDialogs>();
     startumgebungSetzen();
+}
+
+void VerdienstFall::neuStarten() {
+    beenden();
     v = &laden();
 }
 

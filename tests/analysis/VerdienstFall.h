@@ -34,6 +34,8 @@ protected:
     // The program ends and starts again on the same settings folder: every
     // window and value fresh, the window loaded anew.
     void neuStarten();
+    // The program ends: every window gone, every value fresh, no window loaded.
+    void beenden();
 
     std::unique_ptr<xvktest::ScriptedDialogs> dialoge;
     QTemporaryDir ordner;

@@ -280,6 +280,130 @@ TEST_F(VerdienstProfil, ValueOutsideItsControlRefusesTheFile) {
     }
 }
 
+// Whatever the program writes it reads back: a case saved right after "Neu"
+// (no tax class chosen) and a case with a single input changed each load
+// through "Berechnungs&fall laden" into a fresh program without a word, and
+// saved again they give the same values.
+TEST_F(VerdienstProfil, EveryCaseTheWindowSavesLoadsAgain) {
+    const struct {
+        const char* was;
+        std::function<void(analysis::Verdienst&)> eingeben;
+    } faelle[] = {
+        {"right after Neu", [](auto&) {}},
+        {"tax class", [](auto& w) { w.Combo1.setListIndex(3); }},
+        {"tax class typed", [](auto& w) { w.Combo1.setText(QStringLiteral("4")); }},
+        {"child allowances", [](auto& w) { w.Combo2.setListIndex(5); }},
+        {"child allowances typed", [](auto& w) { w.Combo2.setText(QStringLiteral("9")); }},
+        {"month", [](auto& w) { w.MonatCombo.setListIndex(0); }},
+        {"year", [](auto& w) { w.JahrCombo.setListIndex(10); }},
+        {"church tax", [](auto& w) { w.Check1.setValue(1); }},
+        {"occupational group", [](auto& w) { w.StatusCash.setListIndex(1); }},
+        {"director", [](auto& w) { w.StatusCash.setListIndex(2); }},
+        {"childless", [](auto& w) { w.PVP.setValue(1); }},
+        {"existing BAV",
+         [](auto& w) {
+             w.BAValtges.setText(QStringLiteral("100"));
+             w.Combo3.setListIndex(0);
+             w.Check2.setValue(1);
+         }},
+        {"gross", [](auto& w) { w.BruVer.setText(QStringLiteral("3100,25")); }},
+        {"name", [](auto& w) { w.KundenName.setText(QStringLiteral("Müller, Hans")); }},
+        {"sex", [](auto& w) { w.Combo4.setListIndex(0); }},
+        {"birth date", [](auto& w) { w.Geburtsdatum.setText(QStringLiteral("03.04.1980")); }},
+        {"east", [](auto& w) { w.Landgruppe[1].setValue(true); }},
+        {"Land", [](auto& w) { w.Kombi1.setListIndex(7); }},
+        {"individual", [](auto& w) { w.Check4.setValue(1); }},
+        {"private", [](auto& w) { w.privatchk.setValue(1); }},
+        {"factor", [](auto& w) { w.FaktorTxt.setText(QStringLiteral("0,9")); }},
+        {"care children", [](auto& w) { w.PflegeKinderCmb.setText(QStringLiteral("2")); }},
+    };
+    int n = 0;
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.was);
+        dialoge->allowUnqueued(); // notices of the handlers on the way
+        dialoge->answer(platform::vbYes);
+        v->Command1_Click(2); // "Einträge &Löschen"
+        c.eingeben(*v);
+        const QString name = QStringLiteral("fall%1.xvk").arg(++n);
+        dialoge->answerText(akten() + name);
+        v->mnuSpeichern.trigger();
+        const auto erste = platform::readFileBytes(akten() + name);
+        ASSERT_TRUE(erste);
+
+        neuStarten();
+        dialoge->allowUnqueued();
+        const auto vorher = dialoge->messages().size();
+        dialoge->answerText(akten() + name);
+        v->mnuLaden.trigger();
+        ASSERT_EQ(dialoge->messages().size(), vorher) << dialoge->messages().back().text.toStdString();
+        EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[%1]").arg(name))) << v->caption().toStdString();
+
+        dialoge->answerText(akten() + QStringLiteral("wieder.xvk"));
+        v->mnuSpeichern.trigger();
+        // Fields 24 to 27 are loaded only with "individuell"; otherwise the
+        // window computes them afresh and they may differ.
+        const auto vergleichbar = [](const QByteArray& bytes) {
+            auto p = storage::analyseprofilAusBytes(bytes, QStringLiteral("x.xvk")).profil.value();
+            if (p.Individuell != 1) p.FreiBeitrag = p.Erstatt = p.FreiPflege = p.ErstPflege = QString();
+            return p;
+        };
+        const auto zweite = platform::readFileBytes(akten() + QStringLiteral("wieder.xvk"));
+        ASSERT_TRUE(zweite);
+        EXPECT_EQ(vergleichbar(*zweite), vergleichbar(*erste)) << erste->toStdString() << "\n"
+                                                               << zweite->toStdString();
+        neuStarten();
+    }
+}
+
+// Characters the file cannot hold as typed are named before the save; only
+// "OK" saves (as the format can), "Abbrechen" saves nothing and names no file.
+TEST_F(VerdienstProfil, CharactersTheFileCannotHoldAreNamedBeforeSaving) {
+    fallEingeben();
+    v->KundenName.setText(QStringLiteral("Łukasz Wójcik 日本"));
+    v->GKVName.setText(QStringLiteral("Max \"Maxi\""));
+    const QString caption = v->caption();
+    programmwerte().Dateipfad = QStringLiteral("vorher.xvk");
+    const QString datei = akten() + QStringLiteral("zeichen.xvk");
+
+    dialoge->answerText(datei).answer(platform::vbCancel);
+    v->mnuSpeichern.trigger();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const auto frage = dialoge->messages().front();
+    EXPECT_EQ(frage.buttonSet, platform::vbOKCancel);
+    for (const char* z : {"„Ł“ wird zu „?“", "„日“ wird zu „?“", "„本“ wird zu „?“", "„\"“ wird zu „'“"})
+        EXPECT_TRUE(frage.text.contains(QString::fromUtf8(z))) << z << "\n" << frage.text.toStdString();
+    EXPECT_FALSE(frage.text.contains(QStringLiteral("„ó“")));
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(v->caption(), caption);
+    EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+
+    // The other windows' save: the same question, the same refusal.
+    platform::Form anderes;
+    anderes.setCaption(QStringLiteral("TQ BAV Korvalis - Ergebnis"));
+    dialoge->answerText(datei).answer(platform::vbCancel);
+    analysis::BerechnungsfallSpeichernDialog(anderes);
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+
+    dialoge->answerText(datei).answer(platform::vbOK);
+    v->mnuSpeichern.trigger();
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_TRUE(v->caption().endsWith(QStringLiteral("[zeichen.xvk]")));
+    neuStarten();
+    dialoge->answerText(datei);
+    v->mnuLaden.trigger();
+    EXPECT_EQ(v->KundenName.text(), QStringLiteral("?ukasz Wójcik ??"));
+    EXPECT_EQ(v->GKVName.text(), QStringLiteral("Max 'Maxi'"));
+
+    // Texts the file holds ask nothing.
+    v->KundenName.setText(QStringLiteral("Jürgen Groß, 5 € – „gut“"));
+    const auto vorher = dialoge->requests().size();
+    dialoge->answerText(datei);
+    v->mnuSpeichern.trigger();
+    EXPECT_EQ(dialoge->requests().size(), vorher + 1); // the file dialog only
+}
+
 TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {
     fallEingeben();
     const QString caption = v->caption();

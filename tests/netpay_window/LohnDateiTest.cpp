@@ -16,7 +16,9 @@
 #include "rules/Rechenjahr.h"
 #include "storage/Einkommensdatei.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Sonderdateien.h"
 #include "support/TestEnvironment.h"
+#include "support/Zeitgrenze.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,6 +276,85 @@ TEST_F(LohnDatei, BadFilesAreRefusedAndTheCaseStays) {
         EXPECT_EQ(platform::readFileBytes(datei).value_or(QByteArray()), f.inhalt) << f.name;
     }
     EXPECT_TRUE(lohnstartwerte().Dateiliste[1].isEmpty());
+}
+
+// Files that are no data files are refused at once, named with the reason,
+// and the case stays; a reader that waited on a FIFO would fail by the time
+// limit instead of hanging the run.
+TEST_F(LohnDatei, OddFilesAreRefusedAtOnceAndTheCaseStays) {
+    lohn->GeldEingabe.setValue(2345);
+    engine::lohneingaben().ProfilGeaendert = 0;
+    const QString caption = lohn->caption();
+    int n = 0;
+    for (const auto& a : xvktest::sonderdateien()) {
+        SCOPED_TRACE(a.name);
+        const QString datei = pfad(QStringLiteral("odd%1.ein").arg(++n));
+        ASSERT_TRUE(a.anlegen(datei));
+        const QString grund = QString::fromUtf8(a.grund);
+        const int r = xvktest::imKindMitZeitgrenze(
+            [&] {
+                dialoge->answerText(datei).answer(platform::vbOK);
+                lohn->mnuDat_Click(Oeffnen);
+                const auto m = dialoge->messages();
+                if (m.size() != 1) return 10 + int(m.size());
+                if (!m[0].text.contains(QDir::toNativeSeparators(datei)) || !m[0].text.contains(grund))
+                    return 2;
+                if (lohn->GeldEingabe.value() != 2345 || lohn->caption() != caption) return 3;
+                return 0;
+            },
+            20000);
+        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "the open command hung" : "");
+    }
+}
+
+// "Łódź 日本" and a double quote are named before the save: "Abbrechen" writes
+// nothing and nothing counts as saved; "OK" saves as the format can.
+TEST_F(LohnDatei, CharactersTheFileCannotHoldAreNamedBeforeSaving) {
+    lohn->Kommentar.setText(QStringLiteral("Łódź 日本 \"gut\""));
+    ASSERT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+    const QString caption = lohn->caption();
+    const QString datei = pfad(QStringLiteral("kommentar.ein"));
+
+    dialoge->answer(platform::vbCancel);
+    lohn->mnuDat_Click(SpeichernUnter);
+    ASSERT_EQ(dialoge->requests().size(), 1u) << "no file dialog after Abbrechen";
+    const auto frage = dialoge->messages().front();
+    EXPECT_EQ(frage.buttonSet, platform::vbOKCancel);
+    for (const char* z :
+         {"„Ł“ wird zu „?“", "„ź“ wird zu „?“", "„日“ wird zu „?“", "„本“ wird zu „?“", "„\"“ wird zu „'“"})
+        EXPECT_TRUE(frage.text.contains(QString::fromUtf8(z))) << z << "\n" << frage.text.toStdString();
+    EXPECT_FALSE(frage.text.contains(QStringLiteral("„ó“"))); // Windows-1252 holds it
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(lohn->caption(), caption);
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+    EXPECT_TRUE(lohnstartwerte().Dateiliste[1].isEmpty());
+
+    // The save question of "Neu" with "Ja": "Abbrechen" here keeps the case.
+    dialoge->answer(platform::vbYes).answer(platform::vbCancel);
+    lohn->mnuDat_Click(Neu);
+    EXPECT_EQ(lohn->Kommentar.text(), QStringLiteral("Łódź 日本 \"gut\""));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+
+    dialoge->answer(platform::vbOK).answerText(datei);
+    lohn->mnuDat_Click(SpeichernUnter);
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 0);
+    const auto gelesen = storage::einkommensdateiLesen(datei);
+    ASSERT_TRUE(gelesen.ok()) << gelesen.meldung.toStdString();
+    EXPECT_EQ(gelesen.profil->Kommentartext, QStringLiteral("?ód? ?? 'gut'"));
+
+    // "Speichern" asks as well; texts the file holds ask nothing.
+    lohn->Kommentar.setText(QStringLiteral("Łódź"));
+    dialoge->answer(platform::vbCancel);
+    lohn->mnuDat_Click(Speichern);
+    EXPECT_EQ(storage::einkommensdateiLesen(datei).profil->Kommentartext, QStringLiteral("?ód? ?? 'gut'"));
+    EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+    lohn->Kommentar.setText(QStringLiteral("Müller & Söhne, 5 €"));
+    const auto vorher = dialoge->requests().size();
+    lohn->mnuDat_Click(Speichern);
+    EXPECT_EQ(dialoge->requests().size(), vorher);
+    EXPECT_EQ(storage::einkommensdateiLesen(datei).profil->Kommentartext,
+              QStringLiteral("Müller & Söhne, 5 €"));
 }
 
 TEST_F(LohnDatei, RecentFilesKeepCaseAndLengthAndReopen) {

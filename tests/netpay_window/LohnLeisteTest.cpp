@@ -85,6 +85,31 @@ protected:
         }
         return QStringLiteral("(fehlt)");
     }
+    // The window shown and a case of 3210 saved through "Speichern unter".
+    QString gespeicherterFall() {
+        zeigen();
+        lohnstartwerte().Dateiordner = ordner.path() + QLatin1Char('/');
+        lohn->GeldEingabe.setValue(3210);
+        const QString datei = ordner.filePath(QStringLiteral("abgelegt.ein"));
+        dialoge->answerText(datei);
+        lohn->mnuDat_Click(3);
+        return datei;
+    }
+    // Drags the file onto the picture area and drops it there, as the desktop does.
+    void ablegen(const QString& datei) {
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(datei)});
+        QWidget* bild = lohn->Bild1.widget();
+        // Qt delivers a drop only to the widget that took the drag's entry.
+        ASSERT_TRUE(bild->acceptDrops());
+        QDragEnterEvent eintritt(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bild, &eintritt);
+        EXPECT_TRUE(eintritt.isAccepted());
+        QDropEvent ablage(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bild, &ablage);
+        delete mime;
+        EXPECT_TRUE(ablage.isAccepted());
+    }
     QStringList meldungstitel() const {
         QStringList r;
         for (const auto& m : dialoge->messages())
@@ -393,38 +418,55 @@ TEST_F(LohnLeiste, WindowKeys) {
 
 // A dropped income profile loads; unsaved changes are asked about first.
 TEST_F(LohnLeiste, DroppedFileLoads) {
-    zeigen();
-    EXPECT_EQ(lohn->DateiablageAn, -1);
-    lohnstartwerte().Dateiordner = ordner.path() + QLatin1Char('/');
-    lohn->GeldEingabe.setValue(3210);
-    const QString datei = ordner.filePath(QStringLiteral("abgelegt.ein"));
-    dialoge->answerText(datei);
-    lohn->mnuDat_Click(3);
+    const QString datei = gespeicherterFall();
     ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(lohn->DateiablageAn, -1);
     lohn->mnuDat_Click(0);
     lohn->GeldEingabe.setValue(1500);
     engine::lohneingaben().ProfilGeaendert = 1;
     dialoge->answer(platform::vbNo);
-    auto* mime = new QMimeData;
-    mime->setUrls({QUrl::fromLocalFile(datei)});
-    QWidget* bild = lohn->Bild1.widget();
-    // Qt delivers a drop only to the widget that took the drag's entry.
-    ASSERT_TRUE(bild->acceptDrops());
-    QDragEnterEvent eintritt(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bild, &eintritt);
-    EXPECT_TRUE(eintritt.isAccepted());
-    QDropEvent ablage(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bild, &ablage);
-    delete mime;
-    EXPECT_TRUE(ablage.isAccepted());
+    ablegen(datei);
     EXPECT_EQ(dialoge->pending(), 0u) << "the unsaved case was not asked about";
     EXPECT_EQ(lohn->GeldEingabe.value(), 3210);
     EXPECT_TRUE(lohn->caption().contains(QStringLiteral("abgelegt"))) << lohn->caption().toStdString();
     // Switched off, the area takes no drop.
+    QWidget* bild = lohn->Bild1.widget();
     std::int16_t aus = 0;
     lohn->DateiablageSchalten(aus);
     lohn->DateiablageSchalten(aus);
     EXPECT_FALSE(bild->acceptDrops());
+}
+
+// "Abbrechen" in the save question, or a save that fails, keeps the unsaved
+// case: the dropped file is not loaded, as with "Öffnen".
+TEST_F(LohnLeiste, DropKeepsTheUnsavedCaseWhenTheSaveIsCancelledOrFails) {
+    const QString datei = gespeicherterFall();
+    ASSERT_TRUE(QFile::exists(datei));
+    const QString unerreichbar = ordner.filePath(QStringLiteral("fehlt/neu.ein"));
+    const struct {
+        const char* was;
+        std::function<void()> antworten;
+    } faelle[] = {
+        {"Abbrechen", [this] { dialoge->answer(platform::vbCancel); }},
+        {"failed save",
+         [this, &unerreichbar] {
+             dialoge->answer(platform::vbYes).answerText(unerreichbar).answer(platform::vbOK);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        engine::lohneingaben().ProfilGeaendert = 0;
+        lohn->mnuDat_Click(0);
+        lohn->GeldEingabe.setValue(1500);
+        engine::lohneingaben().ProfilGeaendert = 1;
+        f.antworten();
+        ablegen(datei);
+        EXPECT_EQ(dialoge->pending(), 0u);
+        EXPECT_EQ(lohn->GeldEingabe.value(), 1500);
+        EXPECT_FALSE(lohn->caption().contains(QStringLiteral("abgelegt"))) << lohn->caption().toStdString();
+        EXPECT_EQ(engine::lohneingaben().ProfilGeaendert, 1);
+        EXPECT_FALSE(QFile::exists(unerreichbar));
+    }
 }
 
 // Help items: the read-me opens with the desktop; the missing manual is

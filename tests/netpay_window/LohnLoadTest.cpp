@@ -13,8 +13,11 @@
 #include "rules/Kennwort.h"
 #include "rules/Rechenjahr.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPasswordDigestor>
 
 using netpay_window::Lohn;
 using netpay_window::lohnstartwerte;
@@ -170,6 +173,46 @@ TEST_F(LohnLaden, StartPasswordIsCheckedAgainstTheStoredHash) {
         platform::windows().unload<Lohn>();
         platform::windows().flushUnloaded();
     }
+}
+
+// The window's own check reads the key whole (a long salt verifies) and
+// refuses a huge iteration count as an invalid setting without asking.
+TEST_F(LohnLaden, LongSaltVerifiesAndHugeCountIsAnInvalidSetting) {
+    const QByteArray salt(100, '\x33');
+    const QByteArray hash =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "Geheim 7", salt, 1000, 32);
+    const QString lang = QStringLiteral("pbkdf2-sha256$1000$") + QString::fromLatin1(salt.toHex()) + u'$' +
+                         QString::fromLatin1(hash.toHex());
+    ASSERT_GT(lang.size(), 159);
+    einstellungen(QStringLiteral("[Passwort]\nPass=") + lang + QStringLiteral("\n"));
+    dialoge->answerText(QStringLiteral("Geheim 7"));
+    laden();
+    platform::windows().flushUnloaded();
+    EXPECT_TRUE(platform::windows().isLoaded<Lohn>());
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(programmEnden, 0);
+    platform::windows().unload<Lohn>();
+    platform::windows().flushUnloaded();
+
+    QString riesig = rules::KennwortCodieren(QStringLiteral("Geheim 7"), 1000);
+    riesig.replace(QStringLiteral("$1000$"), QStringLiteral("$10000000$"));
+    einstellungen(QStringLiteral("[Passwort]\nPass=") + riesig + QStringLiteral("\n"));
+    dialoge->answer(platform::vbOK);
+    const auto vorher = dialoge->requests().size();
+    QElapsedTimer uhr;
+    uhr.start();
+    laden();
+    platform::windows().flushUnloaded();
+    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_FALSE(platform::windows().isLoaded<Lohn>());
+    EXPECT_EQ(programmEnden, 1);
+    const auto m = dialoge->messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].title, QStringLiteral("Ungültige Einstellung"));
+    EXPECT_TRUE(m[0].text.contains(QStringLiteral("10000000 Iterationen"))) << m[0].text.toStdString();
+    // No question was asked.
+    for (std::size_t i = vorher; i < dialoge->requests().size(); ++i)
+        EXPECT_NE(dialoge->requests()[i].title, QStringLiteral("Paßwort erforderlich"));
 }
 
 TEST_F(LohnLaden, NoStoredPasswordAsksNothing) {

@@ -1,0 +1,17 @@
+#pragma once
+// Runs a piece of a test in a forked child with a time limit, so that code
+// that hangs (a reader waiting on a FIFO) or reads without end fails the test
+// instead of blocking the whole run. The child ends with the function's
+// result; anything a test wants to know comes back through that number.
+#include <functional>
+
+namespace xvktest {
+
+inline constexpr int Zeitueberschreitung = -1;
+
+// The child's result (0 to 255), or Zeitueberschreitung when it did not end
+// within `millisekunden` (it is killed then). A child that dies from a signal
+// gives 128 + the signal's number.
+int imKindMitZeitgrenze(const std::function<int()>& f, int millisekunden);
+
+} // namespace xvktest
