@@ -19,16 +19,17 @@ TEST(Kennwort, ValueMadeByTheRecipeIsAccepted) {
 }
 
 TEST(Kennwort, StoredValueIsSaltedAndKeepsNoPassword) {
-    const QString a = KennwortCodieren(QStringLiteral("abc"), 1000);
-    const QString b = KennwortCodieren(QStringLiteral("abc"), 1000);
+    const QString a = KennwortCodieren(QStringLiteral("wxyz"), 1000);
+    const QString b = KennwortCodieren(QStringLiteral("wxyz"), 1000);
     EXPECT_NE(a, b); // fresh salt each time
     EXPECT_GT(a.size(), 24);
-    EXPECT_FALSE(a.contains(QStringLiteral("abc")));
+    // no hex digits, so the check cannot hit the salt or the hash by chance
+    EXPECT_FALSE(a.contains(QStringLiteral("wxyz")));
     EXPECT_TRUE(a.startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
-    EXPECT_TRUE(KennwortPruefen(QStringLiteral("abc"), a));
-    EXPECT_TRUE(KennwortPruefen(QStringLiteral("abc"), b));
-    EXPECT_FALSE(KennwortPruefen(QStringLiteral("abd"), a));
-    EXPECT_FALSE(KennwortPruefen(QStringLiteral("abc "), a));
+    EXPECT_TRUE(KennwortPruefen(QStringLiteral("wxyz"), a));
+    EXPECT_TRUE(KennwortPruefen(QStringLiteral("wxyz"), b));
+    EXPECT_FALSE(KennwortPruefen(QStringLiteral("wxyy"), a));
+    EXPECT_FALSE(KennwortPruefen(QStringLiteral("wxyz "), a));
 }
 
 TEST(Kennwort, DefaultIterationCountRoundTrips) {
