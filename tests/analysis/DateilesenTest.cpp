@@ -59,6 +59,8 @@ protected:
 
 TEST_F(Dateilesen, CaseFileAndImportRefuseOddFilesAtOnce) {
     v->BruVer.setText(QStringLiteral("2500"));
+    // counted as saved, so loading another case asks nothing first
+    analysis::programmwerte().FallGeaendert = false;
     const QString caption = v->caption();
     for (const auto& a : xvktest::sonderdateien()) {
         SCOPED_TRACE(a.name);

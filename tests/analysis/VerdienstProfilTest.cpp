@@ -311,7 +311,12 @@ TEST_F(VerdienstProfil, EveryCaseTheWindowSavesLoadsAgain) {
         {"sex", [](auto& w) { w.Combo4.setListIndex(0); }},
         {"birth date", [](auto& w) { w.Geburtsdatum.setText(QStringLiteral("03.04.1980")); }},
         {"east", [](auto& w) { w.Landgruppe[1].setValue(true); }},
-        {"Land", [](auto& w) { w.Kombi1.setListIndex(7); }},
+        {"Land",
+         [](auto& w) {
+             // the reset keeps the region the program started with
+             w.Landgruppe[0].setValue(true);
+             w.Kombi1.setListIndex(7);
+         }},
         {"individual", [](auto& w) { w.Check4.setValue(1); }},
         {"private", [](auto& w) { w.privatchk.setValue(1); }},
         {"factor", [](auto& w) { w.FaktorTxt.setText(QStringLiteral("0,9")); }},
