@@ -47,12 +47,6 @@ TextBox& betragsfeld(TextBox& t, int left, int top, int width, OleColor hintergr
     return t;
 }
 
-// Digits, backspace and the decimal comma; `weitere` admits more characters.
-void zahltasten(int& k) {
-    if (k == KeyBack || (k >= '0' && k <= '9') || k == ',') return;
-    k = 0;
-}
-
 } // namespace
 
 Verdienst::Verdienst(QWidget* parent) : Form(parent) {
@@ -400,11 +394,7 @@ void Verdienst::verdrahten() {
 
     for (TextBox* t : {&BruVer, &FrZuschl, &GeldWerterV, &Text3, &FaktorTxt, &BAValtges, &BAValtAG})
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
-    Combo2.onKeyPress = [](int& k) { zahltasten(k); };
     zahlfelderEinrichten();
-    Combo1.onKeyPress = [](int& k) {
-        if (k != KeyBack && (k < '0' || k > '9')) k = 0;
-    };
 
     // Year, month and Land.
     JahrCombo.onClick = [this] { JahrCombo_Click(); };

@@ -289,6 +289,7 @@ private:
     // box's message and the text from before the edit.
     std::optional<double> betrag(platform::TextBox& feld);
     void betragAblehnen(platform::TextBox& feld);
+    void kombiAblehnen(platform::ComboBox& feld);
     void zahlfelderEinrichten();
     void pvpHinweis();
     void kvHinweise();

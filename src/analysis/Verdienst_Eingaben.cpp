@@ -53,6 +53,20 @@ Betragsregel regelVon(Verdienst& v, const TextBox& feld) {
     return {};
 }
 
+// The most child allowances a case takes: far beyond any real case, and
+// safe for every sum the tax is computed from.
+constexpr double HoechstKinderFB = 99;
+
+// The message that refuses what an editable number combo cannot take.
+QString kombiMeldung(Verdienst& v, const ComboBox& feld) {
+    if (&feld == &v.Combo1)
+        return QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
+    if (&feld == &v.Combo2)
+        return QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 99 eingeben!");
+    if (&feld == &v.ZusKVCmb) return rules::ProzentfeldMeldung(QStringLiteral("den Zusatzbeitrag"), 6);
+    return QStringLiteral("Bitte für die Kinder unter 25 eine Zahl von 0 bis 5 eingeben!");
+}
+
 } // namespace
 
 QString Verdienst::programmtitel() const {
@@ -71,6 +85,15 @@ void Verdienst::zahlfelderEinrichten() {
     rules::Zahlfeld(
         GesamtPKPV, komma + platform::groupSeparator(), [this] { betragAblehnen(GesamtPKPV); }, u'€');
     rules::Zahlfeld(FaktorTxt, komma, [this] { faktorAblehnen(); });
+    rules::Zahlfeld(Combo1, {}, [this] { kombiAblehnen(Combo1); });
+    rules::Zahlfeld(Combo2, komma, [this] { kombiAblehnen(Combo2); });
+    rules::Zahlfeld(
+        ZusKVCmb, komma, [this] { kombiAblehnen(ZusKVCmb); }, u'%');
+    rules::Zahlfeld(PflegeKinderCmb, {}, [this] { kombiAblehnen(PflegeKinderCmb); });
+}
+
+void Verdienst::kombiAblehnen(ComboBox& feld) {
+    rules::EingabeAblehnen(feld, kombiMeldung(*this, feld), programmtitel());
 }
 
 std::optional<double> Verdienst::betrag(TextBox& feld) {
@@ -123,6 +146,15 @@ void Verdienst::Combo1_Change() {
         Combo1.setText(QStringLiteral("0"));
         return;
     }
+    // A typed class above 6 never takes effect: the class from before comes back.
+    if (Combo1.changedByUser() && !rules::Feldzahl(Combo1.text(), 6)) {
+        rules::EingabeAblehnen(
+            Combo1,
+            QStringLiteral(
+                "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"),
+            QStringLiteral("Hinweis"), vbExclamation);
+        return;
+    }
     auto& f = falleingaben();
     f.FallStKlasse = CInt(Combo1.text());
     if (f.FallStKlasse == 5) {
@@ -172,6 +204,10 @@ void Verdienst::KinderfreibetragPVP() {
 void Verdienst::Combo2_Change() {
     if (Combo2.text().isEmpty()) {
         Combo2.setText(QStringLiteral("0"));
+        return;
+    }
+    if (Combo2.changedByUser() && !rules::Feldzahl(Combo2.text(), HoechstKinderFB)) {
+        kombiAblehnen(Combo2);
         return;
     }
     falleingaben().FallKinderFB = float(toDouble(Combo2.text()));

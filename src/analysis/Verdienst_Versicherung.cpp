@@ -125,6 +125,15 @@ void Verdienst::HBildlauf1_Scroll() {
 void Verdienst::ZusKVCmb_Change() {
     auto& f = falleingaben();
     const auto wert = parseNumber(ZusKVCmb.text());
+    // What the user typed or pasted is refused; the rate from before comes back.
+    if (ZusKVCmb.changedByUser() && !ZusKVCmb.text().isEmpty() && !rules::Feldzahl(ZusKVCmb.text(), 6)) {
+        if (wert && *wert > 6)
+            rules::EingabeAblehnen(ZusKVCmb, QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"),
+                                   programmtitel(), vbOKOnly);
+        else
+            kombiAblehnen(ZusKVCmb);
+        return;
+    }
     if (!wert) {
         ZusKVCmb.setText(QStringLiteral("0"));
         f.FallKVZusatz = 0;

@@ -337,16 +337,60 @@ private:
     int borderStyle_ = 1;
 };
 
+// What a text box and an editable combo box share: the text in force when
+// the user began an edit, and pastes and drops that pass the box's check.
+class TextEntry : public Control {
+public:
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void setSelStart(int start) = 0;
+    virtual void setSelLength(int length) = 0;
+
+    // The text the box had when the user began the edit in progress: when
+    // the box took the focus, or when it was last set from code. A refused
+    // entry puts it back.
+    QString textBeforeEdit() const { return textBeforeEdit_; }
+    // True while Change runs for what the user typed, pasted or dropped,
+    // also for a text its handler sets in between.
+    bool changedByUser() const { return userEditing_; }
+    // Inserts `text` as the user's paste does: at the caret, in place of the
+    // selection, through onPaste.
+    virtual void paste(const QString& text);
+
+    std::function<void()> onChange;
+    // Text the user pastes or drops, before it goes in. The handler may
+    // rewrite it, or set cancel to keep it out. Without a handler every
+    // character must pass KeyPress unchanged, as if typed, or nothing goes in.
+    std::function<void(QString& text, int& cancel)> onPaste;
+
+protected:
+    using Control::Control;
+    // The single-line editor the user types into; nullptr when there is none.
+    virtual QLineEdit* entryLine() const = 0;
+    void focusMoved(bool in, Qt::FocusReason reason) override;
+    // Runs Change for what the user typed, pasted or dropped.
+    void changeByUser();
+    // A text set from code, or chosen from a list, is the one in force: a
+    // refused entry comes back to it.
+    void textInForce() {
+        if (!userEditing_) textBeforeEdit_ = text();
+    }
+
+private:
+    bool userEditing_ = false;
+    QString textBeforeEdit_;
+};
+
 // Text box. Change runs on every change of the text, from code or typing.
-class TextBox : public Control {
+class TextBox : public TextEntry {
 public:
     explicit TextBox(Parent parent = {}, const QString& text = {});
-    QString text() const;
-    void setText(const QString& text);
+    QString text() const override;
+    void setText(const QString& text) override;
     int selStart() const;
-    void setSelStart(int start);
+    void setSelStart(int start) override;
     int selLength() const;
-    void setSelLength(int length);
+    void setSelLength(int length) override;
     QString selText() const;
     // Replaces the selection, as typing would (runs Change).
     void setSelText(const QString& text);
@@ -366,27 +410,12 @@ public:
     QString passwordChar() const { return passwordChar_; }
     void setPasswordChar(const QString& c);
 
-    // The text the box had when the user began the edit in progress: when
-    // the box took the focus, or when it was last set from code. A refused
-    // entry puts it back.
-    QString textBeforeEdit() const { return textBeforeEdit_; }
-    // True while Change runs for what the user typed, pasted or dropped,
-    // also for a text its handler sets in between.
-    bool changedByUser() const { return userEditing_; }
-    // Inserts `text` as the user's paste does: at the caret, in place of the
-    // selection, through onPaste.
-    void paste(const QString& text);
-
-    std::function<void()> onChange;
-    // Text the user pastes or drops, before it goes in. The handler may
-    // rewrite it, or set cancel to keep it out. Without a handler every
-    // character must pass KeyPress unchanged, as if typed, or nothing goes in.
-    std::function<void(QString& text, int& cancel)> onPaste;
+    void paste(const QString& text) override;
 
 protected:
     void applyStyle() override;
     void catchUp() override;
-    void focusMoved(bool in, Qt::FocusReason reason) override;
+    QLineEdit* entryLine() const override { return line(); }
 
 private:
     void build();
@@ -403,8 +432,6 @@ private:
     bool locked_ = false, multiLine_ = false;
     QString passwordChar_;
     bool settingText_ = false;
-    bool userEditing_ = false;
-    QString textBeforeEdit_;
 };
 
 // Check box. Value 0 unticked, 1 ticked, 2 greyed; any other non-zero value
@@ -454,7 +481,7 @@ private:
 
 // Combo box. Click runs when ListIndex changes (from code or choosing),
 // Change when the text of an editable box is typed or set.
-class ComboBox : public Control {
+class ComboBox : public TextEntry {
 public:
     // 0 drop-down combo (editable), 1 simple combo (editable), 2 drop-down list.
     enum Style : int { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
@@ -480,20 +507,20 @@ public:
     void setListIndex(int index);
     // The shown text. For a drop-down list setting the text chooses the item
     // of that text (error 383 when there is none).
-    QString text() const;
-    void setText(const QString& text);
+    QString text() const override;
+    void setText(const QString& text) override;
     int selStart() const;
-    void setSelStart(int start);
+    void setSelStart(int start) override;
     int selLength() const;
-    void setSelLength(int length);
+    void setSelLength(int length) override;
     bool locked() const { return locked_; }
     void setLocked(bool on);
 
-    std::function<void()> onChange;
     std::function<void()> onDropDown;
 
 protected:
     bool handlesOwnClick() const override { return true; }
+    QLineEdit* entryLine() const override;
 
 private:
     QComboBox* box() const;

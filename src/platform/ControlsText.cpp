@@ -57,12 +57,12 @@ QString withoutControls(const QString& text, bool multiLine) {
 
 // ---------------------------------------------------------------- TextBox
 
-// The editor of a single-line box. Whatever the user pastes (keys, the
+// The editor of a single-line box or an editable combo. Whatever the user pastes (keys, the
 // context menu, the middle button) or drops goes in through the box, so that
 // the box's check sees it as it sees typed keys.
 class LineEditWidget : public QLineEdit {
 public:
-    explicit LineEditWidget(TextBox* box) : box_(box) {}
+    explicit LineEditWidget(TextEntry* box) : box_(box) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -114,10 +114,57 @@ private:
     void einfuegen(const QString& text) {
         if (!isReadOnly()) guardHandler([&] { box_->paste(text); });
     }
-    TextBox* box_;
+    TextEntry* box_;
 };
 
-TextBox::TextBox(Parent parent, const QString& text) : Control(parent, new LineEditWidget(this)) {
+void TextEntry::changeByUser() {
+    const bool vorher = userEditing_;
+    userEditing_ = true;
+    struct Zurueck {
+        bool& flag;
+        bool wert;
+        ~Zurueck() { flag = wert; }
+    } zurueck{userEditing_, vorher};
+    fire(onChange);
+}
+
+void TextEntry::paste(const QString& text) {
+    // A drop into a box the user is not in begins an edit of its own.
+    if (!hasFocus()) textBeforeEdit_ = this->text();
+    QString t = text;
+    int cancel = 0;
+    if (onPaste) {
+        onPaste(t, cancel);
+    } else if (onKeyPress) {
+        // As if typed: each character through the key filter; one it eats
+        // keeps the whole text out rather than leaving a text nobody wrote.
+        QString gefiltert;
+        for (const QChar c : std::as_const(t)) {
+            int k = c.unicode();
+            if (filterKeyPress(k)) {
+                cancel = 1;
+                break;
+            }
+            gefiltert += QChar(char16_t(k));
+        }
+        t = withoutControls(gefiltert, false);
+        if (cancel) QApplication::beep();
+    } else {
+        t = withoutControls(t, false);
+    }
+    if (cancel || !entryLine()) return;
+    entryLine()->insert(t);
+}
+
+void TextEntry::focusMoved(bool, Qt::FocusReason reason) {
+    // A message box or a menu takes the focus for a moment; the edit goes on.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+    textBeforeEdit_ = text();
+}
+
+TextBox::TextBox(Parent parent, const QString& text) : TextEntry(parent, new LineEditWidget(this)) {
     setBackColor(SysWindowBackground);
     setForeColor(SysWindowText);
     build();
@@ -162,14 +209,7 @@ void TextBox::userEdited() {
             settingText_ = false;
         }
     }
-    const bool vorher = userEditing_;
-    userEditing_ = true;
-    struct Zurueck {
-        bool& flag;
-        bool wert;
-        ~Zurueck() { flag = wert; }
-    } zurueck{userEditing_, vorher};
-    fire(onChange);
+    changeByUser();
 }
 
 void TextBox::paste(const QString& text) {
@@ -179,39 +219,7 @@ void TextBox::paste(const QString& text) {
         p->insertPlainText(text);
         return;
     }
-    // A drop into a box the user is not in begins an edit of its own.
-    if (!hasFocus()) textBeforeEdit_ = this->text();
-    QString t = text;
-    int cancel = 0;
-    if (onPaste) {
-        onPaste(t, cancel);
-    } else if (onKeyPress) {
-        // As if typed: each character through the key filter; one it eats
-        // keeps the whole text out rather than leaving a text nobody wrote.
-        QString gefiltert;
-        for (const QChar c : std::as_const(t)) {
-            int k = c.unicode();
-            if (filterKeyPress(k)) {
-                cancel = 1;
-                break;
-            }
-            gefiltert += QChar(char16_t(k));
-        }
-        t = withoutControls(gefiltert, false);
-        if (cancel) QApplication::beep();
-    } else {
-        t = withoutControls(t, false);
-    }
-    if (cancel || !line()) return;
-    line()->insert(t);
-}
-
-void TextBox::focusMoved(bool, Qt::FocusReason reason) {
-    // A message box or a menu takes the focus for a moment; the edit goes on.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
-        reason == Qt::MenuBarFocusReason)
-        return;
-    textBeforeEdit_ = text();
+    TextEntry::paste(text);
 }
 
 QString TextBox::text() const {
@@ -235,7 +243,7 @@ void TextBox::setText(const QString& value) {
         text_ = t;
         textPending_ = true;
         fire(onChange);
-        if (!userEditing_) textBeforeEdit_ = text();
+        textInForce();
         return;
     }
     textPending_ = false;
@@ -249,8 +257,7 @@ void TextBox::setText(const QString& value) {
     }
     settingText_ = false;
     fire(onChange);
-    // Set from code, the text is the one in force: a refused entry comes back to it.
-    if (!userEditing_) textBeforeEdit_ = text();
+    textInForce();
 }
 
 void TextBox::flushText() {
@@ -402,7 +409,7 @@ protected:
 };
 } // namespace
 
-ComboBox::ComboBox(Parent parent, int style) : Control(parent, new ComboWidget), style_(-1) {
+ComboBox::ComboBox(Parent parent, int style) : TextEntry(parent, new ComboWidget), style_(-1) {
     setBackColor(SysWindowBackground);
     setForeColor(SysWindowText);
     auto* b = box();
@@ -422,7 +429,10 @@ void ComboBox::setStyle(int style) {
     auto* b = box();
     const QString t = text();
     b->setEditable(style != DropDownList);
-    if (auto* e = b->lineEdit()) {
+    if (style != DropDownList) {
+        // Typed, pasted and dropped text takes the way it takes in a text box.
+        auto* e = new LineEditWidget(this);
+        b->setLineEdit(e);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
         watch(e);
@@ -434,11 +444,16 @@ void ComboBox::setStyle(int style) {
 }
 
 void ComboBox::userChose(int) {
+    textInForce();
     fire(onClick);
 }
 
 void ComboBox::userEdited(const QString&) {
-    fire(onChange);
+    changeByUser();
+}
+
+QLineEdit* ComboBox::entryLine() const {
+    return box()->lineEdit();
 }
 
 void ComboBox::addItem(const QString& item, int index) {
@@ -519,6 +534,7 @@ void ComboBox::setListIndex(int index) {
         b->setEditText(b->itemText(index));
     else
         b->setCurrentIndex(index);
+    textInForce();
     fire(onClick);
 }
 
@@ -543,6 +559,7 @@ void ComboBox::setText(const QString& t) {
     if (i >= 0 && i != b->currentIndex()) b->setCurrentIndex(i);
     b->setEditText(t);
     fire(onChange);
+    textInForce();
 }
 
 int ComboBox::selStart() const {

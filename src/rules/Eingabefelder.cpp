@@ -35,10 +35,10 @@ QString ProzentfeldMeldung(const QString& was, double hoechstens) {
         .arg(was, platform::str(hoechstens));
 }
 
-void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, int symbol) {
+void EingabeAblehnen(platform::TextEntry& box, const QString& meldung, const QString& titel, int symbol) {
     // The text from before the edit was in force; should its handler refuse
     // it all the same (it came from elsewhere), it stays without a second message.
-    static platform::TextBox* zurueck = nullptr;
+    static platform::TextEntry* zurueck = nullptr;
     if (zurueck == &box) return;
     const QString vorher = box.textBeforeEdit();
     platform::MsgBox(meldung, symbol, titel);
@@ -64,7 +64,8 @@ std::optional<QString> EingefuegteZahl(const QString& text, const QString& zeich
     return t;
 }
 
-void Zahlfeld(platform::TextBox& box, const QString& zeichen, std::function<void()> ablehnen, QChar einheit) {
+void Zahlfeld(platform::TextEntry& box, const QString& zeichen, std::function<void()> ablehnen,
+              QChar einheit) {
     box.onKeyPress = [zeichen, ablehnen](int& k) {
         if (k == platform::KeyBack || (k >= '0' && k <= '9') || (k > 0 && zeichen.contains(QChar(k)))) return;
         // Enter, Escape and the like are no entry.

@@ -10,7 +10,8 @@
 
 namespace platform {
 class TextBox;
-}
+class TextEntry;
+} // namespace platform
 
 namespace rules {
 
@@ -37,7 +38,7 @@ QString ProzentfeldMeldung(const QString& was, double hoechstens);
 // Refuses what the box shows: the message (with `symbol`, the title), then
 // the text the box had before the user's edit began, selected for the
 // correction. The box's change handler runs for that text.
-void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QString& titel, int symbol = 0);
+void EingabeAblehnen(platform::TextEntry& box, const QString& meldung, const QString& titel, int symbol = 0);
 
 // Makes `box` a number box. A key other than a digit, Backspace or one of
 // `zeichen` is refused by `ablehnen` (the field's message and the text from
@@ -46,7 +47,7 @@ void EingabeAblehnen(platform::TextBox& box, const QString& meldung, const QStri
 // trailing `einheit` are taken off; a text with anything else the keys could
 // not type is refused as a whole. What goes in meets the change handler's
 // check as typed keys do.
-void Zahlfeld(platform::TextBox& box, const QString& zeichen, std::function<void()> ablehnen,
+void Zahlfeld(platform::TextEntry& box, const QString& zeichen, std::function<void()> ablehnen,
               QChar einheit = {});
 
 // A pasted number text as a number box takes it (see Zahlfeld); no value

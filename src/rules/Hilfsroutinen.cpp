@@ -114,7 +114,7 @@ void LohnObenHalten() {
     if (lohnObenSetzer()) lohnObenSetzer()(hilfswerte().LohnImVordergrund == -1);
 }
 
-int TextMarkieren(platform::TextBox& box) {
+int TextMarkieren(platform::TextEntry& box) {
     box.setSelStart(0);
     box.setSelLength(static_cast<int>(box.text().size()));
     return 1;

@@ -10,6 +10,7 @@
 namespace platform {
 class Form;
 class TextBox;
+class TextEntry;
 } // namespace platform
 
 namespace rules {
@@ -68,6 +69,6 @@ void LohnNichtOben();
 void LohnObenHalten();
 
 // Selects the whole text of the box; returns 1.
-int TextMarkieren(platform::TextBox& box);
+int TextMarkieren(platform::TextEntry& box);
 
 } // namespace rules

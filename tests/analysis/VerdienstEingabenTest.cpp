@@ -52,8 +52,8 @@ protected:
     }
 };
 
-// The keys each box takes go in; Enter is no entry. (Keys an amount box
-// refuses: EveryWayIntoAnAmountBoxMeetsItsCheck.)
+// The keys each box takes go in; Enter is no entry. (Keys a number box
+// refuses: EveryWayIntoAnAmountBoxMeetsItsCheck, EveryWayIntoANumberComboMeetsItsCheck.)
 TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
     waehlen(v->Combo1, 3); // class 4 opens the factor box
     struct Fall {
@@ -67,8 +67,8 @@ TEST_F(VerdienstEingaben, KeyFiltersLetOnlyTheirCharactersThrough) {
         {&v->Text3, "-50,5", "-50,5"},
         {&v->BAValtges, "100", "100"},
         {&v->BAValtAG, "25", "25"},
-        {&v->Combo1, "4,", "4"},
-        {&v->Combo2, "1,5a", "1,5"},
+        {&v->Combo1, "4", "4"},
+        {&v->Combo2, "1,5", "1,5"},
         {&v->FaktorTxt, "0,9", "0,9"},
         {&v->FreiBeitrag, "12", "12"},
         {&v->GesamtPKPV, "1.234,5", "1.234,5"},
@@ -137,15 +137,25 @@ TEST_F(VerdienstEingaben, TaxClassRules) {
     EXPECT_FALSE(v->Combo2.enabled());
 }
 
-TEST_F(VerdienstEingaben, ClassSevenIsClearedOnLeaving) {
+// A typed class 7 is refused at once and the class from before comes back;
+// one that came from elsewhere is cleared on leaving.
+TEST_F(VerdienstEingaben, ClassSevenIsRefusedOrClearedOnLeaving) {
+    const QString meldung = QStringLiteral(
+        "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!");
+    waehlen(v->Combo1, 2);
+    dialoge->answer(vbOK);
     tippen(v->Combo1, QStringLiteral("7"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, meldung);
+    EXPECT_EQ(falleingaben().FallStKlasse, 3);
+    EXPECT_EQ(v->Combo1.text(), QStringLiteral("3"));
+
+    v->Combo1.setText(QStringLiteral("7"));
     EXPECT_EQ(falleingaben().FallStKlasse, 7);
     dialoge->answer(vbOK);
     v->Combo1_LostFocus();
-    ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_EQ(dialoge->messages()[0].text,
-              QStringLiteral(
-                  "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!"));
+    ASSERT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_EQ(dialoge->messages()[1].text, meldung);
     EXPECT_EQ(falleingaben().FallStKlasse, 0);
     EXPECT_EQ(v->Combo1.listIndex(), -1);
     EXPECT_EQ(v->Combo1.text(), QString());
@@ -326,7 +336,7 @@ TEST_F(VerdienstEingaben, EveryWayIntoAnAmountBoxMeetsItsCheck) {
     const QString faktor = QStringLiteral(
         "Der Faktor muss eine Zahl größer als 0 und höchstens 1 sein! Bitte korrekt eingeben!");
     const QString zuGross = QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!");
-    auto wert = [this](platform::TextBox* t) {
+    auto wert = [this](platform::TextEntry* t) {
         const auto& f = falleingaben();
         if (t == &v->BruVer) return f.FallBrutto.toDouble();
         if (t == &v->FrZuschl) return f.SteuerfreieBezuege.toDouble();
@@ -374,6 +384,73 @@ TEST_F(VerdienstEingaben, ChurchTaxFollowsTheTickAndTheLand) {
     v->Check1.setValue(0);
     EXPECT_FLOAT_EQ(e.Kirchensteuersatz, 0);
     EXPECT_EQ(v->Check1.foreColor(), platform::ColorBlack);
+}
+
+} // namespace
+} // namespace eingabetest
+
+namespace eingabetest {
+namespace {
+
+// The editable combos take what their list offers and what the user types or
+// pastes as long as it is a number in their range; anything else brings the
+// combo's message and the value from before the edit, never a run-time error.
+TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
+    using xvktest::Entry;
+    const QString klasse = QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
+    const QString ueber6 = QStringLiteral(
+        "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!");
+    const QString kinder = QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 99 eingeben!");
+    const QString zusatz =
+        QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!");
+    const QString ueber6Prozent = QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!");
+    const QString pflege = QStringLiteral("Bitte für die Kinder unter 25 eine Zahl von 0 bis 5 eingeben!");
+    v->PVP.setValue(0); // with children the care combo counts them
+    auto wert = [this](platform::TextEntry* t) -> double {
+        const auto& f = falleingaben();
+        if (t == &v->Combo1) return f.FallStKlasse;
+        if (t == &v->Combo2) return f.FallKinderFB;
+        if (t == &v->ZusKVCmb) return f.FallKVZusatz;
+        return f.FallPVKinder;
+    };
+    const std::vector<xvktest::Feldeingabe> faelle = {
+        {&v->Combo1, "3", Entry::Typed, "7", ueber6, "3"},
+        {&v->Combo1, "3", Entry::Typed, "4a", klasse, "3"},
+        {&v->Combo1, "3", Entry::CtrlV, "abc", klasse, "3"},
+        {&v->Combo1, "3", Entry::Menu, "99999999999", ueber6, "3"},
+        {&v->Combo1, "3", Entry::Drop, "x", klasse, "3"},
+        {&v->Combo2, "1", Entry::Typed, "1,,5", kinder, "1"},
+        {&v->Combo2, "1", Entry::Typed, "x", kinder, "1"},
+        {&v->Combo2, "1", Entry::Menu, "zwei", kinder, "1"},
+        {&v->Combo2, "1", Entry::CtrlV, "99999999999", kinder, "1"},
+        {&v->Combo2, "1", Entry::Drop, "-1", kinder, "1"},
+        {&v->Combo2, "1", Entry::CtrlV, "2,5", {}, "2,5"},
+        {&v->ZusKVCmb, "2,9", Entry::Typed, "7", ueber6Prozent, "2,9"},
+        {&v->ZusKVCmb, "2,9", Entry::Typed, "1,,5", zusatz, "2,9"},
+        {&v->ZusKVCmb, "2,9", Entry::CtrlV, "x", zusatz, "2,9"},
+        {&v->ZusKVCmb, "2,9", Entry::Menu, "2,5 %", {}, "2,5"},
+        {&v->PflegeKinderCmb, "2", Entry::Typed, "1,", pflege, "2"},
+        {&v->PflegeKinderCmb, "2", Entry::Menu, "drei", pflege, "2"},
+        {&v->PflegeKinderCmb, "2", Entry::Typed, "3", {}, "3"},
+    };
+    xvktest::feldeingabenPruefen(faelle, *dialoge, wert,
+                                 [this](const xvktest::Feldeingabe&) { v->KundenName.setFocus(); });
+}
+
+// Choosing from the list works as before, also right after a refused entry.
+TEST_F(VerdienstEingaben, NumberCombosStillTakeTheirListEntries) {
+    v->Combo1.setText(QStringLiteral("3"));
+    dialoge->answer(vbOK);
+    tippen(v->Combo1, QStringLiteral("9"));
+    EXPECT_EQ(v->Combo1.text(), QStringLiteral("3"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    waehlen(v->Combo1, 4);
+    EXPECT_EQ(falleingaben().FallStKlasse, 5);
+    EXPECT_FALSE(v->Combo2.enabled());
+    waehlen(v->Combo1, 0);
+    waehlen(v->Combo2, 3);
+    EXPECT_FLOAT_EQ(falleingaben().FallKinderFB, 1.5f);
+    EXPECT_EQ(v->Combo2.text(), QStringLiteral("1,5"));
 }
 
 } // namespace

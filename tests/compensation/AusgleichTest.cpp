@@ -384,7 +384,7 @@ TEST_F(AusgleichTest, RefusedEntryBringsBackTheValueFromBeforeTheEdit) {
             .arg(QString::fromUtf8(was));
     };
     const auto& w = analysis::ausgleichswerte();
-    auto wert = [&](platform::TextBox* t) {
+    auto wert = [&](platform::TextEntry* t) {
         if (t == &a->KapitalPro) return double(w.KapitalZins);
         if (t == &a->KapitZinsTxt) return double(w.RentenZins);
         if (t == &a->ProduktRenteTxT) return w.ProduktRenteMonat.toDouble();

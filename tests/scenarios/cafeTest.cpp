@@ -143,7 +143,7 @@ TEST_F(ModulFenster, AbgelehnteEingabeBringtDenWertVonVorDerEingabe) {
     };
     const QString zuschuss =
         QStringLiteral("Bitte für den AG-Zuschuss einen Prozentsatz von 0 bis 100 eingeben!");
-    auto wert = [&](platform::TextBox* t) {
+    auto wert = [&](platform::TextEntry* t) {
         if (t == &c->Text1) return m.VWLGesamt.toDouble();
         if (t == &c->Text2) return m.VWLAGZuschuss.toDouble();
         if (t == &c->Text3) return m.UmwandlungBetrag.toDouble();

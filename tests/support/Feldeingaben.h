@@ -9,14 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <functional>
 #include <vector>
 
 namespace xvktest {
 
+// The editor the user types into: a combo's text line, else the box itself.
+inline QWidget* editor(platform::TextEntry& feld) {
+    if (auto* combo = qobject_cast<QComboBox*>(feld.widget()))
+        if (combo->lineEdit()) return combo->lineEdit();
+    return feld.widget();
+}
+
 struct Feldeingabe {
-    platform::TextBox* feld;
-    const char* vorher; // set from code before the entry
+    platform::TextEntry* feld; // a text box or an editable combo
+    const char* vorher;        // set from code before the entry
     Entry weg;
     const char* eingabe;
     QString meldung; // empty: the entry is taken without a message
@@ -27,7 +37,7 @@ struct Feldeingabe {
 // box gets `vorher` and the entry. Afterwards the box shows `danach` and its
 // handler has stored that value (`wert`).
 inline void feldeingabenPruefen(const std::vector<Feldeingabe>& faelle, ScriptedDialogs& dialoge,
-                                const std::function<double(platform::TextBox*)>& wert,
+                                const std::function<double(platform::TextEntry*)>& wert,
                                 const std::function<void(const Feldeingabe&)>& vorbereiten = {}) {
     for (const Feldeingabe& f : faelle) {
         SCOPED_TRACE(f.feld->name().toStdString() + " " + entryName(f.weg) + " " + f.eingabe);
@@ -38,7 +48,7 @@ inline void feldeingabenPruefen(const std::vector<Feldeingabe>& faelle, Scripted
         f.feld->setSelLength(int(f.feld->text().size()));
         const std::size_t meldungen = dialoge.messages().size();
         if (!f.meldung.isEmpty()) dialoge.answer(platform::vbOK);
-        enterText(f.feld->widget(), f.weg, QString::fromUtf8(f.eingabe),
+        enterText(editor(*f.feld), f.weg, QString::fromUtf8(f.eingabe),
                   [&] { return dialoge.messages().size() > meldungen; });
         ASSERT_EQ(dialoge.messages().size(), meldungen + (f.meldung.isEmpty() ? 0 : 1));
         if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge.messages().back().text, f.meldung);
