@@ -14,6 +14,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
+#include <cmath>
 
 namespace analysis {
 
@@ -53,16 +54,23 @@ Betragsregel regelVon(Verdienst& v, const TextBox& feld) {
     return {};
 }
 
-// The most child allowances a case takes: far beyond any real case, and
-// safe for every sum the tax is computed from.
-constexpr double HoechstKinderFB = 99;
+// The child allowances a case takes are the entries of the list, 0 to 7 in
+// half steps: the case file keeps the list position, so any other number
+// would be lost on saving.
+constexpr double HoechstKinderFB = 7;
+
+bool kinderFBInDerListe(const QString& text) {
+    const auto wert = rules::Feldzahl(text, HoechstKinderFB);
+    return wert && *wert * 2 == std::floor(*wert * 2);
+}
 
 // The message that refuses what an editable number combo cannot take.
 QString kombiMeldung(Verdienst& v, const ComboBox& feld) {
     if (&feld == &v.Combo1)
         return QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
     if (&feld == &v.Combo2)
-        return QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 99 eingeben!");
+        return QStringLiteral(
+            "Bitte für die Kinderfreibeträge eine Zahl von 0 bis 7 in halben Schritten eingeben!");
     if (&feld == &v.ZusKVCmb) return rules::ProzentfeldMeldung(QStringLiteral("den Zusatzbeitrag"), 6);
     return QStringLiteral("Bitte für die Kinder unter 25 eine Zahl von 0 bis 5 eingeben!");
 }
@@ -206,7 +214,7 @@ void Verdienst::Combo2_Change() {
         Combo2.setText(QStringLiteral("0"));
         return;
     }
-    if (Combo2.changedByUser() && !rules::Feldzahl(Combo2.text(), HoechstKinderFB)) {
+    if (Combo2.changedByUser() && !kinderFBInDerListe(Combo2.text())) {
         kombiAblehnen(Combo2);
         return;
     }

@@ -400,7 +400,7 @@ TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
     const QString klasse = QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
     const QString ueber6 = QStringLiteral(
         "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!");
-    const QString kinder = QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 99 eingeben!");
+    const QString kinder = QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 7 in halben Schritten eingeben!");
     const QString zusatz =
         QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!");
     const QString ueber6Prozent = QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!");
@@ -425,6 +425,10 @@ TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
         {&v->Combo2, "1", Entry::CtrlV, "99999999999", kinder, "1"},
         {&v->Combo2, "1", Entry::Drop, "-1", kinder, "1"},
         {&v->Combo2, "1", Entry::CtrlV, "2,5", {}, "2,5"},
+        // only what the list holds: the case file keeps the list position
+        {&v->Combo2, "1", Entry::Typed, "9", kinder, "1"},
+        {&v->Combo2, "1", Entry::CtrlV, "1,25", kinder, "1"},
+        {&v->Combo2, "1", Entry::Menu, "7", {}, "7"},
         {&v->ZusKVCmb, "2,9", Entry::Typed, "7", ueber6Prozent, "2,9"},
         {&v->ZusKVCmb, "2,9", Entry::Typed, "1,,5", zusatz, "2,9"},
         {&v->ZusKVCmb, "2,9", Entry::CtrlV, "x", zusatz, "2,9"},
