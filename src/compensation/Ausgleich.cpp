@@ -371,8 +371,8 @@ void Ausgleich::verdrahten() {
         k->onClick = [this, k] { Detail_Click(*k); };
     // The pension start, the estimate or the product and the rates are part
     // of the case file.
-    analysis::FallAenderungenVerfolgen({&HochArtChk, &KapitalPro, &KapitZinsTxt, &RenteMitCmb, &ProduktKapitalTxT,
-                                        &ProduktRenteTxT, &UeberBeteilTxT, &Produkttext});
+    analysis::FallAenderungenVerfolgen({&HochArtChk, &KapitalPro, &KapitZinsTxt, &RenteMitCmb,
+                                        &ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT, &Produkttext});
 
     // Hover hints with highlights.
     auto hinweis = [this](Control& c, QString satz, std::function<void()> markierung) {

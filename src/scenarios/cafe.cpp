@@ -263,8 +263,8 @@ void cafe::verdrahten() {
 
     // The modules and the route are part of the case file; the share of the
     // gross (Text7) is a setting of its own.
-    std::vector<Control*> fallwerte{&Text1, &Text2, &Text3, &Text5, &Text6, &WandlungChk, &VWLChk, &AGZuschChk,
-                                    &Combo3};
+    std::vector<Control*> fallwerte{&Text1,       &Text2,  &Text3,      &Text5, &Text6,
+                                    &WandlungChk, &VWLChk, &AGZuschChk, &Combo3};
     for (auto* gruppe : {&VerzichtOpt, &VWLArt, &ZuArt})
         gruppe->forEach([&](int, OptionButton& o) { fallwerte.push_back(&o); });
     analysis::FallAenderungenVerfolgen(fallwerte);
@@ -309,13 +309,13 @@ void cafe::formLoad() {
     {
         const analysis::FallAenderungUebergehen fallBleibt;
         Text1.setText(str(m.VWLGesamt.toDouble()));
-    Text2.setText(str(m.VWLAGZuschuss.toDouble()));
-    Text3.setText(str(m.UmwandlungBetrag.toDouble()));
-    Text5.setText(str(m.AGZuschussFix.toDouble()));
-    Text6.setText(str(m.AGZuschussProzent));
-    WandlungChk.setValue(m.UmwandlungAktiv);
-    VWLChk.setValue(m.VWLModulAktiv);
-    AGZuschChk.setValue(m.AGZuschussAktiv);
+        Text2.setText(str(m.VWLAGZuschuss.toDouble()));
+        Text3.setText(str(m.UmwandlungBetrag.toDouble()));
+        Text5.setText(str(m.AGZuschussFix.toDouble()));
+        Text6.setText(str(m.AGZuschussProzent));
+        WandlungChk.setValue(m.UmwandlungAktiv);
+        VWLChk.setValue(m.VWLModulAktiv);
+        AGZuschChk.setValue(m.AGZuschussAktiv);
         Text7.setText(str(m.AGAnteilProzent));
     }
     // 5, 6
