@@ -63,9 +63,10 @@ protected:
         ASSERT_TRUE(geaendert());
         speichern("fall.xvk");
         ASSERT_FALSE(geaendert());
-        weiterZumAusgleich();
+        ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     }
     void weiterZumAusgleich() {
+        a = nullptr;
         e = nochmal();
         ASSERT_NE(e, nullptr);
         e->Command2.click();
@@ -78,6 +79,8 @@ protected:
         platform::windows().flushUnloaded();
         platform::programmzustandZuruecksetzen();
         anbinden();
+        scenarios::ErgebnisAnbinden();
+        compensation::AusgleichAnbinden();
         laden();
     }
     scenarios::ErgebnisForm* e = nullptr;
@@ -137,7 +140,7 @@ class FallAenderung : public FallStrasse, public ::testing::WithParamInterface<A
 // The change, then back to the results window and "&Beenden": the question
 // offers to save, "Ja" writes the change.
 TEST_P(FallAenderung, BeendenBietetSpeichernAnUndJaSpeichertDieAenderung) {
-    bisZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(bisZumAusgleich());
     GetParam().aendern(*c, *a);
     EXPECT_TRUE(geaendert());
     a->Command1[0].click();
@@ -170,7 +173,7 @@ TEST_F(FallStrasse, LadenFragtNachEinerAenderungImModulfenster) {
 // The run, the windows filled from the case, going back and forth, a pick
 // taken back: the case stays unchanged; a change made before stays marked.
 TEST_F(FallStrasse, WasDasProgrammSetztMarkiertNichts) {
-    bisZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(bisZumAusgleich());
     EXPECT_FALSE(geaendert()) << "Lauf und Ausgleichsfenster";
     // The net pension at another rate, then "&Abbrechen": nothing kept.
     platform::setModalHook([](platform::Form& f) {
@@ -186,7 +189,7 @@ TEST_F(FallStrasse, WasDasProgrammSetztMarkiertNichts) {
     a->Command1[0].click();
     e->Command1[0].click();
     ASSERT_TRUE(c->isVisible());
-    weiterZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     EXPECT_FALSE(geaendert()) << "zweiter Lauf";
 
     // A case loaded into a program just started, on to the compensation
@@ -197,7 +200,7 @@ TEST_F(FallStrasse, WasDasProgrammSetztMarkiertNichts) {
     neuStarten();
     analysis::BerechnungsfallLaden(*v, ordner.path(), QStringLiteral("anders.xvk"));
     EXPECT_FALSE(geaendert()) << "geladen";
-    weiterZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     EXPECT_EQ(a->KapitalPro.text(), QStringLiteral("4,25"));
     EXPECT_FALSE(geaendert()) << "geladener Fall im Ausgleichsfenster";
 
@@ -206,7 +209,7 @@ TEST_F(FallStrasse, WasDasProgrammSetztMarkiertNichts) {
     e->Command1[0].click();
     c->Text3.setText(QStringLiteral("210"));
     ASSERT_TRUE(geaendert());
-    weiterZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     EXPECT_TRUE(geaendert()) << "Änderung vor dem Ausgleichsfenster";
 }
 
@@ -247,7 +250,7 @@ protected:
 // the box is empty and shows the prompt as its grey hint, the printout names
 // no product, and the amounts print as money.
 TEST_F(ProduktDruck, AlterPlatzhalterIstKeinNameUndBetraegeAlsGeld) {
-    bisZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(bisZumAusgleich());
     a->HochArtChk.setValue(0);
     a->ProduktKapitalTxT.setText(QStringLiteral("90000"));
     a->ProduktRenteTxT.setText(QStringLiteral("300"));
@@ -256,7 +259,7 @@ TEST_F(ProduktDruck, AlterPlatzhalterIstKeinNameUndBetraegeAlsGeld) {
     speichern("alt.xvk");
     neuStarten();
     analysis::BerechnungsfallLaden(*v, ordner.path(), QStringLiteral("alt.xvk"));
-    weiterZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     EXPECT_TRUE(a->Produkttext.visible());
     EXPECT_EQ(a->Produkttext.text(), QString());
     EXPECT_EQ(a->Produkttext.placeholderText(),
@@ -281,7 +284,7 @@ TEST_F(ProduktDruck, AlterPlatzhalterIstKeinNameUndBetraegeAlsGeld) {
 
 // A new case, and one after "Einträge Löschen": no name, only the hint.
 TEST_F(ProduktDruck, NeuerFallHatKeinenNamen) {
-    bisZumAusgleich();
+    ASSERT_NO_FATAL_FAILURE(bisZumAusgleich());
     EXPECT_EQ(a->Produkttext.text(), QString());
     a->Produkttext.setText(QStringLiteral("Tarif Z"));
     a->Command1[0].click();
