@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -93,6 +94,10 @@ struct Aenderung {
     std::function<void(scenarios::cafe&, Ausgleich&)> aendern;
     std::function<bool(const storage::Analyseprofil&)> gespeichert;
 };
+
+void PrintTo(const Aenderung& a, std::ostream* os) {
+    *os << a.name;
+}
 
 void grenzsteuersatzWaehlen(Ausgleich& a, int index) {
     platform::setModalHook([index](platform::Form& f) {
