@@ -202,7 +202,7 @@ void Ausgleich::aufbauenRente() {
     zeile(Label2.add(17, s, QStringLiteral("Verzinsung in der Rentenphase")), 4080, 1350, 3660);
     eingabefeld(KapitZinsTxt, 7800, 1320);
     eingabefeld(ProduktRenteTxT, 4080, 1320, 1400);
-    Produkttext.move(5580, 1320, 3180, 315);
+    Produkttext.move(5580, 1320, 4680, 315);
     // A prompt, not a name: it is shown while the box is empty and never stored or printed.
     Produkttext.setPlaceholderText(QStringLiteral("Benennung einer produktspezifischen Rente hier eingeben"));
     zeile(Label2.add(10, s, QStringLiteral("Monatliche BAV-Rente")), 4080, 1770, 3660);

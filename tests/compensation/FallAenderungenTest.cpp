@@ -18,6 +18,7 @@
 #include "support/PdfPrinter.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <functional>
@@ -267,8 +268,11 @@ TEST_F(ProduktDruck, AlterPlatzhalterIstKeinNameUndBetraegeAlsGeld) {
     ASSERT_NO_FATAL_FAILURE(weiterZumAusgleich());
     EXPECT_TRUE(a->Produkttext.visible());
     EXPECT_EQ(a->Produkttext.text(), QString());
-    EXPECT_EQ(a->Produkttext.placeholderText(),
+    auto* feld = qobject_cast<QLineEdit*>(a->Produkttext.widget());
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->placeholderText(),
               QStringLiteral("Benennung einer produktspezifischen Rente hier eingeben"));
+    bildSpeichern(*a, QStringLiteral("ausgleich-produkt-ohne-namen"));
     const QString seite = drucken();
     EXPECT_FALSE(seite.contains(QStringLiteral("Benennung"))) << seite.toStdString();
     EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 90.000,00 € an.")))
