@@ -5,24 +5,16 @@
 #include "analysis/Analysewerte.h"
 #include "platform/Dialoge.h"
 #include "platform/Windows.h"
+#include "support/Warten.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-bool warten(const std::function<bool()>& bis, int ms = 5000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bis() && uhr.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return bis();
-}
+using xvktest::warten;
 
 class FallAenderungUnterX : public szenariotest::SzenarioFall {
 protected:
