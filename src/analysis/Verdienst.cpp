@@ -3,6 +3,7 @@
 #include "analysis/Verdienst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Fallaenderungen.h"
 #include "platform/Geometry.h"
 #include "platform/Numbers.h"
 #include "platform/Zoom.h"
@@ -463,25 +464,7 @@ void Verdienst::hinweiseSetzen() {
 // or click handler runs, whoever set it; the start, "Einträge Löschen", load
 // and save clear the mark (FallGeaendert).
 void Verdienst::aenderungenVerfolgen() {
-    auto markieren = [](std::function<void()>& handler) {
-        handler = [eigener = std::move(handler)] {
-            programmwerte().FallGeaendert = true;
-            if (eigener) eigener();
-        };
-    };
-    for (Control* c : controls()) {
-        if (auto* t = dynamic_cast<TextBox*>(c)) {
-            markieren(t->onChange);
-        } else if (auto* k = dynamic_cast<ComboBox*>(c)) {
-            markieren(k->onChange);
-            markieren(k->onClick);
-        } else if (auto* s = dynamic_cast<ScrollBar*>(c)) {
-            markieren(s->onChange);
-            markieren(s->onScroll);
-        } else if (dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) {
-            markieren(c->onClick);
-        }
-    }
+    FallAenderungenVerfolgen(controls());
 }
 
 } // namespace analysis

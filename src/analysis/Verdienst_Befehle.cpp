@@ -325,7 +325,7 @@ void Verdienst::loeschenFallUndAusgleich() {
     a.ProduktKapital = Currency{};
     a.ProduktRenteMonat = Currency{};
     a.Ueberschussbeteiligung = Currency{};
-    a.Produkttext = QStringLiteral("Benennung einer produktspezifische Rente hier eingeben");
+    a.Produkttext = QString();
     a.GrenzsteuerIndex = 0;
     // The average additional rate of the year the reset chooses.
     f.FallKVZusatz = rules::DurchschnittlicherZusatzbeitragssatz(neuesFalljahr());

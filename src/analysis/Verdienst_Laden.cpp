@@ -173,6 +173,8 @@ void Verdienst::ladenStartwerte() {
     mnuende.setText(QStringLiteral("&Beenden") + pw.Tabzeichen + QStringLiteral("Alt+F4"));
     m.AGZuschussBasis = 0;
     m.VWLUebertragArt = 0;
+    // No route chosen, as the module window shows it and as the reset leaves it.
+    m.BAVWegNeu = -1;
     pw.LandSpeichern = 1;
     f.AltBAVArt = -1;
     f.AltBAVPauschAN = 1;

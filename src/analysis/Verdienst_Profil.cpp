@@ -212,7 +212,10 @@ void werteUebernehmen(const storage::Analyseprofil& p) {
     a.ProduktKapital = p.ProduktKapital;
     a.ProduktRenteMonat = p.ProduktRenteMonat;
     a.Ueberschussbeteiligung = p.Ueberschussbeteiligung;
-    a.Produkttext = p.ProduktBezeichnung;
+    // The prompt that older files hold in place of a name is no name.
+    a.Produkttext = p.ProduktBezeichnung.trimmed() == QString::fromUtf8(storage::ProduktBezeichnungVorgabe)
+                        ? QString()
+                        : p.ProduktBezeichnung;
     a.GrenzsteuerIndex = p.GrenzsteuerIndex;
     f.FallGleitzoneAlt = p.FallGleitzoneAlt;
     f.FallKVZusatz = p.FallKVZusatz;

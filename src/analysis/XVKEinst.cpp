@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <tuple>
 
 namespace analysis {
 
@@ -560,9 +561,18 @@ void XVKEinst::Form_Unload(int&) {
 // Writes every setting; a part that cannot be stored is named in one message
 // at the end, the others are stored all the same.
 void XVKEinst::speichern() {
+    // A few of these settings belong to the case and go into its file.
+    auto fallwerte = [] {
+        const auto& x = xvkEinstellungen();
+        const auto& f = falleingaben();
+        return std::tuple(x.UnisexAn, x.UnisexMannProzent, f.FallGleitzoneAlt, f.FallRVAufstocken,
+                          ausgleichswerte().RentMinIndex);
+    };
+    const auto vorher = fallwerte();
     QStringList fehler = speichernWerte();
     fehler += speichernKleintexte();
     fehler += speichernLogoUndFall();
+    if (fallwerte() != vorher) programmwerte().FallGeaendert = true;
     if (fehler.isEmpty()) return;
     fehler.removeDuplicates();
     MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +

@@ -5,6 +5,7 @@
 #include "analysis/Analysewerte.h"
 #include "analysis/Calculator.h"
 #include "analysis/Dateibefehle.h"
+#include "analysis/Fallaenderungen.h"
 #include "analysis/Form7.h"
 #include "analysis/Verdienst.h"
 #include "compensation/AusgleichRechnen.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
+#include <optional>
 
 namespace compensation {
 
@@ -200,7 +202,9 @@ void Ausgleich::aufbauenRente() {
     zeile(Label2.add(17, s, QStringLiteral("Verzinsung in der Rentenphase")), 4080, 1350, 3660);
     eingabefeld(KapitZinsTxt, 7800, 1320);
     eingabefeld(ProduktRenteTxT, 4080, 1320, 1400);
-    Produkttext.move(5580, 1320, 3180, 315);
+    Produkttext.move(5580, 1320, 4680, 315);
+    // A prompt, not a name: it is shown while the box is empty and never stored or printed.
+    Produkttext.setPlaceholderText(QStringLiteral("Benennung einer produktspezifischen Rente hier eingeben"));
     zeile(Label2.add(10, s, QStringLiteral("Monatliche BAV-Rente")), 4080, 1770, 3660);
     ergebnisfeld(BAVRenteTxt, 7800, 1740);
     eingabefeld(UeberBeteilTxT, 7800, 1740);
@@ -365,6 +369,10 @@ void Ausgleich::verdrahten() {
         f->onGotFocus = [f] { rules::TextMarkieren(*f); };
     for (CommandButton* k : {&ALGZeig, &Command2, &Command3, &Command4, &Command6, &ReLue, &Command7})
         k->onClick = [this, k] { Detail_Click(*k); };
+    // The pension start, the estimate or the product and the rates are part
+    // of the case file.
+    analysis::FallAenderungenVerfolgen({&HochArtChk, &KapitalPro, &KapitZinsTxt, &RenteMitCmb,
+                                        &ProduktKapitalTxT, &ProduktRenteTxT, &UeberBeteilTxT, &Produkttext});
 
     // Hover hints with highlights.
     auto hinweis = [this](Control& c, QString satz, std::function<void()> markierung) {
@@ -453,6 +461,8 @@ void Ausgleich::formLoad() {
     const auto& f = analysis::falleingaben();
     const auto& lv = leistungsvergleich();
     auto& e = ausgleichsergebnis();
+    // Showing the case's values changes nothing in the case.
+    std::optional<analysis::FallAenderungUebergehen> fallBleibt(std::in_place);
     // 1
     if (windows().isLoaded<analysis::Verdienst>()) setWindowIcon(form<analysis::Verdienst>().windowIcon());
     setCaption(pw.Programmtitel + QStringLiteral(" - Versorgungsausgleich ") + pw.Titeldatei);
@@ -505,6 +515,7 @@ void Ausgleich::formLoad() {
     // 19
     laedt_ = false;
     Kapitalrechnen();
+    fallBleibt.reset();
     // 20 to 22
     fensterGroesseSetzen();
     doEvents();

@@ -155,13 +155,13 @@ void Ausgleich::AusgleichDrucken() {
                   Umbruch + BAVgesTxt.text() +
                   QStringLiteral(" ein. Diese Einzahlungen in Höhe von insgesamt ") + EinzahlungenTxt.text() +
                   QStringLiteral(" sammeln sich bis zum Rentenbeginn zu einem Kapital von ") +
-                  ProduktKapitalTxT.text() +
+                  F(a.ProduktKapital) +
                   QStringLiteral(" an. Aus diesem Kapital fließt Ihnen eine zeitlich nicht befristete "
                                  "monatliche Leibrente") +
                   produktInKlammern(Produkttext.text()) + QStringLiteral(" in Höhe von ") +
-                  ProduktRenteTxT.text() +
+                  F(a.ProduktRenteMonat) +
                   QStringLiteral(" zu (zusätzlich mögliche Überschussbeteiligung von ") +
-                  UeberBeteilTxT.text() + QStringLiteral(").");
+                  F(a.Ueberschussbeteiligung) + QStringLiteral(").");
         absatz(bav, 21);
         // 9
         absatz(

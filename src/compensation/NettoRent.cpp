@@ -1,6 +1,7 @@
 #include "compensation/NettoRent.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Fallaenderungen.h"
 #include "analysis/Rahmenfenster.h"
 #include "analysis/Verdienst.h"
 #include "compensation/Ausgleich.h"
@@ -76,7 +77,10 @@ void NettoRent::laden(Ausgleich& a) {
     // 4 (choosing the index runs the pick once, with the index unchanged)
     for (int i = 0; i < 12; ++i)
         GrenzSt.addItem(QString::number(5 * i) + QStringLiteral(" %"));
-    GrenzSt.setListIndex(w.GrenzsteuerIndex >= 0 && w.GrenzsteuerIndex < 12 ? w.GrenzsteuerIndex : 0);
+    {
+        const analysis::FallAenderungUebergehen fallBleibt;
+        GrenzSt.setListIndex(w.GrenzsteuerIndex >= 0 && w.GrenzsteuerIndex < 12 ? w.GrenzsteuerIndex : 0);
+    }
     // 5, 6
     Label5[0].setCaption(
         QStringLiteral("Im eingestellten Renteneintrittsalter der gesetzlichen Rente, also ab dem Jahr ") +
@@ -113,11 +117,16 @@ void NettoRent::GrenzSt_Click() {
     auto& w = analysis::ausgleichswerte();
     GrenzAlt = w.GrenzsteuerIndex;
     w.GrenzsteuerIndex = std::int16_t(GrenzSt.listIndex());
+    // The rate is part of the case file.
+    auto& pw = analysis::programmwerte();
+    FallGeaendertAlt = pw.FallGeaendert;
+    pw.FallGeaendert = true;
     nettoSetzen();
 }
 
 void NettoRent::Command2_Click() {
     analysis::ausgleichswerte().GrenzsteuerIndex = GrenzAlt;
+    analysis::programmwerte().FallGeaendert = FallGeaendertAlt;
     nettoSetzen();
     unload();
 }

@@ -38,8 +38,10 @@ public:
     void Krankenzeiger_Click();
     void Command2_Click();
 
-    // The index in force before the last pick.
+    // The index in force before the last pick, and whether the case was
+    // changed before it.
     std::int16_t GrenzAlt = 0;
+    bool FallGeaendertAlt = false;
 
 private:
     // The net extra pension at the index in force, into the compensation

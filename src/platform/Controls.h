@@ -409,6 +409,9 @@ public:
     // A character shown instead of each typed one (passwords); empty: none.
     QString passwordChar() const { return passwordChar_; }
     void setPasswordChar(const QString& c);
+    // The grey hint an empty box shows; it is never the box's text.
+    QString placeholderText() const { return placeholderText_; }
+    void setPlaceholderText(const QString& hint);
 
     void paste(const QString& text) override;
 
@@ -431,6 +434,7 @@ private:
     int maxLength_ = 0, alignment_ = AlignLeft, borderStyle_ = 1;
     bool locked_ = false, multiLine_ = false;
     QString passwordChar_;
+    QString placeholderText_;
     bool settingText_ = false;
 };
 

@@ -377,6 +377,11 @@ void TextBox::setPasswordChar(const QString& c) {
     applyStyle();
 }
 
+void TextBox::setPlaceholderText(const QString& hint) {
+    placeholderText_ = hint;
+    applyStyle();
+}
+
 void TextBox::applyStyle() {
     // A shorter length limit cuts the editor's text: it must be the current one.
     flushText();
@@ -387,8 +392,10 @@ void TextBox::applyStyle() {
         l->setAlignment(horizontalAlignment(alignment_) | Qt::AlignVCenter);
         l->setFrame(borderStyle_ != 0);
         l->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        l->setPlaceholderText(placeholderText_);
     } else if (auto* p = plain()) {
         p->setReadOnly(locked_);
+        p->setPlaceholderText(placeholderText_);
         p->setFrameShape(borderStyle_ ? QFrame::StyledPanel : QFrame::NoFrame);
     }
 }

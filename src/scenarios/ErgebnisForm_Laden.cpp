@@ -239,7 +239,7 @@ void ErgebnisForm::ladenKopfzeilen() {
     }
     // 34 to 36
     MonatStaff.setCaption(Monatstext());
-    if (v) KundenName.setCaption(v->Combo4.text() + QStringLiteral(" ") + v->KundenName.text());
+    if (v) KundenName.setCaption(Kundenzeile(*v));
     if (windows().isLoaded<cafe>()) Label16.setCaption(form<cafe>().Combo3.text());
     Label7.setCaption(Verzichtsart);
     Label1[4].setCaption(QStringLiteral("Beitrag aus ") + Verzichtsart + QStringLiteral(":"));

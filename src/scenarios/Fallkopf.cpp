@@ -1,6 +1,7 @@
 #include "scenarios/Fallkopf.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Verdienst.h"
 #include "platform/Numbers.h"
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
@@ -13,6 +14,10 @@
 namespace scenarios {
 
 using namespace platform;
+
+QString Kundenzeile(const analysis::Verdienst& eingabe) {
+    return eingabe.Combo4.text() + QStringLiteral(" ") + eingabe.KundenName.text();
+}
 
 QString Bundeslandname(const QString& bisher) {
     const auto& je = rules::jahreseingaben();

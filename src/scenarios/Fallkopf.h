@@ -10,8 +10,15 @@ class Form;
 class ResizeScaler;
 } // namespace platform
 
+namespace analysis {
+class Verdienst;
+}
+
 namespace scenarios {
 
+// "Herr Max Mustermann": the form of address and the name as the input
+// window holds them.
+QString Kundenzeile(const analysis::Verdienst& eingabe);
 // The Land of the case; `bisher` when the number lies outside the list.
 QString Bundeslandname(const QString& bisher);
 // "Steuerklasse: 3/1", or "St.-Klasse: 4/0,950/1" with the factor method.

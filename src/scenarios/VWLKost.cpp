@@ -218,7 +218,7 @@ void VWLKost::ladenKopf() {
     MonatStaff.setCaption(Monatstext());
     analysis::Verdienst* v =
         windows().isLoaded<analysis::Verdienst>() ? &form<analysis::Verdienst>() : nullptr;
-    if (v) KundenName.setCaption(v->KundenName.text());
+    if (v) KundenName.setCaption(Kundenzeile(*v));
     if (f.AltBAVArt > -1) {
         for (int i = 0; i < 3; ++i)
             AltLbl[i].setVisible(true);

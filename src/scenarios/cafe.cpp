@@ -3,6 +3,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Calculator.h"
+#include "analysis/Fallaenderungen.h"
 #include "analysis/InfoXVK.h"
 #include "analysis/Rahmenfenster.h"
 #include "analysis/Verdienst.h"
@@ -260,6 +261,14 @@ void cafe::verdrahten() {
     for (TextBox* feld : {&Text1, &Text2, &Text3, &Text5, &Text6})
         feld->onGotFocus = [feld] { rules::TextMarkieren(*feld); };
 
+    // The modules and the route are part of the case file; the share of the
+    // gross (Text7) is a setting of its own.
+    std::vector<Control*> fallwerte{&Text1,       &Text2,  &Text3,      &Text5, &Text6,
+                                    &WandlungChk, &VWLChk, &AGZuschChk, &Combo3};
+    for (auto* gruppe : {&VerzichtOpt, &VWLArt, &ZuArt})
+        gruppe->forEach([&](int, OptionButton& o) { fallwerte.push_back(&o); });
+    analysis::FallAenderungenVerfolgen(fallwerte);
+
     platform::connectMenuCommand(mnuDatenspeichern, this, [this] { mnuDatenspeichern_Click(); });
     platform::connectMenuCommand(mnuEnde, this, [this] { Command1_Click(1); });
     platform::connectMenuCommand(mnuEinst, this, [this] { mnuEinst_Click(); });
@@ -295,16 +304,20 @@ void cafe::formLoad() {
         "pauschal dem Arbeitnehmer zusätzlich zugeschossen werden."));
     // 3, 4: the boxes show the case's amounts before the ticks, whose
     // handlers read the boxes back; a case loaded before this window existed
-    // would otherwise lose its amounts to the boxes' first "0".
-    Text1.setText(str(m.VWLGesamt.toDouble()));
-    Text2.setText(str(m.VWLAGZuschuss.toDouble()));
-    Text3.setText(str(m.UmwandlungBetrag.toDouble()));
-    Text5.setText(str(m.AGZuschussFix.toDouble()));
-    Text6.setText(str(m.AGZuschussProzent));
-    WandlungChk.setValue(m.UmwandlungAktiv);
-    VWLChk.setValue(m.VWLModulAktiv);
-    AGZuschChk.setValue(m.AGZuschussAktiv);
-    Text7.setText(str(m.AGAnteilProzent));
+    // would otherwise lose its amounts to the boxes' first "0". Showing the
+    // case changes nothing in it.
+    {
+        const analysis::FallAenderungUebergehen fallBleibt;
+        Text1.setText(str(m.VWLGesamt.toDouble()));
+        Text2.setText(str(m.VWLAGZuschuss.toDouble()));
+        Text3.setText(str(m.UmwandlungBetrag.toDouble()));
+        Text5.setText(str(m.AGZuschussFix.toDouble()));
+        Text6.setText(str(m.AGZuschussProzent));
+        WandlungChk.setValue(m.UmwandlungAktiv);
+        VWLChk.setValue(m.VWLModulAktiv);
+        AGZuschChk.setValue(m.AGZuschussAktiv);
+        Text7.setText(str(m.AGAnteilProzent));
+    }
     // 5, 6
     fensterGroesseSetzen();
     // The status line across the bottom of the inner area.

@@ -164,14 +164,19 @@ void ModulAnAnalyseAnbinden() {
         c.VWLChk.setValue(0);
     };
     // In the reset's order: the conversion tick first, then the VWL amount a
-    // second time, the waiver option, the subsidy and the route.
+    // second time, the waiver option, the subsidy and the route. The boxes
+    // and options a tick greys out go back to what a new case shows, so
+    // that a new case saved after the reset holds none of the old one.
     a.NeueBAVLeeren = [] {
         cafe& c = form<cafe>();
         c.WandlungChk.setValue(0);
         c.Text1.setText(QStringLiteral("0"));
         c.VerzichtOpt[0].setValue(true);
+        c.VWLArt[0].setValue(true);
         c.AGZuschChk.setValue(0);
         c.Text5.setText(QStringLiteral("0"));
+        c.Text6.setText(QStringLiteral("0"));
+        c.ZuArt[0].setValue(true);
         c.Combo3.setListIndex(-1);
         c.Combo3.setText(QStringLiteral("neue BAV auswählen"));
     };

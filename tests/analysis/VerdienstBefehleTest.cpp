@@ -363,7 +363,7 @@ TEST_F(VerdienstLoeschen, YesGivesAFreshCase) {
         {"SatzKrankK", v->SatzKrankK.caption(), "14,6"},
         {"PflegeKinderCmb", v->PflegeKinderCmb.text(), "0"},
         {"Kombi1", v->Kombi1.text(), v->Kombi1.list(3)},
-        {"Produkttext", a.Produkttext, "Benennung einer produktspezifische Rente hier eingeben"},
+        {"Produkttext", a.Produkttext, ""},
     };
     for (const auto& t : texte)
         EXPECT_EQ(t.ist, t.soll) << t.was;

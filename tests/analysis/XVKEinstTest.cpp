@@ -167,6 +167,34 @@ TEST_F(XVKEinstStart, CancelKeepsOnlyWhatActsAtOnce) {
     EXPECT_TRUE(v->isVisible()); // the input window is shown again
 }
 
+// The settings the case file keeps mark the case changed when "&Schließen"
+// stores another value; the others, or the same values, leave it unchanged.
+TEST_F(XVKEinstStart, CaseSettingsMarkTheCaseChanged) {
+    const struct {
+        const char* was;
+        std::function<void(XVKEinst&)> aendern;
+        bool geaendert;
+    } faelle[] = {
+        {"nichts", [](XVKEinst&) {}, false},
+        {"Firmenzeile", [](XVKEinst& w) { tippen(w.FirmaText, QStringLiteral("Beratung Muster")); }, false},
+        {"Unisex", [](XVKEinst& w) { w.UnisexanwendenChk.setValue(1 - w.UnisexanwendenChk.value()); }, true},
+        {"Gleitzone alt", [](XVKEinst& w) { w.MiniGleitAltChk.setValue(1 - w.MiniGleitAltChk.value()); },
+         true},
+        {"Aufstocken", [](XVKEinst& w) { w.GleitstockChk.setValue(1 - w.GleitstockChk.value()); }, true},
+        {"Rente mit Abschlag", [](XVKEinst& w) { w.RentMinCmb.setListIndex(w.RentMinCmb.listIndex() + 1); },
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        analysis::programmwerte().FallGeaendert = false;
+        oeffnen([&](XVKEinst& w) {
+            f.aendern(w);
+            w.Command1[0].click();
+        });
+        EXPECT_EQ(analysis::programmwerte().FallGeaendert, f.geaendert);
+    }
+}
+
 TEST_F(XVKEinstStart, StandardTextLeavesTheOwnFinePrintAlone) {
     storage::kleintextSchreiben(storage::kleinPfad(), QStringLiteral("Alt"));
     xvkEinstellungen().Kleintext = QStringLiteral("Alt");

@@ -138,10 +138,10 @@ TEST_F(AusgleichDruck, ProductModeNamesTheProduct) {
     oeffnen();
     const QString seite = drucken();
     EXPECT_EQ(pdf.text().split(u'\n').first().trimmed(), QStringLiteral("Versorgungsanalyse"));
-    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000 an.")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21.000,00 € an.")));
     EXPECT_TRUE(seite.contains(
-        QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,5 zu (zusätzlich mögliche "
-                       "Überschussbeteiligung von 12,25).")));
+        QStringLiteral("Leibrente (Tarif Vorsorge Plus) in Höhe von 95,50 € zu (zusätzlich mögliche "
+                       "Überschussbeteiligung von 12,25 €).")));
     // The monthly amount starts a new line.
     const QStringList zeilen = pdf.text().split(u'\n');
     bool neueZeile = false;
@@ -162,7 +162,7 @@ TEST_F(AusgleichDruck, ProductModeWithoutANameLeavesOutTheBrackets) {
         a->Command1[1].click();
         const QString seite = einzeilig(druck.text());
         EXPECT_TRUE(
-            seite.contains(QStringLiteral("nicht befristete monatliche Leibrente in Höhe von 95,5 zu")))
+            seite.contains(QStringLiteral("nicht befristete monatliche Leibrente in Höhe von 95,50 € zu")))
             << seite.toStdString();
         EXPECT_FALSE(seite.contains(QStringLiteral("Leibrente (")));
     }
@@ -195,9 +195,9 @@ TEST_F(AusgleichDruck, RefusedInputsAreNotPrinted) {
     EXPECT_EQ(dialoge->messages().size(), 5u);
     for (const char* weg : {"abc", "922337203685478", "-100"})
         EXPECT_FALSE(seite.contains(QString::fromLatin1(weg))) << weg;
-    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21000")));
-    EXPECT_TRUE(seite.contains(QStringLiteral("in Höhe von 95,5")));
-    EXPECT_TRUE(seite.contains(QStringLiteral("Überschussbeteiligung von 12,25")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("zu einem Kapital von 21.000,00 €")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("in Höhe von 95,50 €")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Überschussbeteiligung von 12,25 €")));
     EXPECT_EQ(compensation::ausgleichsergebnis().BAVRenteMonat, CCur(107.75));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Windows.h"
 #include "scenarios/VWLKost.h"
 #include "support/Layoutpruefung.h"
+#include "support/Warten.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -37,14 +38,7 @@ namespace {
 
 using scenarios::VWLKost;
 
-// Runs the event queue until `bis` holds or `ms` have passed.
-bool warten(const std::function<bool()>& bis, int ms = 5000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bis() && uhr.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return bis();
-}
+using xvktest::warten;
 
 // Lets the event queue run for `ms` (window-system events included).
 void laufenLassen(int ms) {

@@ -109,6 +109,21 @@ TEST_F(VWLKostFall, SatzOhneArbeitgeberanteil) {
                                              QStringLiteral(" als AG-Zuschuss)")));
 }
 
+// The header names the client as every other window does: with the form of
+// address of the case.
+TEST_F(VWLKostFall, KopfNenntDenKundenMitAnrede) {
+    laden();
+    eingeben(vollerFall());
+    v->Combo4.setListIndex(0);
+    v->KundenName.setText(QStringLiteral("Anna Berg"));
+    e = nochmal();
+    ASSERT_NE(e, nullptr);
+    e->Command1[4].click();
+    ASSERT_TRUE(platform::windows().isLoaded<VWLKost>());
+    EXPECT_EQ(platform::form<VWLKost>().KundenName.caption(), QStringLiteral("Frau Anna Berg"));
+    EXPECT_EQ(platform::form<VWLKost>().KundenName.caption(), e->KundenName.caption());
+}
+
 TEST_F(VWLKostFall, AusdruckNenntDenVerwendetenKrankenkassensatz) {
     laden();
     v->ZusKVCmb.setText(QStringLiteral("2,5"));

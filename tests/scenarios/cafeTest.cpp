@@ -320,6 +320,42 @@ TEST_F(ModulFenster, NeuerFallLeertDieModule) {
     EXPECT_EQ(c->Combo3.text(), QStringLiteral("neue BAV auswählen"));
 }
 
+// "Einträge Löschen" leaves the module window as a new case shows it: a case
+// saved after it holds what a new case holds, nothing of the old one, not
+// even the greyed boxes and options behind an unticked module.
+TEST_F(ModulFenster, NachDemLoeschenSpeichertEinFallWasEinNeuerFallSpeichert) {
+    auto gespeichert = [&](const QString& name) {
+        const QString pfad = ordner.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(analysis::BerechnungsfallSpeichernUnter(pfad, ordner.path() + QLatin1Char('/')));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().split(',');
+    };
+    const QList<QByteArray> neu = gespeichert(QStringLiteral("neu.xvk"));
+    eingeben({.vwl = true,
+              .vwlGesamt = 40,
+              .vwlAG = 20,
+              .vwlArt = 1,
+              .umwandlung = true,
+              .umwandlungBetrag = 50,
+              .brutto1 = 1,
+              .zuschuss = true,
+              .zuschussFix = 10,
+              .zuschussProzent = 15,
+              .zuschussBasis = 1,
+              .weg = 2});
+    dialoge->answer(platform::vbYes);
+    v->Command1[2].click();
+    EXPECT_EQ(c->Text6.text(), QStringLiteral("0"));
+    EXPECT_FALSE(c->Text6.enabled());
+    EXPECT_TRUE(c->ZuArt[0].value());
+    EXPECT_TRUE(c->VWLArt[0].value());
+    const QList<QByteArray> geloescht = gespeichert(QStringLiteral("geloescht.xvk"));
+    ASSERT_EQ(geloescht.size(), neu.size());
+    for (qsizetype i = 0; i < neu.size(); ++i)
+        EXPECT_EQ(geloescht[i].toStdString(), neu[i].toStdString()) << "Feld " << i + 1;
+}
+
 // Only the five scenarios have a column.
 TEST_F(ModulFenster, WerteNehmenNurFuerFuenfSzenarien) {
     eingeben({.brutto = 3000, .weg = -1});
