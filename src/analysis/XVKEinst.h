@@ -3,8 +3,9 @@
 // background colour and topmost behaviour, the list of eight health insurers
 // with their additional rates, the heading and the two fine-print texts of
 // the printouts, the logo, and a few options of the analysis and the current
-// case. "&Schließen" stores everything; "&Abbrechen" keeps only what the
-// buttons and boxes that act at once have done.
+// case. "&Schließen" checks every value and then stores everything at once;
+// "&Abbrechen" and the close box leave every setting as it was (only
+// "Beitragssätze s&peichern" writes the insurer list at once).
 #include "platform/Controls.h"
 #include "platform/Windows.h"
 
@@ -100,20 +101,18 @@ public:
     void Command2_Click();
     void Check4_Click();
     void Command4_Click();
-    void FarbZeig_Click();
     void Command3_Click();
     void GKVKass_Change(int index);
     void GKVBei_Change(int index);
     void StandTextChk_Click();
-    void AnsichtZeig_Click();
     void Command8_Click();
     void UnisexanwendenChk_Click();
     void UniSexMannTxT_Change();
+    void Zinsfeld_Change(platform::TextBox& feld);
+    void Zinsfeld_LostFocus(platform::TextBox& feld);
     void Command5_Click();
     void Command6_Click();
-    void LogoZeigeChk_Click();
-    void LogomaxTxt_KeyPress(int& keyAscii);
-    void LogomaxTxt_Change();
+    void LogomaxTxt_LostFocus();
     void Command7_Click();
     void Form_Activate();
     void Form_Unload(int& cancel);
@@ -138,11 +137,24 @@ private:
     // The preview of the logo in Label10; false when it is no usable picture.
     bool logoEinpassen();
 
-    // Store step of "&Schließen" in its groups.
+    // The number boxes: the range each takes and the message that refuses
+    // the rest.
+    struct Zahlbereich {
+        double mindestens, hoechstens;
+        QString meldung, titel;
+        int symbol;
+    };
+    Zahlbereich bereich(const platform::TextBox& feld) const;
+    bool imBereich(platform::TextBox& feld) const;
+    void Zahlfeld_Ablehnen(platform::TextBox& feld);
+    // A box holding a value outside its range (one stored so by an older or
+    // edited settings file): its message, its tab, the box to correct.
+    bool pruefenFeld(platform::TextBox& feld, int tab);
+
+    // "&Schließen": every value checked first, then every write in one go,
+    // so that a batch of settings writes can enclose speichern().
+    bool pruefen();
     void speichern();
-    QStringList speichernWerte();
-    QStringList speichernKleintexte();
-    QStringList speichernLogoUndFall();
     void hintergrundFaerben(bool mitFarbe);
 
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
