@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace analysis {
 
@@ -65,6 +67,27 @@ QString zinsText(double wert) {
 }
 std::optional<double> zinsWert(const QString& text) {
     return rules::Feldzahl(text, HUGE_VAL, u'%', -HUGE_VAL);
+}
+
+// A number box entered selects its whole text, by Tab as by a click: the
+// click's own cursor would set the digits typed next inside "3,00 %". The
+// focus comes within the click's press; a later click places the cursor.
+void betretenMarkiert(TextBox& box) {
+    auto frisch = std::make_shared<bool>(false);
+    auto klick = std::make_shared<bool>(false);
+    box.onGotFocus = [&box, frisch] {
+        rules::TextMarkieren(box);
+        *frisch = true;
+        QTimer::singleShot(0, box.widget(), [frisch] { *frisch = false; });
+    };
+    box.onMouseDown = [frisch, klick](int, int, float, float) {
+        *klick = *frisch;
+        *frisch = false;
+    };
+    box.onMouseUp = [&box, klick](int, int, float, float) {
+        if (*klick) rules::TextMarkieren(box);
+        *klick = false;
+    };
 }
 
 // A fine print as its one-field file holds it and the next start reads it.
@@ -244,14 +267,14 @@ void XVKEinst::verdrahten() {
         rules::Zahlfeld(
             *satz, komma, [this, satz] { Zahlfeld_Ablehnen(*satz); }, u'%');
         GKVKass[i].onGotFocus = [this, i] { rules::TextMarkieren(GKVKass[i]); };
-        GKVBei[i].onGotFocus = [this, i] { rules::TextMarkieren(GKVBei[i]); };
+        betretenMarkiert(GKVBei[i]);
     }
     StandTextChk.onClick = [this] { StandTextChk_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
     UnisexanwendenChk.onClick = [this] { UnisexanwendenChk_Click(); };
     UniSexMannTxT.onChange = [this] { UniSexMannTxT_Change(); };
     rules::Zahlfeld(UniSexMannTxT, {}, [this] { Zahlfeld_Ablehnen(UniSexMannTxT); });
-    UniSexMannTxT.onGotFocus = [this] { rules::TextMarkieren(UniSexMannTxT); };
+    betretenMarkiert(UniSexMannTxT);
     // The interest boxes take digits and the comma; on leaving they show the
     // value with two decimals and " %".
     for (TextBox* zins : {&BAVproTxt, &BAVRenProz}) {
@@ -259,7 +282,7 @@ void XVKEinst::verdrahten() {
         rules::Zahlfeld(
             *zins, komma, [this, zins] { Zahlfeld_Ablehnen(*zins); }, u'%');
         zins->onChange = [this, zins] { Zinsfeld_Change(*zins); };
-        zins->onGotFocus = [zins] { rules::TextMarkieren(*zins); };
+        betretenMarkiert(*zins);
         zins->onLostFocus = [this, zins] { Zinsfeld_LostFocus(*zins); };
     }
     Command5.onClick = [this] { Command5_Click(); };
@@ -267,7 +290,7 @@ void XVKEinst::verdrahten() {
     // The size is checked when the box is left: a warning at the second
     // digit would take the third key.
     rules::Zahlfeld(LogomaxTxt, {}, [this] { Zahlfeld_Ablehnen(LogomaxTxt); });
-    LogomaxTxt.onGotFocus = [this] { rules::TextMarkieren(LogomaxTxt); };
+    betretenMarkiert(LogomaxTxt);
     LogomaxTxt.onLostFocus = [this] { LogomaxTxt_LostFocus(); };
     Command7.onClick = [this] { Command7_Click(); };
     onActivate = [this] { Form_Activate(); };

@@ -552,6 +552,43 @@ TEST_F(XVKEinstFall, NumberBoxesRefuseWhatLiesOutsideTheirRange) {
     });
 }
 
+// A click that enters a number box selects its whole text, as the Tab key
+// does: what is typed then replaces "3,00 %" instead of standing inside it.
+// A click into the box already entered places the cursor as usual.
+TEST_F(XVKEinstFall, ClickIntoANumberBoxSelectsItsText) {
+    // As the window system's click arrives: the focus first, then the press.
+    auto klicken = [](QWidget* e) {
+        if (!e->hasFocus()) e->setFocus(Qt::MouseFocusReason);
+        xvktest::mouseClick(e, QPoint(e->width() - 4, e->height() / 2));
+    };
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(3);
+        QApplication::processEvents();
+        for (platform::TextBox* box :
+             {&w.BAVproTxt, &w.BAVRenProz, &w.UniSexMannTxT, &w.GKVBei[0], &w.LogomaxTxt}) {
+            w.Kleintex.setTab(box == &w.GKVBei[0] ? 1 : box == &w.LogomaxTxt ? 4 : 3);
+            box->setText(box == &w.GKVBei[0] ? QStringLiteral("1,3") : box->text());
+            SCOPED_TRACE(box->name().toStdString());
+            w.FirmaText.setFocus();
+            const QString vorher = box->text();
+            QWidget* e = box->widget();
+            klicken(e);
+            ASSERT_TRUE(e->hasFocus());
+            EXPECT_EQ(box->selText(), vorher);
+            klicken(e);
+            EXPECT_EQ(box->selText(), QString());
+            box->setSelStart(0);
+            box->setSelLength(int(vorher.size()));
+        }
+        w.BAVRenProz.setFocus();
+        QWidget* e = w.BAVproTxt.widget();
+        klicken(e);
+        xvktest::typeText(e, QStringLiteral("4,5"));
+        EXPECT_EQ(w.BAVproTxt.text(), QStringLiteral("4,5"));
+        EXPECT_TRUE(dialoge.messages().empty());
+    });
+}
+
 // The logo size is checked when the box is left: no message while typing,
 // so no key is lost to it; 0 and more than 60 mm are refused.
 TEST_F(XVKEinstFall, LogoSizeIsCheckedWhenTheBoxIsLeft) {
