@@ -251,15 +251,16 @@ TEST_F(ErgebnisAusgleich, StoredDefaultRateOutsideTheRangeIsCorrectedOnce) {
     const QString zuHoch =
         QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
     const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    const QString anlage =
+        QStringLiteral("Bitte für den Zinssatz der Anlage einen Prozentsatz von 0 bis 10 eingeben!");
     struct Fall {
         const char* ini;
         QString meldung;
         float kapitalZins, rentenZins;
     } faelle[] = {
-        {"BAVRenteProz=1,75", rente, 3, 2},
-        {"BAVRenteProz=-3", rente, 3, 2},
-        {"BAVRenteProz=6", rente, 3, 2},
-        {"BAVprozente=12,5", zuHoch, 10, 2.25f},
+        {"BAVRenteProz=1,75", rente, 3, 2},   {"BAVRenteProz=-3", rente, 3, 2},
+        {"BAVRenteProz=6", rente, 3, 2},      {"BAVprozente=12,5", zuHoch, 10, 2.25f},
+        {"BAVprozente=-3", anlage, 0, 2.25f},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ini);
