@@ -146,10 +146,10 @@ TEST_F(XVKEinstStart, CloseStoresEverythingAndTheNextStartReadsItBack) {
     EXPECT_EQ(y.Hintergrundfarbe, x.Hintergrundfarbe);
 }
 
-// Every change, those of the buttons and boxes that once acted at once
-// among them, is dropped by "&Abbrechen" and by the close box alike: the
-// variables, the settings file and the fine-print files stay, and the next
-// opening shows what was in force.
+// Every change, the colour, the folder, the text proposal and the view
+// options among them, is dropped by "&Abbrechen" and by the close box
+// alike: the variables, the settings file and the fine-print files stay,
+// and the next opening shows what was in force.
 TEST_F(XVKEinstStart, CancelAndTheCloseBoxKeepEverySettingAsItWas) {
     xvkEinstellungen().Zusatzkleintext = QStringLiteral("Eigener Text");
     for (bool schliessfeld : {false, true}) {
