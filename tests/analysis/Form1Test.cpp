@@ -135,6 +135,16 @@ TEST_F(Form1Fall, DoubleClickOnNameOrRateTakesTheRowOverAndCloses) {
     }
 }
 
+// A negative rate from an edited file is no rate either.
+TEST_F(Form1Fall, NegativeRateIsRefusedWithAWord) {
+    einstellungenSchreiben(QStringLiteral("[Krankenkassenbeiträge]\r\nKasse1=Kasse\r\nBeitrag1=-2\r\n"));
+    ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbOK);
+    EXPECT_FALSE(klicken([](Form1& f) -> platform::Label& { return f.Bei[0]; }));
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_TRUE(dialoge.messages()[0].text.startsWith(QStringLiteral("Der Zusatzbeitrag „-2“")));
+}
+
 TEST_F(Form1Fall, WithoutTheSectionAllRowsAreEmptyAndAClickOnlyCloses) {
     einstellungenSchreiben(QStringLiteral("[XVK]\r\nHintergrund=0\r\n"));
     for (int zeile : {0, 7}) {
