@@ -20,8 +20,6 @@ constexpr int Zeilenanfang = 1020;
 constexpr int Zeilenhoehe = 255;
 constexpr int Namensbreite = 3420;
 constexpr int Anzahl = 8;
-// The input window refuses additional rates above this.
-constexpr float HoechsterZusatzbeitrag = 6.0f;
 } // namespace
 
 Form1::Form1(QWidget* parent) : Form(parent) {
@@ -48,8 +46,11 @@ Form1::Form1(QWidget* parent) : Form(parent) {
     S.move(Breite - Rand - 1440, unten + 450, 1440, 375);
     Label1.move(Rand, unten + 525, 2400, 240);
 
-    Kass.onClick = [this](int i) { Kass_Click(i); };
-    Bei.onClick = [this](int i) { Bei_Click(i); };
+    // A double click, as the note above the list says: a single click that
+    // closed the list would leave the double click's second one to the
+    // window below.
+    Kass.onDblClick = [this](int i) { Kass_DblClick(i); };
+    Bei.onDblClick = [this](int i) { Bei_DblClick(i); };
     S.onClick = [this] { S_Click(); };
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
@@ -91,18 +92,26 @@ void Form1::Form_Unload(int&) {
     if (eingabefenster_) eingabefenster_->setVisible(true);
 }
 
-void Form1::Kass_Click(int index) {
-    Bei_Click(index);
+void Form1::Kass_DblClick(int index) {
+    Bei_DblClick(index);
 }
 
-// A row whose rate is empty, 0 or not a number takes nothing over. A rate the
-// input window would refuse is refused here with its message, so neither the
-// rate nor the insurer's name reaches the case.
-void Form1::Bei_Click(int index) {
-    const auto zahl = parseNumber(Bei[index].caption());
+// An empty row or a rate of 0 takes nothing over. A rate the input window
+// would refuse, or one that is no rate at all (an edited settings file), is
+// refused here with a message, so neither the rate nor the insurer's name
+// reaches the case.
+void Form1::Bei_DblClick(int index) {
+    const QString text = Bei[index].caption().trimmed();
+    const auto zahl = parseNumber(text);
     const float x = zahl ? float(*zahl) : 0.0f;
     if (x > HoechsterZusatzbeitrag) {
         MsgBox(QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"), vbOKOnly);
+    } else if (!text.isEmpty() && (!zahl || x < 0)) {
+        MsgBox(
+            QStringLiteral("Der Zusatzbeitrag „%1“ ist kein Prozentsatz von 0 bis 6! Bitte korrigieren Sie "
+                           "ihn über Menü Info / Einstellungen / GKV-Beiträge.")
+                .arg(text),
+            vbOKOnly);
     } else if (x > 0 && uebernahme_) {
         uebernahme_(x, Kass[index].caption());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The list of statutory health insurers `Form1`: up to eight insurers with
-// their additional rates from the settings file; a click on a row takes its
-// rate and name over into the input window and closes the list.
+// their additional rates from the settings file; a double click on a row
+// takes its rate and name over into the input window and closes the list.
 #include "platform/Controls.h"
 #include "platform/Windows.h"
 
@@ -13,6 +13,9 @@ class ResizeScaler;
 }
 
 namespace analysis {
+
+// The highest additional rate the input window accepts, in per cent.
+inline constexpr float HoechsterZusatzbeitrag = 6.0f;
 
 // Takes a chosen insurer over into the input window, in this order: the
 // case's additional rate (FallKVZusatz) := satz, the text of ZusKVCmb :=
@@ -36,8 +39,8 @@ public:
 
     void Form_Activate();
     void Form_Unload(int& cancel);
-    void Kass_Click(int index);
-    void Bei_Click(int index);
+    void Kass_DblClick(int index);
+    void Bei_DblClick(int index);
     void S_Click();
 
 private:
@@ -48,7 +51,7 @@ private:
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
 };
 
-// Shows the list modally for the input window; a row clicked is taken over
+// Shows the list modally for the input window; a row double-clicked is taken over
 // through `uebernahme`. Returns when the list has closed.
 void Form1Zeigen(platform::Form& eingabefenster, Kassenuebernahme uebernahme);
 

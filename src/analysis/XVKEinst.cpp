@@ -1,6 +1,7 @@
 #include "analysis/XVKEinst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Form1.h"
 #include "analysis/Hintergrund.h"
 #include "analysis/Rahmenfenster.h"
 #include "platform/Dialoge.h"
@@ -9,6 +10,7 @@
 #include "platform/TextCodec.h"
 #include "platform/Zoom.h"
 #include "rules/Dialoghilfen.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Jahrescodes.h"
@@ -18,7 +20,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <tuple>
 
 namespace analysis {
@@ -35,11 +40,17 @@ constexpr int Innenhoehe = 6840;
 constexpr int Rand = 120; // left edge of the controls on a page
 constexpr int Seitenbreite = 8220;
 constexpr int Kassen = 8;
-constexpr int LogoWarnungAb = 60;
-constexpr int LogoVorgabe = 36;
+constexpr int LogoHoechstens = 60;
+// The payout phase's table of annuity factors covers these rates; the
+// compensation window refuses others.
+constexpr double RentenzinsMindestens = 2;
+constexpr double RentenzinsHoechstens = 5.5;
+constexpr double KapitalzinsHoechstens = 10;
+constexpr int TabOptionen = 3;
+constexpr int TabLogo = 4;
 
-const char* const Minderungen[] = {"0 %",    "-0,25%", "-0,5%", "-0,75%", "-1%",    "-1,25%", "-1,5%",
-                                   "-1,75%", "-2%",    "-2,25%", "-2,5%", "-2,75%", "-3%"};
+const char* const Minderungen[] = {"0 %",    "-0,25%", "-0,5%",  "-0,75%", "-1%",    "-1,25%", "-1,5%",
+                                   "-1,75%", "-2%",    "-2,25%", "-2,5%",  "-2,75%", "-3%"};
 constexpr int MinderungAnzahl = int(std::size(Minderungen));
 
 // A stored index without an entry shows the nearest one.
@@ -51,24 +62,38 @@ bool rechenjahrMitKassenliste() {
     return rules::grundwerte().Rechenjahr >= rules::jahr2014;
 }
 
-// The interest boxes show "3,00 %"; their value is the text without " %".
+// The interest boxes show "3,00 %"; their value is the number before " %".
 QString zinsText(double wert) {
     return formatFixed(wert, 2, false) + QStringLiteral(" %");
 }
-double zinsWert(const QString& text) {
-    QString t = text;
-    if (t.endsWith(QStringLiteral(" %"))) t.chop(2);
-    return toDouble(t);
+std::optional<double> zinsWert(const QString& text) {
+    return rules::Feldzahl(text, HUGE_VAL, u'%', -HUGE_VAL);
 }
 
-// A double quote cannot be stored in the one-field file of a fine print; it
-// becomes an apostrophe as the file will hold it.
-QString ohneAnfuehrung(QString text) {
-    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+// A number box entered selects its whole text, by Tab as by a click: the
+// click's own cursor would set the digits typed next inside "3,00 %". The
+// focus comes within the click's press; a later click places the cursor.
+void betretenMarkiert(TextBox& box) {
+    auto frisch = std::make_shared<bool>(false);
+    auto klick = std::make_shared<bool>(false);
+    box.onGotFocus = [&box, frisch] {
+        rules::TextMarkieren(box);
+        *frisch = true;
+        QTimer::singleShot(0, box.widget(), [frisch] { *frisch = false; });
+    };
+    box.onMouseDown = [frisch, klick](int, int, float, float) {
+        *klick = *frisch;
+        *frisch = false;
+    };
+    box.onMouseUp = [&box, klick](int, int, float, float) {
+        if (*klick) rules::TextMarkieren(box);
+        *klick = false;
+    };
 }
 
-bool ziffer(int keyAscii) {
-    return keyAscii >= '0' && keyAscii <= '9';
+// A fine print as its one-field file holds it and the next start reads it.
+QString wieGespeichert(const QString& text) {
+    return decodeWindows1252(encodeWindows1252(storage::satzfeldText(text)));
 }
 
 } // namespace
@@ -77,14 +102,15 @@ XVKEinst::XVKEinst(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral(" - Einstellungen"));
     setBorderStyle(3);
     Kleintex.move(60, 60, Innenbreite - 120, 6000);
-    const char* const reiter[] = {"&Vorgaben",   "&GKV-Beiträge", "&Drucktexte 1",
-                                  "&Optionen",   "&Logo",         "Druck&texte 2"};
+    const char* const reiter[] = {"&Vorgaben", "&GKV-Beiträge", "&Drucktexte 1",
+                                  "&Optionen", "&Logo",         "Druck&texte 2"};
     for (int i = 0; i < 6; ++i)
         Kleintex.setTabCaption(i, QString::fromUtf8(reiter[i]));
     lblStatus.move(60, 6090, Innenbreite - 120, 300);
     lblStatus.setBevelOuter(Panel3D::BevelInset);
-    lblStatus.setTag(QStringLiteral("DBTTip:Bitte auch diese Hinweise beachten, die bei Bewegung der Maus über "
-                                    "einzelnen Bereichen erscheinen!"));
+    lblStatus.setTag(
+        QStringLiteral("DBTTip:Bitte auch diese Hinweise beachten, die bei Bewegung der Maus über "
+                       "einzelnen Bereichen erscheinen!"));
     setStatusPanel(&lblStatus);
     CommandButton& schliessen = Command1.add(0, Parent(this));
     schliessen.setCaption(QStringLiteral("&Schließen"));
@@ -233,44 +259,48 @@ void XVKEinst::verdrahten() {
     Command2.onClick = [this] { Command2_Click(); };
     Check4.onClick = [this] { Check4_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
-    FarbZeig.onClick = [this] { FarbZeig_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
+    const QString komma = QString(decimalSeparator());
     for (int i = 0; i < Kassen; ++i) {
+        TextBox* satz = &GKVBei[i];
         GKVKass[i].onChange = [this, i] { GKVKass_Change(i); };
         GKVBei[i].onChange = [this, i] { GKVBei_Change(i); };
+        rules::Zahlfeld(
+            *satz, komma, [this, satz] { Zahlfeld_Ablehnen(*satz); }, u'%');
         GKVKass[i].onGotFocus = [this, i] { rules::TextMarkieren(GKVKass[i]); };
-        GKVBei[i].onGotFocus = [this, i] { rules::TextMarkieren(GKVBei[i]); };
+        betretenMarkiert(GKVBei[i]);
     }
     StandTextChk.onClick = [this] { StandTextChk_Click(); };
-    AnsichtZeig.onClick = [this] { AnsichtZeig_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
     UnisexanwendenChk.onClick = [this] { UnisexanwendenChk_Click(); };
     UniSexMannTxT.onChange = [this] { UniSexMannTxT_Change(); };
-    UniSexMannTxT.onKeyPress = [](int& k) {
-        if (!ziffer(k) && k != KeyBack) k = 0;
-    };
+    rules::Zahlfeld(UniSexMannTxT, {}, [this] { Zahlfeld_Ablehnen(UniSexMannTxT); });
+    betretenMarkiert(UniSexMannTxT);
     // The interest boxes take digits and the comma; on leaving they show the
     // value with two decimals and " %".
     for (TextBox* zins : {&BAVproTxt, &BAVRenProz}) {
         zins->setMaxLength(10); // 8 characters and " %"
-        zins->onKeyPress = [](int& k) {
-            if (!ziffer(k) && k != ',' && k != KeyBack) k = 0;
-        };
-        zins->onGotFocus = [zins] { rules::TextMarkieren(*zins); };
-        zins->onLostFocus = [zins] { zins->setText(zinsText(zinsWert(zins->text()))); };
+        rules::Zahlfeld(
+            *zins, komma, [this, zins] { Zahlfeld_Ablehnen(*zins); }, u'%');
+        zins->onChange = [this, zins] { Zinsfeld_Change(*zins); };
+        betretenMarkiert(*zins);
+        zins->onLostFocus = [this, zins] { Zinsfeld_LostFocus(*zins); };
     }
     Command5.onClick = [this] { Command5_Click(); };
     Command6.onClick = [this] { Command6_Click(); };
-    LogoZeigeChk.onClick = [this] { LogoZeigeChk_Click(); };
-    LogomaxTxt.onKeyPress = [this](int& k) { LogomaxTxt_KeyPress(k); };
-    LogomaxTxt.onChange = [this] { LogomaxTxt_Change(); };
+    // The size is checked when the box is left: a warning at the second
+    // digit would take the third key.
+    rules::Zahlfeld(LogomaxTxt, {}, [this] { Zahlfeld_Ablehnen(LogomaxTxt); });
+    betretenMarkiert(LogomaxTxt);
+    LogomaxTxt.onLostFocus = [this] { LogomaxTxt_LostFocus(); };
     Command7.onClick = [this] { Command7_Click(); };
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
 }
 
 void XVKEinst::hinweiseSetzen() {
-    Check4.setHint(QStringLiteral("Wurde beim Speichern der Ordner gewechselt, kann der neue beibehalten werden!"));
+    Check4.setHint(
+        QStringLiteral("Wurde beim Speichern der Ordner gewechselt, kann der neue beibehalten werden!"));
     Command5.setHint(QStringLiteral(
         "Wählen Sie ein Logo (BMP oder JPG) aus, das auf dem Ausdruck oben rechts gedruckt werden soll"));
     Command6.setHint(QStringLiteral("Die Logodatei wird gelöscht und es wird kein Logo gedruckt!"));
@@ -380,7 +410,8 @@ void XVKEinst::ladenGroesseUndOrt() {
     dialogVergroessern(*this, ActiveResize1);
     doEvents();
     const auto& r = rahmenwerte();
-    ueberAufruferZentrieren(*this, r.AufrufFenster == 1 || r.AufrufFenster == 2 ? r.Aufrufer.data() : nullptr);
+    ueberAufruferZentrieren(*this,
+                            r.AufrufFenster == 1 || r.AufrufFenster == 2 ? r.Aufrufer.data() : nullptr);
 }
 
 // The picture fills the frame in one direction and keeps its proportions.
@@ -414,15 +445,20 @@ bool XVKEinst::logoEinpassen() {
 
 // ---- handlers --------------------------------------------------------------------
 
+// "&Schließen" stays open while a value is refused or the fine print's
+// characters are not confirmed.
 void XVKEinst::Command1_Click(int index) {
-    if (index == 0) speichern();
+    if (index == 0) {
+        if (!pruefen()) return;
+        speichern();
+    }
     hideForm();
     unload();
 }
 
+// The folder takes effect on "&Schließen".
 void XVKEinst::Command2_Click() {
-    programmwerte().Dateiordner = Falldateiordner();
-    Label7.setCaption(programmwerte().Dateiordner);
+    Label7.setCaption(Falldateiordner());
 }
 
 void XVKEinst::Check4_Click() {
@@ -434,25 +470,23 @@ void XVKEinst::hintergrundFaerben(bool mitFarbe) {
     platform::form<Hintergrund>().setBackColor(mitFarbe ? Shape1.fillColor() : SysButtonFace);
 }
 
+// The dialog starts at the colour shown; the sample takes the choice, the
+// settings and the background window follow on "&Schließen".
 void XVKEinst::Command4_Click() {
-    std::int32_t farbe = ColorBlack;
+    std::int32_t farbe = Shape1.fillColor();
     if (!rules::FarbeWaehlen(this, farbe)) return;
     Shape1.setFillColor(farbe);
-    xvkEinstellungen().Hintergrundfarbe = farbe;
-    hintergrundFaerben(xvkEinstellungen().FarbZeigenAn == 1);
 }
 
-void XVKEinst::FarbZeig_Click() {
-    xvkEinstellungen().FarbZeigenAn = std::int16_t(FarbZeig.value());
-    hintergrundFaerben(FarbZeig.value() == 1);
-}
-
-// "Übernehmen" stays available when the insurers could not be stored.
+// "Übernehmen" stays available when the insurers could not be stored. A
+// rate outside the range (from an edited file) is stored by no one.
 void XVKEinst::Command3_Click() {
+    for (int i = 0; i < Kassen; ++i)
+        if (!GKVBei[i].text().isEmpty() && !pruefenFeld(GKVBei[i], 1)) return;
     const storage::Einstellungsdatei datei;
     const storage::Einstellungsschreibfehler fehler;
     for (int i = 0; i < Kassen; ++i) {
-        datei.schreibenText(ini::Kasse[i], ohneAnfuehrung(GKVKass[i].text()));
+        datei.schreibenText(ini::Kasse[i], storage::satzfeldText(GKVKass[i].text()));
         datei.schreibenText(ini::Beitrag[i], GKVBei[i].text());
     }
     if (fehler.fehlgeschlagen()) {
@@ -469,8 +503,10 @@ void XVKEinst::GKVKass_Change(int) {
 }
 
 void XVKEinst::GKVBei_Change(int index) {
-    if (GKVBei[index].text().isEmpty()) GKVBei[index].setText(QStringLiteral("0"));
     Command3.setEnabled(true);
+    TextBox& satz = GKVBei[index];
+    if (rules::LeerNull(satz)) return;
+    if (satz.changedByUser() && !imBereich(satz)) Zahlfeld_Ablehnen(satz);
 }
 
 void XVKEinst::StandTextChk_Click() {
@@ -481,10 +517,6 @@ void XVKEinst::StandTextChk_Click() {
         Kleintext1.setText(xvkEinstellungen().Kleintext);
         Kleintext1.setLocked(false);
     }
-}
-
-void XVKEinst::AnsichtZeig_Click() {
-    xvkEinstellungen().AusgleichAn = std::int16_t(AnsichtZeig.value());
 }
 
 void XVKEinst::Command8_Click() {
@@ -503,10 +535,26 @@ void XVKEinst::UnisexanwendenChk_Click() {
     }
 }
 
-// An empty men's share counts as 0, so the women's share is 100.
+// An emptied men's share shows 0, so the women's share is 100.
 void XVKEinst::UniSexMannTxT_Change() {
+    if (rules::LeerNull(UniSexMannTxT)) return;
+    if (!imBereich(UniSexMannTxT)) {
+        if (UniSexMannTxT.changedByUser()) Zahlfeld_Ablehnen(UniSexMannTxT);
+        return;
+    }
     const int mann = int(val(UniSexMannTxT.text()));
-    UniSexFrauTxT.setText(mann >= 100 ? QStringLiteral("0") : QString::number(100 - mann));
+    UniSexFrauTxT.setText(QString::number(100 - mann));
+}
+
+// A value outside the range set from the settings stays shown for
+// "&Schließen" to name; what the user enters is refused at once.
+void XVKEinst::Zinsfeld_Change(TextBox& feld) {
+    if (rules::LeerNull(feld)) return;
+    if (feld.changedByUser() && !imBereich(feld)) Zahlfeld_Ablehnen(feld);
+}
+
+void XVKEinst::Zinsfeld_LostFocus(TextBox& feld) {
+    if (const auto wert = zinsWert(feld.text())) feld.setText(zinsText(*wert));
 }
 
 void XVKEinst::Command5_Click() {
@@ -526,24 +574,14 @@ void XVKEinst::Command6_Click() {
     Image1.loadPicture(QString());
 }
 
-void XVKEinst::LogoZeigeChk_Click() {
-    xvkEinstellungen().LogoZeigAn = std::int16_t(LogoZeigeChk.value());
-}
-
-void XVKEinst::LogomaxTxt_KeyPress(int& keyAscii) {
-    if (!ziffer(keyAscii) && keyAscii != KeyBack) keyAscii = 0;
-}
-
-void XVKEinst::LogomaxTxt_Change() {
-    if (val(LogomaxTxt.text()) > LogoWarnungAb)
-        MsgBox(QStringLiteral("Die Darstellung des Logos könnte zu groß werden, bitte verkleinern Sie die größte "
-                              "Höhe/Breite!"),
-               vbCritical, QStringLiteral("Achtung!"));
+// A size the user has not changed is left to "&Schließen".
+void XVKEinst::LogomaxTxt_LostFocus() {
+    if (LogomaxTxt.text() != LogomaxTxt.textBeforeEdit() && !imBereich(LogomaxTxt))
+        Zahlfeld_Ablehnen(LogomaxTxt);
 }
 
 void XVKEinst::Command7_Click() {
-    xvkEinstellungen().Zusatzkleintext = Textvorschlag();
-    Kleintext2.setText(xvkEinstellungen().Zusatzkleintext);
+    Kleintext2.setText(Textvorschlag());
 }
 
 void XVKEinst::Form_Activate() {
@@ -556,10 +594,79 @@ void XVKEinst::Form_Unload(int&) {
     if ((r.AufrufFenster == 1 || r.AufrufFenster == 2) && r.Aufrufer) r.Aufrufer->setVisible(true);
 }
 
+// ---- number boxes --------------------------------------------------------------------
+
+XVKEinst::Zahlbereich XVKEinst::bereich(const TextBox& feld) const {
+    const QString titel = programmwerte().Programmtitel;
+    if (&feld == &BAVproTxt)
+        return {0, KapitalzinsHoechstens,
+                rules::ProzentfeldMeldung(QStringLiteral("den Zinssatz der Kapitalbildung"),
+                                          KapitalzinsHoechstens),
+                titel, vbOKOnly};
+    if (&feld == &BAVRenProz)
+        return {RentenzinsMindestens, RentenzinsHoechstens,
+                QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"), titel, vbOKOnly};
+    if (&feld == &UniSexMannTxT)
+        return {0, 100, rules::ProzentfeldMeldung(QStringLiteral("den Anteil der Männer"), 100), titel,
+                vbOKOnly};
+    // A logo of 0 mm prints nothing; one too large gets its own warning.
+    if (&feld == &LogomaxTxt && val(feld.text()) > LogoHoechstens)
+        return {1, LogoHoechstens,
+                QStringLiteral("Die Darstellung des Logos könnte zu groß werden, bitte verkleinern Sie die "
+                               "größte Höhe/Breite!"),
+                QStringLiteral("Achtung!"), vbCritical};
+    if (&feld == &LogomaxTxt)
+        return {
+            1, LogoHoechstens,
+            QStringLiteral("Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!"),
+            titel, vbOKOnly};
+    return {0, HoechsterZusatzbeitrag,
+            rules::ProzentfeldMeldung(QStringLiteral("den Zusatzbeitrag"), HoechsterZusatzbeitrag), titel,
+            vbOKOnly};
+}
+
+bool XVKEinst::imBereich(TextBox& feld) const {
+    const Zahlbereich b = bereich(feld);
+    const bool prozent = &feld != &LogomaxTxt && &feld != &UniSexMannTxT;
+    return rules::Feldzahl(feld.text(), b.hoechstens, prozent ? u'%' : QChar(), b.mindestens).has_value();
+}
+
+void XVKEinst::Zahlfeld_Ablehnen(TextBox& feld) {
+    const Zahlbereich b = bereich(feld);
+    rules::EingabeAblehnen(feld, b.meldung, b.titel, b.symbol);
+}
+
+bool XVKEinst::pruefenFeld(TextBox& feld, int tab) {
+    if (imBereich(feld)) return true;
+    const Zahlbereich b = bereich(feld);
+    MsgBox(b.meldung, b.symbol, b.titel);
+    Kleintex.setTab(tab);
+    feld.setFocus();
+    rules::TextMarkieren(feld);
+    return false;
+}
+
 // ---- store step of "&Schließen" ----------------------------------------------------
 
-// Writes every setting; a part that cannot be stored is named in one message
-// at the end, the others are stored all the same.
+// Every value in range, and characters the fine-print files cannot hold
+// confirmed as for case files ("Abbrechen" stores nothing).
+bool XVKEinst::pruefen() {
+    for (TextBox* zins : {&BAVproTxt, &BAVRenProz})
+        if (!pruefenFeld(*zins, TabOptionen)) return false;
+    if (UnisexanwendenChk.value() == 1 && !pruefenFeld(UniSexMannTxT, TabOptionen)) return false;
+    if (!pruefenFeld(LogomaxTxt, TabLogo)) return false;
+    QStringList texte;
+    if (StandTextChk.value() == 0) texte << Kleintext1.text();
+    texte << Kleintext2.text();
+    const QString frage = storage::zeichenverlustFrage(texte);
+    return frage.isEmpty() ||
+           MsgBox(frage, vbOKCancel + vbExclamation,
+                  programmwerte().Programmtitel + QStringLiteral(" - Einstellungen")) == vbOK;
+}
+
+// Every variable and every write of "&Schließen" in one place; a part that
+// cannot be stored is named in one message at the end, the others are
+// stored all the same.
 void XVKEinst::speichern() {
     // A few of these settings belong to the case and go into its file.
     auto fallwerte = [] {
@@ -569,39 +676,37 @@ void XVKEinst::speichern() {
                           ausgleichswerte().RentMinIndex);
     };
     const auto vorher = fallwerte();
-    QStringList fehler = speichernWerte();
-    fehler += speichernKleintexte();
-    fehler += speichernLogoUndFall();
+    speichernWerte();
     if (fallwerte() != vorher) programmwerte().FallGeaendert = true;
-    if (fehler.isEmpty()) return;
-    fehler.removeDuplicates();
-    MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
-               fehler.join(QStringLiteral("\r\n")),
-           vbExclamation, QStringLiteral("Fehler"));
 }
 
-QStringList XVKEinst::speichernWerte() {
+void XVKEinst::speichernWerte() {
     auto& x = xvkEinstellungen();
+    auto& pw = programmwerte();
     const storage::Einstellungsdatei datei;
-    const storage::Einstellungsschreibfehler fehler;
+    const storage::Einstellungsschreibfehler schreibfehler;
+    QStringList fehler;
     bool ok = true;
     auto zahl = [&](const storage::Schluessel& s, std::int32_t wert) { ok &= datei.schreibenZahl(s, wert); };
-    auto text = [&](const storage::Schluessel& s, const QString& wert) { ok &= datei.schreibenText(s, wert); };
+    auto text = [&](const storage::Schluessel& s, const QString& wert) {
+        ok &= datei.schreibenText(s, wert);
+    };
 
     x.HintergrundAn = std::int16_t(HintFarbChk.value());
     x.VordergrundAn = std::int16_t(VorGrundChk.value());
     x.UnisexAn = std::int16_t(UnisexanwendenChk.value());
     zahl(ini::UniSexModell, x.UnisexAn);
     if (x.UnisexAn == 1) {
-        x.UnisexMannProzent = std::int16_t(std::min(100.0, val(UniSexMannTxT.text())));
+        x.UnisexMannProzent = std::int16_t(val(UniSexMannTxT.text()));
         x.UnisexFrauProzent = std::int16_t(100 - x.UnisexMannProzent);
         zahl(ini::UniSexMann, x.UnisexMannProzent);
     }
-    x.StandardKapitalzins = float(zinsWert(BAVproTxt.text()));
+    // The value shown, two decimals.
+    x.StandardKapitalzins = float(roundFixed(zinsWert(BAVproTxt.text()).value_or(0), 2));
     ok &= datei.schreibenDezimal(ini::BAVprozente, x.StandardKapitalzins);
-    x.StandardRentenzins = float(zinsWert(BAVRenProz.text()));
+    x.StandardRentenzins = float(roundFixed(zinsWert(BAVRenProz.text()).value_or(0), 2));
     ok &= datei.schreibenDezimal(ini::BAVRenteProz, x.StandardRentenzins);
-    x.Kleingedrucktes = ohneAnfuehrung(Kleintext1.text());
+    x.Kleingedrucktes = wieGespeichert(Kleintext1.text());
     zahl(ini::Kleinspezial, StandTextChk.value());
     x.KleinStandardAn = std::int16_t(StandTextChk.value());
     falleingaben().FallGleitzoneAlt = std::int16_t(MiniGleitAltChk.value());
@@ -612,42 +717,29 @@ QStringList XVKEinst::speichernWerte() {
     zahl(ini::Klein, x.Kleinschriftgrad);
     x.RentMinVorgabe = std::int16_t(VorgabeRentmin.listIndex());
     zahl(ini::VorgabeMin, x.RentMinVorgabe);
-    if (ok) return {};
-    return {storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund())};
-}
 
-// The data folder is created when it is missing.
-QStringList XVKEinst::speichernKleintexte() {
-    auto& x = xvkEinstellungen();
-    QStringList fehler;
+    // The fine-print files; the data folder is created when it is missing.
     QDir().mkpath(rules::grundwerte().Datenordner);
-    auto schreiben = [&](const QString& pfad, const QString& text) {
+    auto kleintext = [&](const QString& pfad, const QString& inhalt) {
         QString grund;
-        if (!storage::kleintextSchreiben(pfad, text, &grund))
+        if (!storage::kleintextSchreiben(pfad, inhalt, &grund))
             fehler << storage::mitGrund(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden!")
                                             .arg(QDir::toNativeSeparators(pfad)),
                                         grund);
     };
-    if (StandTextChk.value() == 0) schreiben(storage::kleinPfad(), x.Kleingedrucktes);
-    x.Zusatzkleintext = ohneAnfuehrung(Kleintext2.text());
-    schreiben(storage::klein2Pfad(), x.Zusatzkleintext);
-    return fehler;
-}
+    if (StandTextChk.value() == 0) kleintext(storage::kleinPfad(), Kleintext1.text());
+    x.Zusatzkleintext = wieGespeichert(Kleintext2.text());
+    kleintext(storage::klein2Pfad(), Kleintext2.text());
 
-QStringList XVKEinst::speichernLogoUndFall() {
-    auto& x = xvkEinstellungen();
-    const storage::Einstellungsdatei datei;
-    const storage::Einstellungsschreibfehler fehler;
-    bool ok = true;
-    auto zahl = [&](const storage::Schluessel& s, std::int32_t wert) { ok &= datei.schreibenZahl(s, wert); };
-    auto text = [&](const storage::Schluessel& s, const QString& wert) { ok &= datei.schreibenText(s, wert); };
-
-    programmwerte().LandSpeichern = std::int16_t(Check3.value());
-    zahl(ini::XVKLand, programmwerte().LandSpeichern);
+    pw.LandSpeichern = std::int16_t(Check3.value());
+    zahl(ini::XVKLand, pw.LandSpeichern);
+    x.Hintergrundfarbe = Shape1.fillColor();
+    x.FarbZeigenAn = std::int16_t(FarbZeig.value());
     zahl(ini::Hintergrund, x.HintergrundAn);
     zahl(ini::Vordergrund, x.VordergrundAn);
     zahl(ini::Hintfarbe, x.Hintergrundfarbe);
     zahl(ini::FarbZeigen, x.FarbZeigenAn);
+    hintergrundFaerben(x.FarbZeigenAn == 1);
     x.Druckueberschrift = UeberDruck1.text();
     text(ini::Ueberschrift, x.Druckueberschrift);
     x.GSGFTabelle = std::int16_t(GSGFCheck.value());
@@ -656,47 +748,62 @@ QStringList XVKEinst::speichernLogoUndFall() {
         x.OrdnerSpeichernAn = std::int16_t(Check4.value());
         zahl(ini::Ordnerspeichern, x.OrdnerSpeichernAn);
     }
-    x.Werteordnerpfad = programmwerte().Dateiordner;
+    pw.Dateiordner = Label7.caption();
+    x.Werteordnerpfad = pw.Dateiordner;
     x.Logodatei = Label10.caption();
     text(ini::Logo, x.Logodatei);
-    // An emptied size box keeps the default size.
-    x.LogoMaximum = LogomaxTxt.text().isEmpty() ? std::int16_t(LogoVorgabe) : CInt(val(LogomaxTxt.text()));
+    x.LogoMaximum = CInt(val(LogomaxTxt.text()));
     zahl(ini::Logomax, x.LogoMaximum);
     x.LogoDruckAn = std::int16_t(LogoDruChk.value());
     zahl(ini::Logodruck, x.LogoDruckAn);
+    x.LogoZeigAn = std::int16_t(LogoZeigeChk.value());
     zahl(ini::Logozeig, x.LogoZeigAn);
+    x.AusgleichAn = std::int16_t(AnsichtZeig.value());
     zahl(ini::Ausgleich, x.AusgleichAn);
     falleingaben().FallRVAufstocken = std::int16_t(GleitstockChk.value());
     auto& a = ausgleichswerte();
     a.RentMinIndex = std::int16_t(RentMinCmb.listIndex());
     a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
-    if (ok) return {};
-    return {storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund())};
+
+    if (!ok) fehler.prepend(storage::Einstellungsschreibfehler::meldung(datei.pfad(), schreibfehler.grund()));
+    if (fehler.isEmpty()) return;
+    MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
+               fehler.join(QStringLiteral("\r\n")),
+           vbExclamation, QStringLiteral("Fehler"));
 }
 
 QString XVKEinst::Textvorschlag() {
     return QStringLiteral(
-               "Eine Prognose der zukünftigen Steuersätze und Krankenversicherungsbeiträge ist rein spekulativ. "
+               "Eine Prognose der zukünftigen Steuersätze und Krankenversicherungsbeiträge ist rein "
+               "spekulativ. "
                "Die nicht garantierte Hochrechnung mit dem angegebenen Zinssatz ist geschätzt und damit "
-               "unverbindlich. Die Rentenlücke der gesetzliche Rente wird als Rente mit 67 hochgerechnet. Die "
+               "unverbindlich. Die Rentenlücke der gesetzliche Rente wird als Rente mit 67 hochgerechnet. "
+               "Die "
                "Auszahlungen sind nach den gesetzlichen Regelungen zu versteuern und zu verbeitragen. Der "
-               "dargestellte Wert ist der Wert vor dem Abzug dieser Abgaben. Es gelten ausschließlich die von "
-               "dieser Darstellung möglicherweise abweichenenden verbindlichen Angebote Ihres Versicherers!") +
+               "dargestellte Wert ist der Wert vor dem Abzug dieser Abgaben. Es gelten ausschließlich die "
+               "von "
+               "dieser Darstellung möglicherweise abweichenenden verbindlichen Angebote Ihres "
+               "Versicherers!") +
            QStringLiteral("\r\n\r\n") +
            QStringLiteral(
-               "Die hier dargestellte Zusammenfassung gibt einen ersten Überblick und ist damit wahrscheinlich "
+               "Die hier dargestellte Zusammenfassung gibt einen ersten Überblick und ist damit "
+               "wahrscheinlich "
                "unvollständig. Bitte beachten Sie die zugehörigen Erläuterungen und Gehalts- bzw. "
-               "Lohnabrechnungen. Die obige Darstellung ist musterhaft und kann nicht alle Besonderheiten der "
-               "sozialversicherungsrechtlichen Gesetzgebung berücksichtigen. Die Berechnung der Minderung der "
-               "sozialen Leistungen ist abhängig von Faktoren, die teilweise unbekannt sind. Daher können die "
+               "Lohnabrechnungen. Die obige Darstellung ist musterhaft und kann nicht alle Besonderheiten "
+               "der "
+               "sozialversicherungsrechtlichen Gesetzgebung berücksichtigen. Die Berechnung der Minderung "
+               "der "
+               "sozialen Leistungen ist abhängig von Faktoren, die teilweise unbekannt sind. Daher können "
+               "die "
                "Angaben nur Näherungswerte sein. Die Berechnung erfolgt nach den im Dezember 2016 geltenden "
                "Regeln ab 1.1.2017. Für Berechnungsfehler oder Änderungen der Gesetzgebung kann weder der "
                "Programmautor noch der Anwender oder seine Beauftragten eine Haftung übernehmen. Diese wird "
                "hiermit ausdrücklich ausgeschlossen.") +
            QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Es obliegt dem Empfänger, sich über die Anwendbarkeit dieser Berechnungen für seine "
-                          "persönliche Situation zu entscheiden und sich, falls notwendig, eigenständig "
-                          "rechtlichen Rat einzuholen.");
+           QStringLiteral(
+               "Es obliegt dem Empfänger, sich über die Anwendbarkeit dieser Berechnungen für seine "
+               "persönliche Situation zu entscheiden und sich, falls notwendig, eigenständig "
+               "rechtlichen Rat einzuholen.");
 }
 
 void XVKEinstZeigen(platform::Form& aufrufer, std::int16_t aufrufFenster) {

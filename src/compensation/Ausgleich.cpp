@@ -683,14 +683,14 @@ void Ausgleich::KapitalPro_Change() {
     if (!laedt_) Kapitalrechnen();
 }
 
-// A number outside the table's rates: the user's entry is refused, a stored
-// rate gives 2 %.
+// A rate outside the table's: the user's entry is refused, a stored rate
+// (a negative one too) gives 2 % with one message.
 void Ausgleich::KapitZinsTxt_Change() {
     auto& a = analysis::ausgleichswerte();
     if (rules::LeerNull(KapitZinsTxt)) return;
     const auto v = rules::Feldzahl(KapitZinsTxt.text(), RentenzinsHoechstens, u'%', 2);
     if (!v) {
-        if (KapitZinsTxt.changedByUser() || !rules::Feldzahl(KapitZinsTxt.text(), HUGE_VAL, u'%')) {
+        if (KapitZinsTxt.changedByUser()) {
             Zahlfeld_Ablehnen(KapitZinsTxt);
             return;
         }

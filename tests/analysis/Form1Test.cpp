@@ -1,5 +1,5 @@
-// The health-insurer list: what a real settings file gives it, what a click
-// on a row takes over into the input window, and how it looks.
+// The health-insurer list: what a real settings file gives it, what a double
+// click on a row takes over into the input window, and how it looks.
 #include "RahmenFall.h"
 #include "platform/UserInput.h"
 
@@ -35,10 +35,18 @@ protected:
         f.write(platform::encodeWindows1252(text));
     }
 
-    // Opens the list, clicks the label, returns what was taken over.
+    // Opens the list, double-clicks the label, returns what was taken over.
+    // The first click alone takes nothing and leaves the list open, so the
+    // second one cannot reach the window below.
     std::optional<Uebernahme> klicken(std::function<platform::Label&(Form1&)> label) {
         std::optional<Uebernahme> erhalten;
-        naechstesFenster<Form1>([&](Form1& f) { mouseClick(label(f).widget()); });
+        naechstesFenster<Form1>([&](Form1& f) {
+            QWidget* w = label(f).widget();
+            mouseClick(w);
+            EXPECT_TRUE(platform::windows().isLoaded<Form1>());
+            EXPECT_FALSE(erhalten);
+            mouseDoubleClick(w);
+        });
         analysis::Form1Zeigen(eingabe, [&](float satz, const QString& name) {
             EXPECT_FALSE(erhalten) << "zweimal übernommen";
             erhalten = Uebernahme{satz, name};
@@ -85,25 +93,26 @@ TEST_F(Form1Fall, ListShowsTheSettingsFileWithTheUsersDecimalComma) {
     EXPECT_TRUE(f.Bezeichnung1.caption().startsWith(QStringLiteral("Zusatzbeiträge nur für AN ab 2015!")));
 }
 
-TEST_F(Form1Fall, ClickOnNameOrRateTakesTheRowOverAndCloses) {
+TEST_F(Form1Fall, DoubleClickOnNameOrRateTakesTheRowOverAndCloses) {
     einstellungenSchreiben(Kassendatei);
     struct Fall {
         int zeile;
         bool aufName;
         std::optional<float> satz; // nothing taken over when empty
-        bool meldung;              // the 6 % refusal
+        const char* meldung;       // the refusal's start
     };
     const Fall faelle[] = {
-        {0, false, 1.3f, false}, // written with a point
-        {0, true, 1.3f, false},  // the name takes the same rate
-        {1, false, 1.7f, false}, // written with a comma
-        {7, true, 2.45f, false}, // the row's full name, as shown
-        {6, false, 6.0f, false}, // the limit itself is allowed
-        {2, false, {}, false},   // empty rate
-        {5, true, {}, false},    // rate 0
-        {4, false, {}, false},   // not a number
-        {3, false, {}, true},    // above 6: refused, neither rate nor name
-        {3, true, {}, true},
+        {0, false, 1.3f, nullptr}, // written with a point
+        {0, true, 1.3f, nullptr},  // the name takes the same rate
+        {1, false, 1.7f, nullptr}, // written with a comma
+        {7, true, 2.45f, nullptr}, // the row's full name, as shown
+        {6, false, 6.0f, nullptr}, // the limit itself is allowed
+        {2, false, {}, nullptr},   // empty rate
+        {5, true, {}, nullptr},    // rate 0
+        // not a number, or negative (an edited file): refused with a word
+        {4, false, {}, "Der Zusatzbeitrag „zwei“ ist kein Prozentsatz von 0 bis 6!"},
+        {3, false, {}, "Zusatzbeitrag über 6% wird nicht akzeptiert!"}, // neither rate nor name
+        {3, true, {}, "Zusatzbeitrag über 6% wird nicht akzeptiert!"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(testing::Message() << "Zeile " << c.zeile << (c.aufName ? " Name" : " Satz"));
@@ -120,13 +129,20 @@ TEST_F(Form1Fall, ClickOnNameOrRateTakesTheRowOverAndCloses) {
             EXPECT_EQ(erhalten->name, name);
         }
         ASSERT_EQ(dialoge.messages().size(), c.meldung ? 1u : 0u);
-        if (c.meldung) {
-            EXPECT_EQ(dialoge.messages()[0].text,
-                      QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!"));
-        }
+        if (c.meldung) EXPECT_TRUE(dialoge.messages()[0].text.startsWith(QString::fromUtf8(c.meldung)));
         EXPECT_EQ(gesehen, 1);
         gesehen = 0;
     }
+}
+
+// A negative rate from an edited file is no rate either.
+TEST_F(Form1Fall, NegativeRateIsRefusedWithAWord) {
+    einstellungenSchreiben(QStringLiteral("[Krankenkassenbeiträge]\r\nKasse1=Kasse\r\nBeitrag1=-2\r\n"));
+    ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbOK);
+    EXPECT_FALSE(klicken([](Form1& f) -> platform::Label& { return f.Bei[0]; }));
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_TRUE(dialoge.messages()[0].text.startsWith(QStringLiteral("Der Zusatzbeitrag „-2“")));
 }
 
 TEST_F(Form1Fall, WithoutTheSectionAllRowsAreEmptyAndAClickOnlyCloses) {

@@ -617,8 +617,8 @@ TEST_F(VerdienstRahmen, StatusLineShowsTheVersionAndTheButtonHints) {
     }
 }
 
-// A real settings file with rates written with "." and ",": a row clicked
-// comes over into the rate combo and the insurer's name.
+// A real settings file with rates written with "." and ",": a row
+// double-clicked comes over into the rate combo and the insurer's name.
 TEST_F(VerdienstFall, InsurerListTakesARateOfTheSettingsFileOver) {
     einstellungen(QStringLiteral("[Krankenkassenbeiträge]\nKasse1=Erste Ersatzkasse\nBeitrag1=1.3\n"
                                  "Kasse2=Ortskrankenkasse Süd\nBeitrag2=2,5\n"));
@@ -630,7 +630,7 @@ TEST_F(VerdienstFall, InsurerListTakesARateOfTheSettingsFileOver) {
             ++gesehen;
             EXPECT_EQ(liste.Bei[0].caption(), QStringLiteral("1,3"));
             EXPECT_EQ(liste.Bei[1].caption(), QStringLiteral("2,5"));
-            xvktest::mouseClick(liste.Kass[i].widget());
+            xvktest::mouseDoubleClick(liste.Kass[i].widget());
         });
     };
     zeile(1);

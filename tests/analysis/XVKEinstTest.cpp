@@ -1,10 +1,11 @@
 // The analysis settings window: what "&Schließen" stores in a real settings
-// folder and what the next start reads back, what "&Abbrechen" keeps, the
-// insurer list it writes, the logo preview, the number boxes, and how each
-// tab looks at normal size and enlarged.
+// folder and what the next start reads back, that "&Abbrechen" and the close
+// box keep nothing, the insurer list it writes, the logo preview, the number
+// boxes and their ranges, and how each tab looks at normal size and enlarged.
 #include "RahmenFall.h"
 #include "VerdienstFall.h"
 #include "platform/UserInput.h"
+#include "support/Feldeingaben.h"
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Form1.h"
@@ -95,7 +96,7 @@ TEST_F(XVKEinstStart, CloseStoresEverythingAndTheNextStartReadsItBack) {
         tippen(w.UniSexMannTxT, QStringLiteral("70"));
         EXPECT_EQ(w.UniSexFrauTxT.text(), QStringLiteral("30"));
         tippen(w.BAVproTxt, QStringLiteral("3,5"));
-        tippen(w.BAVRenProz, QStringLiteral("1,75"));
+        tippen(w.BAVRenProz, QStringLiteral("4,25"));
         w.StandTextChk.setValue(0);
         tippen(w.FirmaText, QStringLiteral("Müller & Söhne \"Beratung\""));
         w.kleingross.setListIndex(2);
@@ -126,7 +127,7 @@ TEST_F(XVKEinstStart, CloseStoresEverythingAndTheNextStartReadsItBack) {
     EXPECT_EQ(y.UnisexMannProzent, 70);
     EXPECT_EQ(y.UnisexFrauProzent, 30);
     EXPECT_FLOAT_EQ(y.StandardKapitalzins, 3.5f);
-    EXPECT_FLOAT_EQ(y.StandardRentenzins, 1.75f);
+    EXPECT_FLOAT_EQ(y.StandardRentenzins, 4.25f);
     EXPECT_EQ(y.KleinStandardAn, 0);
     EXPECT_EQ(y.Kleintext, QStringLiteral("Eigenes Kleingedrucktes"));
     EXPECT_EQ(y.Kleingedrucktes, QStringLiteral("Eigenes Kleingedrucktes"));
@@ -145,26 +146,142 @@ TEST_F(XVKEinstStart, CloseStoresEverythingAndTheNextStartReadsItBack) {
     EXPECT_EQ(y.Hintergrundfarbe, x.Hintergrundfarbe);
 }
 
-TEST_F(XVKEinstStart, CancelKeepsOnlyWhatActsAtOnce) {
-    const auto vorher = xvkEinstellungen();
+// Every change, the colour, the folder, the text proposal and the view
+// options among them, is dropped by "&Abbrechen" and by the close box
+// alike: the variables, the settings file and the fine-print files stay,
+// and the next opening shows what was in force.
+TEST_F(XVKEinstStart, CancelAndTheCloseBoxKeepEverySettingAsItWas) {
+    xvkEinstellungen().Zusatzkleintext = QStringLiteral("Eigener Text");
+    for (bool schliessfeld : {false, true}) {
+        SCOPED_TRACE(schliessfeld ? "close box" : "Abbrechen");
+        const auto vorher = xvkEinstellungen();
+        const QString ordnerVorher = analysis::programmwerte().Dateiordner;
+        const QString iniVorher = einstellungsdatei();
+        QFile::remove(storage::klein2Pfad());
+        dialoge->answerColour(0x00FF00);
+        oeffnen([schliessfeld](XVKEinst& w) {
+            w.Command7.click();
+            EXPECT_EQ(w.Kleintext2.text(), XVKEinst::Textvorschlag());
+            w.AnsichtZeig.setValue(w.AnsichtZeig.value() == 1 ? 0 : 1);
+            w.LogoZeigeChk.setValue(w.LogoZeigeChk.value() == 1 ? 0 : 1);
+            w.Command4.click();
+            w.FarbZeig.setValue(w.FarbZeig.value() == 1 ? 0 : 1);
+            w.Check4.setValue(0);
+            w.Command2.click();
+            tippen(w.FirmaText, QStringLiteral("Nicht gespeichert"));
+            tippen(w.BAVproTxt, QStringLiteral("4"));
+            w.GSGFCheck.setValue(w.GSGFCheck.value() == 1 ? 0 : 1);
+            if (schliessfeld)
+                w.close();
+            else
+                w.Command1[1].click();
+        });
+        const auto& x = xvkEinstellungen();
+        EXPECT_EQ(x.Zusatzkleintext, vorher.Zusatzkleintext);
+        EXPECT_EQ(x.AusgleichAn, vorher.AusgleichAn);
+        EXPECT_EQ(x.LogoZeigAn, vorher.LogoZeigAn);
+        EXPECT_EQ(x.Hintergrundfarbe, vorher.Hintergrundfarbe);
+        EXPECT_EQ(x.FarbZeigenAn, vorher.FarbZeigenAn);
+        EXPECT_EQ(x.Firmenzeile, vorher.Firmenzeile);
+        EXPECT_EQ(x.StandardKapitalzins, vorher.StandardKapitalzins);
+        EXPECT_EQ(x.GSGFTabelle, vorher.GSGFTabelle);
+        EXPECT_EQ(x.Werteordnerpfad, vorher.Werteordnerpfad);
+        EXPECT_EQ(analysis::programmwerte().Dateiordner, ordnerVorher);
+        EXPECT_EQ(einstellungsdatei(), iniVorher);
+        EXPECT_FALSE(QFile::exists(storage::klein2Pfad()));
+        EXPECT_TRUE(v->isVisible()); // the input window is shown again
+
+        // Opened again it shows what is in force, and "&Schließen" stores that.
+        oeffnen([&](XVKEinst& w) {
+            EXPECT_EQ(w.Kleintext2.text(), vorher.Zusatzkleintext);
+            EXPECT_EQ(w.AnsichtZeig.value(), vorher.AusgleichAn);
+            EXPECT_EQ(w.LogoZeigeChk.value(), vorher.LogoZeigAn);
+            EXPECT_EQ(w.Shape1.fillColor(), vorher.Hintergrundfarbe);
+            EXPECT_EQ(w.Label7.caption(), ordnerVorher);
+            w.Command1[0].click();
+        });
+        EXPECT_EQ(dateiText(storage::klein2Pfad()), QStringLiteral("\"Eigener Text\"\r\n"));
+        EXPECT_EQ(xvkEinstellungen().AusgleichAn, vorher.AusgleichAn);
+        EXPECT_EQ(xvkEinstellungen().LogoZeigAn, vorher.LogoZeigAn);
+    }
+}
+
+// What the settings hold outside a box's range (an older or edited file)
+// keeps "&Schließen" from writing anything: the box's message, its tab and
+// the box to correct; once all are valid, everything is stored.
+TEST_F(XVKEinstStart, CloseWritesNothingUntilEveryValueIsValid) {
+    auto& x = xvkEinstellungen();
+    x.StandardKapitalzins = 12.5f;
+    x.StandardRentenzins = 1.75f;
+    x.LogoMaximum = 0;
     const QString iniVorher = einstellungsdatei();
     QFile::remove(storage::klein2Pfad());
-    oeffnen([](XVKEinst& w) {
-        w.Command7.click(); // the text proposal acts at once
-        EXPECT_EQ(w.Kleintext2.text(), XVKEinst::Textvorschlag());
-        w.AnsichtZeig.setValue(w.AnsichtZeig.value() == 1 ? 0 : 1);
-        tippen(w.FirmaText, QStringLiteral("Nicht gespeichert"));
-        w.GSGFCheck.setValue(w.GSGFCheck.value() == 1 ? 0 : 1);
-        w.Command1[1].click();
+    const QString kapital =
+        QStringLiteral("Bitte für den Zinssatz der Kapitalbildung einen Prozentsatz von 0 bis 10 eingeben!");
+    const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    const QString logo =
+        QStringLiteral("Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!");
+    oeffnen([&](XVKEinst& w) {
+        tippen(w.FirmaText, QStringLiteral("Neue Firma"));
+        struct Fall {
+            platform::TextBox* box;
+            QString meldung;
+            int tab;
+            const char* korrektur;
+        } faelle[] = {
+            {&w.BAVproTxt, kapital, 3, "4"},
+            {&w.BAVRenProz, rente, 3, "2,5"},
+            {&w.LogomaxTxt, logo, 4, "40"},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.korrektur);
+            w.Kleintex.setTab(0);
+            dialoge->answer(vbOK);
+            w.Command1[0].click();
+            ASSERT_TRUE(platform::windows().isLoaded<XVKEinst>());
+            EXPECT_EQ(dialoge->messages().back().text, f.meldung);
+            EXPECT_EQ(w.Kleintex.tab(), f.tab);
+            EXPECT_TRUE(f.box->widget()->hasFocus());
+            EXPECT_EQ(einstellungsdatei(), iniVorher);
+            EXPECT_FALSE(QFile::exists(storage::klein2Pfad()));
+            EXPECT_FLOAT_EQ(xvkEinstellungen().StandardKapitalzins, 12.5f);
+            tippen(*f.box, QString::fromLatin1(f.korrektur));
+        }
+        w.Command1[0].click();
     });
-    const auto& x = xvkEinstellungen();
-    EXPECT_EQ(x.Zusatzkleintext, XVKEinst::Textvorschlag());
-    EXPECT_NE(x.AusgleichAn, vorher.AusgleichAn);
-    EXPECT_EQ(x.Firmenzeile, vorher.Firmenzeile);
-    EXPECT_EQ(x.GSGFTabelle, vorher.GSGFTabelle);
-    EXPECT_EQ(einstellungsdatei(), iniVorher);
-    EXPECT_FALSE(QFile::exists(storage::klein2Pfad()));
-    EXPECT_TRUE(v->isVisible()); // the input window is shown again
+    EXPECT_FLOAT_EQ(x.StandardKapitalzins, 4);
+    EXPECT_FLOAT_EQ(x.StandardRentenzins, 2.5f);
+    EXPECT_EQ(x.LogoMaximum, 40);
+    EXPECT_EQ(x.Firmenzeile, QStringLiteral("Neue Firma"));
+    const QString ini = einstellungsdatei();
+    for (const char* zeile : {"BAVprozente=4", "BAVRenteProz=2,5", "Logomax=40", "Firmenangabe=Neue Firma"})
+        EXPECT_TRUE(ini.contains(QString::fromUtf8(zeile))) << zeile;
+    EXPECT_TRUE(QFile::exists(storage::klein2Pfad()));
+}
+
+// Characters the fine-print file cannot hold are named before saving, as
+// for case files; only "OK" saves, and the text in force is then the one
+// the file holds.
+TEST_F(XVKEinstStart, FinePrintCharactersTheFileCannotHoldAreAskedFirst) {
+    const QString iniVorher = einstellungsdatei();
+    oeffnen([&](XVKEinst& w) {
+        w.StandTextChk.setValue(0);
+        w.Kleintext1.setText(QStringLiteral("Beratung in Łódź"));
+        dialoge->answer(platform::vbCancel);
+        w.Command1[0].click();
+        ASSERT_TRUE(platform::windows().isLoaded<XVKEinst>());
+        const auto frage = dialoge->messages().back();
+        EXPECT_TRUE(frage.text.contains(QStringLiteral("„Ł“ wird zu „?“"))) << frage.text.toStdString();
+        EXPECT_TRUE(frage.text.endsWith(QStringLiteral("mit „Abbrechen“ nicht.")));
+        EXPECT_EQ(frage.buttonSet, platform::vbOKCancel);
+        EXPECT_EQ(einstellungsdatei(), iniVorher);
+        EXPECT_FALSE(QFile::exists(storage::kleinPfad()));
+        dialoge->answer(vbOK);
+        w.Command1[0].click();
+    });
+    EXPECT_EQ(dateiText(storage::kleinPfad()), QStringLiteral("\"Beratung in ?ód?\"\r\n"));
+    EXPECT_EQ(xvkEinstellungen().Kleintext, QStringLiteral("Beratung in ?ód?"));
+    EXPECT_EQ(xvkEinstellungen().KleinStandardAn, 0);
 }
 
 // The settings the case file keeps mark the case changed when "&Schließen"
@@ -209,16 +326,21 @@ TEST_F(XVKEinstStart, StandardTextLeavesTheOwnFinePrintAlone) {
     EXPECT_EQ(xvkEinstellungen().Kleingedrucktes, storage::kleingedrucktesStandard());
 }
 
+// A double quote cannot stand in the one-field file: named first, it is
+// stored as an apostrophe.
 TEST_F(XVKEinstStart, MissingDataFolderIsCreatedAndEverythingStored) {
     QDir(rules::grundwerte().Datenordner).removeRecursively();
+    dialoge->answer(vbOK);
     oeffnen([](XVKEinst& w) {
         w.Kleintext2.setText(QStringLiteral("Neu \"zitiert\""));
         tippen(w.FirmaText, QStringLiteral("Firma"));
         w.Command1[0].click();
     });
     EXPECT_EQ(dateiText(storage::klein2Pfad()), QStringLiteral("\"Neu 'zitiert'\"\r\n"));
+    EXPECT_EQ(xvkEinstellungen().Zusatzkleintext, QStringLiteral("Neu 'zitiert'"));
     EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Firmenangabe=Firma")));
-    EXPECT_TRUE(dialoge->messages().empty());
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("„\"“ wird zu „'“")));
 }
 
 // --- frame-window fixture: a settings file of the test's own ----------------------------
@@ -229,6 +351,12 @@ protected:
         RahmenFall::SetUp();
         rules::grundwerte().Datenordner = ordner.filePath(QStringLiteral("Daten"));
         rules::grundwerte().Rechenjahr = 125;
+        // What the start reads from a settings file without these keys.
+        auto& x = xvkEinstellungen();
+        x.StandardKapitalzins = 3;
+        x.StandardRentenzins = 2.25f;
+        x.LogoMaximum = 36;
+        x.UnisexMannProzent = 50;
         aufrufer.setCaption(QStringLiteral("Aufrufer"));
     }
     void oeffnen(std::function<void(XVKEinst&)> schritte, std::int16_t von = 1) {
@@ -254,8 +382,8 @@ protected:
 TEST_F(XVKEinstFall, InsurerListWrittenIsWhatTheListWindowShows) {
     QFile f(rules::grundwerte().IniDatei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::encodeWindows1252(
-        QStringLiteral("[Krankenkassenbeiträge]\r\nKasse1=Erste Kasse\r\nBeitrag1=0.9\r\nKasse2=Zweite\r\n")));
+    f.write(platform::encodeWindows1252(QStringLiteral(
+        "[Krankenkassenbeiträge]\r\nKasse1=Erste Kasse\r\nBeitrag1=0.9\r\nKasse2=Zweite\r\n")));
     f.close();
     oeffnen([](XVKEinst& w) {
         EXPECT_EQ(w.GKVKass[0].text(), QStringLiteral("Erste Kasse"));
@@ -337,7 +465,8 @@ TEST_F(XVKEinstFall, UnusableOrMissingLogo) {
         EXPECT_EQ(xvkEinstellungen().Logodatei, QString());
         w.Command1[0].click();
     });
-    EXPECT_EQ(dialoge.messages().back().text, QStringLiteral("Die Logodatei existiert am angegebenen Ort nicht mehr!"));
+    EXPECT_EQ(dialoge.messages().back().text,
+              QStringLiteral("Die Logodatei existiert am angegebenen Ort nicht mehr!"));
     EXPECT_EQ(xvkEinstellungen().Logodatei, ordner.filePath(QStringLiteral("weg.bmp")));
 }
 
@@ -346,7 +475,6 @@ TEST_F(XVKEinstFall, NumberBoxesAndTheirHandlers) {
     analysis::falleingaben().Geschlecht = 0;
     xvkEinstellungen().Kleinschriftgrad = 11; // no such entry: the nearest
     xvkEinstellungen().RentMinVorgabe = -3;
-    dialoge.answer(vbOK);
     oeffnen([&](XVKEinst& w) {
         EXPECT_EQ(w.kleingross.listIndex(), 2);
         EXPECT_EQ(w.VorgabeRentmin.listIndex(), 0);
@@ -356,17 +484,8 @@ TEST_F(XVKEinstFall, NumberBoxesAndTheirHandlers) {
         w.UnisexanwendenChk.setValue(1);
         EXPECT_EQ(w.UniSexMannTxT.text(), QStringLiteral("50"));
         EXPECT_EQ(w.UniSexFrauTxT.text(), QStringLiteral("50"));
-        w.Kleintex.setTab(4);
-        tippen(w.LogomaxTxt, QStringLiteral("6x0"));
-        EXPECT_EQ(w.LogomaxTxt.text(), QStringLiteral("60"));
-        EXPECT_TRUE(dialoge.messages().empty());
-        xvktest::pressKey(w.LogomaxTxt.widget(), Qt::Key_Backspace, QStringLiteral("\b"));
-        EXPECT_EQ(w.LogomaxTxt.text(), QStringLiteral("6"));
-        xvktest::typeText(w.LogomaxTxt.widget(), QStringLiteral("1"));
-        ASSERT_EQ(dialoge.messages().size(), 1u);
-        EXPECT_EQ(dialoge.messages().back().title, QStringLiteral("Achtung!"));
         w.Kleintex.setTab(3);
-        tippen(w.BAVproTxt, QStringLiteral("-2,5x"));
+        tippen(w.BAVproTxt, QStringLiteral("2,5"));
         w.BAVRenProz.setFocus();
         QApplication::processEvents();
         EXPECT_EQ(w.BAVproTxt.text(), QStringLiteral("2,50 %"));
@@ -376,37 +495,192 @@ TEST_F(XVKEinstFall, NumberBoxesAndTheirHandlers) {
     });
 }
 
-TEST_F(XVKEinstFall, ColourFolderAndLogoSizeActAsTheyShould) {
+// The colour dialog starts at the colour in use; the colour, its use and
+// the folder take effect on closing.
+TEST_F(XVKEinstFall, ColourAndFolderTakeEffectOnClosing) {
     analysis::Hintergrund& hintergrund = platform::form<analysis::Hintergrund>();
     xvkEinstellungen().FarbZeigenAn = 1;
+    xvkEinstellungen().Hintergrundfarbe = 0x123456;
+    hintergrund.setBackColor(0x123456);
     analysis::programmwerte().Dateiordner = QStringLiteral("/anderswo/");
     dialoge.answerColour(0x00FF00);
     oeffnen([&](XVKEinst& w) {
         w.Command4.click();
+        EXPECT_EQ(dialoge.requests().back().colour, 0x123456);
         EXPECT_EQ(w.Shape1.fillColor(), 0x00FF00);
-        EXPECT_EQ(hintergrund.backColor(), 0x00FF00);
         w.FarbZeig.setValue(0);
-        EXPECT_EQ(hintergrund.backColor(), platform::SysButtonFace);
+        EXPECT_EQ(hintergrund.backColor(), 0x123456);
         EXPECT_EQ(w.Command2.enabled(), w.Check4.value() == 0);
         w.Command2.click();
         // The default folder for case files, not the hidden data folder.
         EXPECT_EQ(w.Label7.caption(), analysis::Falldateiordner());
         EXPECT_NE(w.Label7.caption(), rules::grundwerte().Datenordner);
-        w.Kleintex.setTab(4);
-        leeren(w.LogomaxTxt);
+        EXPECT_EQ(analysis::programmwerte().Dateiordner, QStringLiteral("/anderswo/"));
         w.Command1[0].click();
     });
-    // The colour and its use took effect at once and were stored on closing.
     const auto& x = xvkEinstellungen();
     EXPECT_EQ(x.Hintergrundfarbe, 0x00FF00);
     EXPECT_EQ(x.FarbZeigenAn, 0);
+    EXPECT_EQ(hintergrund.backColor(), platform::SysButtonFace);
+    EXPECT_EQ(analysis::programmwerte().Dateiordner, analysis::Falldateiordner());
     EXPECT_EQ(x.Werteordnerpfad, analysis::Falldateiordner());
-    // An emptied size box keeps the default size.
-    EXPECT_EQ(x.LogoMaximum, 36);
     const storage::Einstellungsdatei datei;
-    EXPECT_EQ(datei.text(storage::ini::Logomax), QStringLiteral("36"));
     EXPECT_EQ(datei.text(storage::ini::Hintfarbe), QStringLiteral("65280"));
     EXPECT_EQ(datei.text(storage::ini::Werteordner, QStringLiteral("keiner")), QStringLiteral("keiner"));
+}
+
+// Every number box refuses, typed, pasted or dropped, what lies outside its
+// range with its message and shows the text from before the edit again.
+TEST_F(XVKEinstFall, NumberBoxesRefuseWhatLiesOutsideTheirRange) {
+    using xvktest::Entry;
+    const QString kapital =
+        QStringLiteral("Bitte für den Zinssatz der Kapitalbildung einen Prozentsatz von 0 bis 10 eingeben!");
+    const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    const QString mann =
+        QStringLiteral("Bitte für den Anteil der Männer einen Prozentsatz von 0 bis 100 eingeben!");
+    const QString kasse =
+        QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!");
+    xvkEinstellungen().UnisexAn = 1;
+    oeffnen([&](XVKEinst& w) {
+        const std::vector<xvktest::Feldeingabe> faelle = {
+            {&w.BAVproTxt, "3", Entry::Typed, "12", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Typed, "99999999", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Typed, ",", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Typed, "1,2,3", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Typed, "-", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Typed, "\b", {}, "0"},
+            {&w.BAVproTxt, "3", Entry::Typed, "10", {}, "10"},
+            {&w.BAVproTxt, "3", Entry::CtrlV, "12,345 %", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::Drop, "abc", kapital, "3"},
+            {&w.BAVRenProz, "3", Entry::Typed, "1,75", rente, "3"},
+            {&w.BAVRenProz, "3", Entry::Typed, "6", rente, "3"},
+            {&w.BAVRenProz, "3", Entry::Typed, "\b", rente, "3"},
+            {&w.BAVRenProz, "3", Entry::Typed, "5,5", {}, "5,5"},
+            {&w.BAVRenProz, "3", Entry::CtrlV, "2", {}, "2"},
+            {&w.UniSexMannTxT, "50", Entry::Typed, "101", mann, "50"},
+            {&w.UniSexMannTxT, "50", Entry::Typed, "x", mann, "50"},
+            {&w.UniSexMannTxT, "50", Entry::Typed, "100", {}, "100"},
+            {&w.GKVBei[0], "1,3", Entry::Typed, "abc", kasse, "1,3"},
+            {&w.GKVBei[0], "1,3", Entry::Typed, "-2", kasse, "1,3"},
+            {&w.GKVBei[0], "1,3", Entry::Typed, "99999999", kasse, "1,3"},
+            {&w.GKVBei[0], "1,3", Entry::CtrlV, "2.5", kasse, "1,3"},
+            {&w.GKVBei[0], "1,3", Entry::Typed, "6", {}, "6"},
+            {&w.GKVBei[0], "1,3", Entry::Typed, "\b", {}, "0"},
+        };
+        const int tabs[] = {3, 1};
+        xvktest::feldeingabenPruefen(
+            faelle, dialoge,
+            [](platform::TextEntry* feld) { return platform::parseNumber(feld->text()).value_or(-1); },
+            [&](const xvktest::Feldeingabe& f) {
+                w.Kleintex.setTab(f.feld == &w.GKVBei[0] ? tabs[1] : tabs[0]);
+                w.FirmaText.setFocus(); // the box is entered anew
+            });
+        // The women's share follows the men's.
+        EXPECT_EQ(w.UniSexFrauTxT.text(), QStringLiteral("0"));
+    });
+}
+
+// A click that enters a number box selects its whole text, as the Tab key
+// does: what is typed then replaces "3,00 %" instead of standing inside it.
+// A click into the box already entered places the cursor as usual.
+TEST_F(XVKEinstFall, ClickIntoANumberBoxSelectsItsText) {
+    // As the window system's click arrives: the focus first, then the press.
+    auto klicken = [](QWidget* e) {
+        if (!e->hasFocus()) e->setFocus(Qt::MouseFocusReason);
+        xvktest::mouseClick(e, QPoint(e->width() - 4, e->height() / 2));
+    };
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(3);
+        QApplication::processEvents();
+        for (platform::TextBox* box :
+             {&w.BAVproTxt, &w.BAVRenProz, &w.UniSexMannTxT, &w.GKVBei[0], &w.LogomaxTxt}) {
+            w.Kleintex.setTab(box == &w.GKVBei[0] ? 1 : box == &w.LogomaxTxt ? 4 : 3);
+            box->setText(box == &w.GKVBei[0] ? QStringLiteral("1,3") : box->text());
+            SCOPED_TRACE(box->name().toStdString());
+            w.FirmaText.setFocus();
+            const QString vorher = box->text();
+            QWidget* e = box->widget();
+            klicken(e);
+            ASSERT_TRUE(e->hasFocus());
+            EXPECT_EQ(box->selText(), vorher);
+            klicken(e);
+            EXPECT_EQ(box->selText(), QString());
+            box->setSelStart(0);
+            box->setSelLength(int(vorher.size()));
+        }
+        w.BAVRenProz.setFocus();
+        QWidget* e = w.BAVproTxt.widget();
+        klicken(e);
+        xvktest::typeText(e, QStringLiteral("4,5"));
+        EXPECT_EQ(w.BAVproTxt.text(), QStringLiteral("4,5"));
+        EXPECT_TRUE(dialoge.messages().empty());
+    });
+}
+
+// The logo size is checked when the box is left: no message while typing,
+// so no key is lost to it; 0 and more than 60 mm are refused.
+TEST_F(XVKEinstFall, LogoSizeIsCheckedWhenTheBoxIsLeft) {
+    const QString bereich =
+        QStringLiteral("Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!");
+    const QString zuGross = QStringLiteral(
+        "Die Darstellung des Logos könnte zu groß werden, bitte verkleinern Sie die größte Höhe/Breite!");
+    struct Fall {
+        const char* eingabe;
+        QString meldung;
+        const char* danach;
+    } faelle[] = {
+        {"0", bereich, "36"},   {"\b", bereich, "36"}, {"61", zuGross, "36"},
+        {"100", zuGross, "36"}, {"60", {}, "60"},      {"1", {}, "1"},
+    };
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(4);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.eingabe);
+            w.LogomaxTxt.setText(QStringLiteral("36"));
+            const std::size_t vorher = dialoge.messages().size();
+            tippen(w.LogomaxTxt, QString::fromUtf8(f.eingabe));
+            EXPECT_EQ(dialoge.messages().size(), vorher);
+            EXPECT_EQ(w.LogomaxTxt.text(), QString::fromUtf8(f.eingabe).remove(u'\b'));
+            if (!f.meldung.isEmpty()) dialoge.answer(vbOK);
+            w.LogoDruChk.setFocus();
+            ASSERT_EQ(dialoge.messages().size(), vorher + (f.meldung.isEmpty() ? 0 : 1));
+            if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge.messages().back().text, f.meldung);
+            if (f.meldung == zuGross) EXPECT_EQ(dialoge.messages().back().title, QStringLiteral("Achtung!"));
+            EXPECT_EQ(w.LogomaxTxt.text(), QString::fromUtf8(f.danach));
+        }
+        // A letter is refused at once.
+        dialoge.answer(vbOK);
+        tippen(w.LogomaxTxt, QStringLiteral("x"));
+        EXPECT_EQ(dialoge.messages().back().text, bereich);
+        EXPECT_EQ(w.LogomaxTxt.text(), QStringLiteral("1"));
+    });
+}
+
+// A rate outside the range in the file (an edited one) is not written back
+// by "Beitragssätze s&peichern".
+TEST_F(XVKEinstFall, InsurerRatesOutsideTheRangeAreNotStored) {
+    QFile f(rules::grundwerte().IniDatei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::encodeWindows1252(
+        QStringLiteral("[Krankenkassenbeiträge]\r\nKasse1=Kasse\r\nBeitrag1=abc\r\n")));
+    f.close();
+    oeffnen([&](XVKEinst& w) {
+        EXPECT_EQ(w.GKVBei[0].text(), QStringLiteral("abc"));
+        tippen(w.GKVKass[1], QStringLiteral("Zweite"));
+        dialoge.answer(vbOK);
+        w.Command3.click();
+        EXPECT_EQ(dialoge.messages().back().text,
+                  QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"));
+        EXPECT_EQ(w.Kleintex.tab(), 1);
+        EXPECT_TRUE(w.GKVBei[0].widget()->hasFocus());
+        EXPECT_TRUE(w.Command3.enabled());
+        EXPECT_EQ(storage::Einstellungsdatei().text(storage::ini::Kasse[1]), QString());
+        tippen(w.GKVBei[0], QStringLiteral("1,5"));
+        w.Command3.click();
+    });
+    const storage::Einstellungsdatei datei;
+    EXPECT_EQ(datei.text(storage::ini::Beitrag[0]), QStringLiteral("1,5"));
+    EXPECT_EQ(datei.text(storage::ini::Kasse[1]), QStringLiteral("Zweite"));
 }
 
 TEST_F(XVKEinstFall, OpenedFromTheModuleWindowShowsItAgain) {
@@ -432,9 +706,10 @@ TEST_F(XVKEinstFall, EveryTabLooksRightAtNormalSizeAndEnlarged) {
                 SCOPED_TRACE(tab);
                 w.Kleintex.setTab(tab);
                 QApplication::processEvents();
-                ansehen(w, QStringLiteral("xvkeinst-%1-%2")
-                               .arg(stufe < 0 ? QStringLiteral("normal") : QStringLiteral("gross"))
-                               .arg(tab),
+                ansehen(w,
+                        QStringLiteral("xvkeinst-%1-%2")
+                            .arg(stufe < 0 ? QStringLiteral("normal") : QStringLiteral("gross"))
+                            .arg(tab),
                         {w.Image1.widget()});
             }
         });

@@ -4,16 +4,23 @@
 #include "ErgebnisFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/XVKEinst.h"
 #include "compensation/Ausgleich.h"
 #include "compensation/AusgleichRechnen.h"
 #include "compensation/Ergebnisadapter.h"
 #include "compensation/LeistungsVergleich.h"
 #include "platform/Dialoge.h"
+#include "platform/Programmzustand.h"
+#include "platform/UserInput.h"
 #include "platform/Windows.h"
 #include "rules/Betragstexte.h"
+#include "rules/Eingabefelder.h"
 #include "scenarios/VWLKost.h"
 #include "scenarios/cafe.h"
 #include "support/Bildschirmflaeche.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -35,6 +42,34 @@ protected:
         f.umwandlung = true;
         f.umwandlungBetrag = 200;
         return anzeigen(f);
+    }
+    // The program ends and starts again on the same settings folder.
+    void neuStarten() {
+        platform::windows().unloadAll();
+        platform::windows().flushUnloaded();
+        dialoge.reset();
+        platform::programmzustandZuruecksetzen();
+        dialoge = std::make_unique<xvktest::ScriptedDialogs>();
+        anbinden();
+        scenarios::ErgebnisAnbinden();
+        compensation::AusgleichAnbinden();
+    }
+    // A case typed anew after the start, up to the compensation window.
+    Ausgleich* ausgleichOeffnen() {
+        laden();
+        v->Geburtsdatum.setText(QStringLiteral("15.03.1984"));
+        scenarios::ErgebnisForm* e = umwandlungAnzeigenNachLaden();
+        if (!e) return nullptr;
+        e->Command2.click();
+        return platform::windows().isLoaded<Ausgleich>() ? &platform::form<Ausgleich>() : nullptr;
+    }
+    scenarios::ErgebnisForm* umwandlungAnzeigenNachLaden() {
+        szenariotest::Fall f;
+        f.brutto = 3500;
+        f.umwandlung = true;
+        f.umwandlungBetrag = 200;
+        eingeben(f);
+        return nochmal();
     }
 };
 
@@ -207,6 +242,93 @@ TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
     ASSERT_TRUE(c->isVisible());
     EXPECT_NEAR(c->scaleWidth(), 1.5 * 9165, 400);
     EXPECT_EQ(pw.Zoomstufe, 1);
+}
+
+// A default rate outside what the compensation window computes with (an
+// older or edited settings file) is corrected there once, with its message,
+// and the rate put in force is one the window accepts.
+TEST_F(ErgebnisAusgleich, StoredDefaultRateOutsideTheRangeIsCorrectedOnce) {
+    const QString zuHoch =
+        QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
+    const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
+    const QString anlage =
+        QStringLiteral("Bitte für den Zinssatz der Anlage einen Prozentsatz von 0 bis 10 eingeben!");
+    struct Fall {
+        const char* ini;
+        QString meldung;
+        float kapitalZins, rentenZins;
+    } faelle[] = {
+        {"BAVRenteProz=1,75", rente, 3, 2},   {"BAVRenteProz=-3", rente, 3, 2},
+        {"BAVRenteProz=6", rente, 3, 2},      {"BAVprozente=12,5", zuHoch, 10, 2.25f},
+        {"BAVprozente=-3", anlage, 0, 2.25f},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        neuStarten();
+        einstellungen(QStringLiteral("[XVK]\n") + QString::fromLatin1(f.ini) + QStringLiteral("\n"));
+        dialoge->answer(platform::vbOK);
+        Ausgleich* a = ausgleichOeffnen();
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(dialoge->messages().size(), 1u);
+        EXPECT_EQ(dialoge->messages()[0].text, f.meldung);
+        const auto& w = analysis::ausgleichswerte();
+        EXPECT_EQ(w.KapitalZins, f.kapitalZins);
+        EXPECT_EQ(w.RentenZins, f.rentenZins);
+        EXPECT_EQ(rules::Feldzahl(a->KapitalPro.text(), 100, u'%'), double(f.kapitalZins));
+        EXPECT_EQ(rules::Feldzahl(a->KapitZinsTxt.text(), 100, u'%'), double(f.rentenZins));
+        EXPECT_GT(compensation::ausgleichsergebnis().BAVRenteMonat, CCur(0));
+    }
+}
+
+// The settings window refuses the rates the compensation window would, and
+// what it takes at the edges goes into the compensation after the next
+// start without a word.
+TEST_F(ErgebnisAusgleich, SettingsWindowTakesTheRatesTheCompensationTakes) {
+    laden();
+    platform::setModalHook([this](platform::Form& fenster) {
+        auto* w = dynamic_cast<analysis::XVKEinst*>(&fenster);
+        ASSERT_NE(w, nullptr);
+        w->showForm();
+        QApplication::setActiveWindow(w);
+        w->Kleintex.setTab(3);
+        // The keys after a refusal would reach the message box, not the box.
+        auto tippen = [this](platform::TextBox& box, const QString& text) {
+            box.setFocus();
+            qobject_cast<QLineEdit*>(box.widget())->selectAll();
+            const std::size_t vorher = dialoge->messages().size();
+            xvktest::typeUntil(box.widget(), text, [&] { return dialoge->messages().size() > vorher; });
+        };
+        struct Fall {
+            platform::TextBox* box;
+            const char* eingabe;
+            bool abgelehnt;
+        } faelle[] = {
+            {&w->BAVRenProz, "1,75", true}, {&w->BAVRenProz, "6", true},  {&w->BAVRenProz, "5,5", false},
+            {&w->BAVproTxt, "12,5", true},  {&w->BAVproTxt, "10", false},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.eingabe);
+            const QString vorher = f.box->text();
+            const std::size_t meldungen = dialoge->messages().size();
+            if (f.abgelehnt) dialoge->answer(platform::vbOK);
+            tippen(*f.box, QString::fromLatin1(f.eingabe));
+            EXPECT_EQ(dialoge->messages().size(), meldungen + (f.abgelehnt ? 1 : 0));
+            EXPECT_EQ(f.box->text(), f.abgelehnt ? vorher : QString::fromLatin1(f.eingabe));
+            w->FirmaText.setFocus(); // leaving shows the rate as "5,50 %"
+        }
+        w->Command1[0].click();
+    });
+    analysis::XVKEinstZeigen(*v, 1);
+    platform::setModalHook(nullptr);
+    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("BAVRenteProz=5,5")));
+    EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("BAVprozente=10")));
+
+    neuStarten();
+    Ausgleich* a = ausgleichOeffnen();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(analysis::ausgleichswerte().KapitalZins, 10.0f);
+    EXPECT_EQ(analysis::ausgleichswerte().RentenZins, 5.5f);
 }
 
 } // namespace
