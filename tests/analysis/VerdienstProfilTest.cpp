@@ -486,6 +486,21 @@ TEST_F(VerdienstProfil, SaveOverALinkToAFifoLeavesBothAndSaysWhy) {
     EXPECT_EQ(v->caption(), titel);
 }
 
+// The longest name the file system holds (255 bytes) is saved, and saved
+// over, like any other.
+TEST_F(VerdienstProfil, CaseFileWithTheLongestNameIsSavedAndSavedOver) {
+    const QString name = QString(251, QLatin1Char('m')) + QStringLiteral(".xvk");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    fallEingeben();
+    const QString pfad = speichernEingabe(name);
+    v->BruVer.setText(QStringLiteral("4100"));
+    speichernEingabe(name);
+    EXPECT_TRUE(dialoge->messages().empty()) << dialoge->messages()[0].text.toStdString();
+    EXPECT_TRUE(platform::readFileBytes(pfad).value_or(QByteArray()).contains("\"4100\""));
+    EXPECT_EQ(programmwerte().Dateipfad, pfad);
+    EXPECT_EQ(QDir(akten()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
 // --- unsaved changes ---------------------------------------------------------------------
 
 const QString Beendenfrage = QStringLiteral("Möchten Sie das Programm beenden?");
