@@ -256,8 +256,8 @@ TEST(Dialoge, RealSaveDialogInAGoneFolderOpensTheDocumentsFolderWithoutAName) {
     saveFileDialog(nullptr, QStringLiteral("Analyseprofil speichern"), dir.filePath(QStringLiteral("Faelle")),
                    QString(), QStringLiteral("Analyseprofile (*.xvk)|*.xvk|"), QStringLiteral("xvk"), true);
     setDialogResponder(saved);
-    EXPECT_EQ(folder, dokumente);
-    EXPECT_EQ(name, QString());
+    EXPECT_EQ(folder.toStdString(), dokumente.toStdString());
+    EXPECT_EQ(name.toStdString(), "");
 }
 
 // The real dialog's file list: the date and size in German whatever the
