@@ -7,6 +7,7 @@
 #include "rules/Grundwerte.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace analysis {
 
@@ -53,6 +54,12 @@ QString Falldateiordner() {
     const QString ordner = platform::documentsFolder() + QStringLiteral("/Korvalis");
     platform::createFolder(ordner);
     return ordner;
+}
+
+QString Falldialogordner(const QString& gemerkt) {
+    const QString ordner = platform::fileSystemPath(gemerkt);
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return gemerkt;
+    return Falldateiordner();
 }
 
 QSize bildschirmPixel() {

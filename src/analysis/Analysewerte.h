@@ -195,6 +195,10 @@ QDate heute();
 // folder of the program's in the user's documents folder, made when missing
 // (the settings folder is hidden from the file dialogs).
 QString Falldateiordner();
+// The folder a case-file dialog opens in: the remembered one while it is a
+// folder, else Falldateiordner() (a folder that is gone would open the
+// working folder and offer its last name as the file's).
+QString Falldialogordner(const QString& gemerkt);
 QSize bildschirmPixel();
 int bildschirmHoeheTwips();
 

@@ -59,6 +59,8 @@ namespace {
 
 constexpr int Nachname = 1, Vorname = 2, Firma = 3;
 constexpr int Bundeslandgruppe = 10, Bundeslandnummer = 11;
+// Nesting the reader takes, with a wide margin over the format's five levels.
+constexpr std::size_t MaxTiefe = 32;
 
 const QString Abbruchsatz = QStringLiteral("Die Datei wird nicht eingelesen!");
 
@@ -122,15 +124,26 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
 
     std::array<QString, XMLWerteAnzahl> werte{};
     std::array<bool, XMLWerteAnzahl> gefunden{};
-    QStringList weg;             // the open elements, outermost first
-    std::vector<bool> hatKinder; // per open element: holds further elements
+    // The path of the open elements, kept as one text that grows and shrinks
+    // with them, so that each element costs the length of its own name.
+    QString knoten;
+    std::vector<qsizetype> laengen; // per open element: the path's length before it
+    std::vector<bool> hatKinder;    // per open element: holds further elements
     QString text;
     QXmlStreamReader xml(*inhalt);
+    const auto fehlerknoten = [&] {
+        const QString zeile = QStringLiteral("(Zeile %1)").arg(xml.lineNumber());
+        return knoten.isEmpty() ? zeile : knoten + QLatin1Char(' ') + zeile;
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (!hatKinder.empty()) hatKinder.back() = true;
-            weg << xml.name().toString();
+            laengen.push_back(knoten.size());
+            if (!knoten.isEmpty()) knoten += QLatin1Char('/');
+            knoten += xml.name();
+            // The format nests five deep; a file far deeper is no hand-over file.
+            if (laengen.size() > MaxTiefe) return strukturFehler(pfad, fehlerknoten());
             hatKinder.push_back(false);
             text.clear();
             break;
@@ -138,14 +151,14 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
             if (!hatKinder.empty() && !hatKinder.back()) text += xml.text();
             break;
         case QXmlStreamReader::EndElement: {
-            const QString knoten = weg.join(QLatin1Char('/'));
             for (int k = 0; k < XMLWerteAnzahl; ++k) {
                 if (gefunden[k] || knoten != QLatin1String(XMLPfade[k])) continue;
                 gefunden[k] = true;
                 // An element that holds further elements carries no value.
                 werte[k] = hatKinder.back() ? QString() : text.trimmed();
             }
-            weg.removeLast();
+            knoten.truncate(laengen.back());
+            laengen.pop_back();
             hatKinder.pop_back();
             text.clear();
             break;
@@ -154,12 +167,7 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
             break;
         }
     }
-    if (xml.hasError()) {
-        const QString knoten =
-            weg.isEmpty() ? QStringLiteral("(Zeile %1)").arg(xml.lineNumber())
-                          : weg.join(QLatin1Char('/')) + QStringLiteral(" (Zeile %1)").arg(xml.lineNumber());
-        return strukturFehler(pfad, knoten);
-    }
+    if (xml.hasError()) return strukturFehler(pfad, fehlerknoten());
 
     auto& u = uebergabe();
     u.XMLWerte = werte;
@@ -180,6 +188,11 @@ void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad) {
     }
     try {
         fenster.XMLNehmen();
+    } catch (const UebergabewertFehlt& e) {
+        platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler „Knoten fehlt oder ist leer“ "
+                                        "aufgetreten!\nFehler im Knoten ") +
+                             e.knoten + QStringLiteral("\n") + pfad,
+                         platform::vbExclamation, titel);
     } catch (const platform::RuntimeError& e) {
         platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") +
                              QString::number(e.number()) + QStringLiteral(" aufgetreten!\n") +

@@ -23,16 +23,22 @@ extern const std::array<const char*, 34> XMLPfade;
 // record is then left as it was.
 std::optional<QString> uebergabedateiLesen(const QString& pfad);
 
+// Raised by the take-over (Verdienst::XMLNehmen) at a value it cannot do
+// without that the file leaves out or empty.
+struct UebergabewertFehlt {
+    QString knoten; // the element's path
+};
+
 // The index of the first value of the record that is a number outside what
 // its control takes, or -1. Empty values and texts that are no number are
 // left to the take-over, which gives them their defaults or stops at them.
 int uebergabeWertAusserhalb();
 
 // The start's hand-over: the file read, then taken over by the window. A file
-// that cannot be read, or a value the take-over cannot convert, is reported
-// in one message naming the file and the element; the values taken over
-// until then stay. A value out of range is reported so before anything is
-// taken over.
+// that cannot be read or nests deeper than the format, a value the take-over
+// needs that is missing, or one it cannot convert, is reported in one message
+// naming the file and the element; the values taken over until then stay. A value out of range is reported so
+// before anything is taken over.
 void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad);
 
 } // namespace analysis

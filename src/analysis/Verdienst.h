@@ -37,7 +37,8 @@ public:
 
     // Puts the externally supplied values (analysis::uebergabe()) into the
     // controls; each assignment runs the control's handler. A value that
-    // cannot be converted raises the run-time error and ends the take-over.
+    // cannot be converted raises the run-time error and ends the take-over; a
+    // needed one that is missing raises UebergabewertFehlt.
     void XMLNehmen();
     // The element whose value the take-over was converting last.
     QString xmlKnoten() const { return xmlKnoten_; }

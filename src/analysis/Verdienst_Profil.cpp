@@ -39,8 +39,10 @@ QString mitTrenner(QString ordner) {
 
 QString profilDialog(QWidget* owner, const QString& titel, QString& ordner, bool speichern) {
     const QString filter = QString::fromLatin1(storage::Profilfilter);
-    return speichern ? rules::DateiSpeichernDialog(owner, titel, ordner, QString(), filter, QStringLiteral("xvk"))
-                     : rules::DateiOeffnenDialog(owner, titel, ordner, QString(), filter, QStringLiteral("xvk"));
+    ordner = Falldialogordner(ordner);
+    return speichern
+               ? rules::DateiSpeichernDialog(owner, titel, ordner, QString(), filter, QStringLiteral("xvk"))
+               : rules::DateiOeffnenDialog(owner, titel, ordner, QString(), filter, QStringLiteral("xvk"));
 }
 
 // ---- saving ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The take-over of externally supplied values into the input window. Every
 // value goes through its control, whose handler stores it, as if typed; a
-// value that is missing is replaced by its default in the record itself.
+// value that is missing is replaced by its default in the record itself, and
+// one without a default that the take-over needs ends it as missing.
 #include "analysis/Verdienst.h"
 
 #include "analysis/Analysewerte.h"
@@ -17,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-enum class Fehlt { Nie, Leer, LeerOderKleiner };
+enum class Fehlt { Nie, Leer, LeerOderKleiner, Pflicht };
 
 constexpr int ErstesListenjahr = rules::jahr2006;
 
@@ -31,10 +32,12 @@ void Verdienst::XMLNehmen() {
         u.XMLAuslassen = 0;
         return;
     }
-    // Value k, its default put into the record when it is missing.
+    // Value k, its default put into the record when it is missing; a value
+    // without default that must be there ends the take-over when it is not.
     auto wert = [&](int k, Fehlt fehlt = Fehlt::Nie, const QString& vorgabe = {}) -> QString {
         xmlKnoten_ = QString::fromLatin1(XMLPfade[std::size_t(k)]);
         QString& w = u.XMLWerte[std::size_t(k)];
+        if (fehlt == Fehlt::Pflicht && w.isEmpty()) throw UebergabewertFehlt{xmlKnoten_};
         const bool fehltWert = (fehlt != Fehlt::Nie && w.isEmpty()) ||
                                (fehlt == Fehlt::LeerOderKleiner && w.startsWith(QLatin1Char('<')));
         if (fehltWert) w = vorgabe;
@@ -67,16 +70,16 @@ void Verdienst::XMLNehmen() {
     // 9 - 11: region and Land, church tax, childless tick
     doEvents();
     auto& je = rules::jahreseingaben();
-    je.Rechtskreis = CInt(wert(10));
+    je.Rechtskreis = CInt(wert(10, Fehlt::Pflicht));
     Landgruppe[je.Rechtskreis].setValue(true);
     doEvents();
-    Kombi1.setListIndex(CInt(wert(11)));
+    Kombi1.setListIndex(CInt(wert(11, Fehlt::Pflicht)));
     je.Landnummer = std::int16_t(Kombi1.listIndex());
     doEvents();
-    f.Kirchensteuerpflicht = CInt(wert(12));
+    f.Kirchensteuerpflicht = CInt(wert(12, Fehlt::Pflicht));
     Check1.setValue(f.Kirchensteuerpflicht);
     doEvents();
-    f.FallKinderlos = CInt(wert(13));
+    f.FallKinderlos = CInt(wert(13, Fehlt::Pflicht));
     if (f.FallKinderFB != 0) f.FallKinderlos = 0;
     PVP.setValue(f.FallKinderlos);
     doEvents();
@@ -94,7 +97,7 @@ void Verdienst::XMLNehmen() {
     f.AltBAVZuschuss = CCur(toDouble(BAValtAG.text()));
     doEvents();
     if (f.AltBAVArt == 0) {
-        Check2.setValue(CInt(wert(17)));
+        Check2.setValue(CInt(wert(17, Fehlt::Pflicht)));
         f.AltBAVPauschAN = Check2.value() == 1 ? 0 : 1;
     } else {
         Check2.setValue(1);
@@ -107,7 +110,7 @@ void Verdienst::XMLNehmen() {
     Check4.setValue(CInt(privatFreiwillig));
     doEvents();
     if (toDouble(privatFreiwillig) == 1) {
-        Check5.setValue(CInt(wert(19)));
+        Check5.setValue(CInt(wert(19, Fehlt::Pflicht)));
         f.IndividuellImmer = std::int16_t(Check5.value());
     }
     const std::pair<TextBox*, int> betraege[] = {
@@ -120,9 +123,9 @@ void Verdienst::XMLNehmen() {
     // 15: VWL of the module window
     auto& m = modulwerte();
     doEvents();
-    m.VWLGesamt = CCur(toDouble(wert(24)));
+    m.VWLGesamt = CCur(toDouble(wert(24, Fehlt::Pflicht)));
     doEvents();
-    m.VWLAGZuschuss = CCur(toDouble(wert(25)));
+    m.VWLAGZuschuss = CCur(toDouble(wert(25, Fehlt::Pflicht)));
 
     // 16: month and year, the clock's when missing
     doEvents();
@@ -147,11 +150,11 @@ void Verdienst::XMLNehmen() {
     GKVName.setText(wert(28, Fehlt::LeerOderKleiner, QString()));
     doEvents();
     u.XMLLogodatei = wert(30);
-    f.FallFaktor = toDouble(wert(31));
+    f.FallFaktor = toDouble(wert(31, Fehlt::Pflicht));
     FaktorTxt.setText(str(f.FallFaktor));
-    f.FallPrivatKV = CInt(wert(32));
+    f.FallPrivatKV = CInt(wert(32, Fehlt::Pflicht));
     privatchk.setValue(f.FallPrivatKV);
-    f.FallPKPVBeitrag = toDouble(wert(33));
+    f.FallPKPVBeitrag = toDouble(wert(33, Fehlt::Pflicht));
     GesamtPKPV.setText(str(f.FallPKPVBeitrag));
     xmlKnoten_.clear();
 }

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -120,9 +121,13 @@ void showGermanFileList(QFileDialog& dlg) {
 }
 
 QString initialPath(const QString& folder, const QString& fileName) {
-    if (folder.isEmpty()) return fileName;
-    if (fileName.isEmpty()) return fileSystemPath(folder);
-    return QDir(fileSystemPath(folder)).filePath(fileName);
+    QString dir = fileSystemPath(folder);
+    // Given a folder that is gone, the dialog would open the working folder
+    // and offer the folder's last name as the file's.
+    if (!dir.isEmpty() && !QFileInfo(dir).isDir()) dir = documentsFolder();
+    if (dir.isEmpty()) return fileName;
+    if (fileName.isEmpty()) return dir;
+    return QDir(dir).filePath(fileName);
 }
 
 QString fileDialog(QWidget* owner, DialogKind kind, const QString& title, const QString& folder,

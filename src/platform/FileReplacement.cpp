@@ -4,11 +4,13 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,23 +19,29 @@
 
 namespace platform {
 
-QString fileErrorReason(int errnum) {
+QString fileErrorReason(int errnum, FileAccess access) {
+    const bool reading = access == FileAccess::Read;
     switch (errnum) {
     case 0:
         return {};
+    case ErrNotRegularFile:
+        return QStringLiteral("keine gewöhnliche Datei");
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
         return QStringLiteral("Datenträger voll");
     case EACCES:
     case EPERM:
+        return reading ? QStringLiteral("keine Leseberechtigung")
+                       : QStringLiteral("keine Schreibberechtigung");
     case EROFS:
         return QStringLiteral("keine Schreibberechtigung");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Ordner nicht gefunden");
+        // A writer makes a missing file: only its folder can be missing.
+        return reading ? QStringLiteral("Datei nicht gefunden") : QStringLiteral("Ordner nicht gefunden");
     case EISDIR:
-        return QStringLiteral("an dieser Stelle steht ein Ordner");
+        return QStringLiteral("ist ein Ordner");
     case ENAMETOOLONG:
         return QStringLiteral("Dateiname zu lang");
     case EIO:
@@ -44,71 +52,110 @@ QString fileErrorReason(int errnum) {
         return QStringLiteral("die Datei wird gerade von einem anderen Programm benutzt");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("zu viele geöffnete Dateien");
+        return QStringLiteral("zu viele offene Dateien");
     case ELOOP:
-        return QStringLiteral("zu viele Verknüpfungen im Pfad");
+        return QStringLiteral("zu viele verschachtelte Verknüpfungen");
+    case ENOMEM:
+        return QStringLiteral("zu wenig Arbeitsspeicher");
     default:
-        return QStringLiteral("Schreibfehler (Systemfehler %1)").arg(errnum);
+        return QStringLiteral("Systemfehler %1").arg(errnum);
     }
 }
 
 namespace {
 
-constexpr int SuffixLength = 6;
+// ".bruvanta-" + six letters or digits + ".tmp": hidden, short, and a name no
+// user gives a file of their own.
+constexpr char TempPrefix[] = ".bruvanta-";
+constexpr char TempSuffix[] = ".tmp";
+constexpr int RandomLength = 6;
+// A writer renames its file within seconds; one this old was left by a
+// process that died. The lock below covers the rest.
+constexpr time_t StaleSeconds = 10 * 60;
+// As many links as the system itself follows in one path.
+constexpr int MaxLinks = 40;
 
-bool isUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The six characters always mix capitals, small letters and digits, so a
-// user's own "fall.xvk.backup" never looks like one of ours.
-bool ourSuffix(const QByteArray& s) {
-    if (s.size() != SuffixLength) return false;
-    bool upper = false, lower = false, digit = false;
-    for (const char c : s) {
-        upper |= isUpper(c);
-        lower |= isLower(c);
-        digit |= isDigit(c);
-        if (!isUpper(c) && !isLower(c) && !isDigit(c)) return false;
-    }
-    return upper && lower && digit;
+bool isAlnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-QByteArray randomSuffix() {
+bool ourTemporaryName(const QByteArray& name) {
+    const qsizetype prefix = qsizetype(sizeof TempPrefix - 1), suffix = qsizetype(sizeof TempSuffix - 1);
+    if (name.size() != prefix + RandomLength + suffix || !name.startsWith(TempPrefix) ||
+        !name.endsWith(TempSuffix))
+        return false;
+    const QByteArray random = name.mid(prefix, RandomLength);
+    return std::all_of(random.begin(), random.end(), isAlnum);
+}
+
+QByteArray temporaryName() {
     static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray s;
-    do {
-        s.clear();
-        for (int i = 0; i < SuffixLength; ++i)
-            s.append(chars[QRandomGenerator::system()->bounded(int(sizeof chars - 1))]);
-    } while (!ourSuffix(s));
-    return s;
+    QByteArray s(TempPrefix);
+    for (int i = 0; i < RandomLength; ++i)
+        s.append(chars[QRandomGenerator::system()->bounded(int(sizeof chars - 1))]);
+    return s + TempSuffix;
 }
 
-// Leftovers of a writer that died between writing and renaming. A live
-// writer holds a lock on its temporary file until it is renamed, so only
-// files nobody holds are taken; the name is checked again to be the file
-// that was examined.
-void removeStaleTemporaries(const QByteArray& dir, const QByteArray& base) {
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// Follows the links of `path` to the name of the file they end at; a link to
+// nothing ends at the name of the file it would make. 0 or the errno.
+int followLinks(QByteArray& path) {
+    for (int links = 0; links <= MaxLinks; ++links) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) return 0;
+        QByteArray to(PATH_MAX + 1, Qt::Uninitialized);
+        const ssize_t n = ::readlink(path.constData(), to.data(), size_t(to.size()));
+        if (n < 0) return errno;
+        if (n >= to.size()) return ENAMETOOLONG;
+        to.truncate(n);
+        path = to.startsWith('/') ? to : folderOf(path) + '/' + to;
+    }
+    return ELOOP;
+}
+
+// 0 when the name stands for nothing or for a regular file the user may
+// write; else why it may not be replaced.
+int replaceableStatus(const QByteArray& target, bool* exists = nullptr, mode_t* mode = nullptr) {
+    struct stat st;
+    if (::stat(target.constData(), &st) != 0) {
+        if (exists) *exists = false;
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (exists) *exists = true;
+    if (mode) *mode = st.st_mode & 07777;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return ErrNotRegularFile;
+    // A write-protected file stays as it is, even in a writable folder.
+    if (::access(target.constData(), W_OK) != 0) return errno;
+    return 0;
+}
+
+// Leftovers of writers that died between writing and renaming. A live writer
+// holds a lock on its temporary file until it is renamed, and a file is only
+// taken when it is old; the name is checked again to be the file that was
+// examined.
+void removeStaleTemporaries(const QByteArray& dir) {
     DIR* d = ::opendir(dir.constData());
     if (!d) return;
-    const QByteArray prefix = base + '.';
+    const time_t now = ::time(nullptr);
     while (const dirent* e = ::readdir(d)) {
         const QByteArray name(e->d_name);
-        if (!name.startsWith(prefix) || !ourSuffix(name.mid(prefix.size()))) continue;
+        if (!ourTemporaryName(name)) continue;
         const QByteArray path = dir + '/' + name;
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held, named;
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            now - held.st_mtime >= StaleSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
             ::unlink(path.constData());
         ::close(fd);
     }
@@ -134,10 +181,10 @@ int writeAll(int fd, const QByteArray& bytes) {
 } // namespace
 
 FileReplacement::FileReplacement(const QString& path) {
-    target_ = fileSystemPath(path);
-    const QFileInfo fi(target_);
+    targetName_ = QFile::encodeName(fileSystemPath(path));
     // A link keeps pointing at its file, which gets the new content.
-    if (fi.isSymLink()) target_ = fi.symLinkTarget();
+    followError_ = followLinks(targetName_);
+    target_ = QFile::decodeName(targetName_);
 }
 
 FileReplacement::~FileReplacement() {
@@ -146,28 +193,18 @@ FileReplacement::~FileReplacement() {
 
 int FileReplacement::open() {
     discard();
-    const QByteArray target = QFile::encodeName(target_);
-    const QFileInfo fi(target_);
-    const QByteArray dir = QFile::encodeName(fi.absolutePath());
-    const QByteArray base = QFile::encodeName(fi.fileName());
-    if (base.isEmpty()) return EISDIR;
+    if (followError_ != 0) return followError_;
+    const QByteArray& target = targetName_;
+    if (target.isEmpty() || target.endsWith('/')) return EISDIR;
+    const QByteArray dir = folderOf(target);
 
-    struct stat st;
     bool keepMode = false;
     mode_t mode = 0;
-    if (::stat(target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return EISDIR;
-        // A write-protected file stays as it is, even in a writable folder.
-        if (::access(target.constData(), W_OK) != 0) return errno;
-        keepMode = true;
-        mode = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return errno;
-    }
+    if (const int err = replaceableStatus(target, &keepMode, &mode)) return err;
 
-    removeStaleTemporaries(dir, base);
+    removeStaleTemporaries(dir);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp = dir + '/' + base + '.' + randomSuffix();
+        const QByteArray temp = dir + '/' + temporaryName();
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -205,13 +242,14 @@ int FileReplacement::commit(const QByteArray& bytes) {
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) err = errno;
-        if (err == 0 && ::rename(tempPath_.constData(), QFile::encodeName(target_).constData()) != 0)
-            err = errno;
+        // A printout holds its replacement open for long: what stands at the
+        // name now counts.
+        if (err == 0) err = replaceableStatus(targetName_);
+        if (err == 0 && ::rename(tempPath_.constData(), targetName_.constData()) != 0) err = errno;
     }
     if (err == 0) {
         // The new name is on the disk too.
-        const int dirFd =
-            ::open(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+        const int dirFd = ::open(folderOf(targetName_).constData(), O_RDONLY | O_CLOEXEC);
         if (dirFd >= 0) {
             (void)::fsync(dirFd);
             ::close(dirFd);

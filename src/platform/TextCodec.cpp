@@ -85,29 +85,7 @@ QByteArray encodeWindows1252OrUtf8(const QString& text) {
 namespace {
 
 QString errnoReason(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("Datei nicht gefunden");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("keine Leseberechtigung");
-    case EISDIR:
-        return QStringLiteral("ist ein Ordner");
-    case ELOOP:
-        return QStringLiteral("zu viele verschachtelte Verknüpfungen");
-    case ENAMETOOLONG:
-        return QStringLiteral("Dateiname zu lang");
-    case EIO:
-        return QStringLiteral("Lesefehler des Datenträgers");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("zu viele offene Dateien");
-    case ENOMEM:
-        return QStringLiteral("zu wenig Arbeitsspeicher");
-    default:
-        return QStringLiteral("Systemfehler %1").arg(error);
-    }
+    return fileErrorReason(error, FileAccess::Read);
 }
 
 QString sizeLimitText(qint64 maxBytes) {
@@ -118,8 +96,8 @@ QString sizeLimitText(qint64 maxBytes) {
 
 // Empty when the status describes a regular file within the limit.
 QString statusReason(const struct stat& st, qint64 maxBytes) {
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("ist ein Ordner");
-    if (!S_ISREG(st.st_mode)) return QStringLiteral("keine gewöhnliche Datei");
+    if (S_ISDIR(st.st_mode)) return errnoReason(EISDIR);
+    if (!S_ISREG(st.st_mode)) return errnoReason(ErrNotRegularFile);
     if (st.st_size > maxBytes) return sizeLimitText(maxBytes);
     return {};
 }
@@ -135,7 +113,7 @@ struct Descriptor {
 // its status tells (empty when it may).
 QString namedStatusReason(const QString& path, qint64 maxBytes, QByteArray& name) {
     name = QFile::encodeName(fileSystemPath(path));
-    if (name.isEmpty()) return QStringLiteral("Datei nicht gefunden");
+    if (name.isEmpty()) return errnoReason(ENOENT);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) return errnoReason(errno);
     return statusReason(st, maxBytes);

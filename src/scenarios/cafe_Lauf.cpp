@@ -138,7 +138,7 @@ void cafe::ergebnisDarstellen() {
 }
 
 void cafe::mnuDatenspeichern_Click() {
-    QString ordner = analysis::xvkEinstellungen().Werteordnerpfad;
+    QString ordner = analysis::Falldialogordner(analysis::xvkEinstellungen().Werteordnerpfad);
     const QString datei =
         rules::DateiSpeichernDialog(this, QStringLiteral("Analyseprofil speichern"), ordner, QString(),
                                     QStringLiteral("Analyseprofile (*.xvk)|*.xvk|"), QStringLiteral("xvk"));

@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -115,6 +117,26 @@ TEST_F(DateilesenStart, ProgramStartsDespiteAFifoAsStartFile) {
         },
         Grenze);
     EXPECT_EQ(r, 0);
+}
+
+// A settings file that is a link to a FIFO: the start leaves link and FIFO
+// as they are and says that the settings cannot be stored.
+TEST_F(DateilesenStart, SettingsFileLinkedToAFifoStaysAndTheUserIsTold) {
+    ASSERT_TRUE(QDir().mkpath(einstellungsordner()));
+    const QString ini = einstellungsordner() + QStringLiteral("/bruvanta.ini");
+    const QString rohr = ordner.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(rohr, ini));
+    dialoge->allowUnqueued();
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk")}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(rohr).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QFileInfo(ini).symLinkTarget(), rohr);
+    const auto m = dialoge->messages();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const platform::DialogRequest& r) {
+        return r.text.contains(QStringLiteral("Die Einstellungsdatei „%1“").arg(ini));
+    })) << (m.empty() ? std::string("keine Meldung") : m[0].text.toStdString());
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "engine/Lohnwerte.h"
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
+#include "platform/TextCodec.h"
 #include "platform/Windows.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
 #include "support/TestEnvironment.h"
+#include "support/Zeitgrenze.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace eingabetest {
 namespace {
@@ -30,6 +33,24 @@ QString schreiben(const QTemporaryDir& ordner, const QString& name, const QByteA
     f.open(QIODevice::WriteOnly);
     f.write(inhalt);
     return pfad;
+}
+
+// The sample file's bytes.
+QByteArray musterdatei() {
+    QFile f(xvktest::fixture(QStringLiteral("uebergabe.xml")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sample file with the element of that name, from its start tag to its
+// end tag, replaced by `ersatz`, as "fall.xml" in the folder; empty when the
+// sample lacks the element.
+QString musterdateiMit(const QTemporaryDir& ordner, const QByteArray& name, const QByteArray& ersatz) {
+    QByteArray xml = musterdatei();
+    const qsizetype von = xml.indexOf("<" + name + ">");
+    const qsizetype bis = xml.indexOf("</" + name + ">");
+    if (von < 0 || bis < von) return {};
+    xml.replace(von, bis + name.size() + 3 - von, ersatz);
+    return schreiben(ordner, QStringLiteral("fall.xml"), xml);
 }
 
 TEST(Uebergabedatei, ReadsEveryPathAndComposesTheName) {
@@ -76,6 +97,58 @@ TEST(Uebergabedatei, BrokenOrMissingFileIsReportedAndNothingTaken) {
     ASSERT_TRUE(fehlt);
     EXPECT_TRUE(fehlt->startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ")));
     EXPECT_EQ(uebergabe().XMLName, QStringLiteral("bisher"));
+}
+
+// Nesting far beyond the format is refused at once, and reading costs the
+// file's size, however deep or long-named its elements (the files stay below
+// the 1 MB a hand-over file may have).
+TEST(Uebergabedatei, DeepOrLongNamedFilesAreReadInLinearTime) {
+    QTemporaryDir ordner;
+    const int elemente = 140000;
+    const QString tief = schreiben(ordner, QStringLiteral("tief.xml"),
+                                   "<XML><Data>" + QByteArray("<a>").repeated(elemente) +
+                                       QByteArray("</a>").repeated(elemente) + "</Data></XML>");
+    // Within the nesting limit: 28 elements with long names around many
+    // small ones (names far longer are refused by the XML reader itself).
+    QByteArray auf, zu;
+    for (int i = 0; i < 28; ++i) {
+        const QByteArray name = QByteArray(4000, 'N') + QByteArray::number(i);
+        auf += "<" + name + ">";
+        zu.prepend("</" + name + ">");
+    }
+    const QString breit = schreiben(ordner, QStringLiteral("breit.xml"),
+                                    "<XML><Data>" + auf + QByteArray("<a>1</a>").repeated(90000) + zu +
+                                        "<Person><Personendaten><Nachname>Muster</Nachname>"
+                                        "</Personendaten></Person></Data></XML>");
+    ASSERT_LT(QFileInfo(breit).size(), platform::CaseFileLimit);
+    const int r = xvktest::imKindMitZeitgrenze(
+        [&] {
+            const auto fehler = analysis::uebergabedateiLesen(tief);
+            if (!fehler || !fehler->startsWith(QStringLiteral(
+                               "Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!")))
+                return 1;
+            if (!fehler->contains(QStringLiteral("Fehler im Knoten XML/Data/a/")) || !fehler->contains(tief))
+                return 2;
+            if (const auto f = analysis::uebergabedateiLesen(breit)) return 3;
+            if (uebergabe().XMLName != QStringLiteral("Muster")) return 4;
+            return 0;
+        },
+        20000);
+    EXPECT_EQ(r, 0);
+}
+
+TEST(Uebergabedatei, NestingOfThirtyTwoLevelsIsTheLimit) {
+    QTemporaryDir ordner;
+    for (const int tiefe : {32, 33}) {
+        SCOPED_TRACE(tiefe);
+        // XML/Data/Person/Personendaten/Nachname are five levels.
+        const QString pfad = schreiben(
+            ordner, QStringLiteral("t%1.xml").arg(tiefe),
+            "<XML><Data><Person><Personendaten><Nachname>Muster</Nachname></Personendaten></Person>" +
+                QByteArray("<b>").repeated(tiefe - 2) + QByteArray("</b>").repeated(tiefe - 2) +
+                "</Data></XML>");
+        EXPECT_EQ(bool(analysis::uebergabedateiLesen(pfad)), tiefe > 32);
+    }
 }
 
 // The take-over on a loaded window, with the record filled by the test.
@@ -136,11 +209,16 @@ TEST_F(XMLNehmenFall, EmptyRouteTicksTheFlatTaxBoxOfTheEmployer) {
     EXPECT_EQ(f.IndividuellImmer, 0);
 }
 
-TEST_F(XMLNehmenFall, AllValuesEmptyEndsAtTheRegion) {
+TEST_F(XMLNehmenFall, AllValuesEmptyEndsAtTheRegionAsMissing) {
     for (auto& w : uebergabe().XMLWerte)
         w.clear();
     uebergabe().XMLName.clear();
-    EXPECT_THROW(v->XMLNehmen(), platform::RuntimeError);
+    try {
+        v->XMLNehmen();
+        ADD_FAILURE() << "the take-over went through";
+    } catch (const analysis::UebergabewertFehlt& e) {
+        EXPECT_EQ(e.knoten, QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"));
+    }
     EXPECT_EQ(v->xmlKnoten(), QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"));
     EXPECT_EQ(v->KundenName.text(), QString());
     EXPECT_EQ(v->BruVer.text(), QStringLiteral("0"));
@@ -205,12 +283,9 @@ TEST_F(UebergabeStart, FileNamedOnTheCommandLineFillsTheCase) {
 TEST_F(UebergabeStart, ExistingLogoWinsOverTheSettings) {
     QTemporaryDir bilder;
     const QString logo = schreiben(bilder, QStringLiteral("logo.png"), "png");
-    QByteArray xml;
-    {
-        QFile f(xvktest::fixture(QStringLiteral("uebergabe.xml")));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        xml = f.readAll().replace("/gibt/es/nicht/logo.png", logo.toUtf8());
-    }
+    QByteArray xml = musterdatei();
+    ASSERT_FALSE(xml.isEmpty());
+    xml.replace("/gibt/es/nicht/logo.png", logo.toUtf8());
     const QString datei = schreiben(bilder, QStringLiteral("fall.xml"), xml);
     einstellungen(QStringLiteral("[XVK]\nLogo=/eigen/logo.png\n"));
     ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
@@ -247,19 +322,11 @@ class UebergabeAusserhalb : public VerdienstFall, public ::testing::WithParamInt
 
 TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
     const QString element = QString::fromLatin1(GetParam().element);
-    QByteArray xml;
-    {
-        QFile f(xvktest::fixture(QStringLiteral("uebergabe.xml")));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        xml = f.readAll();
-    }
-    const QString name = element.section(QLatin1Char('/'), -1);
-    const qsizetype von = xml.indexOf("<" + name.toLatin1() + ">") + name.size() + 2;
-    const qsizetype bis = xml.indexOf("</" + name.toLatin1() + ">");
-    ASSERT_GT(bis, von);
-    xml.replace(von, bis - von, GetParam().wert);
+    const QByteArray name = element.section(QLatin1Char('/'), -1).toLatin1();
     QTemporaryDir ordner2;
-    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"), xml);
+    const QString datei =
+        musterdateiMit(ordner2, name, "<" + name + ">" + GetParam().wert + "</" + name + ">");
+    ASSERT_FALSE(datei.isEmpty());
     dialoge->answer(vbOK);
     ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
     ASSERT_EQ(dialoge->messages().size(), 1u);
@@ -305,6 +372,78 @@ INSTANTIATE_TEST_SUITE_P(Werte, UebergabeAusserhalb,
                                         .toStdString() +
                                     "_" + std::to_string(info.index);
                          });
+
+// A value the take-over needs is left out or empty: reported as missing with
+// its element, not as a run-time error; what came before stays.
+struct Luecke {
+    const char* element;
+    bool leer; // an empty element rather than none
+};
+
+class UebergabeLuecke : public VerdienstFall, public ::testing::WithParamInterface<Luecke> {};
+
+TEST_P(UebergabeLuecke, IsReportedAsMissingWithItsElement) {
+    const QString element = QString::fromLatin1(GetParam().element);
+    const QByteArray name = element.section(QLatin1Char('/'), -1).toLatin1();
+    QTemporaryDir ordner2;
+    const QString datei = musterdateiMit(ordner2, name, GetParam().leer ? "<" + name + "/>" : QByteArray());
+    ASSERT_FALSE(datei.isEmpty());
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_EQ(text.toStdString(),
+              (QStringLiteral("Beim Einlesen der XML Datei ist Fehler „Knoten fehlt oder ist leer“ "
+                              "aufgetreten!\nFehler im Knoten ") +
+               element + QStringLiteral("\n") + datei)
+                  .toStdString());
+    EXPECT_EQ(platform::form<analysis::Verdienst>().KundenName.text(),
+              QStringLiteral("Erika Muster, Beispiel GmbH"));
+    EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(3456.78));
+    EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, UebergabeLuecke,
+    ::testing::Values(Luecke{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", false},
+                      Luecke{"XML/Data/Person/Steuerdaten/Kirchensteuerpflicht", true},
+                      Luecke{"XML/Data/Person/BAValt/PauschStAG", true},
+                      Luecke{"XML/Data/Person/VWL/gesamt", false}),
+    [](const auto& info) {
+        return QString::fromLatin1(info.param.element).section(QLatin1Char('/'), -1).toStdString() +
+               (info.param.leer ? "_leer" : "_fehlt");
+    });
+
+TEST_F(UebergabeStart, FileWithOnlyANameTakesItAndNamesTheFirstMissingElement) {
+    QTemporaryDir ordner2;
+    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"),
+                                    "<XML><Data><Person><Personendaten><Nachname>Muster</Nachname>"
+                                    "</Personendaten></Person></Data></XML>");
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("„Knoten fehlt oder ist leer“"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Fehler im Knoten XML/Data/Person/Steuerdaten/Bundeslandgruppe\n") + datei));
+    EXPECT_EQ(platform::form<analysis::Verdienst>().KundenName.text(), QStringLiteral("Muster"));
+    EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
+}
+
+TEST_F(UebergabeStart, DeeplyNestedFileIsRefusedBeforeTheWindowShows) {
+    QTemporaryDir ordner2;
+    const QString datei = schreiben(ordner2, QStringLiteral("fall.xml"),
+                                    "<XML><Data>" + QByteArray("<a>").repeated(140000) +
+                                        QByteArray("</a>").repeated(140000) + "</Data></XML>");
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
+        QStringLiteral("Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!")));
+    EXPECT_TRUE(dialoge->messages()[0].text.endsWith(QStringLiteral("Die Datei wird nicht eingelesen!")));
+    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+    EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
+}
 
 TEST_F(UebergabeStart, BrokenFileIsReportedWithItsName) {
     QTemporaryDir ordner2;

@@ -18,6 +18,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -433,6 +436,69 @@ TEST_F(VerdienstProfil, UnreadableOrUnwritableFilesChangeNothing) {
     EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("fall.xvk")));
     EXPECT_EQ(v->caption(), caption);
     EXPECT_EQ(programmwerte().Dateipfad, QStringLiteral("vorher.xvk"));
+}
+
+// A remembered folder that is gone: the dialog opens the folder of case
+// files and offers no name (not the gone folder's last name).
+TEST_F(VerdienstProfil, GoneFolderOfCaseFilesOpensTheDefaultFolderWithoutAName) {
+    for (const QString& gemerkt :
+         {ordner.path() + QStringLiteral("/Faelle"), ordner.path() + QStringLiteral("/Faelle/"),
+          ordner.path() + QStringLiteral("\\Faelle\\")}) {
+        SCOPED_TRACE(gemerkt.toStdString());
+        analysis::xvkEinstellungen().Werteordnerpfad = gemerkt;
+        dialoge->cancel();
+        analysis::BerechnungsfallSpeichernEingabe(*v);
+        ASSERT_FALSE(dialoge->requests().empty());
+        const platform::DialogRequest& r = dialoge->requests().back();
+        EXPECT_EQ(r.kind, platform::DialogKind::SaveFile);
+        EXPECT_EQ(r.folder, analysis::Falldateiordner());
+        EXPECT_TRUE(r.folder.startsWith(dokumentenordner())) << r.folder.toStdString();
+        EXPECT_EQ(r.defaultText, QString());
+        EXPECT_EQ(analysis::xvkEinstellungen().Werteordnerpfad, gemerkt);
+    }
+    // A folder that is there is opened.
+    analysis::xvkEinstellungen().Werteordnerpfad = akten();
+    dialoge->cancel();
+    analysis::BerechnungsfallSpeichernEingabe(*v);
+    EXPECT_EQ(dialoge->requests().back().folder, akten());
+}
+
+// "Speichern unter" a link to a FIFO: nothing is written, the FIFO and the
+// link stay, the user hears why.
+TEST_F(VerdienstProfil, SaveOverALinkToAFifoLeavesBothAndSaysWhy) {
+    const QString rohr = akten() + QStringLiteral("rohr");
+    const QString kunde = akten() + QStringLiteral("kunde.xvk");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("rohr"), kunde));
+    fallEingeben();
+    const QString titel = v->caption();
+    dialoge->answerText(kunde).answer(vbOK);
+    analysis::BerechnungsfallSpeichernEingabe(*v);
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("keine gewöhnliche Datei")))
+        << dialoge->messages()[0].text.toStdString();
+    EXPECT_TRUE(dialoge->messages()[0].text.contains(QStringLiteral("kunde.xvk")));
+    EXPECT_TRUE(QFileInfo(rohr).exists() && !QFileInfo(rohr).isFile());
+    EXPECT_EQ(QFileInfo(kunde).symLinkTarget(), rohr);
+    EXPECT_EQ(
+        QDir(akten()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+        2);
+    EXPECT_EQ(v->caption(), titel);
+}
+
+// The longest name the file system holds (255 bytes) is saved, and saved
+// over, like any other.
+TEST_F(VerdienstProfil, CaseFileWithTheLongestNameIsSavedAndSavedOver) {
+    const QString name = QString(251, QLatin1Char('m')) + QStringLiteral(".xvk");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    fallEingeben();
+    const QString pfad = speichernEingabe(name);
+    v->BruVer.setText(QStringLiteral("4100"));
+    speichernEingabe(name);
+    EXPECT_TRUE(dialoge->messages().empty()) << dialoge->messages()[0].text.toStdString();
+    EXPECT_TRUE(platform::readFileBytes(pfad).value_or(QByteArray()).contains("\"4100\""));
+    EXPECT_EQ(programmwerte().Dateipfad, pfad);
+    EXPECT_EQ(QDir(akten()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 // --- unsaved changes ---------------------------------------------------------------------

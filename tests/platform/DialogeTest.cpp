@@ -1,4 +1,5 @@
 #include "platform/Dialoge.h"
+#include "platform/Folders.h"
 #include "platform/Printer.h"
 
 #include "support/ScriptedDialogs.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -217,6 +219,46 @@ TEST(Dialoge, RealOpenDialogTakesTheOldFilterForm) {
 } // namespace
 
 namespace {
+
+// The real save dialog given a folder that is gone: it opens the documents
+// folder and proposes no name (not the working folder with the gone folder's
+// last name as the file's).
+TEST(Dialoge, RealSaveDialogInAGoneFolderOpensTheDocumentsFolderWithoutAName) {
+    QTemporaryDir dir;
+    const QString dokumente = dir.filePath(QStringLiteral("Dokumente"));
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    QFile ordnerliste(dir.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(ordnerliste.open(QIODevice::WriteOnly));
+    ordnerliste.write("XDG_DOCUMENTS_DIR=\"" + dokumente.toUtf8() + "\"\n");
+    ordnerliste.close();
+    // The folder list is read from here for the test's length only.
+    struct Konfigurationsordner {
+        QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+        ~Konfigurationsordner() {
+            if (vorher.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", vorher);
+        }
+    } konfiguration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    ASSERT_EQ(documentsFolder(), dokumente);
+    DialogResponder* saved = setDialogResponder(nullptr);
+    QString folder, name = QStringLiteral("(kein Dialog)");
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        folder = dlg->directory().absolutePath();
+        const auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name = feld ? feld->text() : QStringLiteral("(kein Namensfeld)");
+        dlg->reject();
+    });
+    saveFileDialog(nullptr, QStringLiteral("Analyseprofil speichern"), dir.filePath(QStringLiteral("Faelle")),
+                   QString(), QStringLiteral("Analyseprofile (*.xvk)|*.xvk|"), QStringLiteral("xvk"), true);
+    setDialogResponder(saved);
+    EXPECT_EQ(folder.toStdString(), dokumente.toStdString());
+    EXPECT_EQ(name.toStdString(), "");
+}
 
 // The real dialog's file list: the date and size in German whatever the
 // system's locale, German headings, and no column narrower than its contents.

@@ -467,6 +467,12 @@ TEST_F(ModulFenster, BerechnungsfallSpeichern) {
     EXPECT_EQ(anfrage.title, QStringLiteral("Analyseprofil speichern"));
     EXPECT_EQ(anfrage.defaultExtension, QStringLiteral("xvk"));
     EXPECT_EQ(anfrage.folder, ordner.path() + QStringLiteral("/"));
+    // A remembered folder that is gone: the folder of case files, no name.
+    analysis::xvkEinstellungen().Werteordnerpfad = ordner.path() + QStringLiteral("/Faelle");
+    dialoge->cancel();
+    c->mnuDatenspeichern.trigger();
+    EXPECT_EQ(dialoge->requests().back().folder, analysis::Falldateiordner());
+    EXPECT_EQ(dialoge->requests().back().defaultText, QString());
 }
 
 // Saved from the module window, the case's file stands in the captions of

@@ -77,9 +77,8 @@ QByteArray alteDateiAnlegen(const QString& pfad, int groesse) {
 }
 
 QStringList temporaereDateienNeben(const QString& pfad) {
-    const QFileInfo fi(pfad);
-    return QDir(fi.absolutePath())
-        .entryList({fi.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(QFileInfo(pfad).absolutePath())
+        .entryList({QStringLiteral(".bruvanta-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 } // namespace xvktest

@@ -24,8 +24,7 @@ QByteArray dateiinhalt(const QString& pfad);
 // Writes an "old" file of about `groesse` bytes (readable text lines) and
 // returns its bytes.
 QByteArray alteDateiAnlegen(const QString& pfad, int groesse = 5027);
-// Files beside `pfad` whose names begin with its name and a dot
-// (temporary files of a write).
+// Temporary files of a write in the folder of `pfad` (".bruvanta-XXXXXX.tmp").
 QStringList temporaereDateienNeben(const QString& pfad);
 
 } // namespace xvktest
