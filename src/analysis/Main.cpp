@@ -69,6 +69,10 @@ bool Main(const QStringList& argumente) {
     // that begin with the program's name already.
     QCoreApplication::setApplicationName(pw.Programmtitel);
     QGuiApplication::setWindowIcon(programmsymbol());
+    // The program ends through its own quit commands only: between two
+    // windows of the road none may be shown, and a message closed then must
+    // not end it as the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // The password before any window, and before the hand-over file is read.
     if (!netpay_window::StartkennwortPruefen(startkennwortWert(), true)) return false;

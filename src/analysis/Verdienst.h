@@ -52,9 +52,9 @@ public:
     void Landgruppe_Click(int index);
     // Applies the enlargement settings to this window.
     void Fenstervergroessern();
-    // A new or loaded case: the focus goes to the start control when the
-    // window is next activated (at once when it is active). Other
-    // activations leave the focus where the user had it.
+    // A new or loaded case: the focus goes to the start control at once on
+    // a shown window, else when the window is next shown. Activations leave
+    // the focus where the user had it or clicked.
     void startfokusVormerken();
 
     // --- rules::WerteCashAnzeige ---------------------------------------------
@@ -296,6 +296,10 @@ private:
     void kvHinweise();
     QString programmtitel() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
     bool abgebrochen_ = false;
     // The start focus is still to be set (first showing, new or loaded case).

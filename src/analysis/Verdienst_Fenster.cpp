@@ -8,6 +8,7 @@
 #include "analysis/Hintergrund.h"
 #include "analysis/Rahmenfenster.h"
 #include "platform/Dialoge.h"
+#include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Zoom.h"
 #include "rules/Hilfsroutinen.h"
@@ -33,17 +34,24 @@ double zoomfaktor(int stufe) {
 } // namespace
 
 // Every activation (also after each message box and on the way back from
-// another window) keeps the field the user is in; only the first showing of
-// a case moves the focus to the start.
+// another window) keeps the field the user is in or clicked: without a
+// window manager the activation after a dialog is the user's own click.
 void Verdienst::Form_Activate() {
     const auto& x = xvkEinstellungen();
     if (x.VordergrundAn == 1 || x.HintergrundAn == 1) setTopmost(true);
-    if (startfokusOffen_) startfokusSetzen();
 }
 
+// The first showing of the window, or of a case loaded while it was hidden,
+// moves the focus to the start.
+void Verdienst::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (startfokusOffen_) guardHandler([&] { startfokusSetzen(); });
+}
+
+// On a shown window at once, active or not.
 void Verdienst::startfokusVormerken() {
     startfokusOffen_ = true;
-    if (isVisible() && isActiveWindow()) startfokusSetzen();
+    if (isVisible()) startfokusSetzen();
 }
 
 // The focus passes these controls in turn (their focus handlers run) and

@@ -236,6 +236,11 @@ void Verdienst::PflegeKinderCmb_Change() {
         PflegeKinderCmb.setText(QStringLiteral("0"));
         f.FallPVKinder = 0;
     } else {
+        // A typed count above 5 is refused; one from elsewhere becomes 5.
+        if (*wert > 5 && PflegeKinderCmb.changedByUser()) {
+            kombiAblehnen(PflegeKinderCmb);
+            return;
+        }
         if (*wert > 5) PflegeKinderCmb.setText(QStringLiteral("5"));
         f.FallPVKinder = CInt(PflegeKinderCmb.text());
         f.PVKinderVorgabe = f.FallPVKinder;

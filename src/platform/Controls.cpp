@@ -195,6 +195,7 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
+        c.userAction(true);
         c.pressed_ = e->button() == Qt::LeftButton;
         const QPointF p = local(e->position());
         Control::fire(c.onMouseDown, buttonOf(e->button()), shiftOf(e->modifiers()), float(p.x()),
@@ -228,6 +229,7 @@ bool ControlEventFilter::handle(QObject* watched, QEvent* event) {
         return false;
     case QEvent::KeyPress: {
         if (replaying_) return false;
+        c.userAction(false);
         auto* e = static_cast<QKeyEvent*>(event);
         if (Form* f = c.form(); f && f->previewKey(e)) return true;
         int code = keyCodeOf(e->key());

@@ -192,6 +192,9 @@ protected:
         (void)in;
         (void)reason;
     }
+    // The user pressed a key in the control, or a mouse button on it (click),
+    // before the control's handlers and the widget see it.
+    virtual void userAction(bool click) { (void)click; }
     // Mouse position (logical pixels in the widget) in the units the mouse
     // handlers receive: twips, or a picture box's own scale.
     virtual QPointF mousePosition(QPointF pixels) const;
@@ -346,9 +349,10 @@ public:
     virtual void setSelStart(int start) = 0;
     virtual void setSelLength(int length) = 0;
 
+    ~TextEntry() override;
     // The text the box had when the user began the edit in progress: when
-    // the box took the focus, or when it was last set from code. A refused
-    // entry puts it back.
+    // the box took the focus or was clicked into, or when it was last set
+    // from code. A refused entry puts it back.
     QString textBeforeEdit() const { return textBeforeEdit_; }
     // True while Change runs for what the user typed, pasted or dropped,
     // also for a text its handler sets in between.
@@ -368,6 +372,7 @@ protected:
     // The single-line editor the user types into; nullptr when there is none.
     virtual QLineEdit* entryLine() const = 0;
     void focusMoved(bool in, Qt::FocusReason reason) override;
+    void userAction(bool click) override;
     // Runs Change for what the user typed, pasted or dropped.
     void changeByUser();
     // A text set from code, or chosen from a list, is the one in force: a
@@ -377,6 +382,8 @@ protected:
     }
 
 private:
+    // The text in force is the one a refusal brings back from now on.
+    void beginEdit();
     bool userEditing_ = false;
     QString textBeforeEdit_;
 };

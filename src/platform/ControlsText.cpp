@@ -156,12 +156,46 @@ void TextEntry::paste(const QString& text) {
     entryLine()->insert(t);
 }
 
-void TextEntry::focusMoved(bool, Qt::FocusReason reason) {
-    // A message box or a menu takes the focus for a moment; the edit goes on.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
-        reason == Qt::MenuBarFocusReason)
-        return;
+namespace {
+// The box whose edit is in progress. Only compared, never used: a window
+// that is not active moves its focus (Tab, a click, the program) without
+// telling its boxes, and the next key or activation must see that the edit
+// it reaches is a new one.
+const TextEntry* editedBox = nullptr;
+} // namespace
+
+TextEntry::~TextEntry() {
+    if (editedBox == this) editedBox = nullptr;
+}
+
+void TextEntry::beginEdit() {
     textBeforeEdit_ = text();
+    editedBox = this;
+}
+
+void TextEntry::focusMoved(bool in, Qt::FocusReason reason) {
+    // A message box or a menu takes the focus for a moment; the edit goes on.
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return;
+    if (reason == Qt::ActiveWindowFocusReason) {
+        // The window comes back to the box the user was in; a box that was
+        // given the focus while the window was inactive begins an edit.
+        if (in && editedBox != this) beginEdit();
+        return;
+    }
+    if (in) {
+        beginEdit();
+        return;
+    }
+    textBeforeEdit_ = text();
+    if (editedBox == this) editedBox = nullptr;
+}
+
+void TextEntry::userAction(bool click) {
+    // A click into an inactive window sets its focus silently, before the
+    // window is activated: it begins an edit as the focus does. A key that
+    // reaches a box other than the one being edited (typed into a window the
+    // window system did not activate) does so too.
+    if (click ? !widget()->isActiveWindow() : editedBox != this) beginEdit();
 }
 
 TextBox::TextBox(Parent parent, const QString& text) : TextEntry(parent, new LineEditWidget(this)) {

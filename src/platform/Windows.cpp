@@ -264,6 +264,9 @@ void Form::setTopmost(bool on) {
 }
 
 void Form::showForm() {
+    // A window opens wholly on the screen, wherever it was placed (over
+    // another window, at a remembered place, at another zoom step).
+    if (!isVisible()) moveOnScreen(left(), top());
     QWidget::show();
     raise();
     activateWindow();

@@ -76,7 +76,7 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
-    // Shows the window modeless.
+    // Shows the window modeless; a hidden window opens wholly on the screen.
     void showForm();
     // Shows it modal: returns when it is hidden or unloaded.
     void showModal();

@@ -8,6 +8,8 @@
 #include "platform/Geometry.h"
 #include "support/Bildschirmflaeche.h"
 
+#include <algorithm>
+
 using analysis::Calculator;
 using namespace xvktest;
 
@@ -147,10 +149,12 @@ TEST_F(CalculatorFall, ReopensWhereItWasClosed) {
     auto bildschirm = std::make_unique<testsupport::Bildschirmflaeche>(QRect(0, 0, 5120, 2880));
     Calculator& r = oeffnen();
     // The first opening of a run: up and to the left of the screen's centre
-    // (placed before the window system framed it: a frame's width apart).
+    // (placed before the window system framed it: a frame's width apart),
+    // though never beyond the screen's top left edge (the test platform's
+    // screen is small).
     const int rahmen = 120;
-    EXPECT_NEAR(r.left(), (platform::screenWidthTwips() - r.width()) / 2 - 5000, rahmen);
-    EXPECT_NEAR(r.top(), (platform::screenHeightTwips() - r.height()) / 2 - 3000, rahmen);
+    EXPECT_NEAR(r.left(), std::max(0, (platform::screenWidthTwips() - r.width()) / 2 - 5000), rahmen);
+    EXPECT_NEAR(r.top(), std::max(0, (platform::screenHeightTwips() - r.height()) / 2 - 3000), rahmen);
     EXPECT_NEAR(r.height(), 4125, rahmen);
     // Wide screens: places beyond a 16-bit number are kept.
     for (const QPoint ort : {QPoint(1200, 900), QPoint(40005, 33000)}) {

@@ -436,6 +436,8 @@ TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
         {&v->PflegeKinderCmb, "2", Entry::Typed, "1,", pflege, "2"},
         {&v->PflegeKinderCmb, "2", Entry::Menu, "drei", pflege, "2"},
         {&v->PflegeKinderCmb, "2", Entry::Typed, "3", {}, "3"},
+        {&v->PflegeKinderCmb, "2", Entry::Typed, "9", pflege, "2"},
+        {&v->PflegeKinderCmb, "2", Entry::CtrlV, "12", pflege, "2"},
     };
     xvktest::feldeingabenPruefen(faelle, *dialoge, wert,
                                  [this](const xvktest::Feldeingabe&) { v->KundenName.setFocus(); });

@@ -114,6 +114,8 @@ TEST_F(ErgebnisAusgleich, AusgleichFromTheResultsWindowAndBack) {
     EXPECT_FALSE(a.MehrRentNetto.text().isEmpty());
 
     // back: the results window reappears where the compensation window was
+    // (a place on the screen)
+    testsupport::Bildschirmflaeche bildschirm(QRect(0, 0, 1920, 1200));
     a.move(1500, 1095); // whole pixels: 15 twips each
     a.Command1[0].click();
     platform::windows().flushUnloaded();
@@ -223,9 +225,14 @@ TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
     EXPECT_TRUE(v->mnuvergr[1].isChecked());
     EXPECT_FALSE(v->mnuvergr[0].isChecked());
 
-    // Back to the results: the VWL cost window opens at 1,5fach.
+    // Back to the results: the results window, taller than the compensation
+    // window, opens wholly on the screen; the VWL cost window opens at 1,5fach.
+    a.move(700 * 15, 61 * 15);
     a.Command1[0].click();
     platform::windows().flushUnloaded();
+    ASSERT_GT(61 + e->frameGeometry().height(), 1000) << "the place must not fit";
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(e->frameGeometry()))
+        << e->frameGeometry().y() << " + " << e->frameGeometry().height();
     e->Command1[4].click();
     ASSERT_TRUE(platform::windows().isLoaded<scenarios::VWLKost>());
     scenarios::VWLKost& k = platform::form<scenarios::VWLKost>();

@@ -9,9 +9,12 @@
 #include "compensation/Ausgleich.h"
 #include "compensation/Ergebnisadapter.h"
 #include "compensation/RentLuecke.h"
+#include "platform/Currency.h"
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
+#include "rules/Hilfsroutinen.h"
 #include "scenarios/VWLKost.h"
 #include "support/Layoutpruefung.h"
 #include "support/Warten.h"
@@ -27,6 +30,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -115,6 +119,27 @@ private:
     QPointer<QWidget> fenster_;
     QPointer<QWidget> knopf_;
 };
+
+// Keys as the window system delivers them without a window manager: to the
+// window under the pointer and there to its focus control, also while the
+// window is not active (after a message box none is).
+void tippen(QWidget& fenster, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(fenster.windowHandle(), c.toLatin1());
+}
+
+// A click into `ziel` of a window that is not active: the press puts the
+// window's focus there, asks for the window's activation, and the release
+// follows once the window is active.
+bool klickMitAktivierung(QWidget& fenster, QWidget& ziel) {
+    const QPoint mitte = ziel.rect().center();
+    QTest::mousePress(&ziel, Qt::LeftButton, {}, mitte);
+    fenster.windowHandle()->requestActivate();
+    const bool aktiviert = warten([&] { return QApplication::activeWindow() == &fenster; });
+    QTest::mouseRelease(&ziel, Qt::LeftButton, {}, mitte);
+    laufenLassen(100);
+    return aktiviert;
+}
 
 class FensterwechselUnterX : public szenariotest::ErgebnisFall {
 protected:
@@ -310,6 +335,110 @@ TEST_F(FensterwechselUnterX, RentenlueckeOhneAbgeschnitteneZeilen) {
         e->Command1[0].click();
         platform::windows().flushUnloaded();
     }
+}
+
+// A refused entry brings back the value in force when the edit began, also
+// when the edit before it ended while the window was not active (its Tab
+// moved the focus without telling the box) and the new one begins with a
+// click that activates the window.
+TEST_F(FensterwechselUnterX, AbgelehnteEingabeBringtDenWertVomBeginnDerBearbeitung) {
+    analysis::Verdienst& v = platform::form<analysis::Verdienst>();
+    v.showForm();
+    v.activateWindow();
+    ASSERT_TRUE(aktiv(v));
+    auto& f = analysis::falleingaben();
+    struct Fall {
+        const char* name;
+        platform::ComboBox& feld;
+        QString vorher;
+        QString getippt; // the second character is refused
+        QString danach;
+        std::function<double()> wert;
+    };
+    const Fall faelle[] = {
+        {"Steuerklasse", v.Combo1, QStringLiteral("4"), QStringLiteral("2,6"), QStringLiteral("6"),
+         [&] { return double(f.FallStKlasse); }},
+        {"Kinderfreibeträge", v.Combo2, QStringLiteral("5"), QStringLiteral("0.0,5"), QStringLiteral("0,5"),
+         [&] { return double(f.FallKinderFB); }},
+        {"Zusatzbeitrag", v.ZusKVCmb, QStringLiteral("5"), QStringLiteral("2x2,9"), QStringLiteral("2,9"),
+         [&] { return double(f.FallKVZusatz); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(fall.feld.visible() && fall.feld.enabled());
+        fall.feld.setText(fall.vorher);
+        fall.feld.setFocus();
+        ASSERT_TRUE(warten([&] { return fall.feld.hasFocus(); }));
+        rules::TextMarkieren(fall.feld);
+        {
+            EchteDialoge dialoge([](QDialog& d) { d.accept(); });
+            tippen(v, fall.getippt.left(2));
+            EXPECT_EQ(dialoge.bedient(), 1);
+        }
+        EXPECT_EQ(fall.feld.text(), fall.vorher);
+        // The box is not told of the keys that follow, nor of the Tab.
+        ASSERT_NE(QApplication::activeWindow(), &v);
+        tippen(v, fall.getippt.mid(2));
+        QTest::keyClick(v.windowHandle(), Qt::Key_Tab);
+        EXPECT_EQ(fall.feld.text(), fall.danach);
+        const double inKraft = fall.wert();
+        EXPECT_FLOAT_EQ(float(inKraft), float(platform::parseNumber(fall.danach).value_or(-1)));
+
+        ASSERT_TRUE(klickMitAktivierung(v, *fall.feld.widget()));
+        EXPECT_TRUE(fall.feld.hasFocus());
+        {
+            EchteDialoge dialoge([](QDialog& d) { d.accept(); });
+            tippen(v, QStringLiteral("a"));
+            EXPECT_EQ(dialoge.bedient(), 1);
+        }
+        EXPECT_EQ(fall.feld.text(), fall.danach);
+        EXPECT_DOUBLE_EQ(fall.wert(), inKraft);
+        v.activateWindow();
+        ASSERT_TRUE(aktiv(v));
+    }
+}
+
+// A case loaded while the input window is not active (the file dialog has
+// just gone): the user's click that activates the window keeps its field, and
+// what is typed goes there, not into the month.
+TEST_F(FensterwechselUnterX, ErsterKlickNachDemLadenBleibtImFeld) {
+    analysis::Verdienst& v = platform::form<analysis::Verdienst>();
+    v.showForm();
+    v.activateWindow();
+    ASSERT_TRUE(aktiv(v));
+    dialoge->allowUnqueued();
+    {
+        EchteDialoge dialoge([](QDialog& d) { d.accept(); });
+        platform::MsgBox(QStringLiteral("Hinweis"), platform::vbOKOnly);
+        laufenLassen(300);
+    }
+    ASSERT_NE(QApplication::activeWindow(), &v);
+    analysis::BerechnungsfallLaden(v, QStringLiteral(XVK_FIXTURES "/"), QStringLiteral("profil.xvk"));
+    laufenLassen(300);
+    const int monat = v.MonatCombo.listIndex();
+    ASSERT_GE(monat, 0);
+
+    ASSERT_TRUE(klickMitAktivierung(v, *v.GKVName.widget()));
+    EXPECT_TRUE(v.GKVName.hasFocus());
+    tippen(v, QStringLiteral("Mobil"));
+    EXPECT_EQ(v.GKVName.text(), QStringLiteral("Mobil"));
+    EXPECT_EQ(v.MonatCombo.listIndex(), monat);
+
+    QTest::mouseClick(v.BruVer.widget(), Qt::LeftButton, {}, v.BruVer.widget()->rect().center());
+    EXPECT_TRUE(v.BruVer.hasFocus());
+    rules::TextMarkieren(v.BruVer);
+    tippen(v, QStringLiteral("4300"));
+    EXPECT_EQ(v.BruVer.text(), QStringLiteral("4300"));
+    EXPECT_EQ(analysis::falleingaben().FallBrutto, platform::CCur(4300));
+    EXPECT_EQ(v.MonatCombo.listIndex(), monat);
+
+    // A case loaded while the window is hidden gets its start focus when the
+    // window is shown again, before any activation.
+    v.hideForm();
+    analysis::BerechnungsfallLaden(v, QStringLiteral(XVK_FIXTURES "/"), QStringLiteral("profil.xvk"));
+    v.showForm();
+    ASSERT_TRUE(warten([&] { return v.windowHandle()->isExposed(); }));
+    EXPECT_EQ(v.focusWidget(), v.MonatCombo.widget());
 }
 
 } // namespace

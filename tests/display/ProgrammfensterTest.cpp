@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -49,6 +51,7 @@ protected:
     void TearDown() override {
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
     }
 
     // Starts the program and waits until the display shows its window.
@@ -125,6 +128,37 @@ TEST_F(Programmfenster, ExitItemEndsTheProgram) {
     dialoge.answer(platform::vbYes);
     EXPECT_EQ(laufenMit([&fenster] { fenster.mnuende.trigger(); }), Beendet);
     EXPECT_EQ(dialoge.messages().size(), 1u);
+}
+
+// A message shown while no window of the program is (between two windows
+// of the road) and closed by the user: the program goes on, and its own quit
+// command still ends it.
+TEST_F(Programmfenster, MessageWithoutAWindowShownKeepsTheProgram) {
+    auto& fenster = starten();
+    ASSERT_TRUE(fenster.windowHandle()->isExposed());
+    fenster.hideForm();
+    int gezeigt = 0;
+    {
+        // A real message box, closed by its button once it is on the screen.
+        platform::DialogResponder* vorher = platform::setDialogResponder(nullptr);
+        QTimer bediener;
+        QObject::connect(&bediener, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->windowHandle()->isExposed()) return;
+            ++gezeigt;
+            box->buttons().value(0)->click();
+        });
+        bediener.start(50);
+        EXPECT_EQ(laufenMit([] { platform::MsgBox(QStringLiteral("Hinweis"), platform::vbOKOnly); }, 2000),
+                  Haengt);
+        platform::setDialogResponder(vorher);
+    }
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(platform::windows().isLoaded<analysis::Verdienst>());
+    fenster.showForm();
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.answer(platform::vbYes);
+    EXPECT_EQ(laufenMit([&fenster] { fenster.mnuende.trigger(); }), Beendet);
 }
 
 } // namespace

@@ -206,6 +206,43 @@ TEST_F(Windows, RememberedPlaceStaysOnTheScreen) {
     EXPECT_EQ(p.top(), 300);
 }
 
+// A hidden window placed partly off the screen opens wholly on it (the
+// results window opened where the enlarged compensation window stood); one
+// larger than the screen opens at its top left; a place that fits is kept.
+TEST_F(Windows, OpensWhollyOnTheScreen) {
+    const QRect flaeche(0, 0, 1600, 1000);
+    testsupport::Bildschirmflaeche bildschirm(flaeche);
+    struct Fall {
+        QRect ort; // outer place and size in pixels
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {{700, 61, 883, 963}, false},    // the bottom below the screen
+        {{1200, 100, 600, 400}, false},  // the right edge beyond
+        {{-50, -30, 600, 400}, false},   // left and top beyond
+        {{300, 200, 1700, 1100}, false}, // larger than the screen
+        {{100, 120, 600, 400}, true},
+    };
+    Probe& p = form<Probe>();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ort.y());
+        p.hideForm();
+        p.move(f.ort.x() * 15, f.ort.y() * 15, f.ort.width() * 15, f.ort.height() * 15);
+        p.showForm();
+        const QRect rahmen = p.frameGeometry();
+        if (f.passt)
+            EXPECT_EQ(rahmen.topLeft(), f.ort.topLeft());
+        else if (f.ort.height() > flaeche.height())
+            EXPECT_EQ(rahmen.topLeft(), flaeche.topLeft());
+        else
+            EXPECT_TRUE(flaeche.contains(rahmen)) << rahmen.x() << "," << rahmen.y();
+    }
+    // A shown window the program moves stays where it is put.
+    p.move(700 * 15, 61 * 15);
+    p.showForm();
+    EXPECT_EQ(p.frameGeometry().topLeft(), QPoint(700, 61));
+}
+
 TEST_F(Windows, ModalShowReturnsWhenTheWindowIsHidden) {
     Probe& p = form<Probe>();
     // Without a hook: a real modal loop that a queued close ends.
