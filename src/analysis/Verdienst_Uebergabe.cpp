@@ -104,7 +104,9 @@ void Verdienst::XMLNehmen() {
     // 13, 14: voluntary or private insurance
     doEvents();
     const QString privatFreiwillig = wert(18, Fehlt::Leer, QStringLiteral("0"));
-    Check4.setValue(CInt(privatFreiwillig));
+    // The SV-free director stays privately insured, as the status box set him.
+    const bool svFrei = f.Berufsstatus == 2;
+    Check4.setValue(svFrei ? 1 : CInt(privatFreiwillig));
     doEvents();
     if (toDouble(privatFreiwillig) == 1) {
         Check5.setValue(CInt(wert(19)));
@@ -149,7 +151,7 @@ void Verdienst::XMLNehmen() {
     u.XMLLogodatei = wert(30);
     f.FallFaktor = toDouble(wert(31));
     FaktorTxt.setText(str(f.FallFaktor));
-    f.FallPrivatKV = CInt(wert(32));
+    f.FallPrivatKV = svFrei ? std::int16_t(1) : CInt(wert(32));
     privatchk.setValue(f.FallPrivatKV);
     f.FallPKPVBeitrag = toDouble(wert(33));
     GesamtPKPV.setText(str(f.FallPKPVBeitrag));

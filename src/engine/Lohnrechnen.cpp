@@ -59,7 +59,8 @@ void Jahresvorbereitung() {
     // The year's flat rate must not undo a short-term employment set in Op.
     if (e.KurzfristAn == 1) jp.Pauschsteuersatz = rules::PauschsteuersatzKurzfristig;
 
-    if (e.BesondereLStTabelle == 1) {
+    // Without statutory insurance there is no additional health rate either.
+    if (e.BesondereLStTabelle == 1 || rules::jahreseingaben().SVPflicht == 0) {
         jp.RVSatz = 0;
         jp.PVSatz = 0;
         jp.AVSatz = 0;
@@ -152,10 +153,10 @@ void Altersentlastung() {
     auto& st = rules::steuerwerte();
     r.StpflMonatslohn = r.SteuerbruttoMonat;
     if (st.Versorgungsbezug > 0 || e.Ueber64 == 1) {
-        r.VersorgungsfreibetragMonat = float(rules::Versorgungsfreibetrag(
-            rules::grundwerte().Rechenjahr, e.Ueber64, st.Versorgungsbezug,
-            r.SteuerbruttoMonat + r.SteuerfreiSumme, e.VersorgungsbeginnIndex, e.GeburtsjahrIndex,
-            e.SonderVersorgung, e.JanuarVersorgung));
+        r.VersorgungsfreibetragMonat = float(
+            rules::Versorgungsfreibetrag(rules::grundwerte().Rechenjahr, e.Ueber64, st.Versorgungsbezug,
+                                         r.SteuerbruttoMonat + r.SteuerfreiSumme, e.VersorgungsbeginnIndex,
+                                         e.GeburtsjahrIndex, e.SonderVersorgung, e.JanuarVersorgung));
     } else {
         r.VersorgungsfreibetragMonat = 0;
     }
