@@ -135,6 +135,10 @@ void Verdienst::XMLNehmen() {
     f.Falljahr = CInt(toDouble(wert(27, Fehlt::LeerOderKleiner, QString::number(heuteJahr))) - 1900);
     JahrCombo.setListIndex(f.Falljahr - ErstesListenjahr);
     g.Rechenjahr = f.Falljahr;
+    // The file names no additional rate: the person pays the average of the
+    // year, also when the year was already in force.
+    zusatzsatzDesFalls_ = false;
+    durchschnittlichenZusatzsatzSetzen(f.Falljahr);
 
     // 17: the health rate of a year before 2009
     doEvents();

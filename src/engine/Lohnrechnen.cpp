@@ -153,10 +153,10 @@ void Altersentlastung() {
     auto& st = rules::steuerwerte();
     r.StpflMonatslohn = r.SteuerbruttoMonat;
     if (st.Versorgungsbezug > 0 || e.Ueber64 == 1) {
-        r.VersorgungsfreibetragMonat = float(
-            rules::Versorgungsfreibetrag(rules::grundwerte().Rechenjahr, e.Ueber64, st.Versorgungsbezug,
-                                         r.SteuerbruttoMonat + r.SteuerfreiSumme, e.VersorgungsbeginnIndex,
-                                         e.GeburtsjahrIndex, e.SonderVersorgung, e.JanuarVersorgung));
+        r.VersorgungsfreibetragMonat = float(rules::Versorgungsfreibetrag(
+            rules::grundwerte().Rechenjahr, e.Ueber64, st.Versorgungsbezug,
+            r.SteuerbruttoMonat + r.SteuerfreiSumme, e.VersorgungsbeginnIndex, e.GeburtsjahrIndex,
+            e.SonderVersorgung, e.JanuarVersorgung));
     } else {
         r.VersorgungsfreibetragMonat = 0;
     }

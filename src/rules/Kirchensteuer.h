@@ -35,8 +35,7 @@ struct LandKirchensteuer {
     float PauschKiStSatz = 0;
     float MindestKirchensteuer = 0;
 };
-LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t landnummer,
-                                         std::int16_t jahr);
+LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t landnummer, std::int16_t jahr);
 
 // The month's cap of the church tax: `kappungSatz` per cent of the annual
 // taxable income `zvE` (taken to cents) over twelve, in whole cents with the
