@@ -210,6 +210,7 @@ void kvpvAufEinmalzahlung(Lauf& k) {
             r.AGEinmalPV =
                 static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
                                          jp.BBGPflege, monat, e.SVBruttoBisher.toDouble()));
+        if (jp.PVSatz == 0) r.AGEinmalPV = 0;
     });
     anweisung([&] {
         if (k.maerz)
