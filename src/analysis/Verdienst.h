@@ -225,6 +225,10 @@ public:
     void PflegeKinderCmb_Change();
     void Betragsfeld_Change(platform::TextBox& feld);
 
+    // The additional health rate of a loaded or imported case file: the case's
+    // own, which a change of year keeps as it keeps a typed one.
+    void ZusatzsatzDesFallsSetzen(float satz);
+
     // --- handlers: year, month, Land --------------------------------------------------
     void JahrCombo_Click();
     void MonatCombo_Click();
@@ -282,6 +286,8 @@ private:
     void Aufstockung63Setzen(std::int16_t jahr);
     void pflegeOhneKinderzahl(int jahr);
     void PVPBeschriftungVorzeichen(float wert);
+    // The year's average additional rate, unless the case has its own.
+    void durchschnittlichenZusatzsatzSetzen(std::int16_t jahr);
     void keineBAVWaehlen();
     void KinderfreibetragPVP();
     void Label10Setzen();
@@ -306,6 +312,8 @@ private:
     bool startfokusOffen_ = true;
     void startfokusSetzen();
     QString xmlKnoten_;
+    // The additional rate was typed or chosen for this case, or came with its file.
+    bool zusatzsatzDesFalls_ = false;
     // Region, Land and year the start chose; "Einträge Löschen" goes back to them.
     std::int16_t startRechtskreis_ = 0;
     std::int16_t startLandnummer_ = 0;

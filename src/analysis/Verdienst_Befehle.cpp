@@ -158,8 +158,7 @@ void Verdienst::Rech_Click() {
 // combo's change handler checks and stores the rate.
 void Verdienst::kassenlisteZeigen() {
     Form1Zeigen(*this, [this](float satz, const QString& name) {
-        falleingaben().FallKVZusatz = satz;
-        ZusKVCmb.setText(str(satz));
+        ZusatzsatzDesFallsSetzen(satz);
         GKVName.setText(name);
     });
 }
@@ -328,6 +327,7 @@ void Verdienst::loeschenFallUndAusgleich() {
     a.Produkttext = QString();
     a.GrenzsteuerIndex = 0;
     // The average additional rate of the year the reset chooses.
+    zusatzsatzDesFalls_ = false;
     f.FallKVZusatz = rules::DurchschnittlicherZusatzbeitragssatz(neuesFalljahr());
     schritt([&] { ZusKVCmb.setText(str(f.FallKVZusatz)); });
     f.FallFaktor = 1;

@@ -105,7 +105,7 @@ void kopfUndStatus(Verdienst& v, const storage::Einkommensprofil& p) {
     auto& f = falleingaben();
     schritt([&] { v.KundenName.setText(p.Kopfzeile2); });
     f.FallKVZusatz = p.KVZusatzsatz;
-    schritt([&] { v.ZusKVCmb.setText(str(f.FallKVZusatz)); });
+    schritt([&] { v.ZusatzsatzDesFallsSetzen(f.FallKVZusatz); });
     if (p.GleitzoneRegel == 0 && p.Rechenbrutto.toDouble() <= AuszubildendeBis)
         schritt([&] { v.StatusCash.setListIndex(1); });
     if (p.KVSatz == 0 && p.RVSatz == 0 && p.PVSatz == 0 && p.AVSatz == 0)

@@ -128,6 +128,7 @@ void Verdienst::JahrCombo_Click() {
     }
     KVSatzFenster = f.FallKVSatz;
     SatzKrankK.setCaption(formatFixed(f.FallKVSatz, 1, false));
+    durchschnittlichenZusatzsatzSetzen(y);
     // 9
     const bool ab2010 = y >= rules::jahr2010;
     FaktorLbl.setVisible(ab2010);

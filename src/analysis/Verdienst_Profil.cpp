@@ -231,7 +231,7 @@ void umrechnungenSetzen(Verdienst& v, const storage::Analyseprofil& p) {
     schritt([&] { v.GesamtPKPV.setText(str(f.FallPKPVBeitrag)); });
     schritt([&] { v.Geburtsdatum.setText(p.Geburtsdatumtext); });
     schritt([&] { v.Combo4.setListIndex(p.Geschlecht); });
-    schritt([&] { v.ZusKVCmb.setText(str(f.FallKVZusatz)); });
+    schritt([&] { v.ZusatzsatzDesFallsSetzen(f.FallKVZusatz); });
 }
 
 void personUndSteuerSetzen(Verdienst& v, const storage::Analyseprofil& p) {

@@ -107,7 +107,9 @@ void Verdienst::XMLNehmen() {
     // 13, 14: voluntary or private insurance
     doEvents();
     const QString privatFreiwillig = wert(18, Fehlt::Leer, QStringLiteral("0"));
-    Check4.setValue(CInt(privatFreiwillig));
+    // The SV-free director stays privately insured, as the status box set him.
+    const bool svFrei = f.Berufsstatus == 2;
+    Check4.setValue(svFrei ? 1 : CInt(privatFreiwillig));
     doEvents();
     if (toDouble(privatFreiwillig) == 1) {
         Check5.setValue(CInt(wert(19, Fehlt::Pflicht)));
@@ -136,6 +138,10 @@ void Verdienst::XMLNehmen() {
     f.Falljahr = CInt(toDouble(wert(27, Fehlt::LeerOderKleiner, QString::number(heuteJahr))) - 1900);
     JahrCombo.setListIndex(f.Falljahr - ErstesListenjahr);
     g.Rechenjahr = f.Falljahr;
+    // The file names no additional rate: the person pays the average of the
+    // year, also when the year was already in force.
+    zusatzsatzDesFalls_ = false;
+    durchschnittlichenZusatzsatzSetzen(f.Falljahr);
 
     // 17: the health rate of a year before 2009
     doEvents();
@@ -152,7 +158,7 @@ void Verdienst::XMLNehmen() {
     u.XMLLogodatei = wert(30);
     f.FallFaktor = toDouble(wert(31, Fehlt::Pflicht));
     FaktorTxt.setText(str(f.FallFaktor));
-    f.FallPrivatKV = CInt(wert(32, Fehlt::Pflicht));
+    f.FallPrivatKV = svFrei ? std::int16_t(1) : CInt(wert(32, Fehlt::Pflicht));
     privatchk.setValue(f.FallPrivatKV);
     f.FallPKPVBeitrag = toDouble(wert(33, Fehlt::Pflicht));
     GesamtPKPV.setText(str(f.FallPKPVBeitrag));

@@ -39,7 +39,11 @@ void Verdienst::verdrahtenVersicherung() {
     HBildlauf1.onChange = [this] { HBildlauf1_Scroll(); };
     HBildlauf1.onScroll = [this] { HBildlauf1_Scroll(); };
     ZusKVCmb.onChange = [this] { ZusKVCmb_Change(); };
-    ZusKVCmb.onClick = [this] { ZusKVCmb_Change(); };
+    // a rate chosen from the list is the case's own
+    ZusKVCmb.onClick = [this] {
+        zusatzsatzDesFalls_ = true;
+        ZusKVCmb_Change();
+    };
     ZusKVCmb.onGotFocus = [this] { showStatus(QStringLiteral("Abweichende Werte bitte direkt eingeben!")); };
     Check4.onClick = [this] { Check4_Click(); };
     Check5.onClick = [this] { Check5_Click(); };
@@ -145,7 +149,21 @@ void Verdienst::ZusKVCmb_Change() {
         return;
     }
     f.FallKVZusatz = float(*wert);
+    if (ZusKVCmb.changedByUser()) zusatzsatzDesFalls_ = true;
     PKVZuschussRechnen(f.ZuschussAuto);
+}
+
+void Verdienst::ZusatzsatzDesFallsSetzen(float satz) {
+    falleingaben().FallKVZusatz = satz;
+    ZusKVCmb.setText(str(satz));
+    zusatzsatzDesFalls_ = true;
+}
+
+void Verdienst::durchschnittlichenZusatzsatzSetzen(std::int16_t jahr) {
+    if (zusatzsatzDesFalls_ || jahr < rules::jahr2015) return;
+    auto& f = falleingaben();
+    f.FallKVZusatz = rules::DurchschnittlicherZusatzbeitragssatz(jahr);
+    ZusKVCmb.setText(str(f.FallKVZusatz));
 }
 
 void Verdienst::Check4_Click() {

@@ -176,6 +176,8 @@ void kvpvDesMonats(const Lauf& k) {
             r.AGAnteilKV = static_cast<float>(H(k.W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + k.Z));
             r.AGAnteilPV = static_cast<float>(
                 H(k.W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
+            // without care insurance the Saxon split leaves no share either
+            if (jp.PVSatz == 0) r.AGAnteilPV = 0;
             if (k.zone2022) {
                 r.AGAnteilKV = static_cast<float>(r.GleitzoneAGAnteilKV.toDouble());
                 r.AGAnteilPV = static_cast<float>(r.GleitzoneAGAnteilPV.toDouble());
@@ -208,6 +210,7 @@ void kvpvAufEinmalzahlung(Lauf& k) {
             r.AGEinmalPV =
                 static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
                                          jp.BBGPflege, monat, e.SVBruttoBisher.toDouble()));
+        if (jp.PVSatz == 0) r.AGEinmalPV = 0;
     });
     anweisung([&] {
         if (k.maerz)

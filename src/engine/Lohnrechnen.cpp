@@ -59,7 +59,8 @@ void Jahresvorbereitung() {
     // The year's flat rate must not undo a short-term employment set in Op.
     if (e.KurzfristAn == 1) jp.Pauschsteuersatz = rules::PauschsteuersatzKurzfristig;
 
-    if (e.BesondereLStTabelle == 1) {
+    // Without statutory insurance there is no additional health rate either.
+    if (e.BesondereLStTabelle == 1 || rules::jahreseingaben().SVPflicht == 0) {
         jp.RVSatz = 0;
         jp.PVSatz = 0;
         jp.AVSatz = 0;

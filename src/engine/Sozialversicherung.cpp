@@ -307,9 +307,13 @@ void gleitzone(Currency sv) {
 
         r.AVBeitragAN = H(AN, jp.BBGArbeitslos, jp.AVSatz);
         double TA = 2 * H(BE, jp.BBGArbeitslos, jp.AVSatz);
-        // half the rate on the employee's base, rounded once
+        // half the rate on the employee's base, rounded once; a Knappschaft
+        // member pays what the general insurance would ask, the employer the
+        // rest of the Knappschaft rate on the reduced base
         r.RVBeitragAN = H(AN, jp.BBGRente, jp.RVSatz);
-        double TR = 2 * H(BE, jp.BBGRente, jp.RVSatz);
+        const double rvGesamtsatz =
+            static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag);
+        double TR = 2 * H(BE, jp.BBGRente, rvGesamtsatz);
         r.GleitzoneAGAnteilRV = CCur(TR - r.RVBeitragAN);
         r.GleitzoneAGAnteilAV = CCur(TA - r.AVBeitragAN);
         if (e.AltersrentenBezieher == 1) {

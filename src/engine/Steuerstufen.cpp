@@ -321,9 +321,7 @@ void Steuerstufen() {
         kist = Int(satz * (r.Massstabsteuer - c)) / 100.0;
     }
     if (e.KappungSatz > 0) {
-        // the cap in whole cents, so that a capped church tax is an amount
-        // the payout can subtract as shown
-        const double kappung = FormatRunden(double(e.KappungSatz) * double(r.ZvEMitKindern) / 1200.0, 2);
+        const double kappung = rules::KirchensteuerKappung(e.KappungSatz, r.ZvEMitKindern);
         if (kist > kappung) kist = kappung;
     }
     if (kist < 0) kist = 0;

@@ -148,7 +148,8 @@ void PflegeBeitragRechnen(std::int16_t modus) {
                          static_cast<float>(2 * b.PVZuschlagAn * b.Ab2005) * b.PVZuschlag;
     const double anTeil = SVBeitragsanteil(bbg, p.BBGPflege, anSatz);
     b.FreiPVBeitrag = b.PVErstattung + platform::CCur(anTeil);
-    if (p.PVSatz == 0) b.FreiPVBeitrag = {};
+    // without care insurance the Saxon split leaves no subsidy either
+    if (p.PVSatz == 0) b.FreiPVBeitrag = b.PVErstattung = {};
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
 
+#include <cmath>
+
 namespace rules {
 
 namespace {
@@ -61,14 +63,14 @@ LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t 
                                          std::int16_t jahr) {
     // east: Berlin, Brandenburg, Mecklenburg-Vorpommern, Sachsen, Sachsen-Anhalt, Thüringen
     static constexpr LandKirchensteuer ost[] = {
-        {9, 3.0f, 5, 0},    {9, 3.0f, 5, 0},    {9, 0, 5, 0.3f},
+        {9, 3.0f, 5, 0},    {9, 3.0f, 5, 0},    {9, 3.0f, 5, 0.3f},
         {9, 3.5f, 5, 0.3f}, {9, 3.5f, 5, 0.3f}, {9, 3.5f, 5, 0.3f},
     };
     // west: Baden-Württemberg ... Schleswig-Holstein
     static constexpr LandKirchensteuer west[] = {
-        {8, 3.5f, 0, 0.3f}, {8, 0, 7, 0},        {9, 3.0f, 5, 0},    {9, 3.0f, 7, 0},
+        {8, 3.5f, 0, 0.3f}, {8, 0, 7, 0},        {9, 3.0f, 5, 0},    {9, 3.5f, 7, 0},
         {9, 3.0f, 4, 0.3f}, {9, 4.0f, 7, 0.15f}, {9, 3.5f, 6, 0.3f}, {9, 4.0f, 7, 0},
-        {9, 4.0f, 7, 0},    {9, 4.0f, 7, 0},     {9, 3.5f, 6, 0.3f},
+        {9, 4.0f, 7, 0},    {9, 4.0f, 7, 0},     {9, 3.0f, 6, 0.3f},
     };
     constexpr std::int16_t badenWuerttemberg = 0;
     if (rechtskreis == 1 && landnummer >= 0 && landnummer < 6) return ost[landnummer];
@@ -78,6 +80,20 @@ LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t 
     if (landnummer == badenWuerttemberg)
         k.PauschKiStSatz = jahr < jahr2011 ? 6.5f : (jahr < jahr2018 ? 6.0f : 5.5f);
     return k;
+}
+
+double KirchensteuerKappung(float kappungSatz, float zvE) {
+    // In whole numbers, so that binary noise cannot cost a cap of exactly
+    // x,xx0 a cent: the rate in ten-thousandths of a point, the income taken
+    // to cents in ten-thousandths of a euro. In cents the cap is
+    // satz / 10^4 x einkommen / 10^4 / 12.
+    const __int128 satz = std::llround(static_cast<double>(kappungSatz) * 10000.0);
+    const __int128 einkommen = Centbetrag(static_cast<double>(zvE)).raw();
+    constexpr __int128 nenner = 1'200'000'000;
+    const __int128 produkt = satz * einkommen;
+    __int128 cent = produkt / nenner;
+    if (produkt % nenner != 0 && produkt < 0) --cent;
+    return static_cast<double>(cent) / 100.0;
 }
 
 void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,

@@ -37,6 +37,11 @@ struct LandKirchensteuer {
 };
 LandKirchensteuer KirchensteuerDesLandes(std::int16_t rechtskreis, std::int16_t landnummer, std::int16_t jahr);
 
+// The month's cap of the church tax: `kappungSatz` per cent of the annual
+// taxable income `zvE` (taken to cents) over twelve, in whole cents with the
+// fractions dropped, so that the church tax never exceeds the cap.
+double KirchensteuerKappung(float kappungSatz, float zvE);
+
 void Werbungskostensetzen(std::int16_t LStKlasse, float Versorgungsbezug,
                           platform::Currency SteuerbruttoMonat, std::int16_t KonstSteuersatzAn);
 

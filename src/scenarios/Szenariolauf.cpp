@@ -286,6 +286,11 @@ void Lauf::einrichtenBerufsstatus() {
         e.MiniJobRegel = 1;
         break;
     }
+    // The SV-free director is free of all four contributions whichever wage-tax
+    // table the settings choose: every recalculation keeps the rates at 0.
+    auto& je = rules::jahreseingaben();
+    je.SVPflicht = f.Berufsstatus == 2 ? 0 : 1;
+    je.KnappFaktor = f.Berufsstatus == 2 ? 0.0f : 1.0f;
     auto& p = rules::jahresparameter();
     p.PVSatz = f.Berufsstatus == 2 ? 0 : rules::PVSatzDesJahres(g.Rechenjahr, g.Rechenmonat);
     if (f.Berufsstatus == 2) {

@@ -197,12 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
     Laender, VerdienstLand,
     ::testing::Values(Land{"BadenWuerttemberg", 0, 0, "Baden-Württemberg", {8, 3.5f, 5.5f, 0.3f}, false},
                       Land{"Bayern", 0, 1, "Bayern", {8, 0, 7, 0}, false},
-                      Land{"Bremen", 0, 3, "Bremen", {9, 3, 7, 0}, true},
+                      Land{"Bremen", 0, 3, "Bremen", {9, 3.5f, 7, 0}, true},
                       Land{"Hamburg", 0, 4, "Hamburg", {9, 3, 4, 0.3f}, false},
                       Land{"Hessen", 0, 5, "Hessen", {9, 4, 7, 0.15f}, false},
                       Land{"Saarland", 0, 9, "Saarland", {9, 4, 7, 0}, true},
+                      Land{"SchleswigHolstein", 0, 10, "Schleswig-Holstein", {9, 3, 6, 0.3f}, false},
                       Land{"BerlinOst", 1, 0, "Berlin", {9, 3, 5, 0}, false},
-                      Land{"MecklenburgVorpommern", 1, 2, "Mecklenburg-Vorpommern", {9, 0, 5, 0.3f}, false},
+                      Land{"MecklenburgVorpommern", 1, 2, "Mecklenburg-Vorpommern", {9, 3, 5, 0.3f}, false},
                       Land{"Sachsen", 1, 3, "Sachsen", {9, 3.5f, 5, 0.3f}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

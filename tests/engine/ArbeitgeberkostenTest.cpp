@@ -100,6 +100,18 @@ TEST_F(AGTest, SaxonySplitLowersTheEmployersCareShare) {
     EXPECT_NEAR(lohnergebnisse().AGAnteilPV, 39.00, 1e-4); // half of 3.6 - 1
 }
 
+// Without care insurance (an SV-free director) the Saxon split leaves the
+// employer no care share, of the month or of a one-off payment.
+TEST_F(AGTest, NoCareRateInSaxonyCostsTheEmployerNoCareShare) {
+    monat(2025, 6, 2.5f);
+    rules::beitragswerte().PVAufteilung = 2;
+    rules::jahresparameter().PVSatz = 0;
+    lohneingaben().Einmalzahlung = platform::CCur(1000);
+    stufe(3000);
+    EXPECT_EQ(lohnergebnisse().AGEinmalPV, 0);
+    EXPECT_EQ(lohnergebnisse().AGAnteilPV, 0);
+}
+
 TEST_F(AGTest, KnappschaftEmployerPaysHalfTheRatePlusTheExtraRate) {
     rules::jahreseingaben().Knappschaft = 1;
     monat(2025, 5, 2.5f);

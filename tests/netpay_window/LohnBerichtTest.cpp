@@ -310,20 +310,21 @@ TEST_F(LohnBericht, NetAdditionsAndDeductions) {
 // Above the health ceiling, or always with ImmerDaAn, the voluntary rows;
 // exactly at the ceiling the statutory ones.
 // A church tax held at the cap (3 % of the month's share of the taxable
-// income, as the "Kirche" page sets it) is a whole-cent amount, and the payout
-// is the gross less the parts the window and the report show. Berlin 2019-09,
-// class V, 5998,06 €: 3 % of 60802 € / 12 = 152,005 €, held as 152,01 €; the
-// payout 5998,06 - 1846,08 - 101,53 - 152,01 - 365,27 - 557,82 - 74,98 - 69,20.
+// income, as the "Kirche" page sets it) is a whole-cent amount with the
+// fractions dropped, and the payout is the gross less the parts the window and
+// the report show. Berlin 2019-09, class V, 5998,06 €: 3 % of 60802 € / 12 =
+// 152,005 €, held as 152,00 €; the payout 5998,06 - 1846,08 - 101,53 - 152,00
+// - 365,27 - 557,82 - 74,98 - 69,20.
 TEST_F(LohnBericht, ChurchTaxAtTheCapInWholeCents) {
     struct Fall {
         const char* name;
         int jahr, monat, land;
         double brutto;
-        double kirchensteuer; // 3 % of the taxable income / 12, to the cent
+        double kirchensteuer; // 3 % of the taxable income / 12, cut to the cent
         double auszahlung;    // 0: only the sum is checked
     } const faelle[] = {
-        {"Berlin 2019-09", 2019, 9, 2, 5998.06, 152.01, 2831.17}, // 152,005
-        {"Berlin 2019-10", 2019, 10, 2, 4728.64, 116.62, 0},      // 116,615
+        {"Berlin 2019-09", 2019, 9, 2, 5998.06, 152.00, 2831.18}, // 152,005
+        {"Berlin 2019-10", 2019, 10, 2, 4728.64, 116.61, 0},      // 116,615
         {"Hamburg 2025-12", 2025, 12, 4, 6809.00, 166.31, 0},     // 166,3125
     };
     const auto betrag = [](const QString& text) { return platform::CCur(rules::BetragLesen(text)); };
@@ -340,7 +341,7 @@ TEST_F(LohnBericht, ChurchTaxAtTheCapInWholeCents) {
         steuerung->steuerklasseWaehlen(5);
         bruttoNeu(f.brutto);
         const auto& r = engine::lohnergebnisse();
-        ASSERT_DOUBLE_EQ(std::floor(3.0 * double(r.ZvEMitKindern) / 12.0 + 0.5) / 100.0, f.kirchensteuer);
+        ASSERT_DOUBLE_EQ(std::floor(3.0 * double(r.ZvEMitKindern) / 12.0) / 100.0, f.kirchensteuer);
         EXPECT_EQ(platform::CCur(r.Kirchensteuer), platform::CCur(f.kirchensteuer));
         EXPECT_EQ(betrag(lohn->KirchSteuer.caption()), platform::CCur(f.kirchensteuer));
 

@@ -233,6 +233,18 @@ TEST_F(PflegeBeitragTest, SaxonySplitAndNoCareRate) {
     EXPECT_EQ(beitragswerte().PVErstattung, CCur(0));
 }
 
+// Care switched off (an SV-free director) in Saxony: the split must not turn
+// into a subsidy of its own.
+TEST_F(PflegeBeitragTest, NoCareRateInSaxonyLeavesNoSubsidy) {
+    beitragswerte().PVAufteilung = 2;
+    jahresparameter().PVSatz = 0;
+    for (int modus : {1, 2, 3, 4}) {
+        PflegeBeitragRechnen(static_cast<std::int16_t>(modus));
+        EXPECT_EQ(beitragswerte().PVErstattung, CCur(0)) << modus;
+        EXPECT_EQ(beitragswerte().FreiPVBeitrag, CCur(0)) << modus;
+    }
+}
+
 TEST_F(PflegeBeitragTest, EmployerShareOfTheAdditionalRateOnlyFrom2019) {
     // 2014: employer 14.6 only; total 14.6 + 0.9 special contribution
     jahr(114);

@@ -112,4 +112,40 @@ TEST_F(KirchensteuerTest, AllowanceIsShownAsWholeUnitMoneyText) {
     EXPECT_EQ(anzeige.werbungskosten, QStringLiteral("2000 DM"));
 }
 
+// The month's cap is the rate of the annual taxable income over twelve with
+// the fractions of a cent dropped, never rounded up; a cap of exactly whole
+// cents keeps its last cent although the income is held in single precision
+// (3 % of 25628 / 12 is 64,07 exactly, the naive float product 64,0699...).
+TEST_F(KirchensteuerTest, CapIsCutToWholeCents) {
+    struct Fall {
+        float satz, zvE;
+        double kappung;
+    } const faelle[] = {
+        {3, 60802, 152.00},       // 152,005
+        {3, 46646, 116.61},       // 116,615
+        {3, 73355, 183.38},       // 183,3875
+        {3.5f, 70658.5f, 206.08}, // 206,0873
+        {3, 78971, 197.42},       // 197,4275
+        {3, 60800, 152.00},       // exact
+        {3, 25628, 64.07},        // exact
+        {3.5f, 22224, 64.82},     // exact
+        {4, 20013, 66.71},        // exact
+        {3.5f, 0, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(KirchensteuerKappung(f.satz, f.zvE), f.kappung) << f.satz << " % of " << f.zvE;
+}
+
+// The cap rates of the Länder's church-tax acts (0: no cap).
+TEST_F(KirchensteuerTest, CapRateOfEachLand) {
+    const float west[] = {3.5f, 0, 3, 3.5f, 3, 4, 3.5f, 4, 4, 4, 3};
+    const float ost[] = {3, 3, 3, 3.5f, 3.5f, 3.5f};
+    for (int land = 0; land < 11; ++land)
+        EXPECT_EQ(KirchensteuerDesLandes(0, std::int16_t(land), 125).KappungSatz, west[land])
+            << "west " << land;
+    for (int land = 0; land < 6; ++land)
+        EXPECT_EQ(KirchensteuerDesLandes(1, std::int16_t(land), 125).KappungSatz, ost[land])
+            << "east " << land;
+}
+
 } // namespace

@@ -126,9 +126,9 @@ TEST_F(ErgebnisStrasse, LohnsteuerDerBisherigenAbrechnungNachReferenz) {
 }
 
 // A church tax held at the Land's cap (3 % of the month's share of the
-// taxable income) is a whole-cent amount, and the payout is the gross less
-// the taxes and contributions the table shows: in Berlin 2019-09, class V,
-// 5998,06 €, the cap of 152,005 € is 152,01 €.
+// taxable income) is a whole-cent amount with the fractions dropped, and the
+// payout is the gross less the taxes and contributions the table shows: in
+// Berlin 2019-09, class V, 5998,06 €, the cap of 152,005 € is 152,00 €.
 struct Kappungsfall {
     const char* name;
     int jahr, monat, gruppe, land, klasse;
@@ -140,8 +140,8 @@ struct Kappungsfall {
 TEST_F(ErgebnisStrasse, KirchensteuerAnDerKappungInGanzenCent) {
     constexpr int BerlinWest = 2, Hamburg = 4;
     const Kappungsfall faelle[] = {
-        {"Berlin 2019-09", 2019, 9, 0, BerlinWest, 5, 5998.06, 1.5, 152.01, 2831.17},
-        {"Berlin 2019-10", 2019, 10, 0, BerlinWest, 5, 4728.64, 1.5, 116.62, 0},
+        {"Berlin 2019-09", 2019, 9, 0, BerlinWest, 5, 5998.06, 1.5, 152.00, 2831.18},
+        {"Berlin 2019-10", 2019, 10, 0, BerlinWest, 5, 4728.64, 1.5, 116.61, 0},
         {"Hamburg 2025-12", 2025, 12, 0, Hamburg, 5, 6809.00, 1.5, 166.31, 0},
     };
     laden();
@@ -158,10 +158,9 @@ TEST_F(ErgebnisStrasse, KirchensteuerAnDerKappungInGanzenCent) {
         ErgebnisForm* e = nochmal();
         ASSERT_NE(e, nullptr);
         ASSERT_GT(engine::lohneingaben().KappungSatz, 0);
-        // the cap, in whole cents, is what holds the church tax
+        // the cap, cut to whole cents, is what holds the church tax
         const double kappung = std::floor(double(engine::lohneingaben().KappungSatz) *
-                                              double(engine::lohnergebnisse().ZvEMitKindern) / 12.0 +
-                                          0.5) /
+                                          double(engine::lohnergebnisse().ZvEMitKindern) / 12.0) /
                                100.0;
         EXPECT_DOUBLE_EQ(kappung, k.kirchensteuer);
         EXPECT_DOUBLE_EQ(wert(e->Label2[12].caption()), k.kirchensteuer);

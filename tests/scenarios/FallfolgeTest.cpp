@@ -262,7 +262,7 @@ TEST_F(Fallfolge, KirchensteuerkappungSchonImErstenLauf) {
     for (int lauf = 0; lauf < 2; ++lauf) {
         SCOPED_TRACE(lauf);
         ASSERT_NE(rechnen(berlin).size(), 1);
-        EXPECT_DOUBLE_EQ(inS0(Kirchensteuer), 152.01);
+        EXPECT_DOUBLE_EQ(inS0(Kirchensteuer), 152.00);
     }
 }
 
