@@ -333,7 +333,9 @@ TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
             f.showForm();
             f.Combo1.setListIndex(WegLAZ);
             EXPECT_TRUE(f.GKVvor.visible());
-            if (gross) EXPECT_GT(f.scaleWidth(), 8000);
+            if (gross) {
+                EXPECT_GT(f.scaleWidth(), 8000);
+            }
             for (bool arbeitgeber : {false, true}) {
                 if (arbeitgeber) f.AGANschalt.click();
                 const QString datei =

@@ -516,7 +516,9 @@ TEST_F(LohnDatei, CloseBoxAsksForUnsavedChanges) {
         int cancel = 0;
         lohn->Form_QueryUnload(cancel, platform::UnloadFormControlMenu);
         EXPECT_EQ(cancel != 0, f.bleibtOffen) << f.antwort << " " << f.dateiWaehlen;
-        if (f.dateiWaehlen) EXPECT_TRUE(QFile::exists(datei));
+        if (f.dateiWaehlen) {
+            EXPECT_TRUE(QFile::exists(datei));
+        }
     }
     // Unloads from code do not ask.
     engine::lohneingaben().ProfilGeaendert = 1;
@@ -572,7 +574,9 @@ TEST_F(LohnDatei, CareInsuranceChildrenSurviveSaveAndOpen) {
         const std::string was = std::to_string(f.jahr) + (f.kinderlos ? " kinderlos" : " Eltern ") + f.kinder;
         EXPECT_EQ(lohn->PVP.value(), f.kinderlos ? 1 : 0) << was;
         EXPECT_EQ(rules::steuerwerte().PVKinderlos, f.kinderlos ? 1 : 0) << was;
-        if (!f.kinderlos) EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
+        if (!f.kinderlos) {
+            EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
+        }
         EXPECT_EQ(lohn->PflegeBei.caption(), pflege) << was;
     }
 }

@@ -194,8 +194,12 @@ TEST_P(Steuersatz, Entry) {
         EXPECT_EQ(lohn->Anfangsfeld.caption(), QString::fromUtf8(p.beschriftung));
         EXPECT_GT(lohn->Rechenlaeufe, laeufe);
         // the month's wage tax at that rate (the gross of 2000 less nothing taxable but the pay)
-        if (p.satz == 0) EXPECT_EQ(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
-        if (p.satz > 0) EXPECT_GT(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        if (p.satz == 0) {
+            EXPECT_EQ(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        }
+        if (p.satz > 0) {
+            EXPECT_GT(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        }
     } else {
         EXPECT_FLOAT_EQ(e.KonstSteuersatz, vorher);
         EXPECT_EQ(lohn->Anfangsfeld.caption(), beschriftung);

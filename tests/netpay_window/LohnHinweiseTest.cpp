@@ -95,7 +95,9 @@ TEST_P(Grenzhinweise, HealthAndCareLabels) {
     const auto& p = GetParam();
     fall(p.jahr, p.monat, 1000);
     const auto& jp = rules::jahresparameter();
-    if (p.brutto == Grenzfall::UeberBBG) ASSERT_LT(jp.BBGKranken + 50, jp.JAEGMonat);
+    if (p.brutto == Grenzfall::UeberBBG) {
+        ASSERT_LT(jp.BBGKranken + 50, jp.JAEGMonat);
+    }
     const double brutto = p.brutto == Grenzfall::UnterBBG   ? jp.BBGKranken - 100
                           : p.brutto == Grenzfall::UeberBBG ? jp.BBGKranken + 50
                                                             : jp.JAEGMonat + 100;

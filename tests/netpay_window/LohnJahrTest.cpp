@@ -394,8 +394,9 @@ TEST_F(LohnJahr, ControlStatesForEveryYear) {
         for (QAction* a : {&lohn->mnualterver, &lohn->mnugenion, &lohn->mnuvornach})
             EXPECT_EQ(a->isEnabled(), y >= 99);
         // The care surcharge as a short number, not the binary noise of a single.
-        if (y >= 105 && y <= 122)
+        if (y >= 105 && y <= 122) {
             EXPECT_EQ(lohn->PVP.caption(), y <= 121 ? QStringLiteral("0,25%") : QStringLiteral("0,35%"));
+        }
         EXPECT_EQ(lohn->Faktorverf.visible(), y >= 110);
         EXPECT_EQ(lohn->Steuerklassenwahl.width(), y >= 110 ? 1455 : 1330);
         EXPECT_EQ(lohn->Steuerklasse[6].left(), y >= 110 ? 1020 : 780);

@@ -30,7 +30,9 @@ TEST(FileReplacement, StaleTemporariesOfTheTargetGoAndNothingElse) {
                                QStringLiteral("anderer.xvk.Ab3xYz"),  QStringLiteral("fall.xvk.KOPIE1"),
                                QStringLiteral("fall.xvk.Ab3xYz.txt"), QStringLiteral("fall.xvk")};
     for (const QString& n : verwaist + fremd)
-        if (n != QStringLiteral("fall.xvk")) ASSERT_TRUE(anlegen(dir.filePath(n)));
+        if (n != QStringLiteral("fall.xvk")) {
+            ASSERT_TRUE(anlegen(dir.filePath(n)));
+        }
     ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("fall.xvk.Zz9aaa"))));
     // One that a live writer still holds.
     const QString gehalten = dir.filePath(QStringLiteral("fall.xvk.Hq7Lm2"));
