@@ -14,6 +14,7 @@
 #include "platform/Windows.h"
 #include "scenarios/VWLKost.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -276,7 +277,7 @@ TEST_F(FensterwechselUnterX, RentenlueckeOhneAbgeschnitteneZeilen) {
     f.umwandlung = true;
     f.umwandlungBetrag = 200;
     eingeben(f);
-    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-anzeige-bilder"));
+    const QString ablage = xvktest::testdatei(QStringLiteral("xvk-anzeige-bilder"));
     QDir().mkpath(ablage);
     for (const bool gross : {false, true}) {
         SCOPED_TRACE(gross ? "1,5fach" : "normal");

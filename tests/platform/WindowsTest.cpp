@@ -9,6 +9,7 @@
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
 #include "support/Bildschirmflaeche.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -258,7 +259,7 @@ TEST_F(Windows, KeyPreviewSeesKeysFirstAndMayEatThem) {
 TEST_F(Windows, GrabWritesAPicture) {
     Probe& p = form<Probe>();
     p.Eingabe.setText("1.234,56");
-    const QString path = QDir::temp().filePath("xvk_probe_window.png");
+    const QString path = xvktest::testdatei("xvk_probe_window.png");
     ASSERT_TRUE(p.grabToPng(path));
     QImage img(path);
     EXPECT_EQ(img.width(), p.QWidget::width() * img.devicePixelRatio());
