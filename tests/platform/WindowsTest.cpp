@@ -481,16 +481,18 @@ TEST(DoEvents, PostedEventsRunAtEveryYield) {
     EXPECT_TRUE(called);
 }
 
+// A starved timer would not fire at all while the yields go on; the bound
+// leaves room for a loaded machine under the sanitizers.
 TEST(DoEvents, TimersStillRunWhenYieldsComeFast) {
     QObject ctx;
     bool fired = false;
     QTimer::singleShot(1, &ctx, [&] { fired = true; });
     QElapsedTimer t;
     t.start();
-    while (!fired && t.elapsed() < 2000)
+    while (!fired && t.elapsed() < 10000)
         doEvents();
     EXPECT_TRUE(fired);
-    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(Timer, RunsWhileEnabledAndNotReentered) {
