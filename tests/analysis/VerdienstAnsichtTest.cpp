@@ -18,6 +18,10 @@ struct Ansicht {
     bool gross;
 };
 
+void PrintTo(const Ansicht& x, std::ostream* os) {
+    *os << x.jahr << (x.gross ? " vergroessert" : " normal");
+}
+
 class VerdienstAnsicht : public VerdienstFall, public ::testing::WithParamInterface<Ansicht> {};
 
 TEST_P(VerdienstAnsicht, ShownWindowHasNoClippedOrOverlappingControls) {

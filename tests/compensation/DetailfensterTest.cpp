@@ -163,6 +163,10 @@ struct Ansicht {
     bool gross;
 };
 
+void PrintTo(const Ansicht& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class DetailfensterAnsicht : public Detailfenster, public ::testing::WithParamInterface<Ansicht> {};
 
 // Each window shown at normal size and enlarged by (1 + 5) / 4: no caption

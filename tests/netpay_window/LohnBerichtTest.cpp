@@ -53,6 +53,10 @@ struct Parameterfall {
     std::vector<std::pair<int, QString>> zeilen;
 };
 
+void PrintTo(const Parameterfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 void setzeMinijob(std::int16_t steuerArt, std::int16_t svArt) {
     engine::lohneingaben().MiniJobSteuerArt = steuerArt;
     engine::lohneingaben().MiniJobSVArt = svArt;

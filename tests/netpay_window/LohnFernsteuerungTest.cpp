@@ -163,6 +163,10 @@ struct Satzfall {
     const char* beschriftung;
 };
 
+void PrintTo(const Satzfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class Steuersatz : public LohnFernsteuerung, public ::testing::WithParamInterface<Satzfall> {};
 
 TEST_P(Steuersatz, Entry) {

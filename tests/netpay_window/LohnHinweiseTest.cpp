@@ -89,6 +89,10 @@ struct Grenzfall {
     QString health, care;
 };
 
+void PrintTo(const Grenzfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class Grenzhinweise : public LohnHinweise, public ::testing::WithParamInterface<Grenzfall> {};
 
 TEST_P(Grenzhinweise, HealthAndCareLabels) {
@@ -315,6 +319,10 @@ struct Zonenfall {
     Qt::MouseButton knopf;
     bool meldung, umgeschaltet;
 };
+
+void PrintTo(const Zonenfall& x, std::ostream* os) {
+    *os << x.name;
+}
 
 class Zonenschalter : public LohnHinweise, public ::testing::WithParamInterface<Zonenfall> {};
 

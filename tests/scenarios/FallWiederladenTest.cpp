@@ -63,6 +63,10 @@ void gleicheErgebnisse(const scenarios::Szenarioergebnisse& vorher) {
 
 enum class Vorher { NeuerStart, AndererFallOffen };
 
+void PrintTo(const Vorher& v, std::ostream* os) {
+    *os << (v == Vorher::NeuerStart ? "NeuerStart" : "AndererFallOffen");
+}
+
 class FallWiederladen : public SzenarioFall, public ::testing::WithParamInterface<Vorher> {
 protected:
     void SetUp() override {
