@@ -1,6 +1,6 @@
-// Every program-wide struct of the windows, the engine and the rules goes back
-// to its defaults before each test. The first test leaves all of them changed;
-// the second, run after it in the same program, must find them clean.
+// Every program-wide struct of the program goes back to its defaults before
+// each test. One test leaves all of them changed; another, run after it in the
+// same program (in a shuffled run only sometimes), must find them clean.
 #include "LohnLoadFall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -109,10 +109,14 @@ void allesFrischPruefen() {
         EXPECT_TRUE(z.frisch()) << z.name;
 }
 
-// Runs first: every struct registered and changed.
+// Every struct registered from the start, and changed.
 TEST(ProgrammzustandGesamt, A_JederZustandGeaendert) {
+    const QStringList vorher = platform::registrierteZustaende();
     allesAendern();
     const QStringList namen = platform::registrierteZustaende();
+    // None registers itself only on first use, where a reset before an
+    // earlier test would have missed it.
+    EXPECT_EQ(namen, vorher);
     for (const Zustand& z : zustaende()) {
         EXPECT_EQ(namen.count(QString::fromLatin1(z.name)), 1) << z.name;
         EXPECT_FALSE(z.frisch()) << z.name;
@@ -121,7 +125,7 @@ TEST(ProgrammzustandGesamt, A_JederZustandGeaendert) {
     EXPECT_EQ(namen.size(), qsizetype(zustaende().size())) << namen.join(QLatin1Char(' ')).toStdString();
 }
 
-// Runs second, in the same program when the whole program runs.
+// After the one above, when the whole program runs in that order.
 TEST(ProgrammzustandGesamt, B_StartetFrisch) {
     allesFrischPruefen();
 }
