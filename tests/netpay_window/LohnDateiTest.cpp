@@ -291,19 +291,21 @@ TEST_F(LohnDatei, OddFilesAreRefusedAtOnceAndTheCaseStays) {
         const QString datei = pfad(QStringLiteral("odd%1.ein").arg(++n));
         ASSERT_TRUE(a.anlegen(datei));
         const QString grund = QString::fromUtf8(a.grund);
-        const int r = xvktest::imKindMitZeitgrenze(
+        const auto vorher = dialoge->messages().size();
+        const int r = xvktest::mitZeitgrenze(
             [&] {
                 dialoge->answerText(datei).answer(platform::vbOK);
                 lohn->mnuDat_Click(Oeffnen);
                 const auto m = dialoge->messages();
-                if (m.size() != 1) return 10 + int(m.size());
-                if (!m[0].text.contains(QDir::toNativeSeparators(datei)) || !m[0].text.contains(grund))
+                if (m.size() != vorher + 1) return 10 + int(m.size() - vorher);
+                if (!m.back().text.contains(QDir::toNativeSeparators(datei)) ||
+                    !m.back().text.contains(grund))
                     return 2;
                 if (lohn->GeldEingabe.value() != 2345 || lohn->caption() != caption) return 3;
                 return 0;
             },
             20000);
-        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "the open command hung" : "");
+        EXPECT_EQ(r, 0);
     }
 }
 

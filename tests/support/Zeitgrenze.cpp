@@ -23,6 +23,13 @@ int imKindMitZeitgrenze(const std::function<int()>& f, int millisekunden) {
     return kindAbwarten(kind, millisekunden);
 }
 
+int mitZeitgrenze(const std::function<int()>& f, int millisekunden) {
+    ::alarm(unsigned((millisekunden + 999) / 1000));
+    const int ergebnis = f();
+    ::alarm(0);
+    return ergebnis;
+}
+
 int kindAbwarten(pid_t kind, int millisekunden) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
     int status = 0;

@@ -16,6 +16,12 @@ inline constexpr int Zeitueberschreitung = -1;
 // gives 128 + the signal's number.
 int imKindMitZeitgrenze(const std::function<int()>& f, int millisekunden);
 
+// The same in this process, for steps that drive windows: a forked child
+// must not paint (Qt's thread pool has no threads there). A step that overruns
+// the limit (whole seconds) ends the program by SIGALRM; the output names the
+// running test.
+int mitZeitgrenze(const std::function<int()>& f, int millisekunden);
+
 // Waits for a child the test forked itself, as above: its result, or
 // Zeitueberschreitung after `millisekunden` (it is killed then).
 int kindAbwarten(pid_t kind, int millisekunden);
