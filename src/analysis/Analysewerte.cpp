@@ -12,38 +12,51 @@
 namespace analysis {
 
 namespace {
-template <class T> T& registriert(const char* name) {
-    static T werte;
-    [[maybe_unused]] static const bool einmal = platform::zustandRegistrieren(name, werte);
-    return werte;
+template <class T> T& werte() {
+    static T w;
+    return w;
 }
 } // namespace
 
 Falleingaben& falleingaben() {
-    return registriert<Falleingaben>("analysis::falleingaben");
+    return werte<Falleingaben>();
 }
+[[maybe_unused]] const bool falleingabenRegistriert =
+    platform::zustandBeimStart("analysis::falleingaben", falleingaben);
 QString GeburtsdatumFehlerDesFalls(const QString& text) {
     return rules::GeburtsdatumFehler(text, falleingaben().Falljahr + 1900, rules::grundwerte().Rechenmonat);
 }
 
 Programmwerte& programmwerte() {
-    return registriert<Programmwerte>("analysis::programmwerte");
+    return werte<Programmwerte>();
 }
+[[maybe_unused]] const bool programmwerteRegistriert =
+    platform::zustandBeimStart("analysis::programmwerte", programmwerte);
 XVKEinstellungen& xvkEinstellungen() {
-    return registriert<XVKEinstellungen>("analysis::xvkEinstellungen");
+    return werte<XVKEinstellungen>();
 }
+[[maybe_unused]] const bool xvkEinstellungenRegistriert =
+    platform::zustandBeimStart("analysis::xvkEinstellungen", xvkEinstellungen);
 Modulwerte& modulwerte() {
-    return registriert<Modulwerte>("analysis::modulwerte");
+    return werte<Modulwerte>();
 }
+[[maybe_unused]] const bool modulwerteRegistriert =
+    platform::zustandBeimStart("analysis::modulwerte", modulwerte);
 Ausgleichswerte& ausgleichswerte() {
-    return registriert<Ausgleichswerte>("analysis::ausgleichswerte");
+    return werte<Ausgleichswerte>();
 }
+[[maybe_unused]] const bool ausgleichswerteRegistriert =
+    platform::zustandBeimStart("analysis::ausgleichswerte", ausgleichswerte);
 Uebergabe& uebergabe() {
-    return registriert<Uebergabe>("analysis::uebergabe");
+    return werte<Uebergabe>();
 }
+[[maybe_unused]] const bool uebergabeRegistriert =
+    platform::zustandBeimStart("analysis::uebergabe", uebergabe);
 Startumgebung& startumgebung() {
-    return registriert<Startumgebung>("analysis::startumgebung");
+    return werte<Startumgebung>();
 }
+[[maybe_unused]] const bool startumgebungRegistriert =
+    platform::zustandBeimStart("analysis::startumgebung", startumgebung);
 
 QDate heute() {
     const auto& u = startumgebung();

@@ -28,10 +28,10 @@ void normalWennMinimiert(platform::Form* f, bool nurSichtbar) {
 
 Hintergrundanbindung& hintergrundanbindung() {
     static Hintergrundanbindung a;
-    static const bool registriert = platform::zustandRegistrieren("analysis::hintergrundanbindung", a);
-    (void)registriert;
     return a;
 }
+[[maybe_unused]] const bool hintergrundanbindungRegistriert =
+    platform::zustandBeimStart("analysis::hintergrundanbindung", hintergrundanbindung);
 
 Hintergrund::Hintergrund(QWidget* parent) : Form(parent) {
     setBorderStyle(2);

@@ -6,9 +6,9 @@ namespace analysis {
 
 Modulanbindung& modulanbindung() {
     static Modulanbindung a;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("analysis::modulanbindung", a);
     return a;
 }
+[[maybe_unused]] const bool modulanbindungRegistriert =
+    platform::zustandBeimStart("analysis::modulanbindung", modulanbindung);
 
 } // namespace analysis

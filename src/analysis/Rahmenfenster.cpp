@@ -24,17 +24,17 @@ constexpr int Revisionsnummer = 0;
 
 Rahmenanbindung& rahmenanbindung() {
     static Rahmenanbindung a;
-    static const bool registriert = platform::zustandRegistrieren("analysis::rahmenanbindung", a);
-    (void)registriert;
     return a;
 }
+[[maybe_unused]] const bool rahmenanbindungRegistriert =
+    platform::zustandBeimStart("analysis::rahmenanbindung", rahmenanbindung);
 
 Rahmenwerte& rahmenwerte() {
     static Rahmenwerte w;
-    static const bool registriert = platform::zustandRegistrieren("analysis::rahmenwerte", w);
-    (void)registriert;
     return w;
 }
+[[maybe_unused]] const bool rahmenwerteRegistriert =
+    platform::zustandBeimStart("analysis::rahmenwerte", rahmenwerte);
 
 Fensteransicht ansicht() {
     return platform::aufrufen(rahmenanbindung().Ansicht, "Rahmenanbindung.Ansicht");

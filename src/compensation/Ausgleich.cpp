@@ -55,10 +55,10 @@ struct Ausgleichanbindung {
 
 Ausgleichanbindung& ausgleichanbindung() {
     static Ausgleichanbindung a;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("compensation::ausgleichanbindung", a);
     return a;
 }
+[[maybe_unused]] const bool ausgleichanbindungRegistriert =
+    platform::zustandBeimStart("compensation::ausgleichanbindung", ausgleichanbindung);
 
 void zeile(Label& l, int left, int top, int width, int height = 255) {
     l.move(left, top, width, height);

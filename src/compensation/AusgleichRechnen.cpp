@@ -16,10 +16,10 @@ using platform::Currency;
 
 Ausgleichsergebnis& ausgleichsergebnis() {
     static Ausgleichsergebnis e;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("compensation::ausgleichsergebnis", e);
     return e;
 }
+[[maybe_unused]] const bool ausgleichsergebnisRegistriert =
+    platform::zustandBeimStart("compensation::ausgleichsergebnis", ausgleichsergebnis);
 
 Laufzeit LaufzeitBerechnen(int startalter, int geburtsjahr, int analysejahr, int renteneintrittsalter,
                            Currency monatsbeitrag, Currency nettoaufwand) {

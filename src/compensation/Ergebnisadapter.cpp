@@ -21,10 +21,10 @@ struct Ergebnisadapterwerte {
 
 Ergebnisadapterwerte& adapterwerte() {
     static Ergebnisadapterwerte w;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("compensation::ergebnisadapter", w);
     return w;
 }
+[[maybe_unused]] const bool adapterwerteRegistriert =
+    platform::zustandBeimStart("compensation::ergebnisadapter", adapterwerte);
 
 } // namespace
 

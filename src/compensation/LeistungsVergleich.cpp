@@ -28,10 +28,10 @@ using platform::Int;
 
 LeistungsVergleich& leistungsvergleich() {
     static LeistungsVergleich v;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("compensation::leistungsvergleich", v);
     return v;
 }
+[[maybe_unused]] const bool leistungsvergleichRegistriert =
+    platform::zustandBeimStart("compensation::leistungsvergleich", leistungsvergleich);
 
 namespace {
 

@@ -9,9 +9,10 @@ namespace engine {
 
 EinmalPanels& einmalPanels() {
     static EinmalPanels p;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("engine::einmalPanels", p);
     return p;
 }
+[[maybe_unused]] const bool einmalPanelsRegistriert =
+    platform::zustandBeimStart("engine::einmalPanels", einmalPanels);
 
 namespace {
 

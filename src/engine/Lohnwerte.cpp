@@ -5,16 +5,16 @@ namespace engine {
 
 Lohneingaben& lohneingaben() {
     static Lohneingaben werte;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("engine::lohneingaben", werte);
     return werte;
 }
+[[maybe_unused]] const bool lohneingabenRegistriert =
+    platform::zustandBeimStart("engine::lohneingaben", lohneingaben);
 
 Lohnergebnisse& lohnergebnisse() {
     static Lohnergebnisse werte;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("engine::lohnergebnisse", werte);
     return werte;
 }
+[[maybe_unused]] const bool lohnergebnisseRegistriert =
+    platform::zustandBeimStart("engine::lohnergebnisse", lohnergebnisse);
 
 } // namespace engine

@@ -21,9 +21,9 @@ using platform::Currency;
 
 SVAnzeige& svAnzeige() {
     static SVAnzeige a;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("engine::svAnzeige", a);
     return a;
 }
+[[maybe_unused]] const bool svAnzeigeRegistriert = platform::zustandBeimStart("engine::svAnzeige", svAnzeige);
 
 namespace {
 

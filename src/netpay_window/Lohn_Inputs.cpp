@@ -29,10 +29,10 @@ namespace netpay_window {
 
 Lohnfensterwerte& lohnfensterwerte() {
     static Lohnfensterwerte w;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("netpay_window::lohnfensterwerte", w);
     return w;
 }
+[[maybe_unused]] const bool lohnfensterwerteRegistriert =
+    platform::zustandBeimStart("netpay_window::lohnfensterwerte", lohnfensterwerte);
 
 namespace {
 

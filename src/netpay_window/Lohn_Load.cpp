@@ -33,17 +33,17 @@ namespace netpay_window {
 
 Lohnstartwerte& lohnstartwerte() {
     static Lohnstartwerte w;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("netpay_window::lohnstartwerte", w);
     return w;
 }
+[[maybe_unused]] const bool lohnstartwerteRegistriert =
+    platform::zustandBeimStart("netpay_window::lohnstartwerte", lohnstartwerte);
 
 Lohnanbindung& lohnanbindung() {
     static Lohnanbindung a;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("netpay_window::lohnanbindung", a);
     return a;
 }
+[[maybe_unused]] const bool lohnanbindungRegistriert =
+    platform::zustandBeimStart("netpay_window::lohnanbindung", lohnanbindung);
 
 namespace {
 

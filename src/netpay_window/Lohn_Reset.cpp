@@ -25,10 +25,10 @@ namespace netpay_window {
 
 Lohndateiwerte& lohndateiwerte() {
     static Lohndateiwerte w;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("netpay_window::lohndateiwerte", w);
     return w;
 }
+[[maybe_unused]] const bool lohndateiwerteRegistriert =
+    platform::zustandBeimStart("netpay_window::lohndateiwerte", lohndateiwerte);
 
 namespace {
 

@@ -13,10 +13,10 @@ using platform::Panel3D;
 
 Vergleichswerte& vergleichswerte() {
     static Vergleichswerte v;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("netpay_window::vergleichswerte", v);
     return v;
 }
+[[maybe_unused]] const bool vergleichswerteRegistriert =
+    platform::zustandBeimStart("netpay_window::vergleichswerte", vergleichswerte);
 
 double Betragswert(const QString& geldtext) {
     return rules::BetragLesen(geldtext);

@@ -1,7 +1,7 @@
 #pragma once
 // The program keeps most of its values in program-wide structs, one accessor
-// each. Every accessor registers its struct here the first time it is used,
-// so one call puts the whole program state back to its defaults (tests start
+// each. Every struct registers its reset here at program start, so one call
+// puts the whole program state back to its defaults (tests start
 // every case from it). The program's own "new file" paths reset what they
 // mean to reset themselves and do not use this.
 //
@@ -22,6 +22,15 @@ bool zustandRegistrieren(const char* name, std::function<void()> zuruecksetzen);
 // The usual registration: the struct goes back to its default member values.
 template <class T> bool zustandRegistrieren(const char* name, T& werte) {
     return zustandRegistrieren(name, [&werte] { werte = T{}; });
+}
+
+// The registration of a program-wide struct, made at namespace scope beside
+// its accessor so that it runs at program start: the reset knows every struct
+// before any of them is used. The reset calls the accessor and puts its
+// struct back to the default member values.
+//     const bool registriert = platform::zustandBeimStart("rules::grundwerte", grundwerte);
+template <class T> bool zustandBeimStart(const char* name, T& (*zugriff)()) {
+    return zustandRegistrieren(name, [zugriff] { zugriff() = T{}; });
 }
 
 // Resets the registered structs whose name begins with `bereich` ("rules::",

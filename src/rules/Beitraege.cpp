@@ -15,9 +15,10 @@ namespace rules {
 
 Beitragswerte& beitragswerte() {
     static Beitragswerte b;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::beitragswerte", b);
     return b;
 }
+[[maybe_unused]] const bool beitragswerteRegistriert =
+    platform::zustandBeimStart("rules::beitragswerte", beitragswerte);
 
 namespace {
 

@@ -5,9 +5,10 @@ namespace rules {
 
 Grundwerte& grundwerte() {
     static Grundwerte g;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::grundwerte", g);
     return g;
 }
+[[maybe_unused]] const bool grundwerteRegistriert =
+    platform::zustandBeimStart("rules::grundwerte", grundwerte);
 
 bool abMonat(int jahr, int monat) {
     const auto& g = grundwerte();

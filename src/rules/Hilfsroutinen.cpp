@@ -18,10 +18,10 @@ namespace {
 
 LohnObenSetzer& lohnObenSetzer() {
     static LohnObenSetzer s;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("rules::lohnObenSetzer", s);
     return s;
 }
+[[maybe_unused]] const bool lohnObenSetzerRegistriert =
+    platform::zustandBeimStart("rules::lohnObenSetzer", lohnObenSetzer);
 
 // Keeps a window from being placed off the top or left screen edge.
 int nichtNegativ(int position) {
@@ -32,9 +32,10 @@ int nichtNegativ(int position) {
 
 Hilfswerte& hilfswerte() {
     static Hilfswerte h;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::hilfswerte", h);
     return h;
 }
+[[maybe_unused]] const bool hilfswerteRegistriert =
+    platform::zustandBeimStart("rules::hilfswerte", hilfswerte);
 
 QString Monatsname(int monat) {
     static const char16_t* const namen[] = {u"Januar",    u"Februar", u"März",     u"April",

@@ -72,10 +72,10 @@ constexpr int index(int jahr) {
 
 Jahrestabellen& jahrestabellen() {
     static Jahrestabellen t;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("rules::jahrestabellen", t);
     return t;
 }
+[[maybe_unused]] const bool jahrestabellenRegistriert =
+    platform::zustandBeimStart("rules::jahrestabellen", jahrestabellen);
 
 namespace {
 

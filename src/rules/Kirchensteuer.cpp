@@ -36,10 +36,10 @@ constexpr std::int16_t kSchleswigHolstein = 10;
 
 Steuerpauschalen& steuerpauschalen() {
     static Steuerpauschalen s;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("rules::steuerpauschalen", s);
     return s;
 }
+[[maybe_unused]] const bool steuerpauschalenRegistriert =
+    platform::zustandBeimStart("rules::steuerpauschalen", steuerpauschalen);
 
 void Kirchenminipassung() {
     const auto& e = jahreseingaben();

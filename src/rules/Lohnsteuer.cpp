@@ -16,9 +16,10 @@ namespace rules {
 
 Steuerwerte& steuerwerte() {
     static Steuerwerte s;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::steuerwerte", s);
     return s;
 }
+[[maybe_unused]] const bool steuerwerteRegistriert =
+    platform::zustandBeimStart("rules::steuerwerte", steuerwerte);
 
 double EntlastungsbetragKlasse2(int jahr) {
     if (jahr <= 101) return 5616;

@@ -107,23 +107,24 @@ LohnRegelAnzeige*& registrierteAnzeige() {
 
 Jahreseingaben& jahreseingaben() {
     static Jahreseingaben e;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("rules::jahreseingaben", e);
     return e;
 }
+[[maybe_unused]] const bool jahreseingabenRegistriert =
+    platform::zustandBeimStart("rules::jahreseingaben", jahreseingaben);
 
 Jahresparameter& jahresparameter() {
     static Jahresparameter p;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("rules::jahresparameter", p);
     return p;
 }
+[[maybe_unused]] const bool jahresparameterRegistriert =
+    platform::zustandBeimStart("rules::jahresparameter", jahresparameter);
 
 Folgezeitraum& folgezeitraum() {
     static Folgezeitraum f;
-    [[maybe_unused]] static const bool registriert = platform::zustandRegistrieren("rules::folgezeitraum", f);
     return f;
 }
+[[maybe_unused]] const bool folgezeitraumRegistriert =
+    platform::zustandBeimStart("rules::folgezeitraum", folgezeitraum);
 
 void setLohnRegelAnzeige(LohnRegelAnzeige* anzeige) {
     registrierteAnzeige() = anzeige;

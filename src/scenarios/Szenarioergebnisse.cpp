@@ -6,23 +6,23 @@ namespace scenarios {
 
 Szenarioergebnisse& szenarioergebnisse() {
     static Szenarioergebnisse e;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("scenarios::szenarioergebnisse", e);
     return e;
 }
+[[maybe_unused]] const bool szenarioergebnisseRegistriert =
+    platform::zustandBeimStart("scenarios::szenarioergebnisse", szenarioergebnisse);
 
 Szenarioanbindung& szenarioanbindung() {
     static Szenarioanbindung a;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("scenarios::szenarioanbindung", a);
     return a;
 }
+[[maybe_unused]] const bool szenarioanbindungRegistriert =
+    platform::zustandBeimStart("scenarios::szenarioanbindung", szenarioanbindung);
 
 Ergebniswerte& ergebniswerte() {
     static Ergebniswerte w;
-    [[maybe_unused]] static const bool registriert =
-        platform::zustandRegistrieren("scenarios::ergebniswerte", w);
     return w;
 }
+[[maybe_unused]] const bool ergebniswerteRegistriert =
+    platform::zustandBeimStart("scenarios::ergebniswerte", ergebniswerte);
 
 } // namespace scenarios

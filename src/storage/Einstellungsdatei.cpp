@@ -142,10 +142,10 @@ struct Schreibfehlerstand {
 };
 Schreibfehlerstand& schreibfehlerstand() {
     static Schreibfehlerstand s;
-    static const bool registriert = platform::zustandRegistrieren("storage::schreibfehlerstand", s);
-    (void)registriert;
     return s;
 }
+[[maybe_unused]] const bool schreibfehlerstandRegistriert =
+    platform::zustandBeimStart("storage::schreibfehlerstand", schreibfehlerstand);
 } // namespace
 
 Einstellungsschreibfehler::Einstellungsschreibfehler() : vorige_(schreibfehlerstand().sammlung) {

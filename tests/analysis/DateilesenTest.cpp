@@ -30,18 +30,21 @@ using analysis::falleingaben;
 
 constexpr int Grenze = 20000; // ms; a refusal takes a few
 
-// Runs the command in a child: 0 when it ended with exactly one message that
-// names the file and the reason and the case kept its gross and caption.
-int imKind(const std::function<void()>& befehl, xvktest::ScriptedDialogs& dialoge, const QString& pfad,
-           const QString& grund, const QString& caption, analysis::Verdienst* v) {
-    return xvktest::imKindMitZeitgrenze(
+// Runs the command with a time limit: 0 when it ended with exactly one
+// message that names the file and the reason and the case kept its gross and
+// caption.
+int befehlPruefen(const std::function<void()>& befehl, xvktest::ScriptedDialogs& dialoge, const QString& pfad,
+                  const QString& grund, const QString& caption, analysis::Verdienst* v) {
+    return xvktest::mitZeitgrenze(
         [&] {
             const auto brutto = falleingaben().FallBrutto;
+            const auto vorher = dialoge.messages().size();
             befehl();
             const auto m = dialoge.messages();
-            if (m.size() != 1) return 10 + int(m.size());
-            if (!m[0].text.contains(QDir::toNativeSeparators(pfad)) && !m[0].text.contains(pfad)) return 3;
-            if (!m[0].text.contains(grund)) return 4;
+            if (m.size() != vorher + 1) return 10 + int(m.size() - vorher);
+            const QString& text = m.back().text;
+            if (!text.contains(QDir::toNativeSeparators(pfad)) && !text.contains(pfad)) return 3;
+            if (!text.contains(grund)) return 4;
             if (v && (v->caption() != caption || falleingaben().FallBrutto != brutto)) return 5;
             return 0;
         },
@@ -74,10 +77,10 @@ TEST_F(Dateilesen, CaseFileAndImportRefuseOddFilesAtOnce) {
                 befehl.trigger();
             };
         };
-        EXPECT_EQ(imKind(oeffnen(v->mnuLaden, xvk), *dialoge, xvk, grund, caption, v), 0)
+        EXPECT_EQ(befehlPruefen(oeffnen(v->mnuLaden, xvk), *dialoge, xvk, grund, caption, v), 0)
             << "Berechnungsfall laden";
         const QString ein = anlegen(a, QStringLiteral("ein"));
-        EXPECT_EQ(imKind(oeffnen(v->mnuImpNet, ein), *dialoge, ein, grund, caption, v), 0) << "Import";
+        EXPECT_EQ(befehlPruefen(oeffnen(v->mnuImpNet, ein), *dialoge, ein, grund, caption, v), 0) << "Import";
     }
 }
 
@@ -107,7 +110,7 @@ class DateilesenStart : public VerdienstFall {};
 TEST_F(DateilesenStart, ProgramStartsDespiteAFifoAsStartFile) {
     const QString fifo = ordner.filePath(QStringLiteral("f.xml"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const int r = xvktest::imKindMitZeitgrenze(
+    const int r = xvktest::mitZeitgrenze(
         [&] {
             dialoge->answer(platform::vbOK);
             if (!analysis::Main({QStringLiteral("xvk"), fifo})) return 1;

@@ -4,6 +4,7 @@
 // window driven by a script, and a look at a shown window.
 #include "support/Layoutpruefung.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testordner.h"
 
 #include "analysis/Rahmenfenster.h"
 #include "platform/Controls.h"
@@ -45,7 +46,7 @@ protected:
     static void ansehen(platform::Form& fenster, const QString& bildname,
                         const QList<const QWidget*>& dahinter = {}) {
         fenster.showForm();
-        const QString bild = QDir::temp().filePath(bildname + QStringLiteral(".png"));
+        const QString bild = xvktest::testdatei(bildname + QStringLiteral(".png"));
         ASSERT_TRUE(fenster.grabToPng(bild)) << bild.toStdString();
         const QStringList fehler = testsupport::layoutFehler(fenster, dahinter);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();

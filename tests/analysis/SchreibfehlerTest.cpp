@@ -1,7 +1,7 @@
 // Saving on a full disk, through the commands the user gives: the case file,
 // the settings file at the start, on a zoom switch and from the settings
-// window, and the fine print. Each write fails past a few bytes (a child
-// process with a file-size limit); the old file must stay byte for byte, no
+// window, and the fine print. Each write fails past a few bytes (a file-size
+// limit while the command runs); the old file must stay byte for byte, no
 // temporary file may be left, the user hears once why, and nothing may
 // count as saved.
 #include "VerdienstFall.h"
@@ -72,8 +72,8 @@ struct Schreibfall {
     const char* name;
     // The files that must stay as they were (made before, when missing).
     std::function<QStringList(Schreibfehler&)> ziele;
-    bool startImKind; // the program starts on the full disk
-    // The user's command in the child; returns what went wrong besides.
+    bool startVoll; // the program starts on the full disk
+    // The user's command on the full disk; returns what went wrong besides.
     std::function<QStringList(Schreibfehler&)> befehl;
     const char* meldung; // part of the one message the user gets
 };
@@ -86,7 +86,7 @@ class SchreibfehlerTabelle : public Schreibfehler, public ::testing::WithParamIn
 
 TEST_P(SchreibfehlerTabelle, OldFileStaysAndTheUserIsToldOnceWhy) {
     const Schreibfall& fall = GetParam();
-    if (!fall.startImKind) v = &laden();
+    if (!fall.startVoll) v = &laden();
     std::vector<std::pair<QString, QByteArray>> vorher;
     for (const QString& ziel : fall.ziele(*this)) {
         if (!QFile::exists(ziel)) xvktest::alteDateiAnlegen(ziel);
@@ -94,23 +94,22 @@ TEST_P(SchreibfehlerTabelle, OldFileStaysAndTheUserIsToldOnceWhy) {
         ASSERT_GT(vorher.back().second.size(), 1000) << ziel.toStdString();
     }
 
-    const xvktest::Kindbericht bericht = xvktest::aufVollemDatentraeger(256, [&] {
+    const QStringList zeilen = xvktest::aufVollemDatentraeger(256, [&] {
         dialoge->allowUnqueued();
-        if (fall.startImKind) v = &laden();
+        if (fall.startVoll) v = &laden();
         QStringList zeilen = fall.befehl(*this);
         for (const auto& m : dialoge->messages())
             zeilen << QStringLiteral("Meldung: ") + m.text;
         return zeilen;
     });
 
-    ASSERT_TRUE(bericht.normalBeendet);
     for (const auto& [ziel, inhalt] : vorher) {
         EXPECT_EQ(xvktest::dateiinhalt(ziel), inhalt) << ziel.toStdString();
         EXPECT_EQ(xvktest::temporaereDateienNeben(ziel).join(QLatin1Char(' ')).toStdString(), "")
             << ziel.toStdString();
     }
     QStringList meldungen, befunde;
-    for (const QString& z : bericht.zeilen)
+    for (const QString& z : zeilen)
         (z.startsWith(QStringLiteral("Meldung: ")) ? meldungen : befunde) << z;
     EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();

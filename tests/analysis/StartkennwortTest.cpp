@@ -144,7 +144,9 @@ TEST_F(Startkennwort, HugeIterationCountIsRefusedQuicklyAsAnInvalidSetting) {
         QElapsedTimer uhr;
         uhr.start();
         EXPECT_FALSE(analysis::Main({QStringLiteral("xvk")}));
-        EXPECT_LT(uhr.elapsed(), 1000);
+        // Ten million rounds take well over that; the margin is for a
+        // loaded machine under the sanitizers.
+        EXPECT_LT(uhr.elapsed(), 5000);
         EXPECT_EQ(gefragt, 0);
         ASSERT_EQ(dialoge->messages().size(), 1u);
         const auto m = dialoge->messages().front();

@@ -5,6 +5,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,10 @@ struct Ansicht {
     int jahr;
     bool gross;
 };
+
+void PrintTo(const Ansicht& x, std::ostream* os) {
+    *os << x.jahr << (x.gross ? " vergroessert" : " normal");
+}
 
 class VerdienstAnsicht : public VerdienstFall, public ::testing::WithParamInterface<Ansicht> {};
 
@@ -38,7 +43,7 @@ TEST_P(VerdienstAnsicht, ShownWindowHasNoClippedOrOverlappingControls) {
     EXPECT_GT(beschriftung.right(), feld.left() - 15);
     EXPECT_TRUE(feld.contains(feld.left() + 1, beschriftung.center().y()));
     const QString bild =
-        QDir::temp().filePath(QStringLiteral("Verdienst-%1%2.png").arg(a.jahr).arg(a.gross ? "-gross" : ""));
+        xvktest::testdatei(QStringLiteral("Verdienst-%1%2.png").arg(a.jahr).arg(a.gross ? "-gross" : ""));
     EXPECT_TRUE(fenster.grabToPng(bild));
 }
 

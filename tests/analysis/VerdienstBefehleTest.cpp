@@ -77,6 +77,10 @@ struct Pruefung {
     const char* meldung; // nullptr: handed over
 };
 
+void PrintTo(const Pruefung& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class VerdienstPruefung : public VerdienstBefehle, public ::testing::WithParamInterface<Pruefung> {};
 
 TEST_P(VerdienstPruefung, FirstFailingCheckRefusesWithItsMessage) {

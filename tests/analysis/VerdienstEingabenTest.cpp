@@ -95,7 +95,9 @@ TEST_F(VerdienstEingaben, EmptiedAmountBoxesBecomeZero) {
         editor(*t)->selectAll();
         xvktest::pressKey(editor(*t), Qt::Key_Backspace, QStringLiteral("\b"));
         EXPECT_EQ(t->text(), QStringLiteral("0")) << t->name().toStdString();
-        if (t == &v->BruVer) EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+        if (t == &v->BruVer) {
+            EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+        }
         xvktest::typeText(editor(*t), QStringLiteral("42"));
         EXPECT_EQ(t->text(), QStringLiteral("42")) << t->name().toStdString();
     }
@@ -400,7 +402,8 @@ TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
     const QString klasse = QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
     const QString ueber6 = QStringLiteral(
         "Es gibt keine Lohnsteuerklasse über 6!\nBitte wählen Sie eine andere Lohnsteuerklasse!");
-    const QString kinder = QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 7 in halben Schritten eingeben!");
+    const QString kinder =
+        QStringLiteral("Bitte für die Kinderfreibeträge eine Zahl von 0 bis 7 in halben Schritten eingeben!");
     const QString zusatz =
         QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!");
     const QString ueber6Prozent = QStringLiteral("Zusatzbeitrag über 6% wird nicht akzeptiert!");

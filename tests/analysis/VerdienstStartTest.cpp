@@ -40,6 +40,10 @@ struct Uhr {
     bool sonderrechnung; // "Sonder- Rechnung" shown
 };
 
+void PrintTo(const Uhr& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class VerdienstUhr : public VerdienstFall, public ::testing::WithParamInterface<Uhr> {};
 
 TEST_P(VerdienstUhr, YearAndMonthComeFromTheClock) {
@@ -216,6 +220,10 @@ struct Einstellung {
     const char* inhalt;
     std::function<bool()> pruefen;
 };
+
+void PrintTo(const Einstellung& x, std::ostream* os) {
+    *os << x.name;
+}
 
 class VerdienstEinstellung : public VerdienstFall, public ::testing::WithParamInterface<Einstellung> {};
 

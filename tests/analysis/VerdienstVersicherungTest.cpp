@@ -33,6 +33,10 @@ struct KVJahr {
     float satzAnteil; // rate of the employer subsidy
 };
 
+void PrintTo(const KVJahr& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class VerdienstKVJahr : public VerdienstFall, public ::testing::WithParamInterface<KVJahr> {};
 
 TEST_P(VerdienstKVJahr, TotalAndSubsidyUseTheRatesOfTheYear) {
@@ -168,6 +172,10 @@ struct Land {
     rules::LandKirchensteuer kirche;
     bool kammer;
 };
+
+void PrintTo(const Land& x, std::ostream* os) {
+    *os << x.name;
+}
 
 class VerdienstLand : public VerdienstFall, public ::testing::WithParamInterface<Land> {};
 

@@ -7,6 +7,7 @@
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 
@@ -133,8 +134,8 @@ TEST_F(VergleichsfensterTest, EveryLayoutReadsCleanly) {
                 EXPECT_FALSE(f.BruttoEinkommen.visible());
             }
             EXPECT_TRUE(f.grabToPng(
-                QDir::temp().filePath(QStringLiteral("vergleichsfenster-%1-%2.png")
-                                          .arg(QString::fromLatin1(name), gross ? "gross" : "normal"))));
+                xvktest::testdatei(QStringLiteral("vergleichsfenster-%1-%2.png")
+                                       .arg(QString::fromLatin1(name), gross ? "gross" : "normal"))));
             const QStringList fehler = testsupport::layoutFehler(f);
             EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
             f.Befehl1.click();

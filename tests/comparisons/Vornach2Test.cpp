@@ -16,6 +16,7 @@
 #include "rules/Rechenjahr.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfPrinter.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QImage>
@@ -333,12 +334,14 @@ TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
             f.showForm();
             f.Combo1.setListIndex(WegLAZ);
             EXPECT_TRUE(f.GKVvor.visible());
-            if (gross) EXPECT_GT(f.scaleWidth(), 8000);
+            if (gross) {
+                EXPECT_GT(f.scaleWidth(), 8000);
+            }
             for (bool arbeitgeber : {false, true}) {
                 if (arbeitgeber) f.AGANschalt.click();
                 const QString datei =
-                    QDir::temp().filePath(QStringLiteral("vornach2-%1-%2.png")
-                                              .arg(gross ? "gross" : "normal", arbeitgeber ? "ag" : "an"));
+                    xvktest::testdatei(QStringLiteral("vornach2-%1-%2.png")
+                                           .arg(gross ? "gross" : "normal", arbeitgeber ? "ag" : "an"));
                 EXPECT_TRUE(f.grabToPng(datei));
                 const QStringList fehler = testsupport::layoutFehler(f, {f.Shape1.widget()});
                 EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();

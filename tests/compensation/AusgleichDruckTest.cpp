@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "rules/Betragstexte.h"
 #include "support/PdfPrinter.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ TEST_F(AusgleichDruck, PageWithHeadingCaseAndFiguresAsShown) {
     ASSERT_FALSE(seite.isEmpty());
     SCOPED_TRACE(pdf.text().toStdString());
     // The page goes beside the window's pictures for a look.
-    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-ausgleich-bilder"));
+    const QString ablage = xvktest::testdatei(QStringLiteral("xvk-ausgleich-bilder"));
     QDir().mkpath(ablage);
     QFile::remove(ablage + QStringLiteral("/ausgleich-druck.pdf"));
     QFile::copy(pdf.path(), ablage + QStringLiteral("/ausgleich-druck.pdf"));

@@ -8,6 +8,7 @@
 #include "rules/Hilfsroutinen.h"
 #include "rules/Rechenjahr.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 
@@ -107,7 +108,7 @@ compensation::Ausgleich& AusgleichFall::neuOeffnen() {
 }
 
 void AusgleichFall::ansehen(platform::Form& fenster, const QString& name) {
-    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-ausgleich-bilder"));
+    const QString ablage = xvktest::testdatei(QStringLiteral("xvk-ausgleich-bilder"));
     QDir().mkpath(ablage);
     ASSERT_TRUE(fenster.isVisible());
     ASSERT_TRUE(fenster.grabToPng(QDir(ablage).filePath(name + QStringLiteral(".png"))));

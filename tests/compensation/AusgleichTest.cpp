@@ -536,7 +536,9 @@ TEST_F(AusgleichTest, LookOfBothTabsAndModes) {
         pw.Fenstergross = std::int16_t(gross);
         pw.Zoomstufe = 1;
         oeffnen();
-        if (gross) EXPECT_NEAR(a->width(), 1.5 * 11610, 600);
+        if (gross) {
+            EXPECT_NEAR(a->width(), 1.5 * 11610, 600);
+        }
         for (int modus : {1, 0}) {
             a->HochArtChk.setValue(modus);
             for (int t : {0, 1}) {

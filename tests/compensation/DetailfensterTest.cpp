@@ -17,6 +17,7 @@
 #include "rules/Jahrestabellen.h"
 #include "rules/Rechenjahr.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -162,6 +163,10 @@ struct Ansicht {
     bool gross;
 };
 
+void PrintTo(const Ansicht& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class DetailfensterAnsicht : public Detailfenster, public ::testing::WithParamInterface<Ansicht> {};
 
 // Each window shown at normal size and enlarged by (1 + 5) / 4: no caption
@@ -180,7 +185,7 @@ TEST_P(DetailfensterAnsicht, KeineAbgeschnittenenTexte) {
         const int rahmenB = f.width() - f.scaleWidth(), rahmenH = f.height() - f.scaleHeight();
         EXPECT_NEAR(f.scaleWidth(), faktor * (6420 - rahmenB), 8 * 15 * faktor) << name;
         EXPECT_NEAR(f.scaleHeight(), faktor * (hoehe - rahmenH), 8 * 15 * faktor) << name;
-        EXPECT_TRUE(f.grabToPng(QDir::temp().filePath(
+        EXPECT_TRUE(f.grabToPng(xvktest::testdatei(
             QStringLiteral("%1-%2.png").arg(QString::fromLatin1(name), a.gross ? "gross" : "normal"))));
         const QStringList fehler = testsupport::layoutFehler(f);
         EXPECT_TRUE(fehler.isEmpty()) << name << ": " << fehler.join(QLatin1Char('\n')).toStdString();

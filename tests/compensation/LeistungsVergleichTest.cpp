@@ -96,6 +96,10 @@ struct KGFall {
     double prozent70, prozent90, brutto, rv, av, pv, zahl;
 };
 
+void PrintTo(const KGFall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 // Sick pay (§ 47 SGB V): 70 % of the pay up to the health ceiling, at most
 // 90 % of the net, a thirtieth a day; the employee's half of the pension and
 // unemployment rate and the care share are taken off (§ 3 Satz 1 Nr. 3
@@ -159,6 +163,10 @@ struct EGFall {
     double elterngeld;
 };
 
+void PrintTo(const EGFall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 // Parental benefit (§ 2, § 2c BEEG): the net less a twelfth of the employee
 // lump sum (76.66 to 2012, 83.33 from 2013, 102.50 = 1 230 / 12 for births
 // from 2024), income up to 2 700 (to 2010) or 2 769.23; 67 %, below 1 000
@@ -211,6 +219,10 @@ struct ALGFall {
     double svEntgelt;
     double bemessung, pauschale, leistungsentgelt, tag;
 };
+
+void PrintTo(const ALGFall& x, std::ostream* os) {
+    *os << x.name;
+}
 
 // Unemployment benefit (§§ 149, 153 SGB III): twelve months' pay per
 // calendar day, less the flat 21 % (to 2018) or 20 % (from 2019) and the

@@ -24,6 +24,10 @@ struct Fall {
     double erwartet;
 };
 
+void PrintTo(const Fall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 // Rates: general health rate 14.6 % (§ 241 SGB V; 14.0 from July 2009 to
 // 2010), special rate 0.9 from July 2005 to 2014 (§ 241a SGB V old version),
 // care rate and childless surcharge (§ 55 SGB XI): 1.7/0.25 (2007),

@@ -215,13 +215,17 @@ TEST_F(DetailTest, LookOfBothWindows) {
         const QString zusatz = gross ? QStringLiteral("-gross") : QString();
         zeigen<RentLuecke>(a->ReLue, [&](RentLuecke& r) {
             r.showForm();
-            if (gross) EXPECT_NEAR(r.width(), 1.5 * 6420, 400);
+            if (gross) {
+                EXPECT_NEAR(r.width(), 1.5 * 6420, 400);
+            }
             ansehen(r, QStringLiteral("rentenluecke") + zusatz);
             r.Command1.click();
         });
         zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
             n.showForm();
-            if (gross) EXPECT_NEAR(n.width(), 1.5 * 6870, 400);
+            if (gross) {
+                EXPECT_NEAR(n.width(), 1.5 * 6870, 400);
+            }
             ansehen(n, QStringLiteral("nettorente") + zusatz);
             n.Krankenzeiger.click();
         });

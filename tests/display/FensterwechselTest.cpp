@@ -18,6 +18,7 @@
 #include "scenarios/VWLKost.h"
 #include "support/Layoutpruefung.h"
 #include "support/Warten.h"
+#include "support/Testordner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -295,7 +296,7 @@ TEST_F(FensterwechselUnterX, RentenlueckeOhneAbgeschnitteneZeilen) {
     f.umwandlung = true;
     f.umwandlungBetrag = 200;
     eingeben(f);
-    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-anzeige-bilder"));
+    const QString ablage = xvktest::testdatei(QStringLiteral("xvk-anzeige-bilder"));
     QDir().mkpath(ablage);
     for (const bool gross : {false, true}) {
         SCOPED_TRACE(gross ? "1,5fach" : "normal");

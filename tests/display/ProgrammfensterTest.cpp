@@ -54,13 +54,16 @@ protected:
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
 
-    // Starts the program and waits until the display shows its window.
+    // Starts the program and waits until the display shows its window and
+    // makes it the active one (on a loaded machine that takes a while).
     analysis::Verdienst& starten() {
         EXPECT_TRUE(analysis::Main(QStringList{QStringLiteral("xvk")}));
         auto& fenster = platform::form<analysis::Verdienst>();
         QElapsedTimer uhr;
         uhr.start();
-        while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) && uhr.elapsed() < 5000)
+        while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed() &&
+                 QApplication::activeWindow() == &fenster) &&
+               uhr.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         return fenster;
     }

@@ -109,6 +109,10 @@ struct Uebersichtsfall {
     std::function<void(const Uebersicht&)> pruefen;
 };
 
+void PrintTo(const Uebersichtsfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 const Uebersichtsfall uebersichtsfaelle[] = {
     {"OhneEinmalzahlung", 2025, 3, [](engine::Lohneingaben&) { return 3500.0; },
      [](const Uebersicht& u) {

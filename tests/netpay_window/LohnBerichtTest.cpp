@@ -53,6 +53,10 @@ struct Parameterfall {
     std::vector<std::pair<int, QString>> zeilen;
 };
 
+void PrintTo(const Parameterfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 void setzeMinijob(std::int16_t steuerArt, std::int16_t svArt) {
     engine::lohneingaben().MiniJobSteuerArt = steuerArt;
     engine::lohneingaben().MiniJobSVArt = svArt;
@@ -291,8 +295,9 @@ TEST_F(LohnBericht, PlainBlockOfAEuroYear) {
                           rules::Feld12(lohn->Steuern.caption()));
     EXPECT_ROW(z[41], QStringLiteral("Auszahlung                        ") + lohn->NettoE.caption());
     for (int i = 15; i <= 41; ++i)
-        if (!z[i].isEmpty() && i != 40)
+        if (!z[i].isEmpty() && i != 40) {
             EXPECT_ROW(z[i].size(), 45) << "row " << i << " " << z[i].toStdString();
+        }
 }
 
 // Net additions and deductions: the amount without sign, " +" for an addition.
@@ -351,7 +356,9 @@ TEST_F(LohnBericht, ChurchTaxAtTheCapInWholeCents) {
               &lohn->RentBei, &lohn->ArbeitslosBei, &lohn->PflegeBei})
             netto -= betrag(p->caption());
         EXPECT_EQ(betrag(lohn->NettoE.caption()), netto);
-        if (f.auszahlung != 0) EXPECT_EQ(netto, platform::CCur(f.auszahlung));
+        if (f.auszahlung != 0) {
+            EXPECT_EQ(netto, platform::CCur(f.auszahlung));
+        }
 
         // the report prints the same church tax and payout
         const auto z = zeilen();

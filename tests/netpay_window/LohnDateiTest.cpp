@@ -291,19 +291,21 @@ TEST_F(LohnDatei, OddFilesAreRefusedAtOnceAndTheCaseStays) {
         const QString datei = pfad(QStringLiteral("odd%1.ein").arg(++n));
         ASSERT_TRUE(a.anlegen(datei));
         const QString grund = QString::fromUtf8(a.grund);
-        const int r = xvktest::imKindMitZeitgrenze(
+        const auto vorher = dialoge->messages().size();
+        const int r = xvktest::mitZeitgrenze(
             [&] {
                 dialoge->answerText(datei).answer(platform::vbOK);
                 lohn->mnuDat_Click(Oeffnen);
                 const auto m = dialoge->messages();
-                if (m.size() != 1) return 10 + int(m.size());
-                if (!m[0].text.contains(QDir::toNativeSeparators(datei)) || !m[0].text.contains(grund))
+                if (m.size() != vorher + 1) return 10 + int(m.size() - vorher);
+                if (!m.back().text.contains(QDir::toNativeSeparators(datei)) ||
+                    !m.back().text.contains(grund))
                     return 2;
                 if (lohn->GeldEingabe.value() != 2345 || lohn->caption() != caption) return 3;
                 return 0;
             },
             20000);
-        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "the open command hung" : "");
+        EXPECT_EQ(r, 0);
     }
 }
 
@@ -516,7 +518,9 @@ TEST_F(LohnDatei, CloseBoxAsksForUnsavedChanges) {
         int cancel = 0;
         lohn->Form_QueryUnload(cancel, platform::UnloadFormControlMenu);
         EXPECT_EQ(cancel != 0, f.bleibtOffen) << f.antwort << " " << f.dateiWaehlen;
-        if (f.dateiWaehlen) EXPECT_TRUE(QFile::exists(datei));
+        if (f.dateiWaehlen) {
+            EXPECT_TRUE(QFile::exists(datei));
+        }
     }
     // Unloads from code do not ask.
     engine::lohneingaben().ProfilGeaendert = 1;
@@ -572,7 +576,9 @@ TEST_F(LohnDatei, CareInsuranceChildrenSurviveSaveAndOpen) {
         const std::string was = std::to_string(f.jahr) + (f.kinderlos ? " kinderlos" : " Eltern ") + f.kinder;
         EXPECT_EQ(lohn->PVP.value(), f.kinderlos ? 1 : 0) << was;
         EXPECT_EQ(rules::steuerwerte().PVKinderlos, f.kinderlos ? 1 : 0) << was;
-        if (!f.kinderlos) EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
+        if (!f.kinderlos) {
+            EXPECT_EQ(lohn->PflegeKinderCmb.text(), QString::fromUtf8(f.kinder)) << was;
+        }
         EXPECT_EQ(lohn->PflegeBei.caption(), pflege) << was;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfPrinter.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ protected:
 };
 
 QString bildpfad(const QString& name) {
-    return QDir::temp().filePath(name);
+    return xvktest::testdatei(name);
 }
 
 // Straight to the printer: one page with the heading, every body row and the

@@ -165,7 +165,9 @@ TEST_F(LohnGrafikstil, DoubleClicksCycleTheStyleAndTheNextLoadKeepsIt) {
         xvktest::mouseDoubleClick(flaeche);
         folge.push_back(stil);
         loecher.push_back(lochgroesse());
-        if (stil == 0) EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Form=0\r\n")));
+        if (stil == 0) {
+            EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Form=0\r\n")));
+        }
     }
     EXPECT_EQ(folge, (std::vector<int>{3, 0, 1, 2}));
     // Styles 1 and 3 are rings.

@@ -163,6 +163,10 @@ struct Satzfall {
     const char* beschriftung;
 };
 
+void PrintTo(const Satzfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class Steuersatz : public LohnFernsteuerung, public ::testing::WithParamInterface<Satzfall> {};
 
 TEST_P(Steuersatz, Entry) {
@@ -194,8 +198,12 @@ TEST_P(Steuersatz, Entry) {
         EXPECT_EQ(lohn->Anfangsfeld.caption(), QString::fromUtf8(p.beschriftung));
         EXPECT_GT(lohn->Rechenlaeufe, laeufe);
         // the month's wage tax at that rate (the gross of 2000 less nothing taxable but the pay)
-        if (p.satz == 0) EXPECT_EQ(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
-        if (p.satz > 0) EXPECT_GT(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        if (p.satz == 0) {
+            EXPECT_EQ(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        }
+        if (p.satz > 0) {
+            EXPECT_GT(rules::BetragLesen(lohn->Steuern.caption()), 0.0);
+        }
     } else {
         EXPECT_FLOAT_EQ(e.KonstSteuersatz, vorher);
         EXPECT_EQ(lohn->Anfangsfeld.caption(), beschriftung);

@@ -89,13 +89,19 @@ struct Grenzfall {
     QString health, care;
 };
 
+void PrintTo(const Grenzfall& x, std::ostream* os) {
+    *os << x.name;
+}
+
 class Grenzhinweise : public LohnHinweise, public ::testing::WithParamInterface<Grenzfall> {};
 
 TEST_P(Grenzhinweise, HealthAndCareLabels) {
     const auto& p = GetParam();
     fall(p.jahr, p.monat, 1000);
     const auto& jp = rules::jahresparameter();
-    if (p.brutto == Grenzfall::UeberBBG) ASSERT_LT(jp.BBGKranken + 50, jp.JAEGMonat);
+    if (p.brutto == Grenzfall::UeberBBG) {
+        ASSERT_LT(jp.BBGKranken + 50, jp.JAEGMonat);
+    }
     const double brutto = p.brutto == Grenzfall::UnterBBG   ? jp.BBGKranken - 100
                           : p.brutto == Grenzfall::UeberBBG ? jp.BBGKranken + 50
                                                             : jp.JAEGMonat + 100;
@@ -313,6 +319,10 @@ struct Zonenfall {
     Qt::MouseButton knopf;
     bool meldung, umgeschaltet;
 };
+
+void PrintTo(const Zonenfall& x, std::ostream* os) {
+    *os << x.name;
+}
 
 class Zonenschalter : public LohnHinweise, public ::testing::WithParamInterface<Zonenfall> {};
 

@@ -12,6 +12,7 @@
 #include "rules/Grundwerte.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 
@@ -394,8 +395,9 @@ TEST_F(LohnJahr, ControlStatesForEveryYear) {
         for (QAction* a : {&lohn->mnualterver, &lohn->mnugenion, &lohn->mnuvornach})
             EXPECT_EQ(a->isEnabled(), y >= 99);
         // The care surcharge as a short number, not the binary noise of a single.
-        if (y >= 105 && y <= 122)
+        if (y >= 105 && y <= 122) {
             EXPECT_EQ(lohn->PVP.caption(), y <= 121 ? QStringLiteral("0,25%") : QStringLiteral("0,35%"));
+        }
         EXPECT_EQ(lohn->Faktorverf.visible(), y >= 110);
         EXPECT_EQ(lohn->Steuerklassenwahl.width(), y >= 110 ? 1455 : 1330);
         EXPECT_EQ(lohn->Steuerklasse[6].left(), y >= 110 ? 1020 : 780);
@@ -453,7 +455,7 @@ TEST_F(LohnJahr, HealthRateRowsFollowTheYear) {
             // The caption stays level with its value.
             EXPECT_EQ(lohn->KrankText.top() - lohn->SatzKrankK.top(), gross ? 45 : 30);
             const QString bild =
-                QDir::temp().filePath(QStringLiteral("lohn-kv-%1%2.png").arg(j).arg(gross ? "-gross" : ""));
+                xvktest::testdatei(QStringLiteral("lohn-kv-%1%2.png").arg(j).arg(gross ? "-gross" : ""));
             ASSERT_TRUE(lohn->grabToPng(bild));
         }
     }
@@ -465,11 +467,11 @@ TEST_F(LohnJahr, ShownWindowAtNormalAndEnlargedSize) {
     jahr(2025);
     brutto(3500, 50);
     lohn->showForm();
-    const QString normal = QDir::temp().filePath(QStringLiteral("lohn-normal.png"));
+    const QString normal = xvktest::testdatei(QStringLiteral("lohn-normal.png"));
     ASSERT_TRUE(lohn->grabToPng(normal));
     lohn->mnuFenstergross_Click();
     ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
-    const QString gross = QDir::temp().filePath(QStringLiteral("lohn-gross.png"));
+    const QString gross = xvktest::testdatei(QStringLiteral("lohn-gross.png"));
     ASSERT_TRUE(lohn->grabToPng(gross));
     EXPECT_EQ(lohn->Steuerklassenwahl.width(), 1455 * 3 / 2 + 1);
     lohn->hideForm();

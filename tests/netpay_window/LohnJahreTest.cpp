@@ -7,10 +7,11 @@
 #include "netpay_window/LohnSteuerung.h"
 #include "netpay_window/Lohnstart.h"
 #include "platform/Fonts.h"
-#include "support/Layoutpruefung.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Lohnsteuer.h"
+#include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -146,8 +147,9 @@ TEST_F(LohnJahre, ShownWindowReadsCleanly) {
                 ASSERT_TRUE(lohn->mnuFenstergross.isChecked());
             }
             const QString datei = QStringLiteral("lohn-%1-%2.png").arg(j).arg(gross ? "gross" : "normal");
-            ASSERT_TRUE(lohn->grabToPng(QDir::temp().filePath(datei)));
-            const QStringList fehler = testsupport::layoutFehler(*lohn, {lohn->Bild1.widget(), lohn->picToolbar.widget()});
+            ASSERT_TRUE(lohn->grabToPng(xvktest::testdatei(datei)));
+            const QStringList fehler =
+                testsupport::layoutFehler(*lohn, {lohn->Bild1.widget(), lohn->picToolbar.widget()});
             EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
         }
         lohn->mnuFenstergross_Click();

@@ -10,10 +10,10 @@
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
+#include "platform/UserInput.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
 #include "support/Layoutpruefung.h"
-#include "platform/UserInput.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -47,7 +47,9 @@ protected:
         a.OpSeiteZeigen = [this](const QString& titel, int seite) {
             opAufrufe.push_back({titel, seite, lohn->Rechenlaeufe});
         };
-        a.OpZeigen = [this] { opAufrufe.push_back({QStringLiteral("(wie es steht)"), -1, lohn->Rechenlaeufe}); };
+        a.OpZeigen = [this] {
+            opAufrufe.push_back({QStringLiteral("(wie es steht)"), -1, lohn->Rechenlaeufe});
+        };
         a.Taschenrechner = [this] { ++rechner; };
         a.Hochrech_nackig = [this] { ++hochrechnungen; };
         a.Historiensicht = [this] { ++statistiken; };
@@ -80,8 +82,10 @@ protected:
         const QStringList zeilen = einstellungsdatei().split(QStringLiteral("\r\n"));
         bool drin = false;
         for (const QString& z : zeilen) {
-            if (z.startsWith(QLatin1Char('['))) drin = z == QLatin1Char('[') + abschnitt + QLatin1Char(']');
-            else if (drin && z.startsWith(schluessel + QLatin1Char('='))) return z.mid(schluessel.size() + 1);
+            if (z.startsWith(QLatin1Char('[')))
+                drin = z == QLatin1Char('[') + abschnitt + QLatin1Char(']');
+            else if (drin && z.startsWith(schluessel + QLatin1Char('=')))
+                return z.mid(schluessel.size() + 1);
         }
         return QStringLiteral("(fehlt)");
     }
@@ -219,11 +223,14 @@ TEST_F(LohnLeiste, GrossCapOfTheExtrapolations) {
             hochrechnungen = 0;
             lohn->Button_Click(knopf, true);
             const auto meldungen = dialoge->messages();
-            const bool kappe = meldungen.size() > vorher && meldungen[vorher].title == QStringLiteral("Abbruch");
+            const bool kappe =
+                meldungen.size() > vorher && meldungen[vorher].title == QStringLiteral("Abbruch");
             if (brutto > 30000) {
                 ASSERT_TRUE(kappe) << knopf;
-                EXPECT_EQ(meldungen[vorher].text,
-                          QStringLiteral("Diese Hochrechnung ist leider nur bis zu einem Monatsbrutto von 30.000 möglich!"));
+                EXPECT_EQ(
+                    meldungen[vorher].text,
+                    QStringLiteral(
+                        "Diese Hochrechnung ist leider nur bis zu einem Monatsbrutto von 30.000 möglich!"));
                 EXPECT_EQ(meldungen[vorher].icon, platform::vbExclamation);
                 EXPECT_EQ(v.Vergleichsmodus, 7);
                 EXPECT_EQ(hochrechnungen, 0);
@@ -231,7 +238,9 @@ TEST_F(LohnLeiste, GrossCapOfTheExtrapolations) {
                 EXPECT_FALSE(kappe) << knopf;
                 EXPECT_EQ(v.Vergleichsmodus, knopf == 25 ? netpay_window::VergleichsmodusLAZ
                                                          : netpay_window::VergleichsmodusWege);
-                if (knopf == 23) EXPECT_EQ(hochrechnungen, 1);
+                if (knopf == 23) {
+                    EXPECT_EQ(hochrechnungen, 1);
+                }
             }
         }
     }
@@ -257,7 +266,9 @@ TEST_F(LohnLeiste, RetroactiveTariffNotice) {
         const auto m = dialoge->messages();
         const bool gezeigt = m.size() > vorher && m[vorher].title == titel;
         EXPECT_EQ(gezeigt, f.hinweis) << f.jahr << "/" << f.monat << " " << f.warnungenAus;
-        if (gezeigt) EXPECT_EQ(m[vorher].icon, platform::vbInformation);
+        if (gezeigt) {
+            EXPECT_EQ(m[vorher].icon, platform::vbInformation);
+        }
     }
 }
 
@@ -272,7 +283,8 @@ TEST_F(LohnLeiste, HintsInTheStatusLine) {
     lohn->picToolbar.onMouseMove(0, 0, 0, 0);
     EXPECT_EQ(lohn->lblStatus.caption(), QStringLiteral("Doppelklicken zum Abschalten der Symbolleiste"));
     lohn->lblStatus.onMouseMove(0, 0, 0, 0);
-    EXPECT_EQ(lohn->lblStatus.caption(), QStringLiteral("Doppelklicken zum Abschalten der Erläuterungszeile"));
+    EXPECT_EQ(lohn->lblStatus.caption(),
+              QStringLiteral("Doppelklicken zum Abschalten der Erläuterungszeile"));
     // Every built button has a picture of its own and no text.
     for (int i : lohn->Button.indexes()) {
         EXPECT_FALSE(lohn->Button[i].picture().isNull()) << i;
@@ -517,7 +529,8 @@ TEST_F(LohnLeiste, InfoWindow) {
     f.SSTab1_Click();
     EXPECT_TRUE(f.Bezeichnung4.caption().startsWith(
         QStringLiteral("BRUVANTA.EXE\n\nBRUVANTA.INI, LIESMICH.TXT, BEISPIEL.EIN\n")));
-    EXPECT_TRUE(netpay_window::Form2::Tabtext(3).contains(QStringLiteral("). \r\rDas Programm ersetzt *keine*")));
+    EXPECT_TRUE(
+        netpay_window::Form2::Tabtext(3).contains(QStringLiteral("). \r\rDas Programm ersetzt *keine*")));
     f.SSTab1.setTab(2);
     f.SSTab1_Click();
     EXPECT_TRUE(f.Bezeichnung4.caption().startsWith(QStringLiteral("Für Folgen aus der Programmnutzung")));
@@ -540,7 +553,8 @@ TEST_F(LohnLeiste, LayoutAtBothSizes) {
         if (gross) lohn->mnuFenstergross_Click();
         // Bild1 lies behind every control by design.
         QList<const QWidget*> dahinter{lohn->picToolbar.widget(), lohn->Bild1.widget()};
-        EXPECT_EQ(testsupport::layoutFehler(*lohn, dahinter).join(QLatin1Char('\n')).toStdString(), "") << gross;
+        EXPECT_EQ(testsupport::layoutFehler(*lohn, dahinter).join(QLatin1Char('\n')).toStdString(), "")
+            << gross;
         EXPECT_LE(lohn->lblStatus.top() + lohn->lblStatus.height(), lohn->scaleHeight());
         EXPECT_LE(lohn->Picture2.top() + lohn->Picture2.height(), lohn->picToolbar.top());
         auto& f = platform::form<netpay_window::Form2>();
@@ -566,21 +580,22 @@ TEST_F(LohnLeiste, MenusShowTheirItems) {
             if (a->isVisible()) r << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return r;
     };
-    EXPECT_EQ(sichtbar(lohn->mnuEinstellungen),
-              (QStringList{"&Starteinstellungen", "-", "&Abgaben und Vermögen", "Sozial&versicherungen",
-                           "&Einmalzahlungen", "&Kirchensteuer", "Vermögens&bildung", "eingetragener &Freibetrag",
-                           "Alters&entlastung, Versorgung", "geld&werter Vorteil, AG usw.",
-                           "BAV, Steuerfre&ies, Kindergeld", "-", "gemerkte &Dateien vergessen"}));
-    EXPECT_EQ(sichtbar(lohn->mnuansicht),
-              (QStringList{"&Erläuterungszeile zeigen", "S&ymbolleiste zeigen", "-", "Fenster 1,5fach vergrößert",
-                           "-", "Programmoberfläche", "immer im &Vordergrund", "-",
-                           "Anpassen bei &DM/EUR-Wechsel", "ohne &Warnungen", "&AG-Effekt bei BAV nicht zeigen", "-",
-                           "Abfrage VWL-Auflösung Vorher/Nachher", "Abfrage AG-Zuschuß Vorher/Nachher",
-                           "Abfrage GKV-Wechsel Vorher/Nachher", "-", "&Farben"}));
+    EXPECT_EQ(
+        sichtbar(lohn->mnuEinstellungen),
+        (QStringList{"&Starteinstellungen", "-", "&Abgaben und Vermögen", "Sozial&versicherungen",
+                     "&Einmalzahlungen", "&Kirchensteuer", "Vermögens&bildung", "eingetragener &Freibetrag",
+                     "Alters&entlastung, Versorgung", "geld&werter Vorteil, AG usw.",
+                     "BAV, Steuerfre&ies, Kindergeld", "-", "gemerkte &Dateien vergessen"}));
+    EXPECT_EQ(
+        sichtbar(lohn->mnuansicht),
+        (QStringList{"&Erläuterungszeile zeigen", "S&ymbolleiste zeigen", "-", "Fenster 1,5fach vergrößert",
+                     "-", "Programmoberfläche", "immer im &Vordergrund", "-", "Anpassen bei &DM/EUR-Wechsel",
+                     "ohne &Warnungen", "&AG-Effekt bei BAV nicht zeigen", "-",
+                     "Abfrage VWL-Auflösung Vorher/Nachher", "Abfrage AG-Zuschuß Vorher/Nachher",
+                     "Abfrage GKV-Wechsel Vorher/Nachher", "-", "&Farben"}));
     EXPECT_EQ(lohn->mnuuhr.text(), QStringLiteral("&erweitert\tStrg+H"));
     // Without addresses the web items stay out; no manual address, no FAQ.
-    EXPECT_EQ(sichtbar(lohn->mnuHilfe),
-              (QStringList{"&LIESMICH.TXT", "&Info", "Hand&buch (PDF-Datei)"}));
+    EXPECT_EQ(sichtbar(lohn->mnuHilfe), (QStringList{"&LIESMICH.TXT", "&Info", "Hand&buch (PDF-Datei)"}));
     EXPECT_EQ(lohn->mnuInfo.shortcut(), QKeySequence(Qt::Key_F12));
     EXPECT_EQ(lohn->mnu0Toolbar.shortcut(), QKeySequence(Qt::Key_F2));
 }

@@ -203,7 +203,9 @@ TEST_F(LohnReset, ChildAllowancesAboveFourGoToTheLastOption) {
         lohnstartwerte().IniWerte[0] = QString::fromUtf8(f.wert);
         lohn->WerteZuruecksetzen();
         EXPECT_TRUE(lohn->Kinder[f.option].value()) << f.wert;
-        if (f.mehrKind) EXPECT_EQ(lohn->MehrKind.text(), QString::fromUtf8(f.mehrKind)) << f.wert;
+        if (f.mehrKind) {
+            EXPECT_EQ(lohn->MehrKind.text(), QString::fromUtf8(f.mehrKind)) << f.wert;
+        }
     }
 }
 

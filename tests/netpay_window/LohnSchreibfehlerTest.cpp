@@ -1,7 +1,7 @@
 // The net-pay window's writers on a full disk, through its commands: "Speichern
 // unter" over an older income-data file, "Fensterbild speichern" over an
 // older picture and the printout into a PDF file over an older one. Each
-// write fails past a few bytes (a child process with a file-size limit): the
+// write fails past a few bytes (a file-size limit while the command runs): the
 // old file stays byte for byte, no temporary file is left, the message says
 // why, and caption, changed flag, recent list and status line stay as they
 // were.
@@ -20,6 +20,7 @@
 #include <QFile>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -55,12 +56,26 @@ protected:
         lohn->GeldEingabe.setValue(3456);
         engine::lohneingaben().ProfilGeaendert = 1;
     }
+    void TearDown() override {
+        if (pdfVorher) platform::printer().setPdfOutput(*pdfVorher);
+        LohnImOrdner::TearDown();
+    }
+
+public:
+    // The printer of the test program back after the test.
+    void ohneDrucker() {
+        pdfVorher = platform::printer().pdfOutput();
+        platform::printer().setPdfOutput({});
+    }
+
+private:
+    std::optional<QString> pdfVorher;
 };
 
 struct LohnSchreibfall {
     const char* name;
     const char* datei;
-    std::function<void(LohnSchreibfehler&, const QString& pfad)> befehl; // in the child
+    std::function<void(LohnSchreibfehler&, const QString& pfad)> befehl; // on the full disk
     const char* meldung;
 };
 
@@ -78,7 +93,7 @@ TEST_P(LohnSchreibfehlerTabelle, OldFileStaysAndNothingCountsAsSaved) {
     ASSERT_FALSE(alt.isEmpty());
     const QStringList vorher = zustand();
 
-    const xvktest::Kindbericht bericht = xvktest::aufVollemDatentraeger(256, [&] {
+    const QStringList zeilen = xvktest::aufVollemDatentraeger(256, [&] {
         dialoge->allowUnqueued();
         fall.befehl(*this, pfad);
         QStringList zeilen = zustand();
@@ -87,13 +102,12 @@ TEST_P(LohnSchreibfehlerTabelle, OldFileStaysAndNothingCountsAsSaved) {
         return zeilen;
     });
 
-    ASSERT_TRUE(bericht.normalBeendet);
     EXPECT_EQ(xvktest::dateiinhalt(pfad), alt);
     EXPECT_EQ(xvktest::temporaereDateienNeben(pfad).join(QLatin1Char(' ')).toStdString(), "");
-    ASSERT_GE(bericht.zeilen.size(), vorher.size());
-    EXPECT_EQ(bericht.zeilen.mid(0, vorher.size()).join(QLatin1Char('\n')).toStdString(),
+    ASSERT_GE(zeilen.size(), vorher.size());
+    EXPECT_EQ(zeilen.mid(0, vorher.size()).join(QLatin1Char('\n')).toStdString(),
               vorher.join(QLatin1Char('\n')).toStdString());
-    const QStringList meldungen = bericht.zeilen.mid(vorher.size());
+    const QStringList meldungen = zeilen.mid(vorher.size());
     ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.meldung))) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.datei))) << meldungen[0].toStdString();
@@ -116,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Befehl, LohnSchreibfehlerTabelle,
                                            // No printer: the printout asks for its PDF file.
                                            LohnSchreibfall{"Ausdruck", "ausdruck.pdf",
                                                            [](LohnSchreibfehler& t, const QString& pfad) {
-                                                               platform::printer().setPdfOutput({});
+                                                               t.ohneDrucker();
                                                                t.dialoge->answerText(pfad);
                                                                t.lohn->LohnDrucken();
                                                            },

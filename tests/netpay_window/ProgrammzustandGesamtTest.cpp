@@ -1,7 +1,8 @@
-// Every program-wide struct of the windows, the engine and the rules goes back
-// to its defaults before each test. The first test leaves all of them changed;
-// the second, run after it in the same program, must find them clean.
+// Every program-wide struct of the program goes back to its defaults before
+// each test. One test leaves all of them changed; another, run after it in the
+// same program (in a shuffled run only sometimes), must find them clean.
 #include "LohnLoadFall.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include "engine/EinmalAnzeigen.h"
@@ -19,6 +20,7 @@
 #include "rules/Kirchensteuer.h"
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
+#include "storage/Einstellungsdatei.h"
 
 #include <functional>
 #include <string>
@@ -34,6 +36,17 @@ struct Zustand {
 };
 
 int obenGerufen = 0; // calls of the topmost setter a test registers
+
+// A write of the settings file that fails; the number of messages it shows
+// (the first failure is told, later ones are not until a write succeeds).
+std::size_t meldungenBeimSchreibfehler() {
+    xvktest::ScriptedDialogs dialoge;
+    dialoge.allowUnqueued();
+    const storage::Schluessel s{"Probe", "Wert", "", 10};
+    storage::Einstellungsdatei(QStringLiteral("/proc/kein/ordner/bruvanta.ini"))
+        .schreibenText(s, QStringLiteral("1"));
+    return dialoge.messages().size();
+}
 
 const std::vector<Zustand>& zustaende() {
     static const std::vector<Zustand> z = {
@@ -78,6 +91,8 @@ const std::vector<Zustand>& zustaende() {
          [] { return !netpay_window::lohnanbindung().ProgrammBeenden; }},
         {"netpay_window::lohndateiwerte", [] { netpay_window::lohndateiwerte().SpeichernAbgebrochen = 1; },
          [] { return netpay_window::lohndateiwerte().SpeichernAbgebrochen == 0; }},
+        {"storage::schreibfehlerstand", [] { meldungenBeimSchreibfehler(); },
+         [] { return meldungenBeimSchreibfehler() == 1; }},
         {"netpay_window::vergleichswerte", [] { netpay_window::vergleichswerte().Vergleichsbetrag = 100; },
          [] { return netpay_window::vergleichswerte().Vergleichsbetrag == 0; }},
     };
@@ -94,10 +109,14 @@ void allesFrischPruefen() {
         EXPECT_TRUE(z.frisch()) << z.name;
 }
 
-// Runs first: every struct registered and changed.
+// Every struct registered from the start, and changed.
 TEST(ProgrammzustandGesamt, A_JederZustandGeaendert) {
+    const QStringList vorher = platform::registrierteZustaende();
     allesAendern();
     const QStringList namen = platform::registrierteZustaende();
+    // None registers itself only on first use, where a reset before an
+    // earlier test would have missed it.
+    EXPECT_EQ(namen, vorher);
     for (const Zustand& z : zustaende()) {
         EXPECT_EQ(namen.count(QString::fromLatin1(z.name)), 1) << z.name;
         EXPECT_FALSE(z.frisch()) << z.name;
@@ -106,7 +125,7 @@ TEST(ProgrammzustandGesamt, A_JederZustandGeaendert) {
     EXPECT_EQ(namen.size(), qsizetype(zustaende().size())) << namen.join(QLatin1Char(' ')).toStdString();
 }
 
-// Runs second, in the same program when the whole program runs.
+// After the one above, when the whole program runs in that order.
 TEST(ProgrammzustandGesamt, B_StartetFrisch) {
     allesFrischPruefen();
 }

@@ -236,7 +236,9 @@ TEST_F(PrinterTest, UnknownPrinterIsNotSelected) {
     EXPECT_EQ(canvas.deviceName(), before);
     for (const QString& name : PrinterCanvas::installedPrinters()) {
         // The name must match exactly, letter case included.
-        if (name.toUpper() != name) EXPECT_FALSE(canvas.selectPrinter(name.toUpper()));
+        if (name.toUpper() != name) {
+            EXPECT_FALSE(canvas.selectPrinter(name.toUpper()));
+        }
     }
 }
 

@@ -1,12 +1,12 @@
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
+#include "support/Zeitgrenze.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -305,9 +305,8 @@ TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceLoseNoKey) {
         kinder.push_back(pid);
     }
     for (const pid_t pid : kinder) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported failure";
+        const int r = xvktest::kindAbwarten(pid, 60000);
+        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "a writer hung" : "a write reported failure");
     }
     int fehlend = 0;
     for (int k = 0; k < 2; ++k)

@@ -288,7 +288,7 @@ TEST(RecordFiles, RandomRecordsReadBackAsWritten) {
     const QString pool = QStringLiteral("aZ09 ,\",\r\n\t;'#-.EäöüÄÖÜß€§µ") + QChar(0x1A);
     enum Kind { Text, Double, Single, Int16, Int32, Long, Money, Boolean, Empty, KindCount };
     struct Field {
-        Kind kind;
+        Kind kind = Text;
         QString text;
         double number = 0;
         float single = 0;
@@ -306,7 +306,8 @@ TEST(RecordFiles, RandomRecordsReadBackAsWritten) {
         std::vector<Field> record;
         const int count = 1 + pick(8);
         for (int i = 0; i < count; ++i) {
-            Field f{Kind(pick(KindCount))};
+            Field f;
+            f.kind = Kind(pick(KindCount));
             switch (f.kind) {
             case Text:
                 for (int n = pick(12); n > 0; --n)

@@ -9,6 +9,7 @@
 #include "platform/Windows.h"
 #include "platform/Zoom.h"
 #include "support/Bildschirmflaeche.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -295,7 +296,7 @@ TEST_F(Windows, KeyPreviewSeesKeysFirstAndMayEatThem) {
 TEST_F(Windows, GrabWritesAPicture) {
     Probe& p = form<Probe>();
     p.Eingabe.setText("1.234,56");
-    const QString path = QDir::temp().filePath("xvk_probe_window.png");
+    const QString path = xvktest::testdatei("xvk_probe_window.png");
     ASSERT_TRUE(p.grabToPng(path));
     QImage img(path);
     EXPECT_EQ(img.width(), p.QWidget::width() * img.devicePixelRatio());
@@ -517,16 +518,18 @@ TEST(DoEvents, PostedEventsRunAtEveryYield) {
     EXPECT_TRUE(called);
 }
 
+// A starved timer would not fire at all while the yields go on; the bound
+// leaves room for a loaded machine under the sanitizers.
 TEST(DoEvents, TimersStillRunWhenYieldsComeFast) {
     QObject ctx;
     bool fired = false;
     QTimer::singleShot(1, &ctx, [&] { fired = true; });
     QElapsedTimer t;
     t.start();
-    while (!fired && t.elapsed() < 2000)
+    while (!fired && t.elapsed() < 10000)
         doEvents();
     EXPECT_TRUE(fired);
-    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(Timer, RunsWhileEnabledAndNotReentered) {

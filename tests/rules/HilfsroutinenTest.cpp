@@ -80,8 +80,9 @@ TEST(RegistryLesen, AppDataIsTheConfigurationFolderElseTheDefault) {
     EXPECT_EQ(RegistryLesen(HKEY_CURRENT_USER, shell, QStringLiteral("AppData"), QStringLiteral("lolo")),
               ordner);
     EXPECT_EQ(RegistryLesen(HKEY_CURRENT_USER, shell.toUpper(), QStringLiteral("appdata")), ordner);
-    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
         EXPECT_EQ(QDir::cleanPath(ordner), QDir::cleanPath(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    }
     struct Case {
         std::uint32_t root;
         QString subkey, name;
@@ -213,7 +214,9 @@ TEST_F(DateiDialogTest, ModeChoosesDialogAndOverwritePrompt) {
         EXPECT_EQ(rufe(c.modus), QStringLiteral("x.ein"));
         const auto& r = dialoge.requests().back();
         EXPECT_EQ(r.kind, c.kind) << c.modus;
-        if (r.kind == platform::DialogKind::SaveFile) EXPECT_EQ(r.overwritePrompt, c.frage) << c.modus;
+        if (r.kind == platform::DialogKind::SaveFile) {
+            EXPECT_EQ(r.overwritePrompt, c.frage) << c.modus;
+        }
     }
     dialoge.answerText(QStringLiteral("/tmp/a.ein"));
     EXPECT_EQ(DateiOeffnenDialog(nullptr, {}, ordner, {}, {}, {}), QStringLiteral("a.ein"));

@@ -76,7 +76,9 @@ TEST_F(LohnsteuerTest, AllowancesWrittenByEveryCall) {
         EXPECT_EQ(jahresparameter().SonderausgabenPausch, f.sonderausgaben) << f.jahr << " k" << f.klasse;
         EXPECT_EQ(steuerwerte().EntlastungsbetragKl2, f.entlastung)
             << f.jahr << "/" << f.monat << " k" << f.klasse;
-        if (f.klasse == 7) EXPECT_EQ(t, 0);
+        if (f.klasse == 7) {
+            EXPECT_EQ(t, 0);
+        }
     }
 }
 

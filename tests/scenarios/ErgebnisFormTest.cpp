@@ -171,7 +171,9 @@ TEST_F(ErgebnisStrasse, KirchensteuerAnDerKappungInGanzenCent) {
             netto -= CCur(wert(e->Label2[i].caption()));
         EXPECT_EQ(CCur(wert(e->Label2[17].caption())), netto);
         EXPECT_EQ(CCur(wert(e->Label2[19].caption())), netto);
-        if (k.auszahlung != 0) EXPECT_EQ(CCur(wert(e->Label2[19].caption())), CCur(k.auszahlung));
+        if (k.auszahlung != 0) {
+            EXPECT_EQ(CCur(wert(e->Label2[19].caption())), CCur(k.auszahlung));
+        }
         e->Command1[0].click();
         platform::windows().flushUnloaded();
     }

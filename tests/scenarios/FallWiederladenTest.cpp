@@ -63,6 +63,10 @@ void gleicheErgebnisse(const scenarios::Szenarioergebnisse& vorher) {
 
 enum class Vorher { NeuerStart, AndererFallOffen };
 
+void PrintTo(const Vorher& v, std::ostream* os) {
+    *os << (v == Vorher::NeuerStart ? "NeuerStart" : "AndererFallOffen");
+}
+
 class FallWiederladen : public SzenarioFall, public ::testing::WithParamInterface<Vorher> {
 protected:
     void SetUp() override {
@@ -151,9 +155,10 @@ TEST_P(FallWiederladen, BringtJedenWertUndJedesErgebnisZurueck) {
     dialoge->answerText(pfad);
     v->mnuLaden.trigger();
     ASSERT_EQ(dialoge->messages().size(), geaendert ? 1u : 0u);
-    if (geaendert)
+    if (geaendert) {
         EXPECT_TRUE(dialoge->messages()[0].text.startsWith(
             QStringLiteral("Die Änderungen am Berechnungsfall sind nicht gespeichert.")));
+    }
     EXPECT_TRUE(fallTupel(analysis::falleingaben()) == fallVorher);
     EXPECT_EQ(v->KundenName.text(), QStringLiteral("Anna Berg"));
     EXPECT_TRUE(modulTupel(analysis::modulwerte()) == modulVorher);

@@ -12,6 +12,7 @@
 #include "scenarios/Szenariolauf.h"
 #include "support/Feldeingaben.h"
 #include "support/Layoutpruefung.h"
+#include "support/Testordner.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -374,7 +375,7 @@ TEST_F(ModulFenster, WerteNehmenNurFuerFuenfSzenarien) {
 // Each tab at normal size and at 1.5x: no clipped caption, nothing covering
 // another; the pictures go to the temporary folder for a look.
 TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
-    const QString ablage = QDir::temp().filePath(QStringLiteral("xvk-cafe-bilder"));
+    const QString ablage = xvktest::testdatei(QStringLiteral("xvk-cafe-bilder"));
     QDir().mkpath(ablage);
     int breite = 0;
     for (int gross : {0, -1}) {

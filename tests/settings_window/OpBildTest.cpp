@@ -3,6 +3,7 @@
 #include "settings_window/OpFall.h"
 
 #include "netpay_window/Lohnstart.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,7 +14,7 @@ using settings_window::Op;
 namespace {
 
 void seitenAlsBild(Op& op, const QString& zusatz) {
-    const QString ordner = QDir::temp().filePath(QStringLiteral("xvk-op-bilder"));
+    const QString ordner = xvktest::testdatei(QStringLiteral("xvk-op-bilder"));
     QDir().mkpath(ordner);
     for (int i = 0; i < 7; ++i) {
         op.SSTab1.setTab(i);

@@ -227,8 +227,12 @@ TEST_F(OpFall, VWLOptionenNachBetragUndSchritt) {
         engine::lohneingaben().VLUeberweisung = platform::CCur(f.gesamt);
         Op& op = laden();
         EXPECT_TRUE(op.VermLeist[f.index].value()) << f.y << " " << f.gesamt;
-        if (f.y == 101 && f.index == 2) EXPECT_EQ(op.VermLeist[2].caption(), QStringLiteral("26 DM"));
-        if (f.anders) EXPECT_EQ(op.AndVerm.text(), QString::fromUtf8(f.anders));
+        if (f.y == 101 && f.index == 2) {
+            EXPECT_EQ(op.VermLeist[2].caption(), QStringLiteral("26 DM"));
+        }
+        if (f.anders) {
+            EXPECT_EQ(op.AndVerm.text(), QString::fromUtf8(f.anders));
+        }
         EXPECT_EQ(engine::lohneingaben().VLUeberweisung, platform::CCur(f.gesamt));
         entladen();
     }

@@ -37,7 +37,9 @@ TEST_F(OpFall, KirchensteuerSatzUndKappungErreichenDieWerte) {
         EXPECT_FLOAT_EQ(engine::lohneingaben().KappungSatz, f.kappungSatz);
         // The next load shows what was stored.
         Op& wieder = laden();
-        if (f.pflicht) EXPECT_TRUE((f.neun ? wieder.Neun : wieder.Acht).value());
+        if (f.pflicht) {
+            EXPECT_TRUE((f.neun ? wieder.Neun : wieder.Acht).value());
+        }
         EXPECT_EQ(wieder.Kirchensteuerpflichtig.value() != 0, f.pflicht);
         entladen();
     }
@@ -384,7 +386,9 @@ TEST_F(OpFall, BundeslandSetztKirchensteuerVorschlaege) {
         op.Kombi1.setListIndex(f.land);
         EXPECT_EQ(op.Neun.value(), f.neun) << f.y << " " << f.land;
         EXPECT_TRUE(op.PauKir[f.pauschal].value()) << f.y << " " << f.land;
-        if (f.y != 101) EXPECT_EQ(op.MiniBeKir.text(), QString::fromUtf8(f.mini)) << f.y << " " << f.land;
+        if (f.y != 101) {
+            EXPECT_EQ(op.MiniBeKir.text(), QString::fromUtf8(f.mini)) << f.y << " " << f.land;
+        }
         entladen();
     }
 }

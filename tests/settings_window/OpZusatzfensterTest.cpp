@@ -5,6 +5,7 @@
 #include "rules/Betragstexte.h"
 #include "settings_window/MiniJobOptionen.h"
 #include "settings_window/PKWNutzung.h"
+#include "support/Testordner.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,7 +38,7 @@ std::set<int> waehlbar(const platform::ControlArray<platform::OptionButton>& o) 
 }
 
 QString bildordner() {
-    const QString ordner = QDir::temp().filePath(QStringLiteral("xvk-op-bilder"));
+    const QString ordner = xvktest::testdatei(QStringLiteral("xvk-op-bilder"));
     QDir().mkpath(ordner);
     return ordner;
 }

@@ -254,8 +254,9 @@ TEST(Einstellungsdatei, JederSchluesselHatNameUndPuffer) {
     for (const auto& s : alle) {
         EXPECT_GT(s.puffer, 1) << s.abschnitt << "/" << s.name;
         // A built-in default never needs cutting.
-        if (s.vorgabe)
+        if (s.vorgabe) {
             EXPECT_LT(QString::fromUtf8(s.vorgabe).size(), s.puffer) << s.abschnitt << "/" << s.name;
+        }
     }
 }
 

@@ -51,7 +51,9 @@ inline void feldeingabenPruefen(const std::vector<Feldeingabe>& faelle, Scripted
         enterText(editor(*f.feld), f.weg, QString::fromUtf8(f.eingabe),
                   [&] { return dialoge.messages().size() > meldungen; });
         ASSERT_EQ(dialoge.messages().size(), meldungen + (f.meldung.isEmpty() ? 0 : 1));
-        if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge.messages().back().text, f.meldung);
+        if (!f.meldung.isEmpty()) {
+            EXPECT_EQ(dialoge.messages().back().text, f.meldung);
+        }
         EXPECT_EQ(f.feld->text(), QString::fromUtf8(f.danach));
         EXPECT_FLOAT_EQ(float(wert(f.feld)),
                         float(platform::parseNumber(QString::fromUtf8(f.danach)).value()));

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "support/Testordner.h"
+
 #include "platform/Programmzustand.h"
 
 namespace xvktest {
@@ -17,6 +19,10 @@ void Environment::TearDown() {
 
 void FrischerZustand::OnTestStart(const ::testing::TestInfo&) {
     platform::programmzustandZuruecksetzen();
+}
+
+void FrischerZustand::OnTestEnd(const ::testing::TestInfo& test) {
+    testordnerAbschliessen(test.result() && test.result()->Failed());
 }
 
 QString fixture(const QString& name) {

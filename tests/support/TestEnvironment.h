@@ -12,10 +12,12 @@ public:
 };
 
 // Before every test: the whole program-wide state back to its defaults, so no
-// test sees what an earlier one in the same program left behind.
+// test sees what an earlier one in the same program left behind. After it:
+// the test's own temporary folder goes.
 class FrischerZustand : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo& test) override;
+    void OnTestEnd(const ::testing::TestInfo& test) override;
 };
 
 // Path of a file under tests/fixtures.

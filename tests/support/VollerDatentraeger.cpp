@@ -4,59 +4,48 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace xvktest {
 
-Kindbericht aufVollemDatentraeger(qint64 grenzeBytes, const std::function<QStringList()>& schritt) {
-    Kindbericht bericht;
-    int rohr[2];
-    if (::pipe(rohr) != 0) return bericht;
-    const pid_t kind = ::fork();
-    if (kind < 0) {
-        ::close(rohr[0]);
-        ::close(rohr[1]);
-        return bericht;
-    }
-    if (kind == 0) {
-        ::close(rohr[0]);
-        ::signal(SIGXFSZ, SIG_IGN);
-        const struct rlimit grenze { rlim_t(grenzeBytes), rlim_t(grenzeBytes) };
+namespace {
+
+// Lowers the soft file-size limit and ignores SIGXFSZ until it goes out of
+// scope; the alarm limits how long the step may take.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(qint64 grenzeBytes) {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        struct sigaction ignorieren {};
+        ignorieren.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignorieren, &signalVorher_);
+        struct rlimit grenze = vorher_;
+        grenze.rlim_cur = std::min(rlim_t(grenzeBytes), vorher_.rlim_max);
         ::setrlimit(RLIMIT_FSIZE, &grenze);
-        const QByteArray text = schritt().join(QChar(0x1e)).toUtf8();
-        const char* p = text.constData();
-        qsizetype rest = text.size();
-        while (rest > 0) {
-            const ssize_t n = ::write(rohr[1], p, size_t(rest));
-            if (n <= 0) break;
-            p += n;
-            rest -= n;
-        }
-        ::close(rohr[1]);
-        ::_exit(rest == 0 ? 0 : 3);
+        ::alarm(Sekunden);
     }
-    ::close(rohr[1]);
-    QByteArray empfangen;
-    char puffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
-        if (n > 0) {
-            empfangen.append(puffer, n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        break;
+    ~Dateigrenze() {
+        ::alarm(0);
+        ::setrlimit(RLIMIT_FSIZE, &vorher_);
+        ::sigaction(SIGXFSZ, &signalVorher_, nullptr);
     }
-    ::close(rohr[0]);
-    int status = 0;
-    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-    }
-    bericht.normalBeendet = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!empfangen.isEmpty()) bericht.zeilen = QString::fromUtf8(empfangen).split(QChar(0x1e));
-    return bericht;
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    static constexpr unsigned Sekunden = 60;
+    struct rlimit vorher_ {};
+    struct sigaction signalVorher_ {};
+};
+
+} // namespace
+
+QStringList aufVollemDatentraeger(qint64 grenzeBytes, const std::function<QStringList()>& schritt) {
+    const Dateigrenze grenze(grenzeBytes);
+    return schritt();
 }
 
 QByteArray dateiinhalt(const QString& pfad) {

@@ -1,8 +1,14 @@
 #pragma once
-// A full disk without root: the step runs in a child process (fork) whose
-// files cannot grow beyond a few bytes. With SIGXFSZ ignored, every write
-// past that limit fails with EFBIG, as writes on a full disk fail with
-// ENOSPC. The child reports back through a pipe.
+// A full disk without root: while the step runs, files of this process
+// cannot grow beyond a few bytes. With SIGXFSZ ignored, every write past that
+// limit fails with EFBIG, as writes on a full disk fail with ENOSPC.
+//
+// The step runs in this process, not in a forked child: the commands it
+// drives paint windows, and painting uses Qt's thread pool, whose threads a
+// child does not have. Only the soft limit is lowered, so it can be raised
+// back afterwards; a step that hangs ends the program by SIGALRM after a
+// minute instead of blocking the whole run. Output of the test program into
+// a regular file is cut off while the step runs (ctest reads it from a pipe).
 #include <QString>
 #include <QStringList>
 
@@ -10,14 +16,8 @@
 
 namespace xvktest {
 
-struct Kindbericht {
-    bool normalBeendet = false; // the child ran the step to its end
-    QStringList zeilen;         // what the step returned
-};
-
-// Runs `schritt` in the child with files limited to `grenzeBytes`; its lines
-// come back. The parent's state is untouched by whatever the child does.
-Kindbericht aufVollemDatentraeger(qint64 grenzeBytes, const std::function<QStringList()>& schritt);
+// Runs `schritt` with files limited to `grenzeBytes` and returns its lines.
+QStringList aufVollemDatentraeger(qint64 grenzeBytes, const std::function<QStringList()>& schritt);
 
 // The bytes of a file; empty when it is missing.
 QByteArray dateiinhalt(const QString& pfad);

@@ -1,5 +1,6 @@
 #include "support/Zeitgrenze.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
@@ -19,11 +20,23 @@ int imKindMitZeitgrenze(const std::function<int()>& f, int millisekunden) {
         }
         ::_exit(ergebnis & 0xFF);
     }
+    return kindAbwarten(kind, millisekunden);
+}
+
+int mitZeitgrenze(const std::function<int()>& f, int millisekunden) {
+    ::alarm(unsigned((millisekunden + 999) / 1000));
+    const int ergebnis = f();
+    ::alarm(0);
+    return ergebnis;
+}
+
+int kindAbwarten(pid_t kind, int millisekunden) {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisekunden);
     int status = 0;
     for (;;) {
         const pid_t fertig = ::waitpid(kind, &status, WNOHANG);
         if (fertig == kind) break;
+        if (fertig < 0 && errno != EINTR) return 255;
         if (std::chrono::steady_clock::now() >= ende) {
             ::kill(kind, SIGKILL);
             ::waitpid(kind, &status, 0);

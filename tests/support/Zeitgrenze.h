@@ -5,6 +5,8 @@
 // result; anything a test wants to know comes back through that number.
 #include <functional>
 
+#include <sys/types.h>
+
 namespace xvktest {
 
 inline constexpr int Zeitueberschreitung = -1;
@@ -13,5 +15,15 @@ inline constexpr int Zeitueberschreitung = -1;
 // within `millisekunden` (it is killed then). A child that dies from a signal
 // gives 128 + the signal's number.
 int imKindMitZeitgrenze(const std::function<int()>& f, int millisekunden);
+
+// The same in this process, for steps that drive windows: a forked child
+// must not paint (Qt's thread pool has no threads there). A step that overruns
+// the limit (whole seconds) ends the program by SIGALRM; the output names the
+// running test.
+int mitZeitgrenze(const std::function<int()>& f, int millisekunden);
+
+// Waits for a child the test forked itself, as above: its result, or
+// Zeitueberschreitung after `millisekunden` (it is killed then).
+int kindAbwarten(pid_t kind, int millisekunden);
 
 } // namespace xvktest
