@@ -37,10 +37,13 @@ TEST(FileRead, OddFilesAreRefusedWithTheirReasonWithoutWaiting) {
              return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p : QString();
          },
          CaseFileLimit, "keine gewöhnliche Datei"},
-        {"link to /dev/zero",
+        {"link to a FIFO",
          [](const QTemporaryDir& d) {
-             const QString p = d.filePath(QStringLiteral("null.xvk"));
-             return QFile::link(QStringLiteral("/dev/zero"), p) ? p : QString();
+             const QString rohr = d.filePath(QStringLiteral("rohr"));
+             const QString p = d.filePath(QStringLiteral("rohr.xvk"));
+             return ::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0 && QFile::link(rohr, p)
+                        ? p
+                        : QString();
          },
          CaseFileLimit, "keine gewöhnliche Datei"},
         {"folder", [](const QTemporaryDir& d) { return d.path(); }, CaseFileLimit, "ist ein Ordner"},

@@ -1,9 +1,9 @@
 #pragma once
 // Files a reader must refuse at once, each made at a given path, with the
 // German reason the readers give for it: a FIFO (a reader that opens it
-// blindly waits for a writer for good), a link to /dev/zero (endless bytes),
-// a 2 MB file (sparse, above the limit of case, data and hand-over files) and
-// a folder.
+// blindly waits for a writer for good), a link to a FIFO (the reader must
+// look at the file the link leads to), a 2 MB file (sparse, above the limit
+// of case, data and hand-over files) and a folder.
 #include <QString>
 
 #include <functional>
