@@ -306,6 +306,13 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
     return true;
 }
 
+// A trimmed value without one pair of enclosing quotes, as readers take it.
+QString unquoted(const QString& v) {
+    if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
 // Sets the key; false when it holds the value already (as a reader sees it).
 bool setEntry(Profile& p, const ProfileEntry& e) {
     const qsizetype header = p.findSection(e.section);
@@ -313,7 +320,7 @@ bool setEntry(Profile& p, const ProfileEntry& e) {
         p.insert(p.raw.size(), QLatin1Char('[') + e.section + QLatin1Char(']'));
         p.insert(p.raw.size(), e.key + QLatin1Char('=') + e.value);
     } else if (const qsizetype at = p.findKey(header, e.key); at >= 0) {
-        if (p.lines[at].value == e.value.trimmed()) return false;
+        if (unquoted(p.lines[at].value) == unquoted(e.value.trimmed())) return false;
         // The key keeps the spelling it has in the file.
         p.raw[at] = p.lines[at].name + QLatin1Char('=') + e.value;
         p.lines[at].value = e.value.trimmed();
@@ -355,10 +362,7 @@ std::optional<QString> findValue(const QString& file, const QString& section, co
 } // namespace
 
 QString profileValueAsRead(const QString& value, int bufferLength) {
-    QString v = value.trimmed();
-    if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
-        v = v.mid(1, v.size() - 2);
-    return cut(v, bufferLength);
+    return cut(unquoted(value.trimmed()), bufferLength);
 }
 
 QString readProfileString(const QString& file, const QString& section, const QString& key, const QString& def,
@@ -389,10 +393,12 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
 
 bool writeProfileStrings(const QString& file, const std::vector<ProfileEntry>& entries, QString* reason) {
     return changeProfile(file, reason, [&](Profile& p) {
+        // A key may be set more than once, back to what it was.
+        const QStringList before = p.raw;
         bool changed = false;
         for (const ProfileEntry& e : entries)
             changed |= setEntry(p, e);
-        return changed;
+        return changed && p.raw != before;
     });
 }
 
