@@ -65,8 +65,15 @@ TEST_F(Einstellungsstart, ErsterStartSchreibtEinmalDerNaechsteGarNicht) {
 TEST_F(Einstellungsstart, WarmerStartAufVollemDatentraegerMeldetNichts) {
     v = &laden();
     beenden();
+    // A used file, larger than the disk lets any file grow.
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        for (int i = 0; i < 60; ++i)
+            f.write("; Anmerkung des Beraters zu seinen Einstellungen\r\n");
+    }
     const QByteArray vorher = xvktest::dateiinhalt(ini());
-    ASSERT_FALSE(vorher.isEmpty());
+    ASSERT_GT(vorher.size(), 1000);
     const xvktest::Kindbericht bericht = xvktest::aufVollemDatentraeger(256, [&] {
         dialoge->allowUnqueued();
         laden();
