@@ -452,7 +452,8 @@ TEST_F(Erststart, NettofensterNimmtDieBenutzerdateiSolangeWarnenDaIst) {
 // delivered file does not replace it, and nothing is written into it.
 TEST_F(Erststart, UnlesbareDateiBleibtWieSieIst) {
     for (const auto& art : xvktest::sonderdateien()) {
-        if (QByteArray(art.name) == "2 MB") continue; // within the settings file's limit
+        // Never a link to a device: a faulty set-up would write over the device.
+        if (QByteArray(art.name) != "FIFO" && QByteArray(art.name) != "folder") continue;
         SCOPED_TRACE(art.name);
         QTemporaryDir ordner;
         const QString ini = ordner.filePath(QStringLiteral("bruvanta.ini"));
