@@ -160,7 +160,8 @@ private:
 // as it was and the user is told once: the first failed write shows a
 // message naming the file and the reason; further failures stay silent
 // until a write succeeds again. While an object of this class lives, failed
-// writes are collected for the caller's own message instead.
+// writes are collected for the caller's own message instead. A write the
+// user gave up at the question about a stray lock file is not said again.
 class Einstellungsschreibfehler {
 public:
     Einstellungsschreibfehler();
