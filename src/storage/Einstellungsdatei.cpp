@@ -160,11 +160,20 @@ struct Schreibfehlerstand {
     Einstellungsschreibfehler* sammlung = nullptr;
     Schreibsammlung* schreibsammlungen = nullptr; // the innermost first
 };
-Schreibfehlerstand& schreibfehlerstand() {
+Schreibfehlerstand& schreibfehlerstandUngemeldet() {
     static Schreibfehlerstand s;
+    return s;
+}
+Schreibfehlerstand& schreibfehlerstand() {
+    auto& s = schreibfehlerstandUngemeldet();
     static const bool registriert = platform::zustandRegistrieren("storage::schreibfehlerstand", s);
     (void)registriert;
     return s;
+}
+// A collection is only ever opened through schreibfehlerstand(): a reader
+// that finds none has no state to register.
+Schreibsammlung* offeneSchreibsammlungen() {
+    return schreibfehlerstandUngemeldet().schreibsammlungen;
 }
 } // namespace
 
@@ -234,14 +243,14 @@ Schreibsammlung::~Schreibsammlung() {
 }
 
 Schreibsammlung* Schreibsammlung::fuer(const QString& pfad) {
-    for (Schreibsammlung* s = schreibfehlerstand().schreibsammlungen; s; s = s->vorige_)
+    for (Schreibsammlung* s = offeneSchreibsammlungen(); s; s = s->vorige_)
         if (gleicheDatei(s->pfad_, pfad)) return s;
     return nullptr;
 }
 
 std::optional<QString> Schreibsammlung::gesammelt(const QString& pfad, const Schluessel& s) {
     const QString abschnitt = u8(s.abschnitt), name = u8(s.name);
-    for (const Schreibsammlung* sammlung = schreibfehlerstand().schreibsammlungen; sammlung;
+    for (const Schreibsammlung* sammlung = offeneSchreibsammlungen(); sammlung;
          sammlung = sammlung->vorige_) {
         if (!gleicheDatei(sammlung->pfad_, pfad)) continue;
         for (auto e = sammlung->eintraege_.rbegin(); e != sammlung->eintraege_.rend(); ++e)
