@@ -3,6 +3,7 @@
 #include "analysis/Analysewerte.h"
 #include "analysis/Verdienst.h"
 #include "netpay_window/Lohnstart.h"
+#include "platform/Dialoge.h"
 #include "platform/Errors.h"
 #include "platform/EventLoop.h"
 #include "platform/Folders.h"
@@ -74,6 +75,14 @@ bool Main(const QStringList& argumente) {
     // not end it as the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    // A settings file that cannot be read may hold a start password: nothing
+    // opens without it, and the file is left for the user to look at.
+    const QString einstellungen = storage::iniPfadIn(storage::benutzerEinstellungsordner());
+    if (const QString grund = storage::einstellungsdateiUnlesbar(einstellungen); !grund.isEmpty()) {
+        platform::MsgBox(storage::einstellungsdateiUnlesbarMeldung(einstellungen, grund),
+                         platform::vbCritical, pw.Programmtitel);
+        return false;
+    }
     // The password before any window, and before the hand-over file is read.
     if (!netpay_window::StartkennwortPruefen(startkennwortWert(), true)) return false;
 

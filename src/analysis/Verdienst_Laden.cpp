@@ -75,6 +75,11 @@ template <class T> void lesen(const storage::Schluessel& s, T& ziel) {
 } // namespace
 
 void Verdienst::formLoad() {
+    // The steps write keys the file lacks and settings the start corrects,
+    // most often values the file holds already: what changes goes into the
+    // file in one write at the end.
+    storage::Schreibsammlung einstellungen(
+        storage::Einstellungsdatei(storage::iniPfadIn(storage::benutzerEinstellungsordner())));
     rahmenAnbinden();
     ladenFensterUndPruefungen();
     if (abgebrochen_) return;

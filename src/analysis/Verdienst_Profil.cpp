@@ -19,6 +19,7 @@
 #include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
+#include "storage/Einstellungsdatei.h"
 #include "storage/Satzformat.h"
 
 #include <QApplication>
@@ -259,6 +260,8 @@ void bestehendeBAVUndLandSetzen(Verdienst& v, const storage::Analyseprofil& p) {
     schritt([&] { v.Check2.setValue(p.AGPauschal == 1 ? 1 : 0); });
     f.AltBAVPauschAN = p.AGPauschal == 1 ? 0 : 1;
     schritt([&] { v.GKVName.setText(p.GKVName); });
+    // Region and Land are remembered for the next start: one write for both.
+    storage::Schreibsammlung landMerken;
     schritt([&] { v.Landgruppe[p.Rechtskreis].setValue(true); });
     schritt([&] { v.Kombi1.setListIndex(p.Landnummer); });
 }

@@ -1,12 +1,16 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/Dialoge.h"
 #include "platform/FileReplacement.h"
 #include "platform/Folders.h"
 #include "platform/TextCodec.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -21,8 +25,12 @@ namespace platform {
 
 namespace {
 
-// How long a write waits for another instance that is writing the file.
+// How long a write waits for another instance on this computer that is
+// writing the file: a write takes milliseconds, so this is generous.
 constexpr int LockWaitMs = 10000;
+// How long it waits before it asks about a lock file that no running
+// program on this computer holds.
+constexpr int ForeignLockWaitMs = 2000;
 
 enum class LineKind { Blank, Comment, Section, Entry };
 
@@ -151,21 +159,26 @@ CachedProfile& remember(const QString& path, const FileStamp& stamp, const QByte
     return entry;
 }
 
+bool missing(const QString& path) {
+    struct stat sb;
+    return ::stat(QFile::encodeName(path).constData(), &sb) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 // The parsed file, read afresh when it changed on disk. Nullptr when it is
-// missing or cannot be read.
-Profile* parsed(const QString& file) {
+// missing or cannot be read; `unreadable` then gets the reason of the latter.
+Profile* parsed(const QString& file, QString* unreadable = nullptr) {
+    if (unreadable) unreadable->clear();
     const QString path = fileSystemPath(file);
     const FileStamp stamp = stampOf(path);
     auto& c = cache();
     const auto it = c.find(path);
-    if (!stamp.exists) {
-        if (it != c.end()) c.erase(it);
-        return nullptr;
-    }
-    if (it != c.end() && it->second.stamp == stamp && !recentlyChanged(stamp)) return &it->second.profile;
-    const auto bytes = readFileBytes(file);
+    if (stamp.exists && it != c.end() && it->second.stamp == stamp && !recentlyChanged(stamp))
+        return &it->second.profile;
+    QString why;
+    const auto bytes = readFileBytes(file, SettingsFileLimit, &why);
     if (!bytes) {
         if (it != c.end()) c.erase(it);
+        if (unreadable && !missing(path)) *unreadable = why;
         return nullptr;
     }
     if (it != c.end() && it->second.bytes == *bytes) {
@@ -196,10 +209,62 @@ QString lockFailure(QLockFile::LockError error, const QString& path) {
     }
 }
 
+// A lock file that a running program on this computer holds; Qt has
+// already taken away those whose program is gone.
+bool heldHere(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app)) return false;
+    return host.isEmpty() || host == QSysInfo::machineHostName();
+}
+
+QString foreignLockQuestion(const QLockFile& lock, const QString& path) {
+    qint64 pid = 0;
+    QString host, app;
+    const QString lockPath = QDir::toNativeSeparators(path + QStringLiteral(".lock"));
+    const QString whose = lock.getLockInfo(&pid, &host, &app)
+                              ? QStringLiteral("wurde auf dem Rechner „%1“ angelegt").arg(host)
+                              : QStringLiteral("ist leer");
+    return QStringLiteral("Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3 und gehört zu "
+                          "keinem Programm, das auf diesem Rechner läuft.\n\n"
+                          "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
+                          "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
+                          "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
+        .arg(QDir::toNativeSeparators(path), lockPath, whose);
+}
+
+// Takes the lock beside the file. Another instance on this computer is
+// waited for; a lock file nobody here holds is put to the user.
+bool lockProfile(QLockFile& lock, const QString& path, QString* why) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (lock.tryLock(ForeignLockWaitMs)) return true;
+        if (lock.error() != QLockFile::LockFailedError) {
+            *why = lockFailure(lock.error(), path);
+            return false;
+        }
+        if (heldHere(lock)) {
+            if (waited.elapsed() < LockWaitMs) continue;
+            *why = lockFailure(lock.error(), path);
+            return false;
+        }
+        if (MsgBox(foreignLockQuestion(lock, path), vbRetryCancel + vbExclamation,
+                   QStringLiteral("Einstellungen")) != vbRetry) {
+            *why = profileWriteDeclined();
+            return false;
+        }
+        lock.removeStaleLockFile();
+        waited.restart();
+    }
+}
+
 // Runs a change on the parsed file and writes it to disk before returning.
-// A missing file is an empty one. False when the file exists and cannot be
-// read, or when it cannot be written (then the kept copy is dropped, so the
-// next call reads the disk again, and `reason` says why).
+// A missing file is an empty one. The change returns whether it changed
+// anything; a change that would change nothing in the file as it is now
+// neither takes the lock nor writes. False when the file exists and cannot
+// be read, or when it cannot be written (then the kept copy is dropped, so
+// the next call reads the disk again, and `reason` says why).
 template <class Change> bool changeProfile(const QString& file, QString* reason, Change change) {
     const QString path = fileSystemPath(file);
     if (reason) reason->clear();
@@ -208,14 +273,24 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
         cache().erase(path);
         return false;
     };
+    QString unreadable;
+    {
+        const Profile* now = parsed(file, &unreadable);
+        Profile probe = now ? *now : Profile();
+        if (unreadable.isEmpty() && !change(probe)) return true;
+    }
     // Two instances of the program may write the file at the same moment:
     // each reads, changes and writes it under the lock, so no key is lost.
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs)) return fail(lockFailure(lock.error(), path));
-    Profile* p = parsed(file);
+    QString why;
+    if (!lockProfile(lock, path, &why)) return fail(why);
+    Profile* p = parsed(file, &unreadable);
     Profile empty;
     if (!p) {
-        if (QFileInfo::exists(path)) return fail(QStringLiteral("die Datei kann nicht gelesen werden"));
+        // A file that cannot be read is never written over: what it holds
+        // would be lost.
+        if (!unreadable.isEmpty())
+            return fail(QStringLiteral("die Datei kann nicht gelesen werden (%1)").arg(unreadable));
         p = &empty;
     }
     if (!change(*p)) return true; // nothing to change
@@ -225,10 +300,38 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
         text += QLatin1String("\r\n");
     }
     const QByteArray bytes = encodeWindows1252OrUtf8(text);
-    QString why;
     if (!writeFileBytes(file, bytes, &why)) return fail(why);
     Profile changed = std::move(*p);
     remember(path, stampOf(path), bytes).profile = std::move(changed);
+    return true;
+}
+
+// A trimmed value without one pair of enclosing quotes, as readers take it.
+QString unquoted(const QString& v) {
+    if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+// Sets the key; false when it holds the value already (as a reader sees it).
+bool setEntry(Profile& p, const ProfileEntry& e) {
+    const qsizetype header = p.findSection(e.section);
+    if (header < 0) {
+        p.insert(p.raw.size(), QLatin1Char('[') + e.section + QLatin1Char(']'));
+        p.insert(p.raw.size(), e.key + QLatin1Char('=') + e.value);
+    } else if (const qsizetype at = p.findKey(header, e.key); at >= 0) {
+        if (unquoted(p.lines[at].value) == unquoted(e.value.trimmed())) return false;
+        // The key keeps the spelling it has in the file.
+        p.raw[at] = p.lines[at].name + QLatin1Char('=') + e.value;
+        p.lines[at].value = e.value.trimmed();
+    } else {
+        // After the section's last entry or comment, before blank lines
+        // that separate it from the next section.
+        qsizetype after = p.sectionEnd(header);
+        while (after > header + 1 && p.lines[after - 1].kind == LineKind::Blank)
+            --after;
+        p.insert(after, e.key + QLatin1Char('=') + e.value);
+    }
     return true;
 }
 
@@ -258,40 +361,44 @@ std::optional<QString> findValue(const QString& file, const QString& section, co
 
 } // namespace
 
+QString profileValueAsRead(const QString& value, int bufferLength) {
+    return cut(unquoted(value.trimmed()), bufferLength);
+}
+
 QString readProfileString(const QString& file, const QString& section, const QString& key, const QString& def,
                           int bufferLength) {
     const auto found = findValue(file, section, key);
     if (!found) return cut(withoutTrailingBlanks(def), bufferLength);
-    QString v = *found;
-    if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
-        v = v.mid(1, v.size() - 2);
-    return cut(v, bufferLength);
+    return profileValueAsRead(*found, bufferLength);
 }
 
 bool profileKeyExists(const QString& file, const QString& section, const QString& key) {
     return findValue(file, section, key).has_value();
 }
 
+QString profileUnreadableReason(const QString& file) {
+    QString why;
+    parsed(file, &why);
+    return why;
+}
+
+QString profileWriteDeclined() {
+    return QStringLiteral("die Sperrdatei ist noch vorhanden, das Speichern wurde abgebrochen");
+}
+
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
                         QString* reason) {
+    return writeProfileStrings(file, {{section, key, value}}, reason);
+}
+
+bool writeProfileStrings(const QString& file, const std::vector<ProfileEntry>& entries, QString* reason) {
     return changeProfile(file, reason, [&](Profile& p) {
-        const qsizetype header = p.findSection(section);
-        if (header < 0) {
-            p.insert(p.raw.size(), QLatin1Char('[') + section + QLatin1Char(']'));
-            p.insert(p.raw.size(), key + QLatin1Char('=') + value);
-        } else if (const qsizetype at = p.findKey(header, key); at >= 0) {
-            // The key keeps the spelling it has in the file.
-            p.raw[at] = p.lines[at].name + QLatin1Char('=') + value;
-            p.lines[at].value = value.trimmed();
-        } else {
-            // After the section's last entry or comment, before blank lines
-            // that separate it from the next section.
-            qsizetype after = p.sectionEnd(header);
-            while (after > header + 1 && p.lines[after - 1].kind == LineKind::Blank)
-                --after;
-            p.insert(after, key + QLatin1Char('=') + value);
-        }
-        return true;
+        // A key may be set more than once, back to what it was.
+        const QStringList before = p.raw;
+        bool changed = false;
+        for (const ProfileEntry& e : entries)
+            changed |= setEntry(p, e);
+        return changed && p.raw != before;
     });
 }
 

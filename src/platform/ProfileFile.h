@@ -18,9 +18,16 @@
 // - a missing file is created by the first write (its folder must exist).
 // The parsed file is kept between calls and read again as soon as the file on
 // disk changes; every write has reached the disk when the call returns, and
-// a failed write leaves the file as it was.
+// a failed write leaves the file as it was. A write that changes nothing
+// (the file holds the value already) leaves the file untouched, without
+// taking the lock.
+//
+// Only a regular file within platform::SettingsFileLimit is read; any other
+// is read as a missing one, and is never written over.
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace platform {
 
@@ -30,12 +37,39 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 // True when the file has the key in the section (even with an empty value).
 bool profileKeyExists(const QString& file, const QString& section, const QString& key);
 
+// Why the file cannot be read ("keine gewöhnliche Datei", "zu groß …");
+// empty when it is readable or missing.
+QString profileUnreadableReason(const QString& file);
+
+// The value a reader gets for a key written with `value`.
+QString profileValueAsRead(const QString& value, int bufferLength);
+
 // Writes Key=value (value written as given, also when empty). False when the
 // file could not be read or written; `reason` then gets the German reason.
 // The file is read, changed and written under a lock file beside it
 // ("<file>.lock"), so two instances writing at once lose no key.
+//
+// A lock file that no running program on this computer holds (an empty one,
+// or one from another computer) is put to the user after a short wait:
+// "Wiederholen" removes it and tries again, "Abbrechen" gives up the write
+// with profileWriteDeclined() as the reason.
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
                         QString* reason = nullptr);
+
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+// The entries written in order as by writeProfileString, but with one lock,
+// one read-modify-write and one replacement of the file.
+bool writeProfileStrings(const QString& file, const std::vector<ProfileEntry>& entries,
+                         QString* reason = nullptr);
+
+// The reason of a write the user gave up at the lock-file question; the user
+// needs no further message about it.
+QString profileWriteDeclined();
+
 // Removes the key's line; true also when there was nothing to remove.
 bool deleteProfileKey(const QString& file, const QString& section, const QString& key);
 // Removes the section with all its lines.

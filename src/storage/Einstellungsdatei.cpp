@@ -22,12 +22,6 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// A default no real value looks like, to tell a missing key from an empty one.
-const QString FehltMarke = QStringLiteral("\x7f<fehlt>\x7f");
-
-bool vorhanden(const QString& datei, const Schluessel& s) {
-    return platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), FehltMarke, 64) != FehltMarke;
-}
 } // namespace
 
 QString benutzerEinstellungsordner() {
@@ -45,9 +39,12 @@ ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const 
     const QString ini = iniPfadIn(benutzerOrdner);
     const Einstellungsdatei datei(ini);
 
+    // A file that is there but cannot be read is left as it is: replacing
+    // it would lose the user's settings (and a start password).
+    const bool unlesbar = !einstellungsdateiUnlesbar(ini).isEmpty();
     std::int16_t wechsel = 99;
     platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
-    if (wechsel == 99) {
+    if (wechsel == 99 && !unlesbar) {
         e.ersterStart = true;
         platform::createFolder(benutzerOrdner);
         platform::createFolder(datenordnerIn(benutzerOrdner));
@@ -62,7 +59,7 @@ ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const 
         if (!platform::fileExists(klein2Ziel) && platform::fileExists(klein2Quelle))
             e.klein2Kopiert = platform::copyFileReplacing(klein2Quelle, klein2Ziel);
 
-        if (e.iniKopiert || !vorhanden(ini, ini::Werteordner))
+        if (e.iniKopiert || !datei.vorhanden(ini::Werteordner))
             datei.schreibenText(ini::Werteordner, datenordnerIn(benutzerOrdner));
         // Without the key the step would run at every start.
         std::int16_t nachher = 99;
@@ -70,7 +67,7 @@ ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const 
         if (nachher == 99) datei.schreibenText(ini::WechselErststart, u8(ini::Wechsel.vorgabe));
         // Without "Warnen" the net-pay window would switch to the read-only
         // program folder's file.
-        if (!vorhanden(ini, ini::WarnenOrt)) datei.schreibenText(ini::WarnenOrt, u8(ini::Warnen.vorgabe));
+        if (!datei.vorhanden(ini::WarnenOrt)) datei.schreibenText(ini::WarnenOrt, u8(ini::Warnen.vorgabe));
     }
 
     auto& p = rules::grundwerte();
@@ -82,6 +79,18 @@ ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const 
 
 ErststartErgebnis einstellungenVorbereiten() {
     return einstellungenVorbereiten(benutzerEinstellungsordner(), platform::programFolder());
+}
+
+QString einstellungsdateiUnlesbar(const QString& pfad) {
+    return platform::profileUnreadableReason(pfad);
+}
+
+QString einstellungsdateiUnlesbarMeldung(const QString& pfad, const QString& grund) {
+    return mitGrund(QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gelesen werden!")
+                        .arg(QDir::toNativeSeparators(pfad)),
+                    grund) +
+           QStringLiteral("\nDas Programm wird beendet.\n\nVerschieben Sie die Datei an einen anderen "
+                          "Ort; beim nächsten Start wird eine neue Einstellungsdatei angelegt.");
 }
 
 void nettofensterEinstellungenFinden(const QString& benutzerOrdner, const QString& programmOrdner) {
@@ -119,10 +128,20 @@ QString Einstellungsdatei::text(const Schluessel& s) const {
 }
 
 QString Einstellungsdatei::text(const Schluessel& s, const QString& vorgabe) const {
-    QString wert = platform::readProfileString(pfad(), u8(s.abschnitt), u8(s.name), vorgabe, s.puffer);
+    const QString datei = pfad();
+    const auto gesammelt = Schreibsammlung::gesammelt(datei, s);
+    QString wert = gesammelt
+                       ? platform::profileValueAsRead(*gesammelt, s.puffer)
+                       : platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), vorgabe, s.puffer);
     if (s.leerAlsNull && wert.isEmpty()) wert = QStringLiteral("0");
     if (s.reparaturAbLaenge > 0 && wert.size() >= s.reparaturAbLaenge) wert = dezimalzeichenReparieren(wert);
     return wert;
+}
+
+bool Einstellungsdatei::vorhanden(const Schluessel& s) const {
+    const QString datei = pfad();
+    return Schreibsammlung::gesammelt(datei, s) ||
+           platform::profileKeyExists(datei, u8(s.abschnitt), u8(s.name));
 }
 
 std::int16_t Einstellungsdatei::ganzzahl(const Schluessel& s) const {
@@ -139,6 +158,7 @@ namespace {
 struct Schreibfehlerstand {
     bool gemeldet = false; // the current run of failures has been said
     Einstellungsschreibfehler* sammlung = nullptr;
+    Schreibsammlung* schreibsammlungen = nullptr; // the innermost first
 };
 Schreibfehlerstand& schreibfehlerstand() {
     static Schreibfehlerstand s;
@@ -146,6 +166,9 @@ Schreibfehlerstand& schreibfehlerstand() {
 }
 [[maybe_unused]] const bool schreibfehlerstandRegistriert =
     platform::zustandBeimStart("storage::schreibfehlerstand", schreibfehlerstand);
+Schreibsammlung* offeneSchreibsammlungen() {
+    return schreibfehlerstand().schreibsammlungen;
+}
 } // namespace
 
 Einstellungsschreibfehler::Einstellungsschreibfehler() : vorige_(schreibfehlerstand().sammlung) {
@@ -163,27 +186,97 @@ QString Einstellungsschreibfehler::meldung(const QString& pfad, const QString& g
            QStringLiteral("\nDie bisherigen Einstellungen bleiben unverändert.");
 }
 
-bool Einstellungsdatei::schreibenText(const Schluessel& s, const QString& wert) const {
-    QString grund;
+namespace {
+bool gleicheDatei(const QString& a, const QString& b) {
+    return platform::fileSystemPath(a) == platform::fileSystemPath(b);
+}
+} // namespace
+
+bool Einstellungsdatei::schreibergebnis(bool geschrieben, const QString& pfad, const QString& grund) {
     auto& stand = schreibfehlerstand();
-    if (platform::writeProfileString(pfad(), u8(s.abschnitt), u8(s.name), wert, &grund)) {
+    if (geschrieben) {
         stand.gemeldet = false;
         return true;
     }
     if (stand.sammlung) {
         if (stand.sammlung->grund_.isEmpty()) stand.sammlung->grund_ = grund;
+    } else if (grund == platform::profileWriteDeclined()) {
+        // The user chose to go on without it at the lock-file question.
     } else if (!stand.gemeldet) {
         stand.gemeldet = true;
-        platform::MsgBox(Einstellungsschreibfehler::meldung(pfad(), grund), platform::vbExclamation,
+        platform::MsgBox(Einstellungsschreibfehler::meldung(pfad, grund), platform::vbExclamation,
                          QStringLiteral("Einstellungen"));
     }
     return false;
+}
+
+bool Einstellungsdatei::schreibenText(const Schluessel& s, const QString& wert) const {
+    const QString datei = pfad();
+    if (Schreibsammlung* sammlung = Schreibsammlung::fuer(datei)) {
+        sammlung->eintraege_.push_back({u8(s.abschnitt), u8(s.name), wert});
+        return true;
+    }
+    QString grund;
+    const bool geschrieben = platform::writeProfileString(datei, u8(s.abschnitt), u8(s.name), wert, &grund);
+    return schreibergebnis(geschrieben, datei, grund);
 }
 bool Einstellungsdatei::schreibenZahl(const Schluessel& s, std::int32_t wert) const {
     return schreibenText(s, zahlText(wert));
 }
 bool Einstellungsdatei::schreibenDezimal(const Schluessel& s, float wert) const {
     return schreibenText(s, platform::str(wert));
+}
+
+Schreibsammlung::Schreibsammlung(const Einstellungsdatei& datei)
+    : pfad_(datei.pfad()), vorige_(schreibfehlerstand().schreibsammlungen) {
+    schreibfehlerstand().schreibsammlungen = this;
+}
+
+Schreibsammlung::~Schreibsammlung() {
+    abschliessen();
+}
+
+Schreibsammlung* Schreibsammlung::fuer(const QString& pfad) {
+    for (Schreibsammlung* s = offeneSchreibsammlungen(); s; s = s->vorige_)
+        if (gleicheDatei(s->pfad_, pfad)) return s;
+    return nullptr;
+}
+
+std::optional<QString> Schreibsammlung::gesammelt(const QString& pfad, const Schluessel& s) {
+    const QString abschnitt = u8(s.abschnitt), name = u8(s.name);
+    for (const Schreibsammlung* sammlung = offeneSchreibsammlungen(); sammlung;
+         sammlung = sammlung->vorige_) {
+        if (!gleicheDatei(sammlung->pfad_, pfad)) continue;
+        for (auto e = sammlung->eintraege_.rbegin(); e != sammlung->eintraege_.rend(); ++e)
+            if (e->abschnitt.compare(abschnitt, Qt::CaseInsensitive) == 0 &&
+                e->name.compare(name, Qt::CaseInsensitive) == 0)
+                return e->wert;
+    }
+    return std::nullopt;
+}
+
+bool Schreibsammlung::abschliessen() {
+    if (!offen_) return true;
+    offen_ = false;
+    for (Schreibsammlung** s = &schreibfehlerstand().schreibsammlungen; *s; s = &(*s)->vorige_)
+        if (*s == this) {
+            *s = vorige_;
+            break;
+        }
+    std::vector<Eintrag> eintraege = std::move(eintraege_);
+    if (eintraege.empty()) return true;
+    if (Schreibsammlung* aussen = fuer(pfad_)) {
+        for (Eintrag& e : eintraege)
+            aussen->eintraege_.push_back(std::move(e));
+        return true;
+    }
+    std::vector<platform::ProfileEntry> liste;
+    liste.reserve(eintraege.size());
+    for (Eintrag& e : eintraege)
+        liste.push_back({std::move(e.abschnitt), std::move(e.name), std::move(e.wert)});
+    QString grund;
+    const bool geschrieben = platform::writeProfileStrings(pfad_, liste, &grund);
+    return Einstellungsdatei::schreibergebnis(geschrieben, pfad_, grund);
 }
 
 QString kleinPfad() {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace storage {
 
@@ -39,6 +40,13 @@ struct ErststartErgebnis {
 ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner);
 // The same with the XDG folder and the program's own folder.
 ErststartErgebnis einstellungenVorbereiten();
+
+// Why the user's settings file cannot be read ("keine gewöhnliche Datei",
+// "zu groß …"); empty when it is readable or missing.
+QString einstellungsdateiUnlesbar(const QString& pfad);
+// The message that ends a start whose settings file cannot be read: it
+// names the file, the reason and the way out.
+QString einstellungsdateiUnlesbarMeldung(const QString& pfad, const QString& grund);
 
 // The net-pay window's lookup: "Warnungen" / "Warnen" missing (99) in the
 // user's file sends every later access to the program folder's file. Sets
@@ -87,6 +95,8 @@ public:
     // decimal-separator repair where the key asks for them.
     QString text(const Schluessel& s) const;
     QString text(const Schluessel& s, const QString& vorgabe) const;
+    // True when the file has the key, also with an empty value.
+    bool vorhanden(const Schluessel& s) const;
     // Conversions raise platform::RuntimeError (type mismatch, overflow) on a
     // value that is no number; callers that pass errors over skip the key.
     std::int16_t ganzzahl(const Schluessel& s) const;
@@ -95,7 +105,8 @@ public:
 
     // Writes create the section and the key when missing; false when the file
     // could not be written (it then stays as it was). A failure is said to
-    // the user once (see Einstellungsschreibfehler below).
+    // the user once (see Einstellungsschreibfehler below). A value the file
+    // holds already writes nothing.
     bool schreibenText(const Schluessel& s, const QString& wert) const;
     bool schreibenZahl(const Schluessel& s, std::int32_t wert) const;
     bool schreibenDezimal(const Schluessel& s, float wert) const;
@@ -103,14 +114,54 @@ public:
     bool schreibenSchalter(const Schluessel& s, bool an) const { return schreibenZahl(s, an ? -1 : 0); }
 
 private:
+    friend class Schreibsammlung;
+    // Tells the user of a failed write, as the class comment below says.
+    static bool schreibergebnis(bool geschrieben, const QString& pfad, const QString& grund);
+
     std::optional<QString> pfad_;
+};
+
+// While an object lives, every write through Einstellungsdatei to its file
+// is kept in memory (reads through Einstellungsdatei see the kept values)
+// and goes into the file in one replacement - one lock, one read-modify-
+// write, one sync - when abschliessen() is called or the object ends. Values
+// the file holds already are not written; a failure is reported as a single
+// write's is. A collection for a file another one collects already hands its
+// values to that one.
+class Schreibsammlung {
+public:
+    explicit Schreibsammlung(const Einstellungsdatei& datei = Einstellungsdatei());
+    ~Schreibsammlung();
+    Schreibsammlung(const Schreibsammlung&) = delete;
+    Schreibsammlung& operator=(const Schreibsammlung&) = delete;
+    // Writes what was kept; false when the file could not be written. Later
+    // writes go to the file one by one again.
+    bool abschliessen();
+
+private:
+    friend class Einstellungsdatei;
+    struct Eintrag {
+        QString abschnitt;
+        QString name;
+        QString wert;
+    };
+    // The open collection for the file, the innermost first; nullptr when none.
+    static Schreibsammlung* fuer(const QString& pfad);
+    // The value last kept for the key in an open collection for the file.
+    static std::optional<QString> gesammelt(const QString& pfad, const Schluessel& s);
+
+    QString pfad_;
+    std::vector<Eintrag> eintraege_;
+    Schreibsammlung* vorige_ = nullptr;
+    bool offen_ = true;
 };
 
 // A settings file that cannot be written (full disk, no permission) stays
 // as it was and the user is told once: the first failed write shows a
 // message naming the file and the reason; further failures stay silent
 // until a write succeeds again. While an object of this class lives, failed
-// writes are collected for the caller's own message instead.
+// writes are collected for the caller's own message instead. A write the
+// user gave up at the question about a stray lock file is not said again.
 class Einstellungsschreibfehler {
 public:
     Einstellungsschreibfehler();

@@ -12,13 +12,18 @@
 #include "platform/Dialoge.h"
 #include "platform/Windows.h"
 #include "rules/Kennwort.h"
+#include "support/Sonderdateien.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPasswordDigestor>
 #include <QWidget>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace eingabetest {
 namespace {
@@ -163,6 +168,63 @@ TEST_F(Startkennwort, HugeIterationCountIsRefusedQuicklyAsAnInvalidSetting) {
     eingabe = QStringLiteral("Geheim 7");
     EXPECT_TRUE(analysis::Main({QStringLiteral("xvk")}));
     EXPECT_EQ(gefragt, 1);
+}
+
+// A settings file that is there but cannot be read may hold a password the
+// program cannot see: the start ends with a message naming the file and the
+// reason, asks nothing, opens nothing, and leaves the file as it is.
+TEST_F(Startkennwort, UnreadableSettingsFileEndsTheStart) {
+    const QString ini = einstellungsordner() + QStringLiteral("/bruvanta.ini");
+    const QString wert = rules::KennwortCodieren(QStringLiteral("Geheim 7"), 1000);
+    const struct {
+        const char* was;
+        std::function<bool()> anlegen;
+        const char* grund;
+    } faelle[] = {
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; },
+         "keine gewöhnliche Datei"},
+        {"folder", [&] { return QDir().mkpath(ini); }, "ist ein Ordner"},
+        {"200 MB", [&] { return xvktest::duenneDatei(ini, qint64(200) << 20); }, "zu groß (mehr als 4 MB)"},
+        {"password, padded beyond the limit",
+         [&] {
+             QFile f(ini);
+             if (!f.open(QIODevice::WriteOnly)) return false;
+             f.write("[Warnungen]\r\nWechsel=-1\r\nWarnen=0\r\n[Passwort]\r\nPass=" + wert.toLatin1() +
+                     "\r\n");
+             return f.write(QByteArray(qint64(4) << 20, ';')) > 0;
+         },
+         "zu groß (mehr als 4 MB)"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(QDir().mkpath(einstellungsordner()));
+        ASSERT_TRUE(f.anlegen());
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &vorher), 0);
+        gefragt = 0;
+        eingabe = QStringLiteral("Geheim 7");
+        dialoge->answer(platform::vbOK);
+        EXPECT_FALSE(analysis::Main({QStringLiteral("xvk")}));
+        EXPECT_EQ(gefragt, 0);
+        EXPECT_FALSE(platform::windows().isLoaded<Verdienst>());
+        EXPECT_FALSE(fensterSichtbar());
+        const auto m = dialoge->messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].icon, platform::vbCritical);
+        EXPECT_TRUE(m[0].text.startsWith(
+            QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gelesen werden!").arg(ini)))
+            << m[0].text.toStdString();
+        EXPECT_TRUE(m[0].text.contains(QStringLiteral("Grund: ") + QString::fromUtf8(f.grund)))
+            << m[0].text.toStdString();
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_size, vorher.st_size);
+        beenden();
+        QDir(ini).removeRecursively();
+        QFile::remove(ini);
+    }
 }
 
 } // namespace

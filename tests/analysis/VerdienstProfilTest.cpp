@@ -15,6 +15,7 @@
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
 #include "storage/Analyseprofil.h"
+#include "support/Ordnerbeobachter.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,27 @@ TEST_F(VerdienstProfil, HealthRateFollowsTheYearOfTheProfile) {
         dialoge->allowUnqueued(); // the window's own notices on the way
         analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("j.xvk"));
         EXPECT_EQ(v->HBildlauf1.value(), c.erwartet) << c.jahrIndex << "/" << c.monatIndex;
+    }
+}
+
+// The case's region and Land become the next start's: one write for both,
+// none when the settings file has them already.
+TEST_F(VerdienstProfil, RegionAndLandOfTheCaseAreRememberedInOneWrite) {
+    storage::Analyseprofil p;
+    p.JahrIndex = 18, p.BruVer = QStringLiteral("3000");
+    p.Rechtskreis = 1, p.Landnummer = 4; // new Länder, not the stored Land
+    ASSERT_EQ(storage::analyseprofilSchreiben(akten() + QStringLiteral("ost.xvk"), p), QString());
+    for (const int schreibvorgaenge : {1, 0}) {
+        SCOPED_TRACE(schreibvorgaenge);
+        xvktest::Ordnerbeobachter beobachter(einstellungsordner());
+        ASSERT_TRUE(beobachter.gueltig());
+        dialoge->allowUnqueued();
+        analysis::BerechnungsfallLaden(*v, akten(), QStringLiteral("ost.xvk"));
+        EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), schreibvorgaenge);
+        EXPECT_EQ(beobachter.angelegt(QStringLiteral("bruvanta.ini.lock")), schreibvorgaenge);
+        const QString datei = einstellungsdatei();
+        EXPECT_TRUE(datei.contains(QStringLiteral("\r\nNeuland=1\r\n"))) << datei.toStdString();
+        EXPECT_TRUE(datei.contains(QStringLiteral("\r\nLand=4\r\n"))) << datei.toStdString();
     }
 }
 

@@ -1,12 +1,20 @@
 #include "platform/ProfileFile.h"
+#include "platform/Dialoge.h"
 #include "platform/TextCodec.h"
+#include "support/Ordnerbeobachter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Sonderdateien.h"
 #include "support/Zeitgrenze.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -318,6 +326,172 @@ TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceLoseNoKey) {
     EXPECT_EQ(readProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"), QString(), 10),
               QStringLiteral("-1"));
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".lock")));
+}
+
+// A write of the value the file holds already - as a reader sees it - leaves
+// the file alone and takes no lock; any other value writes.
+TEST_F(ProfileFileTest, StoredValueWritesNothing) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool writes;
+    } cases[] = {
+        {"Warnungen", "Wechsel", "-1", false},
+        {"WARNUNGEN", "wechsel", "-1", false},               // the file's spelling of the names
+        {"Warnungen", "Warnen", " 0 ", false},               // blanks around the value are not kept
+        {"Warnungen", "Leer", "", false},                    // present and empty
+        {"Warnungen", "OhneGleich", "", false},              // a key without "=" reads empty
+        {"XVK", "Firmenangabe", "Muster GmbH, Köln", false}, // the quotes read the same
+        {"XVK", "Doppelt", "erste", false},                  // the first entry counts
+        {"Warnungen", "Wechsel", "0", true},
+        {"XVK", "Firmenangabe", " Muster GmbH, Köln", false},
+        {"XVK", "Einfach", "'x y '", true}, // quotes that keep a blank
+        {"Warnungen", "Leer", "0", true},
+        {"Warnungen", "AG", "0", true}, // only commented out
+        {"Neu", "Wechsel", "-1", true}, // in another section
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key + "=" + c.value);
+        putBytes(kSample);
+        const QByteArray before = bytes();
+        xvktest::Ordnerbeobachter watch(dir.path());
+        ASSERT_TRUE(watch.gueltig());
+        ASSERT_TRUE(writeProfileString(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                       QString::fromUtf8(c.value)));
+        EXPECT_EQ(watch.ersetzt(QStringLiteral("bruvanta.ini")), c.writes ? 1 : 0);
+        EXPECT_EQ(watch.angelegt(QStringLiteral("bruvanta.ini.lock")), c.writes ? 1 : 0);
+        EXPECT_EQ(bytes() != before, c.writes);
+        EXPECT_EQ(readProfileString(file, QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                                    QStringLiteral("fehlt"), 64),
+                  profileValueAsRead(QString::fromUtf8(c.value), 64));
+    }
+}
+
+// Several keys in one replacement: the same file as one write after the
+// other, with one lock and one rename.
+TEST_F(ProfileFileTest, ManyKeysGoIntoOneReplacement) {
+    const std::vector<ProfileEntry> entries = {
+        {QStringLiteral("Warnungen"), QStringLiteral("Wechsel"), QStringLiteral("0")},
+        {QStringLiteral("Warnungen"), QStringLiteral("Warnen"), QStringLiteral("0")}, // as stored
+        {QStringLiteral("XVK"), QStringLiteral("Neu"), QStringLiteral("1")},
+        {QStringLiteral("Dateien"), QStringLiteral("1"), QStringLiteral("/home/a.xvk")},
+        {QStringLiteral("Dateien"), QStringLiteral("1"), QStringLiteral("/home/b.xvk")}, // the last counts
+    };
+    putBytes(kSample);
+    for (const ProfileEntry& e : entries)
+        ASSERT_TRUE(writeProfileString(file, e.section, e.key, e.value));
+    const QByteArray oneByOne = bytes();
+
+    putBytes(kSample);
+    xvktest::Ordnerbeobachter watch(dir.path());
+    ASSERT_TRUE(watch.gueltig());
+    QString reason = QStringLiteral("alt");
+    ASSERT_TRUE(writeProfileStrings(file, entries, &reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(bytes(), oneByOne);
+    EXPECT_EQ(watch.ersetzt(QStringLiteral("bruvanta.ini")), 1);
+    EXPECT_EQ(watch.angelegt(QStringLiteral("bruvanta.ini.lock")), 1);
+    // The same again changes nothing and touches nothing.
+    ASSERT_TRUE(writeProfileStrings(file, entries));
+    EXPECT_EQ(watch.ersetzt(QStringLiteral("bruvanta.ini")), 1);
+    EXPECT_EQ(watch.angelegt(QStringLiteral("bruvanta.ini.lock")), 1);
+}
+
+// A settings file that is there but cannot be read (a FIFO, a folder, a file
+// above the limit) reads as missing, says why, and is never written over.
+TEST_F(ProfileFileTest, UnreadableFileSaysWhyAndIsNotWrittenOver) {
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "keine gewöhnliche Datei"},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }, "ist ein Ordner"},
+        {"200 MB", [](const QString& p) { return xvktest::duenneDatei(p, qint64(200) << 20); },
+         "zu groß (mehr als 4 MB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        const QString path = d.filePath(QStringLiteral("bruvanta.ini"));
+        ASSERT_TRUE(c.make(path));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        const QString expected = QString::fromUtf8(c.reason);
+        // Each result a bit of its own: 1 the reason, 2 the read, 4 the write
+        // did not fail, 8 the write's reason.
+        const int r = xvktest::imKindMitZeitgrenze(
+            [&] {
+                int failed = 0;
+                if (profileUnreadableReason(path) != expected) failed |= 1;
+                if (readProfileString(path, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("v"),
+                                      9) != QStringLiteral("v"))
+                    failed |= 2;
+                QString why;
+                if (writeProfileString(path, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("x"),
+                                       &why))
+                    failed |= 4;
+                if (!why.contains(expected)) failed |= 8;
+                return failed;
+            },
+            5000);
+        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "hung" : "");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+    // A missing file is no unreadable one: the first write makes it.
+    EXPECT_EQ(profileUnreadableReason(file), QString());
+}
+
+// A lock file that no running program here holds - empty, or made on another
+// computer - is put to the user within seconds, naming it; "Wiederholen"
+// removes it and writes, "Abbrechen" goes on without the write.
+TEST_F(ProfileFileTest, ForeignLockFileIsAskedAboutWithinSeconds) {
+    const struct {
+        const char* name;
+        QByteArray lock;
+        const char* says;
+    } locks[] = {
+        {"empty", QByteArray(), "ist leer"},
+        {"other computer", QByteArray("4242\nxvk\nanderer-rechner\n"), "auf dem Rechner „anderer-rechner“"},
+    };
+    const QString lockPath = file + QStringLiteral(".lock");
+    for (const auto& l : locks) {
+        for (const int answer : {vbRetry, vbCancel}) {
+            SCOPED_TRACE(std::string(l.name) + (answer == vbRetry ? ", Wiederholen" : ", Abbrechen"));
+            putBytes("[A]\r\nx=1\r\n");
+            {
+                QFile f(lockPath);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(l.lock);
+            }
+            xvktest::ScriptedDialogs dialogs;
+            dialogs.answer(answer);
+            QElapsedTimer clock;
+            clock.start();
+            QString why;
+            const bool written =
+                writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"), &why);
+            EXPECT_LT(clock.elapsed(), 5000);
+            const auto asked = dialogs.messages();
+            ASSERT_EQ(asked.size(), 1u);
+            const DialogRequest& q = asked.front();
+            EXPECT_EQ(q.buttonSet, vbRetryCancel);
+            EXPECT_TRUE(q.text.contains(QStringLiteral("„") + lockPath + QStringLiteral("“")))
+                << q.text.toStdString();
+            EXPECT_TRUE(q.text.contains(QString::fromUtf8(l.says))) << q.text.toStdString();
+            EXPECT_EQ(written, answer == vbRetry);
+            EXPECT_EQ(bytes(), QByteArray(answer == vbRetry ? "[A]\r\nx=2\r\n" : "[A]\r\nx=1\r\n"));
+            EXPECT_EQ(QFile::exists(lockPath), answer == vbCancel);
+            EXPECT_EQ(why, answer == vbRetry ? QString() : profileWriteDeclined());
+            QFile::remove(lockPath);
+        }
+    }
 }
 
 } // namespace

@@ -4,12 +4,18 @@
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
 #include "rules/Grundwerte.h"
+#include "support/Ordnerbeobachter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Sonderdateien.h"
 #include "support/TestEnvironment.h"
+#include "support/Zeitgrenze.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace storage;
 
@@ -174,6 +180,95 @@ TEST_F(Einstellungen, OhneDateiGeltenDieVorgabenUndSchreibenLegtSieAn) {
     EXPECT_EQ(ini.ganzzahl(ini::Mass), 1);
     ASSERT_TRUE(ini.schreibenZahl(ini::Mass, 2));
     EXPECT_EQ(ini.ganzzahl(ini::Mass), 2);
+}
+
+// ---- Collected writes -----------------------------------------------------------
+
+// While the collection lives the file stays as it is and reads see the kept
+// values with the key's own rules; then one replacement holds them all.
+TEST_F(Einstellungen, SchreibsammlungSchreibtAllesInEinemZug) {
+    zeilen({QStringLiteral("[XVK]"), QStringLiteral("Klein=7"), QStringLiteral("[Check1]"),
+            QStringLiteral("Mass=1")});
+    const QByteArray vorher = dateiInhalt(ini.pfad());
+    xvktest::Ordnerbeobachter beobachter(tmp.path());
+    ASSERT_TRUE(beobachter.gueltig());
+    const QString lang(300, QLatin1Char('x'));
+    {
+        Schreibsammlung sammlung;
+        ASSERT_TRUE(ini.schreibenZahl(ini::Klein, 9));
+        ASSERT_TRUE(ini.schreibenText(ini::Ueberschrift, lang));
+        ASSERT_TRUE(ini.schreibenZahl(ini::Mass, 1)); // as stored
+        ASSERT_TRUE(ini.schreibenText(ini::BAVRenteProz, QStringLiteral("2,5")));
+        EXPECT_EQ(ini.ganzzahl(ini::Klein), 9);
+        EXPECT_EQ(ini.text(ini::Ueberschrift), lang.left(255));
+        EXPECT_FLOAT_EQ(ini.dezimal(ini::BAVRenteProz), 2.5f);
+        EXPECT_TRUE(ini.vorhanden(ini::Ueberschrift));
+        EXPECT_FALSE(ini.vorhanden(ini::Logo));
+        EXPECT_EQ(dateiInhalt(ini.pfad()), vorher);
+        EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), 0);
+        EXPECT_EQ(beobachter.angelegt(QStringLiteral("bruvanta.ini.lock")), 0);
+    }
+    EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), 1);
+    EXPECT_EQ(beobachter.angelegt(QStringLiteral("bruvanta.ini.lock")), 1);
+    EXPECT_EQ(dateiInhalt(ini.pfad()), "[XVK]\r\nKlein=9\r\n\xdc"
+                                       "berschrift=" +
+                                           lang.toLatin1() +
+                                           "\r\nBAVRenteProz=2,5\r\n[Check1]\r\nMass=1\r\n");
+    // Afterwards every write goes to the file at once again.
+    ASSERT_TRUE(ini.schreibenZahl(ini::Mass, 2));
+    EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), 2);
+}
+
+// An inner collection hands its values to the outer one; values the file
+// holds already, and writes to another file, go their own ways.
+TEST_F(Einstellungen, SchreibsammlungenIneinander) {
+    zeilen({QStringLiteral("[XVK]"), QStringLiteral("Klein=7")});
+    const Einstellungsdatei andere(tmp.filePath(QStringLiteral("andere.ini")));
+    xvktest::Ordnerbeobachter beobachter(tmp.path());
+    ASSERT_TRUE(beobachter.gueltig());
+    Schreibsammlung aussen;
+    {
+        Schreibsammlung innen(ini);
+        ASSERT_TRUE(ini.schreibenZahl(ini::Klein, 8));
+        ASSERT_TRUE(andere.schreibenZahl(ini::Klein, 5));
+        EXPECT_TRUE(innen.abschliessen());
+    }
+    EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), 0);
+    EXPECT_EQ(beobachter.ersetzt(QStringLiteral("andere.ini")), 1);
+    EXPECT_EQ(ini.ganzzahl(ini::Klein), 8);
+    ASSERT_TRUE(ini.schreibenZahl(ini::Klein, 7)); // back to the stored value
+    EXPECT_TRUE(aussen.abschliessen());
+    EXPECT_EQ(beobachter.ersetzt(QStringLiteral("bruvanta.ini")), 0);
+    EXPECT_EQ(beobachter.angelegt(QStringLiteral("bruvanta.ini.lock")), 0);
+    EXPECT_EQ(ini.ganzzahl(ini::Klein), 7);
+}
+
+// A collection that cannot be written is reported as a single write is:
+// once to the user, or into the caller's own collection of failures.
+TEST_F(Einstellungen, SchreibsammlungMeldetFehlerWieEinzelneSchreibvorgaenge) {
+    const Einstellungsdatei fehlt(tmp.filePath(QStringLiteral("fehlt/bruvanta.ini")));
+    {
+        xvktest::ScriptedDialogs dialoge;
+        dialoge.answer(platform::vbOK);
+        Schreibsammlung sammlung(fehlt);
+        ASSERT_TRUE(fehlt.schreibenZahl(ini::Klein, 9));
+        ASSERT_TRUE(fehlt.schreibenZahl(ini::Mass, 2));
+        EXPECT_FALSE(sammlung.abschliessen());
+        const auto meldungen = dialoge.messages();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].text.startsWith(
+            QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gespeichert werden!").arg(fehlt.pfad())))
+            << meldungen[0].text.toStdString();
+    }
+    {
+        xvktest::ScriptedDialogs dialoge;
+        Einstellungsschreibfehler fehler;
+        Schreibsammlung sammlung(fehlt);
+        ASSERT_TRUE(fehlt.schreibenZahl(ini::Klein, 9));
+        EXPECT_FALSE(sammlung.abschliessen());
+        EXPECT_TRUE(fehler.fehlgeschlagen());
+        EXPECT_TRUE(dialoge.messages().empty());
+    }
 }
 
 TEST(Einstellungsdatei, JederSchluesselHatNameUndPuffer) {
@@ -352,6 +447,53 @@ TEST_F(Erststart, NettofensterNimmtDieBenutzerdateiSolangeWarnenDaIst) {
     nettofensterEinstellungenFinden(benutzer(), programm);
     EXPECT_EQ(rules::grundwerte().Einstellungsordner, programm);
     EXPECT_EQ(rules::grundwerte().IniDatei, programm + QStringLiteral("/bruvanta.ini"));
+}
+
+// A settings file that is there but cannot be read is no missing one: the
+// delivered file does not replace it, and nothing is written into it.
+TEST_F(Erststart, UnlesbareDateiBleibtWieSieIst) {
+    for (const auto& art : xvktest::sonderdateien()) {
+        // Never a link to a device: a faulty set-up would write over the device.
+        if (QByteArray(art.name) != "FIFO" && QByteArray(art.name) != "folder") continue;
+        SCOPED_TRACE(art.name);
+        QTemporaryDir ordner;
+        const QString ini = ordner.filePath(QStringLiteral("bruvanta.ini"));
+        ASSERT_TRUE(art.anlegen(ini));
+        struct stat vorher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &vorher), 0);
+        EXPECT_EQ(einstellungsdateiUnlesbar(ini), QString::fromUtf8(art.grund));
+        // 1: a message, 2: the paths were not set.
+        const int r = xvktest::imKindMitZeitgrenze(
+            [&] {
+                xvktest::ScriptedDialogs dialoge;
+                dialoge.allowUnqueued();
+                einstellungenVorbereiten(ordner.path(), programm);
+                return (dialoge.messages().empty() ? 0 : 1) | (rules::grundwerte().IniDatei == ini ? 0 : 2);
+            },
+            5000);
+        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "hung" : "");
+        struct stat nachher {};
+        ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+    }
+    // Above the limit, with a start password in it.
+    const QString gross = benutzerIni();
+    ASSERT_TRUE(QDir().mkpath(benutzer()));
+    {
+        QFile f(gross);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Passwort]\r\nPass=pbkdf2-sha256$1000$00$00\r\n");
+        f.write(QByteArray((qint64(4) << 20) + 1, ';'));
+    }
+    const qint64 groesse = QFileInfo(gross).size();
+    EXPECT_TRUE(dateiInhalt(gross).isEmpty()); // not read
+    EXPECT_EQ(einstellungsdateiUnlesbar(gross), QStringLiteral("zu groß (mehr als 4 MB)"));
+    const auto e = einstellungenVorbereiten(benutzer(), programm);
+    EXPECT_FALSE(e.iniKopiert);
+    EXPECT_EQ(QFileInfo(gross).size(), groesse);
+    EXPECT_TRUE(einstellungsdateiUnlesbarMeldung(gross, QStringLiteral("ist ein Ordner"))
+                    .contains(QStringLiteral("„%1“").arg(gross)));
 }
 
 TEST(MitgelieferteDateien, EinstellungsdateiStartetNichtImmerWiederNeu) {
