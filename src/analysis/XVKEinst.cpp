@@ -685,6 +685,8 @@ void XVKEinst::speichernWerte() {
     auto& pw = programmwerte();
     const storage::Einstellungsdatei datei;
     const storage::Einstellungsschreibfehler schreibfehler;
+    // Every key of the window goes into the file in one write.
+    storage::Schreibsammlung sammlung(datei);
     QStringList fehler;
     bool ok = true;
     auto zahl = [&](const storage::Schluessel& s, std::int32_t wert) { ok &= datei.schreibenZahl(s, wert); };
@@ -765,6 +767,7 @@ void XVKEinst::speichernWerte() {
     a.RentMinIndex = std::int16_t(RentMinCmb.listIndex());
     a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
 
+    ok &= sammlung.abschliessen();
     if (!ok) fehler.prepend(storage::Einstellungsschreibfehler::meldung(datei.pfad(), schreibfehler.grund()));
     if (fehler.isEmpty()) return;
     MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +

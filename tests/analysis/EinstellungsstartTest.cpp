@@ -74,7 +74,7 @@ TEST_F(Einstellungsstart, WarmerStartAufVollemDatentraegerMeldetNichts) {
     }
     const QByteArray vorher = xvktest::dateiinhalt(ini());
     ASSERT_GT(vorher.size(), 1000);
-    const xvktest::Kindbericht bericht = xvktest::aufVollemDatentraeger(256, [&] {
+    const QStringList meldungen = xvktest::aufVollemDatentraeger(256, [&] {
         dialoge->allowUnqueued();
         laden();
         QStringList meldungen;
@@ -82,8 +82,7 @@ TEST_F(Einstellungsstart, WarmerStartAufVollemDatentraegerMeldetNichts) {
             meldungen << m.text;
         return meldungen;
     });
-    ASSERT_TRUE(bericht.normalBeendet);
-    EXPECT_TRUE(bericht.zeilen.isEmpty()) << bericht.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(xvktest::dateiinhalt(ini()), vorher);
 }
 

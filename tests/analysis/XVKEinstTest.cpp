@@ -6,6 +6,7 @@
 #include "VerdienstFall.h"
 #include "platform/UserInput.h"
 #include "support/Feldeingaben.h"
+#include "support/Ordnerbeobachter.h"
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Form1.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 
@@ -144,6 +146,26 @@ TEST_F(XVKEinstStart, CloseStoresEverythingAndTheNextStartReadsItBack) {
     EXPECT_EQ(y.LogoZeigAn, 1);
     EXPECT_EQ(y.AusgleichAn, 0);
     EXPECT_EQ(y.Hintergrundfarbe, x.Hintergrundfarbe);
+}
+
+// "&Schließen" with many changed keys replaces the settings file once.
+TEST_F(XVKEinstStart, CloseWritesEveryKeyInOneReplacement) {
+    const QFileInfo ini(storage::Einstellungsdatei().pfad());
+    xvktest::Ordnerbeobachter beobachter(ini.absolutePath());
+    ASSERT_TRUE(beobachter.gueltig());
+    oeffnen([](XVKEinst& w) {
+        w.HintFarbChk.setValue(1);
+        tippen(w.BAVproTxt, QStringLiteral("3,5"));
+        tippen(w.BAVRenProz, QStringLiteral("4,25"));
+        tippen(w.UeberDruck1, QStringLiteral("Beratung 2026"));
+        w.AnsichtZeig.setValue(0);
+        w.Command1[0].click();
+    });
+    EXPECT_EQ(beobachter.ersetzt(ini.fileName()), 1);
+    EXPECT_EQ(beobachter.geschrieben(ini.fileName()), 0);
+    const QString inhalt = dateiText(ini.absoluteFilePath());
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("BAVRenteProz=4,25"))) << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("Überschrift=Beratung 2026"))) << inhalt.toStdString();
 }
 
 // Every change, the colour, the folder, the text proposal and the view
