@@ -11,6 +11,7 @@
 #include "netpay_window/Lohndatei.h"
 #include "netpay_window/Lohnstart.h"
 #include "netpay_window/Vergleichsergebnisse.h"
+#include "platform/Printer.h"
 #include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
@@ -80,6 +81,11 @@ const std::vector<Zustand>& zustaende() {
          [] { return netpay_window::lohndateiwerte().SpeichernAbgebrochen == 0; }},
         {"netpay_window::vergleichswerte", [] { netpay_window::vergleichswerte().Vergleichsbetrag = 100; },
          [] { return netpay_window::vergleichswerte().Vergleichsbetrag == 0; }},
+        {"platform::druckerliste",
+         [] { platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Testdrucker")}; }); },
+         [] {
+             return !platform::PrinterCanvas::installedPrinters().contains(QStringLiteral("Testdrucker"));
+         }},
     };
     return z;
 }
