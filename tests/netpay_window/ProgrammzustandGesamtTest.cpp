@@ -84,7 +84,9 @@ const std::vector<Zustand>& zustaende() {
         {"platform::druckerliste",
          [] { platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Testdrucker")}; }); },
          [] {
-             return !platform::PrinterCanvas::installedPrinters().contains(QStringLiteral("Testdrucker"));
+             // Asks for no system printers: only whether a stand-in list is left.
+             const platform::PrinterList liste = platform::setInstalledPrinters(nullptr);
+             return !liste;
          }},
     };
     return z;
