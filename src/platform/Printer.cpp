@@ -5,6 +5,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/Folders.h"
 #include "platform/Fonts.h"
+#include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 
 #include <QBuffer>
@@ -40,8 +41,12 @@ RuntimeError pdfFileError(const QString& path, int errnum) {
                             .arg(QDir::toNativeSeparators(path), fileErrorReason(errnum)));
 }
 
+// A stand-in list goes with the rest of the program-wide state, so no test
+// leaves its printers to the next.
 PrinterList& printerListOverride() {
     static PrinterList list;
+    static const bool registriert = zustandRegistrieren("platform::druckerliste", [] { list = nullptr; });
+    (void)registriert;
     return list;
 }
 } // namespace

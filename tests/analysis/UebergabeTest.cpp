@@ -93,9 +93,12 @@ TEST(Uebergabedatei, BrokenOrMissingFileIsReportedAndNothingTaken) {
     EXPECT_TRUE(fehler->contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Verdienst/Brutto")));
     EXPECT_TRUE(fehler->contains(kaputt));
     EXPECT_TRUE(fehler->endsWith(QStringLiteral("Die Datei wird nicht eingelesen!")));
-    const auto fehlt = analysis::uebergabedateiLesen(ordner.filePath(QStringLiteral("fehlt.xml")));
+    const QString fehltPfad = ordner.filePath(QStringLiteral("fehlt.xml"));
+    const auto fehlt = analysis::uebergabedateiLesen(fehltPfad);
     ASSERT_TRUE(fehlt);
     EXPECT_TRUE(fehlt->startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ")));
+    EXPECT_TRUE(fehlt->contains(QStringLiteral("\n") + fehltPfad + QStringLiteral("\n")))
+        << fehlt->toStdString();
     EXPECT_EQ(uebergabe().XMLName, QStringLiteral("bisher"));
 }
 
@@ -166,13 +169,11 @@ TEST_F(XMLNehmenFall, SkippedOnceWhenAskedTo) {
     v->XMLNehmen();
     EXPECT_EQ(uebergabe().XMLAuslassen, 0);
     EXPECT_EQ(falleingaben().FallBrutto, Currency{});
-    dialoge->allowUnqueued();
     v->XMLNehmen();
     EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(3456.78));
 }
 
 TEST_F(XMLNehmenFall, MissingValuesTakeTheirDefaults) {
-    dialoge->allowUnqueued();
     wert(4) = QStringLiteral("<leer>");
     wert(7).clear();
     wert(9) = QStringLiteral("1,5");
@@ -192,7 +193,6 @@ TEST_F(XMLNehmenFall, MissingValuesTakeTheirDefaults) {
 }
 
 TEST_F(XMLNehmenFall, EmptyRouteTicksTheFlatTaxBoxOfTheEmployer) {
-    dialoge->allowUnqueued();
     wert(14).clear();
     wert(15) = QStringLiteral("0");
     wert(16) = QStringLiteral("0");
@@ -332,7 +332,9 @@ TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
     ASSERT_EQ(dialoge->messages().size(), 1u);
     const QString text = dialoge->messages()[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 380 aufgetreten!")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten ") + element)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten ") + element + QStringLiteral("\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n") + datei)) << text.toStdString();
     const auto& f = falleingaben();
     const auto& g = rules::grundwerte();
     auto& fenster = platform::form<analysis::Verdienst>();
@@ -451,7 +453,10 @@ TEST_F(UebergabeStart, BrokenFileIsReportedWithItsName) {
     dialoge->answer(vbOK);
     ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    EXPECT_TRUE(dialoge->messages()[0].text.contains(datei));
+    const QString text = dialoge->messages()[0].text;
+    // The file ends inside the element Data.
+    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten XML/Data ("))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n") + datei + QStringLiteral("\n"))) << text.toStdString();
     EXPECT_EQ(falleingaben().FallBrutto, Currency{});
 }
 

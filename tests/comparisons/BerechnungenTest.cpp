@@ -83,7 +83,9 @@ TEST_F(BerechnungenTest, RouteComparisonByYear) {
         EXPECT_GT(wert(s.NettoMehr[2]), 0); // the U-Kasse saves taxes and contributions
         const double pkPausch = wert(s.PauschAnz[3]);
         if (j.jahr == 2004) {
-            EXPECT_GE(pkPausch, 0.2 * (300 - 206)); // above 4 % of 5 150
+            // 94 above 4 % of 5 150 flat-taxed at 20 % = 18,80, surcharge 5,5 % =
+            // 1,034: 1,03, church tax at Niedersachsen's flat 6 % = 1,128: 1,12.
+            EXPECT_DOUBLE_EQ(pkPausch, 20.95);
             EXPECT_EQ(s.PauschAnz[4], QStringLiteral("0,00  €"));
             EXPECT_NE(s.NettoE[4], s.NettoE[3]);
         } else {
@@ -91,7 +93,9 @@ TEST_F(BerechnungenTest, RouteComparisonByYear) {
             EXPECT_EQ(s.NettoE[4], s.NettoE[3]);
         }
         if (j.jahr == 2000) {
-            EXPECT_GE(wert(s.PauschAnz[0]), 0.2 * 284);
+            // 284 DM at 20 % = 56,80, surcharge 5,5 % = 3,124: 3,12, church tax
+            // 6 % = 3,408: 3,40; 63,32 DM.
+            EXPECT_DOUBLE_EQ(wert(s.PauschAnz[0]), 63.32);
         }
         EXPECT_EQ(s.NettoE[6], s.NettoE[3]);
         vorher.pruefen(BAVFlags);

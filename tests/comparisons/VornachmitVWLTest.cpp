@@ -43,9 +43,11 @@ TEST_F(VornachmitVWLTest, Fall2025ColumnsPerRoute) {
         EXPECT_NEAR(wert(s.NettoMehr[i]), 200 - wert(s.Effektiv[i]), 1e-9);
         EXPECT_LT(wert(s.Steuern[i]), wert(vor.Steuern));
     }
-    // §40b: 146 € flat-taxed at 20 % (29,20 €) plus surcharge and church tax on it
+    // §40b: 146 € flat-taxed at 20 % = 29,20 €; the surcharge 5,5 % of it =
+    // 1,606, cents cut: 1,60; church tax at the flat rate of Niedersachsen
+    // (the settings' Land), 6 % = 1,752: 1,75. Together 32,55 €.
     EXPECT_EQ(s.KrankBei[WegDV40b], QStringLiteral("342,00  €"));
-    EXPECT_GE(wert(s.PauschAnz[WegDV40b]), 29.20);
+    EXPECT_EQ(s.PauschAnz[WegDV40b], QStringLiteral("32,55  €"));
     EXPECT_NEAR(wert(s.Effektiv[WegDV40b]), wert(nettoVorher) - wert(s.NettoE[WegDV40b]), 1e-9);
     // the window shows the before column and the amount
     EXPECT_EQ(v().Vergleichsbetrag, 200);
@@ -72,9 +74,10 @@ TEST_F(VornachmitVWLTest, AboveTheLimitsOfThePensionskasse) {
         platform::CCur(2500.0 - 206), rules::jahresparameter().BBGKranken, rules::beitragswerte().KVSatz));
     dialoge->answerText(QStringLiteral("0")).answerText(QStringLiteral("300"));
     ASSERT_TRUE(vergleichen());
-    // 4 % of 5 150 = 206 SV-free; 94 flat-taxed at 20 %
+    // 4 % of 5 150 = 206 SV-free; 94 flat-taxed at 20 % = 18,80, the
+    // surcharge 5,5 % = 1,034: 1,03, church tax 6 % = 1,128: 1,12; 20,95 €.
     EXPECT_EQ(spalten().KrankBei[WegPensionskasse], kvFrei206);
-    EXPECT_GE(wert(spalten().PauschAnz[WegPensionskasse]), 18.80);
+    EXPECT_EQ(spalten().PauschAnz[WegPensionskasse], QStringLiteral("20,95  €"));
     // before 2005 the promise makes no difference; the Pensionsfonds has its own run
     EXPECT_EQ(spalten().NettoE[SpalteZusageVor2005], spalten().NettoE[WegPensionskasse]);
     EXPECT_EQ(spalten().PauschAnz[WegPensionsfonds], QStringLiteral("0,00  €"));

@@ -12,6 +12,22 @@
 
 namespace enginetest {
 
+namespace {
+
+// The health rate both sides share, as the year switch stores it: from July
+// 2005 to 2014 the employee alone pays 0.9 points on top, which the engine
+// adds (§ 241 SGB V: 15.5 % from January 2009, 14.9 % from July 2009, 15.5 %
+// again from 2011; 14.6 % from 2015). Before 2009 each fund set its own rate;
+// 14.9 % stands for one fund.
+float allgemeinerKVSatz(int jahr, int monat) {
+    if (jahr < 2009) return 14.9f;
+    if (jahr == 2009 && monat <= 6) return 14.6f;
+    if (jahr <= 2010) return 14.0f;
+    return 14.6f;
+}
+
+} // namespace
+
 void LohnFixture::SetUp() {
     lohn = std::make_unique<netpay_window::Lohn>();
 }
@@ -36,7 +52,7 @@ void LohnFixture::setze(const Fall& fall) {
 
     // What the year switch and the care-insurance inputs leave behind.
     auto& bw = rules::beitragswerte();
-    bw.KVSatz = fall.jahr >= 2015 ? 14.6f : 14.9f;
+    bw.KVSatz = allgemeinerKVSatz(fall.jahr, fall.monat);
     bw.PVKinderCode = fall.kinderlos ? 0 : 2;
     const int y = fall.jahr - 1900;
     if (y < 105)

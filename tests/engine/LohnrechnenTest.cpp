@@ -476,7 +476,10 @@ TEST_F(Lohnrechnen, PersonalkostenDesGeringverdieners) {
     } zeilen[] = {
         {2024, true, 4.0 + 18.6 + 16.3 + 2.6},
         {2024, false, 3.4 + 18.6 + 16.3 + 2.6},
-        {2014, false, 2.05 + 18.9 + 15.8 + 3.0}, // 14.9 + 0.9 up to 2014
+        // Health 15.5 % (14.6 + the employee's 0.9, all of it the employer's
+        // here), care 2.05, pension 18.9, unemployment 3.0: 39.45 % of 300 =
+        // 6.15 + 56.70 + 46.50 + 9.00 = 118.35.
+        {2014, false, 2.05 + 18.9 + 15.5 + 3.0},
     };
     for (const auto& z : zeilen) {
         Fall f;

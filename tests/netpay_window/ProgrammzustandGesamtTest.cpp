@@ -12,6 +12,7 @@
 #include "netpay_window/Lohndatei.h"
 #include "netpay_window/Lohnstart.h"
 #include "netpay_window/Vergleichsergebnisse.h"
+#include "platform/Printer.h"
 #include "platform/Programmzustand.h"
 #include "rules/Beitraege.h"
 #include "rules/Grundwerte.h"
@@ -95,6 +96,13 @@ const std::vector<Zustand>& zustaende() {
          [] { return meldungenBeimSchreibfehler() == 1; }},
         {"netpay_window::vergleichswerte", [] { netpay_window::vergleichswerte().Vergleichsbetrag = 100; },
          [] { return netpay_window::vergleichswerte().Vergleichsbetrag == 0; }},
+        {"platform::druckerliste",
+         [] { platform::setInstalledPrinters([] { return QStringList{QStringLiteral("Testdrucker")}; }); },
+         [] {
+             // Asks for no system printers: only whether a stand-in list is left.
+             const platform::PrinterList liste = platform::setInstalledPrinters(nullptr);
+             return !liste;
+         }},
     };
     return z;
 }

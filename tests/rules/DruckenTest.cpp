@@ -281,19 +281,27 @@ TEST(DruckfehlerMelden, ShowsTheWarningWithNumberAndDescription) {
 
 TEST(DruckerWaehlen, OnlyAnExactDeviceNameIsChosen) {
     platform::printer() = platform::PrinterCanvas();
+    // The machine's printers for this test, whatever this one has installed.
+    platform::setInstalledPrinters([] {
+        return QStringList{QStringLiteral("Bürodrucker"), QStringLiteral("HP LaserJet 4")};
+    });
     const QString vorher = platform::printer().deviceName();
-    EXPECT_FALSE(DruckerWaehlen(QStringLiteral("Kein Drucker dieses Namens")));
-    EXPECT_FALSE(DruckerWaehlen(QString()));
-    EXPECT_EQ(platform::printer().deviceName(), vorher);
-    const QStringList installiert = platform::PrinterCanvas::installedPrinters();
-    for (const QString& name : installiert) {
-        if (name.toLower() != name && !installiert.contains(name.toLower())) {
-            EXPECT_FALSE(DruckerWaehlen(name.toLower()));
-            EXPECT_EQ(platform::printer().deviceName(), vorher);
-        }
-        EXPECT_TRUE(DruckerWaehlen(name));
-        EXPECT_EQ(platform::printer().deviceName(), name);
+    for (const char* name : {"Kein Drucker dieses Namens", "", "bürodrucker", "BÜRODRUCKER", "HP LaserJet",
+                             "HP LaserJet 4 ", " Bürodrucker"}) {
+        EXPECT_FALSE(DruckerWaehlen(QString::fromUtf8(name))) << name;
+        EXPECT_EQ(platform::printer().deviceName(), vorher) << name;
     }
+    EXPECT_TRUE(DruckerWaehlen(QStringLiteral("HP LaserJet 4")));
+    EXPECT_EQ(platform::printer().deviceName(), QStringLiteral("HP LaserJet 4"));
+    EXPECT_TRUE(DruckerWaehlen(QStringLiteral("Bürodrucker")));
+    EXPECT_EQ(platform::printer().deviceName(), QStringLiteral("Bürodrucker"));
+    // A name in other letters keeps the printer chosen before.
+    EXPECT_FALSE(DruckerWaehlen(QStringLiteral("hp laserjet 4")));
+    EXPECT_EQ(platform::printer().deviceName(), QStringLiteral("Bürodrucker"));
+    // No printer installed: nothing is chosen.
+    platform::setInstalledPrinters([] { return QStringList(); });
+    EXPECT_FALSE(DruckerWaehlen(QStringLiteral("Bürodrucker")));
+    platform::setInstalledPrinters(nullptr);
     platform::printer() = platform::PrinterCanvas();
 }
 

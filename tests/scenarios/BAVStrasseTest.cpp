@@ -115,8 +115,8 @@ TEST_F(BAVStrasse, Alte40bSenktDenRaumAb2018) {
 }
 
 // The mini-job limit of the case's month: gross 600 and a net waiver of 100
-// leave 500, a mini-job in October 2022 (limit 520), not in September (450),
-// whichever month the program started in.
+// leave 465,95, a mini-job in October 2022 (limit 520), not in September
+// (450), whichever month the program started in.
 TEST_F(BAVStrasse, MiniJobGrenzeDesMonats) {
     for (const QDate start : {QDate(2022, 5, 15), QDate(2022, 11, 15)}) {
         SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
@@ -134,8 +134,22 @@ TEST_F(BAVStrasse, MiniJobGrenzeDesMonats) {
         eingeben(f);
         ErgebnisForm* e = laufen();
         ASSERT_NE(e, nullptr);
-        EXPECT_GT(wert(e->Label5[13].caption()), 0); // health contribution in the transition zone
-        EXPECT_GT(wert(e->Label5[14].caption()), 0);
+        // The transition zone up to September 2022: 450,01 to 1 300, F 0,7509
+        // (30 / 39,95). The employee pays the whole contribution on the base
+        // less the employer's half on the pay. Before, at 600: base 0,7509 *
+        // 450 + (1300 / 850 - 450 / 850 * 0,7509) * 150 = 507,69; health 15,9 %
+        // 2 * 40,36 - 47,70 = 33,02, pension 2 * 47,22 - 55,80 = 38,64,
+        // unemployment 2,4 %: 2 * 6,09 - 7,20 = 4,98, care 3,05 %: 2 * 7,74 -
+        // 9,15 = 6,33, Bremen's chamber 0,15 % = 0,90: net 516,13. A net
+        // waiver of 100 leaves a pay of 465,95: base 337,905 + 1,13188 * 15,95
+        // = 355,96; health 2 * 28,30 - 37,04 = 19,56, pension 2 * 33,10 -
+        // 43,33 = 22,87, unemployment 2 * 4,27 - 5,59 = 2,95, care 2 * 5,43 -
+        // 7,11 = 3,75, chamber 0,69 (cents cut): net 416,13.
+        EXPECT_DOUBLE_EQ(wert(e->Label2[17].caption()), 516.13);
+        EXPECT_DOUBLE_EQ(wert(e->Label5[8].caption()), 465.95);
+        EXPECT_DOUBLE_EQ(wert(e->Label5[13].caption()), 19.56);
+        EXPECT_DOUBLE_EQ(wert(e->Label5[14].caption()), 22.87);
+        EXPECT_DOUBLE_EQ(wert(e->Label5[17].caption()), 416.13);
         zurueck(e);
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();

@@ -50,7 +50,7 @@ TEST_F(OpFall, DirektversicherungNach363Vor2004WirdZurueckgesetzt) {
 struct Pk2005 {
     const char* name;
     int dv363;         // -1: no direct insurance
-    int meldungen;     // sum-check messages expected
+    bool zuHoch;       // the tax-free sum exceeds 4 % plus the top-up
     const char* frei2; // SteuerFrei2
     const char* frei3; // Steuerfrei3
 };
@@ -66,8 +66,12 @@ TEST_P(OpPensionskasse2005, GrenzenUndSummenpruefung) {
     jahr(105, 1);
     ASSERT_FLOAT_EQ(rules::jahrestabellen().BBGRentenTabelle(105 - 91, 0, 0), 5200);
     Op& op = laden();
+    // A sum too high (358 + 100 above 208 + 150) is told twice: by the change
+    // of SteuerFrei2 and at the end of DVanpasser. No other dialog comes.
+    const std::size_t meldungen = p.zuHoch ? 2 : 0;
     ScriptedDialogs d;
-    d.allowUnqueued();
+    for (std::size_t i = 0; i < meldungen; ++i)
+        d.answer(platform::vbOK);
     op.Neu05.setValue(1);
     if (p.dv363 >= 0) {
         op.AltNeu[p.dv363].setValue(true);
@@ -80,11 +84,11 @@ TEST_P(OpPensionskasse2005, GrenzenUndSummenpruefung) {
     EXPECT_EQ(op.SVFrei2.text(), QStringLiteral("208"));
     EXPECT_EQ(op.Steuerfrei3.text(), QString::fromUtf8(p.frei3));
     EXPECT_EQ(engine::lohneingaben().PKPauschalteil, platform::CCur(0));
-    int summen = 0;
-    for (const auto& m : d.messages())
-        if (m.title == QStringLiteral("Unzulässige Werte!")) ++summen;
-    EXPECT_GE(summen, p.meldungen);
-    if (p.meldungen == 0) EXPECT_EQ(summen, 0);
+    ASSERT_EQ(d.messages().size(), meldungen);
+    for (const auto& m : d.messages()) {
+        EXPECT_EQ(m.title, QStringLiteral("Unzulässige Werte!"));
+        EXPECT_EQ(m.text, QStringLiteral("Summe der steuerfreien BAV-Beiträge\rzu hoch, bitte korrigieren!"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, OpPensionskasse2005,

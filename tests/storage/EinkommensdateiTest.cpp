@@ -432,6 +432,231 @@ TEST_F(Einkommensdatei, SchreibfehlerWirdGemeldetUndDieAlteDateiBleibt) {
     EXPECT_TRUE(m.contains(QStringLiteral("fall.ein"))) << m.toStdString();
 }
 
+// ---- The current layout, field by field ---------------------------------------------
+
+namespace {
+
+// Every field of tests/fixtures/aktuell.ein with the member it belongs to, in
+// the order of the file layout (record, field). Each field holds a text no
+// other field holds, so two fields that change places show on reading and on
+// writing. Record 2 fields 8 and 9 both hold element 0 of ProfilBetraegeB.
+template <class P, class V> void fixtureFelder(P& p, V&& v) {
+    v(1, 1, p.Rechenbrutto, CCur(1001.0001));
+    v(1, 2, p.Kinderzahl, 2.25f);
+    v(1, 3, p.LStKlasse, 3);
+    v(1, 4, p.Kirchensteuersatz, 4.25f);
+    v(1, 5, p.KappungSatz, 5.25f);
+    v(1, 6, p.ProfilReserve6, 6.25f);
+    v(1, 7, p.PVAufteilung, 7);
+    v(1, 8, p.ProfilReserve8, 8);
+    v(1, 9, p.Rechtskreis, 9);
+    v(1, 10, p.BBGRente, 10010.25f);
+    v(1, 11, p.VWLEnthalten, 11);
+    v(1, 12, p.ProfilReserve12, 12);
+    v(1, 13, p.BBGKranken, 13013.25f);
+    v(1, 14, p.RVSatz, 14.25f);
+    v(1, 15, p.AVSatz, 15.25f);
+    v(1, 16, p.PVSatz, 16.25f);
+    v(1, 17, p.KVSatz, 17.25f);
+    v(1, 18, p.ProfilReserve18, 18);
+    v(1, 19, p.Geringfuegigkeitsgrenze, 19.25f);
+    v(1, 20, p.Jahresfreibetrag, 20.25f);
+    v(1, 21, p.VLUeberweisung, 21.25f);
+    v(1, 22, p.VLArbeitgeberanteil, 22.25f);
+    v(1, 23, p.BesondereLStTabelle, 23);
+    v(1, 24, p.ProfilReserve24, QStringLiteral("Feld 24, mit Komma"));
+    v(1, 25, p.KVErstattung, 25.25f);
+    v(1, 26, p.FreiKVBeitrag, 26.25f);
+    v(1, 27, p.ProfilReserve27, 27);
+    v(1, 28, p.Kommentartext, QStringLiteral("Feld 28: Gehaltserhöhung – geprüft"));
+    v(1, 29, p.Druckvariante, 29);
+    v(1, 30, p.Ueber64, 30);
+    v(1, 31, p.Versorgungsbezug, 31.25f);
+    v(1, 32, p.SVPflicht, 32);
+    v(1, 33, p.Kopfzeile1, QStringLiteral("Feld 33"));
+    v(1, 34, p.Kopfzeile2, QStringLiteral("Feld 34 Jürgens"));
+    v(1, 35, p.Profilmarke, 35);
+    v(1, 36, p.FreiPVBeitrag, 36.25f);
+    v(1, 37, p.PVErstattung, 37.25f);
+    v(1, 38, p.ProfilID, QStringLiteral("Feld 38"));
+    v(1, 39, p.SteuerfreiBetrag, 39.25f);
+    v(1, 40, p.SVBruttoAbweichend, 40.25f);
+    v(1, 41, p.DirektVersBetrag, 41.25f);
+    v(1, 42, p.GeldvorteilWert, 42.25f);
+    v(1, 43, p.DVZahlart, 43);
+    v(1, 44, p.PauschKiStSatz, 44.25f);
+    v(1, 45, p.NettoBeAbzuege[0], -45.25f);
+    v(1, 46, p.NettoBeAbzuege[1], 46.25f);
+    v(1, 47, p.PauschKiStPflicht, 47);
+    v(1, 48, p.AGUebernahmeAus, 48);
+    v(1, 49, p.SteuerfreiText, QStringLiteral("Feld 49"));
+    v(1, 50, p.NettoAbzug1Text, QStringLiteral("Feld 50"));
+    v(1, 51, p.NettoAbzug2Text, QStringLiteral("Feld 51"));
+    v(1, 52, p.Landnummer, 52);
+    v(1, 53, p.ImmerDaAn, -53);
+    v(1, 54, p.Monatstext, QStringLiteral("Feld 54"));
+    v(1, 55, p.Zeile43Zusatz, QStringLiteral("Feld 55"));
+    v(1, 56, p.SVBruttoAbweichendAn, 56);
+    v(1, 57, p.NettoAbzug3Text, QStringLiteral("Feld 57"));
+    v(1, 58, p.NettoBeAbzuege[2], 58.25f);
+    v(1, 59, p.Einmalzahlung, 59.25f);
+    v(1, 60, p.Rechenjahr, 60);
+    v(1, 61, p.SoliSatz, 61.25f);
+    v(1, 62, p.KVArt, 62);
+    v(1, 63, p.KonstSteuersatzAn, 63);
+    v(1, 64, p.BGSatz, RecordField::fromNumber(64.5));
+    v(1, 65, p.U1Satz, RecordField::fromText(QStringLiteral("Feld 65")));
+    v(1, 66, p.U2Satz, RecordField::empty());
+    v(1, 67, p.SVTage, 67);
+    v(1, 68, p.SVBruttoBisher, 68.25f);
+    v(1, 69, p.AVBruttoBisher, 69.25f);
+    v(1, 70, p.RVBruttoBisher, 70.25f);
+    v(1, 71, p.AltKVSatz, 71.25f);
+    v(1, 72, p.SteuerBruttoBisher, 72.25f);
+    v(1, 73, p.EinmalBisher, 73.25f);
+    v(1, 74, p.Rechenmonat, 74);
+    v(1, 75, p.Maerzklausel, 75);
+    v(1, 76, p.EZVariante, 76);
+    v(1, 77, p.Pauschsteuersatz, 77);
+    v(1, 78, p.KonstSteuersatz, 0.78f);
+    v(1, 79, p.OhneSoli, 79);
+    v(1, 80, p.Knappschaft, 80);
+    v(1, 81, p.MiniJobSteuerArt, 81);
+    v(1, 82, p.MiniJobSVArt, 82);
+    v(1, 83, p.RVAufstocken, 83);
+    v(1, 84, p.MiniJobRegel, 84);
+    v(1, 85, p.RechtskreisKV, 85);
+    v(1, 86, p.RechtskreisRV, 86);
+    v(1, 87, p.BAVWeg, 87);
+    v(1, 88, p.DVBegrenzt, 88);
+    v(1, 89, p.GleitzoneRegel, 89);
+    v(1, 90, p.PVKinderCode, 90);
+    v(1, 91, p.DV363, 91);
+    v(1, 92, p.SteuerfreiBAV, 92.25f);
+    v(1, 93, p.SteuerfreiDV, 93.25f);
+    v(1, 94, p.ZusageNach2004, 94);
+    v(1, 95, p.PKPFNurSteuerfrei, 95);
+    v(1, 96, p.BAVNurSteuerfrei, 96);
+    v(1, 97, p.SVFreiBetrag3, 97.25f);
+    v(1, 98, p.BAVSVFrei, 98.25f);
+    v(1, 99, p.Endmarke, QStringLiteral("33"));
+
+    v(2, 1, p.VersorgungsbeginnIndex, 101);
+    v(2, 2, p.GeburtsjahrIndex, 102);
+    v(2, 3, p.SonderVersorgung, CCur(103.0003));
+    v(2, 4, p.JanuarVersorgung, CCur(-104.0004));
+    v(2, 5, p.ProfilBetraegeA[0], CCur(105.05));
+    v(2, 6, p.ProfilBetraegeA[1], CCur(106.06));
+    v(2, 7, p.ProfilBetraegeA[2], CCur(107.07));
+    v(2, 8, p.ProfilBetraegeB[0], CCur(109.09));
+    v(2, 9, p.ProfilBetraegeB[0], CCur(109.09));
+    v(2, 10, p.ProfilBetraegeB[1], CCur(110.1));
+    v(2, 11, p.ProfilBetraegeB[2], CCur(111.11));
+    v(2, 12, p.ProfilReserveB12, 112);
+    v(2, 13, p.Profilformat, 5);
+    v(2, 14, p.InsolvenzFrei, 114);
+    v(2, 15, p.FaktorKlasse4, 0.987654321012345);
+    v(2, 16, p.PrivatKV, 116);
+    v(2, 17, p.PrivatKVPVBeitrag, 117.123456789);
+    v(2, 18, p.SVFreiModus, 118);
+    v(2, 19, p.GleitzoneAlt, 119);
+    v(2, 20, p.KVZusatzsatz, 120.25f);
+    v(2, 21, p.ProfilReserveB21, QStringLiteral("Satz 2 Feld 21"));
+    v(2, 22, p.VergleichName, QStringLiteral("Satz 2 Feld 22 Müller"));
+    v(2, 23, p.VergleichKopfMerken, 123);
+    v(2, 24, p.VergleichKopftext, QStringLiteral("Satz 2 Feld 24"));
+    v(2, 25, p.KammerProzent, 125.25f);
+    v(2, 26, p.AltersrentenBezieher, 126);
+    v(2, 27, p.ProfilZusatzwerte[24], RecordField::fromNumber(127.5));
+    v(2, 28, p.ProfilZusatzwerte[26], RecordField::fromText(QStringLiteral("Satz 2 Feld 28")));
+    v(2, 29, p.ProfilZusatzwerte[27], RecordField::fromBoolean(true));
+    v(2, 30, p.ProfilZusatzwerte[28], RecordField::fromNumber(-130.5));
+    v(2, 31, p.ProfilZusatzwerte[29], RecordField::fromNumber(131));
+}
+
+std::string stelle(int satz, int feld) {
+    return "Satz " + std::to_string(satz) + " Feld " + std::to_string(feld);
+}
+
+template <class T, class W> void feldPruefen(int satz, int feld, const T& ist, const W& soll) {
+    if constexpr (std::is_same_v<T, RecordField>) {
+        // A number is its value, however the file spells it.
+        EXPECT_EQ(ist.kind, soll.kind) << stelle(satz, feld);
+        if (soll.kind == RecordField::Kind::Text)
+            EXPECT_EQ(ist.text.toStdString(), soll.text.toStdString()) << stelle(satz, feld);
+        else
+            EXPECT_EQ(ist.number, soll.number) << stelle(satz, feld);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        EXPECT_EQ(ist.toStdString(), soll.toStdString()) << stelle(satz, feld);
+    } else if constexpr (std::is_same_v<T, Currency>) {
+        EXPECT_EQ(ist.raw(), soll.raw()) << stelle(satz, feld);
+    } else {
+        EXPECT_EQ(ist, static_cast<T>(soll)) << stelle(satz, feld);
+    }
+}
+
+// The fields of a file as written, record ends dropped.
+QList<QByteArray> feldtexte(const QByteArray& b) {
+    QList<QByteArray> felder{QByteArray()};
+    bool inText = false;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        if (b[i] == '"') inText = !inText;
+        if (!inText && (b[i] == ',' || b[i] == '\n'))
+            felder.append(QByteArray());
+        else if (inText || b[i] != '\r')
+            felder.last().append(b[i]);
+    }
+    if (felder.last().isEmpty()) felder.removeLast(); // after the last line end
+    return felder;
+}
+
+QByteArray fixtureBytes() {
+    return platform::readFileBytes(xvktest::fixture(QStringLiteral("aktuell.ein"))).value();
+}
+
+} // namespace
+
+// The list above walks both records once, in file order.
+TEST(AktuellesLayout, DieFeldlisteDesTestsDecktBeideSaetze) {
+    Einkommensprofil p;
+    std::vector<std::pair<int, int>> stellen;
+    fixtureFelder(p, [&](int satz, int feld, auto&, const auto&) { stellen.emplace_back(satz, feld); });
+    ASSERT_EQ(stellen.size(), std::size_t(FelderSatz1 + FelderSatz2));
+    for (std::size_t i = 0; i < stellen.size(); ++i) {
+        const int nr = int(i) + 1;
+        EXPECT_EQ(stellen[i], (nr <= FelderSatz1 ? std::pair(1, nr) : std::pair(2, nr - FelderSatz1)));
+    }
+    EXPECT_EQ(feldtexte(fixtureBytes()).size(), FelderSatz1 + FelderSatz2);
+}
+
+TEST(AktuellesLayout, HandgeschriebeneDateiLaedtJedesFeld) {
+    const QString pfad = xvktest::fixture(QStringLiteral("aktuell.ein"));
+    for (const auto& e : {einkommensdateiLesen(pfad), einkommensdateiLesenAktuell(pfad)}) {
+        ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+        EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
+        EXPECT_FALSE(e.ohneEndmarke);
+        fixtureFelder(*e.profil, [](int satz, int feld, const auto& ist, const auto& soll) {
+            feldPruefen(satz, feld, ist, soll);
+        });
+    }
+}
+
+TEST(AktuellesLayout, SchreiberSchreibtDieHandgeschriebeneDatei) {
+    Einkommensprofil p;
+    fixtureFelder(p, [](int, int, auto& ziel, const auto& wert) {
+        ziel = static_cast<std::decay_t<decltype(ziel)>>(wert);
+    });
+    const QByteArray geschrieben = einkommensdateiBytes(p);
+    const QByteArray fixture = fixtureBytes();
+    const QList<QByteArray> ist = feldtexte(geschrieben), soll = feldtexte(fixture);
+    ASSERT_EQ(ist.size(), soll.size());
+    for (int i = 0; i < soll.size(); ++i) {
+        const int satz = i < FelderSatz1 ? 1 : 2, feld = i < FelderSatz1 ? i + 1 : i + 1 - FelderSatz1;
+        EXPECT_EQ(ist[i].toStdString(), soll[i].toStdString()) << stelle(satz, feld);
+    }
+    EXPECT_EQ(geschrieben, fixture); // record ends and encoding too
+}
+
 // ---- Older layouts ----------------------------------------------------------------
 
 namespace {
