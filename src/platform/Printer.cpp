@@ -45,10 +45,10 @@ RuntimeError pdfFileError(const QString& path, int errnum) {
 // leaves its printers to the next.
 PrinterList& printerListOverride() {
     static PrinterList list;
-    static const bool registriert = zustandRegistrieren("platform::druckerliste", [] { list = nullptr; });
-    (void)registriert;
     return list;
 }
+[[maybe_unused]] const bool druckerlisteRegistriert =
+    zustandBeimStart("platform::druckerliste", printerListOverride);
 } // namespace
 
 struct PrinterCanvas::Impl {
