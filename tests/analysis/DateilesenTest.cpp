@@ -123,23 +123,26 @@ TEST_F(DateilesenStart, ProgramStartsDespiteAFifoAsStartFile) {
 }
 
 // A settings file that is a link to a FIFO: the start leaves link and FIFO
-// as they are and says that the settings cannot be stored.
+// as they are, says why the settings cannot be read, and opens no window.
 TEST_F(DateilesenStart, SettingsFileLinkedToAFifoStaysAndTheUserIsTold) {
     ASSERT_TRUE(QDir().mkpath(einstellungsordner()));
     const QString ini = einstellungsordner() + QStringLiteral("/bruvanta.ini");
     const QString rohr = ordner.filePath(QStringLiteral("rohr"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(rohr, ini));
-    dialoge->allowUnqueued();
-    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk")}));
+    dialoge->answer(platform::vbOK);
+    EXPECT_FALSE(analysis::Main({QStringLiteral("xvk")}));
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(rohr).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(QFileInfo(ini).symLinkTarget(), rohr);
+    EXPECT_FALSE(platform::windows().isLoaded<analysis::Verdienst>());
     const auto m = dialoge->messages();
-    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const platform::DialogRequest& r) {
-        return r.text.contains(QStringLiteral("Die Einstellungsdatei „%1“").arg(ini));
-    })) << (m.empty() ? std::string("keine Meldung") : m[0].text.toStdString());
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].text.startsWith(
+        QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gelesen werden!").arg(ini)))
+        << m[0].text.toStdString();
+    EXPECT_TRUE(m[0].text.contains(QStringLiteral("keine gewöhnliche Datei"))) << m[0].text.toStdString();
 }
 
 } // namespace
