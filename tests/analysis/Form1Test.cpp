@@ -129,7 +129,9 @@ TEST_F(Form1Fall, DoubleClickOnNameOrRateTakesTheRowOverAndCloses) {
             EXPECT_EQ(erhalten->name, name);
         }
         ASSERT_EQ(dialoge.messages().size(), c.meldung ? 1u : 0u);
-        if (c.meldung) EXPECT_TRUE(dialoge.messages()[0].text.startsWith(QString::fromUtf8(c.meldung)));
+        if (c.meldung) {
+            EXPECT_TRUE(dialoge.messages()[0].text.startsWith(QString::fromUtf8(c.meldung)));
+        }
         EXPECT_EQ(gesehen, 1);
         gesehen = 0;
     }

@@ -666,8 +666,12 @@ TEST_F(XVKEinstFall, LogoSizeIsCheckedWhenTheBoxIsLeft) {
             if (!f.meldung.isEmpty()) dialoge.answer(vbOK);
             w.LogoDruChk.setFocus();
             ASSERT_EQ(dialoge.messages().size(), vorher + (f.meldung.isEmpty() ? 0 : 1));
-            if (!f.meldung.isEmpty()) EXPECT_EQ(dialoge.messages().back().text, f.meldung);
-            if (f.meldung == zuGross) EXPECT_EQ(dialoge.messages().back().title, QStringLiteral("Achtung!"));
+            if (!f.meldung.isEmpty()) {
+                EXPECT_EQ(dialoge.messages().back().text, f.meldung);
+            }
+            if (f.meldung == zuGross) {
+                EXPECT_EQ(dialoge.messages().back().title, QStringLiteral("Achtung!"));
+            }
             EXPECT_EQ(w.LogomaxTxt.text(), QString::fromUtf8(f.danach));
         }
         // A letter is refused at once.

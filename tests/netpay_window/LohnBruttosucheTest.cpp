@@ -344,9 +344,10 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
         lohn->mnu_einnett.trigger();
         const QString prompt = dialoge->requests().back().text;
         EXPECT_EQ(prompt.contains(QStringLiteral("netto erfolgt Monatsberechnung")), f.jahr < 2006) << f.jahr;
-        if (f.jahr == 2001)
+        if (f.jahr == 2001) {
             EXPECT_TRUE(prompt.startsWith(
                 QStringLiteral("Geben Sie bitte die Nettoeinmalzahlung ein \n(bis 225 DM")));
+        }
         EXPECT_EQ(e.NettoEinmalAktiv, 0);
         EXPECT_EQ(lohn->Einmal[0].visible(), true) << f.jahr << "/" << f.betrag;
         if (f.monatlich) {
