@@ -318,6 +318,10 @@ struct Ausserhalb {
     const char* wert;
 };
 
+void PrintTo(const Ausserhalb& a, std::ostream* os) {
+    *os << a.element << " = " << a.wert;
+}
+
 class UebergabeAusserhalb : public VerdienstFall, public ::testing::WithParamInterface<Ausserhalb> {};
 
 TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
@@ -381,6 +385,10 @@ struct Luecke {
     const char* element;
     bool leer; // an empty element rather than none
 };
+
+void PrintTo(const Luecke& l, std::ostream* os) {
+    *os << l.element << (l.leer ? " leer" : " fehlt");
+}
 
 class UebergabeLuecke : public VerdienstFall, public ::testing::WithParamInterface<Luecke> {};
 

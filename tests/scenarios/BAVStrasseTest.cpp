@@ -170,6 +170,10 @@ struct AGJahr {
     double prozent;
 };
 
+void PrintTo(const AGJahr& a, std::ostream* os) {
+    *os << a.name;
+}
+
 class BAVAGAnteil : public BAVStrasse, public ::testing::WithParamInterface<AGJahr> {};
 
 TEST_P(BAVAGAnteil, WieDieArbeitgebersicht) {

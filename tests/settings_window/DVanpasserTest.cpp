@@ -294,6 +294,10 @@ struct Zusage2018 {
     const char* frei2;
 };
 
+void PrintTo(const Zusage2018& z, std::ostream* os) {
+    *os << z.name;
+}
+
 class OpZusageVor2005 : public OpFall, public ::testing::WithParamInterface<Zusage2018> {};
 
 // From 2018 § 3 Nr. 63 EStG grants 8 % for every promise, less what is
