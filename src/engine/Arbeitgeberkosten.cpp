@@ -55,6 +55,7 @@ struct Lauf {
     double Z = 0; // additional health rate the employer shares (from 2019)
     bool rentnerOhneAV = false;
     bool zone2022 = false;
+    bool knappschaftZoneAlt = false; // a Knappschaft member in the zone before October 2022
     int y = 0;
     int i = 0;   // slot of the calculation year
     float P = 0; // the one-off payment less a direct insurance paid out of it
@@ -73,16 +74,22 @@ Lauf laufVorbereiten() {
     k.L = jp.Geringfuegigkeitsgrenze;
     k.minijob = k.w <= k.L && e.MiniJobRegel != 0;
     k.maerz = e.Maerzklausel != 0;
-    k.Z = k.y >= 119 ? static_cast<double>(bw.KVZusatzsatz) : 0.0;
+    k.Z = k.y >= 119 ? static_cast<double>(rules::KVZusatzsatzInKraft()) : 0.0;
     // an employed pensioner 2017-2021 costs no employer AV share
     k.rentnerOhneAV = k.y >= 117 && k.y <= 121 && e.Ueber64 == 1 && e.AltersrentenBezieher == 1;
-    // The transition zone of October 2022 on. The pay must lie above the
-    // low-earner limit itself: SVBruttoTatsaechlich is not written in a
-    // mini-job month and may still hold an earlier zone month's pay.
+    // The transition zone. The pay must lie above the low-earner limit
+    // itself: SVBruttoTatsaechlich is not written in a mini-job month and may
+    // still hold an earlier zone month's pay.
     const double tatsaechlich = r.SVBruttoTatsaechlich.toDouble();
-    k.zone2022 = rules::abMonat(122, 10) && k.L < tatsaechlich &&
-                 tatsaechlich <= static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
-                 k.w > k.L;
+    const bool zone = rules::abMonat(103, 4) && k.L < tatsaechlich &&
+                      tatsaechlich <= static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
+                      k.w > k.L;
+    k.zone2022 = zone && rules::abMonat(122, 10);
+    // Before October 2022 the employer's share of the zone is his half on the
+    // pay, except for an insured Knappschaft member under the zone rules: he
+    // bears the rest of the Knappschaft rate on the reduced base.
+    k.knappschaftZoneAlt = zone && !k.zone2022 && rules::jahreseingaben().Knappschaft == 1 &&
+                           e.RVAufstocken == 0 && rules::jahresparameter().RVSatz != 0;
     k.P = static_cast<float>(e.Einmalzahlung.toDouble());
     return k;
 }
@@ -174,10 +181,7 @@ void kvpvDesMonats(const Lauf& k) {
             r.AGAnteilKV = static_cast<float>(bw.KVErstattung.toDouble());
         } else {
             r.AGAnteilKV = static_cast<float>(H(k.W, jp.BBGKranken, static_cast<double>(bw.KVSatz) + k.Z));
-            r.AGAnteilPV = static_cast<float>(
-                H(k.W, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
-            // without care insurance the Saxon split leaves no share either
-            if (jp.PVSatz == 0) r.AGAnteilPV = 0;
+            r.AGAnteilPV = static_cast<float>(H(k.W, jp.BBGPflege, rules::PVSatzArbeitgeber()));
             if (k.zone2022) {
                 r.AGAnteilKV = static_cast<float>(r.GleitzoneAGAnteilKV.toDouble());
                 r.AGAnteilPV = static_cast<float>(r.GleitzoneAGAnteilPV.toDouble());
@@ -207,9 +211,8 @@ void kvpvAufEinmalzahlung(Lauf& k) {
                 F * E(P, Currency{}, sgn(jp.PVSatz) * static_cast<double>(t.PVSatzTabelle(i - 1)),
                       t.BBGPflegeTabelle(i - 1, je.Rechtskreis), 12, e.SVBruttoBisher.toDouble()));
         else
-            r.AGEinmalPV =
-                static_cast<float>(F * E(P, k.W, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1,
-                                         jp.BBGPflege, monat, e.SVBruttoBisher.toDouble()));
+            r.AGEinmalPV = static_cast<float>(
+                F * E(P, k.W, rules::PVSatzArbeitgeber(), jp.BBGPflege, monat, e.SVBruttoBisher.toDouble()));
         if (jp.PVSatz == 0) r.AGEinmalPV = 0;
     });
     anweisung([&] {
@@ -274,6 +277,8 @@ void rvavDesMonats(const Lauf& k) {
             r.AGAnteilRV = static_cast<float>(H(k.W, jp.BBGRente, r.AGSatzRV) + r.AGEinmalRV);
             r.AGAnteilAV = static_cast<float>(H(k.W, jp.BBGArbeitslos, r.AGSatzAV) + r.AGEinmalAV);
         }
+        if (k.knappschaftZoneAlt)
+            r.AGAnteilRV = static_cast<float>(r.GleitzoneAGAnteilRV.toDouble() + r.AGEinmalRV);
     });
 }
 
@@ -410,8 +415,8 @@ void einmalteileAusKlammern(const Lauf& k) {
     const Currency W = k.W;
     const Currency ohneEinmal = W - CCur(E0);
     anweisung([&] {
-        r.AGEinmalPV = static_cast<float>(
-            r.AGAnteilPV - H(ohneEinmal, jp.BBGPflege, static_cast<double>(jp.PVSatz) - bw.PVAufteilung + 1));
+        r.AGEinmalPV =
+            static_cast<float>(r.AGAnteilPV - H(ohneEinmal, jp.BBGPflege, rules::PVSatzArbeitgeber()));
     });
     anweisung([&] {
         if (!k.minijob) {

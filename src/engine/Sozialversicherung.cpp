@@ -278,16 +278,27 @@ void gleitzone(Currency sv) {
         if (bw.KVSatz == 0) r.KVBeitragAN = 0;
         if (jp.PVSatz == 0) r.PVBeitragAN = 0;
         r.AVBeitragAN = 2 * H(BE, jp.BBGArbeitslos, jp.AVSatz) - H(AE, jp.BBGArbeitslos, jp.AVSatz);
-        if (e.RVAufstocken != 0)
+        if (e.RVAufstocken != 0) {
             r.RVBeitragAN = H(AE, jp.BBGRente, jp.RVSatz);
-        else
+        } else {
             r.RVBeitragAN = 2 * H(BE, jp.BBGRente, jp.RVSatz) - H(AE, jp.BBGRente, jp.RVSatz);
+            // A Knappschaft member pays what the general insurance would ask
+            // of him; the employer bears the rest of the Knappschaft rate on
+            // the reduced base (in the general insurance that is his half on
+            // the pay).
+            const double rvGesamtsatz =
+                static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag);
+            r.GleitzoneAGAnteilRV = CCur(2 * H(BE, jp.BBGRente, rvGesamtsatz) - r.RVBeitragAN);
+        }
     } else {
         // From October 2022 the employee pays on his own base, the employer
-        // the rest of the total contribution on the reduced base.
+        // the rest of the total contribution on the reduced base. Each branch
+        // at the rate in force: without a health or a care rate neither the
+        // additional health rate nor the care surcharge is due, so a branch
+        // switched off leaves no total for the employer either.
         const Currency AN = r.GleitzoneANBasis;
-        const double k = static_cast<double>(bw.KVSatz) + static_cast<double>(bw.KVZusatzsatz);
-        const double Z = bw.PVZuschlag;
+        const double k = static_cast<double>(bw.KVSatz) + static_cast<double>(rules::KVZusatzsatzInKraft());
+        const double Z = pvSatz == 0 ? 0.0 : static_cast<double>(bw.PVZuschlag);
         r.KVBeitragAN = H(AN, jp.BBGKranken, k);
         const double TK = 2 * H(BE, jp.BBGKranken, k);
 
@@ -295,7 +306,7 @@ void gleitzone(Currency sv) {
         // says so. A childless surcharge is the employee's alone and taken at
         // its full rate on the reduced total base; a discount for children
         // lowers the employee's rate on his own base, rounded once.
-        const double q = pvSatz + (bw.PVAufteilung - 1);
+        const double q = pvSatz == 0 ? 0.0 : pvSatz + (bw.PVAufteilung - 1);
         const double ohneZuschlag = H(AN, jp.BBGPflege, q);
         if (Z > 0)
             r.PVBeitragAN = ohneZuschlag + H(BE, jp.BBGPflege, 2 * P * Z);
@@ -366,7 +377,7 @@ void lazKosten() {
         float grenze;
         double satz;
     } paare[] = {
-        {jp.BBGKranken, bw.KVSatz},  {jp.BBGPflege, static_cast<double>(jp.PVSatz) - (bw.PVAufteilung - 1)},
+        {jp.BBGKranken, bw.KVSatz},  {jp.BBGPflege, rules::PVSatzArbeitgeber()},
         {jp.BBGRente, jp.RVSatz},    {jp.BBGArbeitslos, jp.AVSatz},
         {jp.BBGRente, 2 * e.U1Satz}, {jp.BBGRente, 2 * e.U2Satz},
     };

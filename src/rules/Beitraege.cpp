@@ -183,6 +183,16 @@ float GeringverdienerKVSatz(float kvSatz) {
     return kvSatz;
 }
 
+float KVZusatzsatzInKraft() {
+    const auto& b = beitragswerte();
+    return b.KVSatz == 0 ? 0.0f : b.KVZusatzsatz;
+}
+
+float PVSatzArbeitgeber() {
+    const float satz = jahresparameter().PVSatz;
+    return satz == 0 ? 0.0f : satz - static_cast<float>(beitragswerte().PVAufteilung) + 1;
+}
+
 float PVKinderlosenzuschlag() {
     const auto& b = beitragswerte();
     if (b.Ab2005 == 0 || b.PVZuschlagAn == 0 || b.PVZuschlag <= 0) return 0.0f;

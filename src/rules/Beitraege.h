@@ -47,6 +47,15 @@ float DurchschnittlicherZusatzbeitragssatz(std::int16_t jahr);
 // Rechenjahr and Rechenmonat.
 float GeringverdienerKVSatz(float kvSatz);
 
+// The additional health rate in force: none without a general health rate,
+// for there is no statutory health insurance to charge it.
+float KVZusatzsatzInKraft();
+
+// The employer's care rate as the half-share routines take it: the care rate
+// in use, less the point the Saxony split puts on the employee; 0 when care
+// insurance is switched off.
+float PVSatzArbeitgeber();
+
 // The childless care surcharge in points that the employee would bear on top
 // of half the care rate (0 for parents and before 2005).
 float PVKinderlosenzuschlag();

@@ -1,0 +1,203 @@
+// A branch of social insurance switched off (its rate 0) or a managing
+// director free of social insurance: no contribution to that branch on either
+// side, in the transition zone as outside it, for the month, on a one-off
+// payment and as a subsidy to the privately insured. In the zone from October
+// 2022 the employer's share is the total on the reduced base less the
+// employee's: a branch switched off must leave no total behind, neither the
+// care surcharge nor the additional health rate.
+#include "LohnrechnenFall.h"
+#include "SozialversicherungFall.h"
+
+#include "engine/Arbeitgeberkosten.h"
+#include "engine/EinmalAnzeigen.h"
+#include "engine/Lohnrechnen.h"
+#include "engine/Lohnwerte.h"
+#include "engine/Sozialversicherung.h"
+#include "platform/Currency.h"
+#include "rules/Beitraege.h"
+#include "rules/Rechenjahr.h"
+#include "support/Testnamen.h"
+
+#include <ostream>
+
+namespace {
+
+using engine::lohneingaben;
+using engine::lohnergebnisse;
+
+enum class Zweig { Pflege, Kranken, Rente, Arbeitslos, SVFrei };
+
+struct Abgeschaltet {
+    const char* name;
+    Zweig zweig;
+    int jahr, monat, rechtskreis, land;
+    bool sachsen;  // the Saxony split of the care rate
+    int kinder;    // children under 25; 0 = childless
+    double brutto; // in the zone unless the name says otherwise
+};
+
+void PrintTo(const Abgeschaltet& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// How the employer is charged besides the month itself.
+enum class Art { Monat, Einmalzahlung, Zuschuss };
+
+class AbgeschalteterZweig : public enginetest::LohnFixture,
+                            public ::testing::WithParamInterface<Abgeschaltet> {
+protected:
+    void rechnen(const Abgeschaltet& f, Art art) {
+        enginetest::Fall fall;
+        fall.jahr = f.jahr;
+        fall.monat = f.monat;
+        fall.rechtskreis = f.rechtskreis;
+        fall.land = f.land;
+        fall.brutto = f.brutto;
+        fall.kinderlos = f.kinder == 0;
+        fall.kvZusatz = 2.5f;
+        setze(fall);
+        auto& bw = rules::beitragswerte();
+        auto& je = rules::jahreseingaben();
+        bw.PVAufteilung = f.sachsen ? 2 : 1;
+        if (f.kinder > 0) {
+            bw.PVKinderCode = static_cast<std::int16_t>(f.kinder + 1);
+            bw.PVZuschlag = rules::PVKinderFaktor(bw.PVKinderCode);
+        }
+        switch (f.zweig) {
+        case Zweig::Pflege:
+            je.PVFaktor = 0;
+            break;
+        case Zweig::Kranken:
+            // the additional rate stays in its box, as the settings leave it
+            bw.KVSatz = 0;
+            break;
+        case Zweig::Rente:
+            je.RVFaktor = 0;
+            je.KnappFaktor = 0;
+            break;
+        case Zweig::Arbeitslos:
+            je.AVFaktor = 0;
+            break;
+        case Zweig::SVFrei:
+            je.SVPflicht = 0;
+            je.KnappFaktor = 0;
+            bw.KVSatz = 0;
+            break;
+        }
+        auto& e = lohneingaben();
+        if (art == Art::Einmalzahlung) e.Einmalzahlung = platform::CCur(500);
+        if (art == Art::Zuschuss) {
+            e.ImmerDaAn = 1;
+            e.KVArt = 3;
+        }
+        engine::Lohnrechnen();
+    }
+};
+
+TEST_P(AbgeschalteterZweig, NoContributionOnEitherSide) {
+    const auto f = GetParam();
+    for (Art art : {Art::Monat, Art::Einmalzahlung, Art::Zuschuss}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        rechnen(f, art);
+        const auto& r = lohnergebnisse();
+        const bool alle = f.zweig == Zweig::SVFrei;
+        if (alle || f.zweig == Zweig::Pflege) {
+            EXPECT_EQ(r.PVBeitragAN, 0);
+            EXPECT_EQ(r.ANAnteilPV, 0);
+            EXPECT_EQ(r.AGAnteilPV, 0);
+            EXPECT_EQ(r.AGEinmalPV, 0);
+        }
+        if (alle || f.zweig == Zweig::Kranken) {
+            EXPECT_EQ(r.KVBeitragAN, 0);
+            EXPECT_EQ(r.ANAnteilKV, 0);
+            EXPECT_EQ(r.AGAnteilKV, 0);
+            EXPECT_EQ(r.AGEinmalKV, 0);
+        }
+        if (alle || f.zweig == Zweig::Rente) {
+            EXPECT_EQ(r.RVBeitragAN, 0);
+            EXPECT_EQ(r.AGAnteilRV, 0);
+            EXPECT_EQ(r.AGEinmalRV, 0);
+        }
+        if (alle || f.zweig == Zweig::Arbeitslos) {
+            EXPECT_EQ(r.AVBeitragAN, 0);
+            EXPECT_EQ(r.AGAnteilAV, 0);
+            EXPECT_EQ(r.AGEinmalAV, 0);
+        }
+        if (alle) {
+            EXPECT_EQ(r.ANAnteilSumme, 0);
+            EXPECT_EQ(r.AGAnteilSumme, 0);
+        }
+    }
+}
+
+// Nordrhein-Westfalen 0/7, Sachsen 1/3, Brandenburg 1/4. The figures in the
+// comments are what the employer was charged in the zone month while the
+// branch was off: the care surcharge or discount on the reduced base
+// (5/2025, 1200 €: reduced base 1097,83 €, employee's base 891,97 €) or the
+// additional health rate on it.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbgeschalteterZweig,
+    ::testing::Values(
+        // 0,6 % of 1097,83 € = 6,59 €
+        Abgeschaltet{"Pflege 5_2025 Sachsen kinderlos", Zweig::Pflege, 2025, 5, 1, 3, true, 0, 1200.00},
+        // the discount of 0,5 points on 891,97 €: -4,46 €
+        Abgeschaltet{"Pflege 5_2025 Sachsen drei Kinder", Zweig::Pflege, 2025, 5, 1, 3, true, 3, 1200.00},
+        Abgeschaltet{"Pflege 5_2025 Brandenburg drei Kinder", Zweig::Pflege, 2025, 5, 1, 4, false, 3,
+                     1200.00},
+        // 0,6 % of the reduced base 1445,93 €: 8,68 €
+        Abgeschaltet{"Pflege 11_2023 West kinderlos", Zweig::Pflege, 2023, 11, 0, 7, false, 0, 1500.00},
+        Abgeschaltet{"Pflege 10_2022 West kinderlos", Zweig::Pflege, 2022, 10, 0, 7, false, 0, 900.00},
+        Abgeschaltet{"Pflege 5_2025 West kinderlos ausserhalb", Zweig::Pflege, 2025, 5, 0, 7, false, 0,
+                     3000.00},
+        // twice 1,25 % of 1097,83 €: 27,44 €
+        Abgeschaltet{"Kranken 5_2025 West", Zweig::Kranken, 2025, 5, 0, 7, false, 2, 1200.00},
+        Abgeschaltet{"Kranken 5_2025 West ausserhalb", Zweig::Kranken, 2025, 5, 0, 7, false, 2, 3000.00},
+        Abgeschaltet{"Kranken 3_2021 West", Zweig::Kranken, 2021, 3, 0, 7, false, 0, 800.00},
+        Abgeschaltet{"Rente 5_2025 Ost", Zweig::Rente, 2025, 5, 1, 4, false, 0, 1200.00},
+        Abgeschaltet{"Arbeitslos 5_2025 West", Zweig::Arbeitslos, 2025, 5, 0, 7, false, 0, 1200.00},
+        Abgeschaltet{"SV frei 5_2025 Sachsen kinderlos", Zweig::SVFrei, 2025, 5, 1, 3, true, 0, 1200.00},
+        Abgeschaltet{"SV frei 5_2025 Sachsen drei Kinder", Zweig::SVFrei, 2025, 5, 1, 3, true, 3, 1200.00},
+        Abgeschaltet{"SV frei 5_2025 Brandenburg drei Kinder", Zweig::SVFrei, 2025, 5, 1, 4, false, 3,
+                     1200.00},
+        Abgeschaltet{"SV frei 11_2023 West kinderlos", Zweig::SVFrei, 2023, 11, 0, 7, false, 0, 1500.00},
+        Abgeschaltet{"SV frei 5_2025 West ausserhalb", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 3000.00}),
+    xvktest::NachName());
+
+// The employer's cost of a LAZ deposit holds no care share without care
+// insurance, also under the Saxony split (whose employer rate would otherwise
+// turn negative). 5/2025, 200 € into the account: half of 14,6 + 18,6 + 2,6
+// points of it.
+using LAZOhnePflege = svtest::SVTest;
+
+TEST_F(LAZOhnePflege, SaxonySplitLeavesNoCareShare) {
+    monat(2025, 5, 2.5f);
+    rules::beitragswerte().PVAufteilung = 2;
+    rules::jahresparameter().PVSatz = 0;
+    auto& e = lohneingaben();
+    e.BAVWeg = 2;
+    e.NettoBeAbzuege[1] = platform::CCur(-200);
+    lohn(3000);
+    engine::SozialversicherungAN();
+    EXPECT_NEAR(lohnergebnisse().LAZKosten, 14.60 + 18.60 + 2.60, 1e-9);
+}
+
+// The bracketed view of a one-off payment derives the employer's care part
+// from the month's share; without care insurance it is 0, also in Saxony.
+TEST_F(LAZOhnePflege, BracketedOneOffViewHoldsNoCarePart) {
+    monat(2025, 6, 2.5f);
+    rules::beitragswerte().PVAufteilung = 2;
+    rules::jahresparameter().PVSatz = 0;
+    auto& e = lohneingaben();
+    auto& r = lohnergebnisse();
+    e.EinmalKlammerAnsicht = -1;
+    r.SVBruttoMonat = platform::CCur(4000);
+    const char* texte[] = {"(1000,00)", "(100,00)", "(5,50)",  "(0,00)",
+                           "(85,50)",   "(93,00)",  "(13,00)", "(0,00)"};
+    for (int i = 0; i < 8; ++i)
+        engine::EinmalCaptionSetzen(i, QString::fromLatin1(texte[i]));
+    engine::Arbeitgeberkosten();
+    EXPECT_EQ(r.AGAnteilPV, 0);
+    EXPECT_EQ(r.AGEinmalPV, 0);
+}
+
+} // namespace
