@@ -34,6 +34,7 @@ struct Abgeschaltet {
     bool sachsen;  // the Saxony split of the care rate
     int kinder;    // children under 25; 0 = childless
     double brutto; // in the zone unless the name says otherwise
+    bool knappschaft = false;
 };
 
 void PrintTo(const Abgeschaltet& f, std::ostream* os) {
@@ -84,12 +85,11 @@ protected:
             bw.KVSatz = 0;
             break;
         }
+        je.Knappschaft = f.knappschaft ? 1 : 0;
         auto& e = lohneingaben();
-        if (art == Art::Einmalzahlung) e.Einmalzahlung = platform::CCur(500);
-        if (art == Art::Zuschuss) {
-            e.ImmerDaAn = 1;
-            e.KVArt = 3;
-        }
+        e.Einmalzahlung = platform::CCur(art == Art::Einmalzahlung ? 500 : 0);
+        e.ImmerDaAn = art == Art::Zuschuss ? 1 : 0;
+        e.KVArt = 3;
         engine::Lohnrechnen();
     }
 };
@@ -154,12 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
         Abgeschaltet{"Kranken 5_2025 West ausserhalb", Zweig::Kranken, 2025, 5, 0, 7, false, 2, 3000.00},
         Abgeschaltet{"Kranken 3_2021 West", Zweig::Kranken, 2021, 3, 0, 7, false, 0, 800.00},
         Abgeschaltet{"Rente 5_2025 Ost", Zweig::Rente, 2025, 5, 1, 4, false, 0, 1200.00},
+        Abgeschaltet{"Rente Knappschaft 5_2025 West", Zweig::Rente, 2025, 5, 0, 7, false, 0, 1200.00, true},
+        Abgeschaltet{"Rente Knappschaft 5_2018 West", Zweig::Rente, 2018, 5, 0, 7, false, 0, 600.00, true},
         Abgeschaltet{"Arbeitslos 5_2025 West", Zweig::Arbeitslos, 2025, 5, 0, 7, false, 0, 1200.00},
         Abgeschaltet{"SV frei 5_2025 Sachsen kinderlos", Zweig::SVFrei, 2025, 5, 1, 3, true, 0, 1200.00},
         Abgeschaltet{"SV frei 5_2025 Sachsen drei Kinder", Zweig::SVFrei, 2025, 5, 1, 3, true, 3, 1200.00},
         Abgeschaltet{"SV frei 5_2025 Brandenburg drei Kinder", Zweig::SVFrei, 2025, 5, 1, 4, false, 3,
                      1200.00},
         Abgeschaltet{"SV frei 11_2023 West kinderlos", Zweig::SVFrei, 2023, 11, 0, 7, false, 0, 1500.00},
+        Abgeschaltet{"SV frei 3_2021 West kinderlos Knappschaft", Zweig::SVFrei, 2021, 3, 0, 7, false, 0,
+                     800.00, true},
         Abgeschaltet{"SV frei 5_2025 West ausserhalb", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 3000.00}),
     xvktest::NachName());
 
