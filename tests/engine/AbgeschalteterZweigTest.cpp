@@ -131,10 +131,10 @@ TEST_P(AbgeschalteterZweig, NoContributionOnEitherSide) {
 }
 
 // Nordrhein-Westfalen 0/7, Sachsen 1/3, Brandenburg 1/4. The figures in the
-// comments are what the employer was charged in the zone month while the
-// branch was off: the care surcharge or discount on the reduced base
-// (5/2025, 1200 €: reduced base 1097,83 €, employee's base 891,97 €) or the
-// additional health rate on it.
+// comments are what the employer would be charged if the zone's total kept
+// the care surcharge or discount (on the reduced base or the employee's base;
+// 5/2025, 1200 €: 1097,83 € and 891,97 €) or the additional health rate of a
+// branch switched off.
 INSTANTIATE_TEST_SUITE_P(
     Faelle, AbgeschalteterZweig,
     ::testing::Values(
