@@ -238,14 +238,15 @@ bool Verdienst::eingabenPruefen() {
 }
 
 // A typed class is taken over here (class 5 clears the child allowances);
-// class 6 is refused however it was entered.
+// class 6 is refused however it was entered, and no run goes without a class.
 bool Verdienst::steuerklassePruefen() {
     auto& f = falleingaben();
     const auto melden = [this](const QString& text) { MsgBox(text, vbOKOnly, programmtitel()); };
+    const QString fehlt = QStringLiteral("Bitte Steuerklasse angeben!");
     if (Combo1.listIndex() == -1) {
         const QString text = Combo1.text();
         if (text.isEmpty() || text == QStringLiteral("0")) {
-            melden(QStringLiteral("Bitte Steuerklasse angeben!"));
+            melden(fehlt);
             return false;
         }
         const auto klasse = parseNumber(text);
@@ -256,6 +257,11 @@ bool Verdienst::steuerklassePruefen() {
                 f.FallKinderFB = 0;
             }
         }
+    }
+    // "00" and the like are no class either.
+    if (f.FallStKlasse < 1) {
+        melden(fehlt);
+        return false;
     }
     if (f.FallStKlasse > 5) {
         melden(f.FallStKlasse == 6 ? QStringLiteral("Berechnung für Steuerklasse 6 nicht zulässig!")

@@ -150,8 +150,12 @@ void Verdienst::Text3_Change() {
 }
 
 void Verdienst::Combo1_Change() {
+    auto& f = falleingaben();
+    // An emptied box is no class, as in a new case: it stays blank rather
+    // than showing a "0" that reads as a class, and the run asks for one.
     if (Combo1.text().isEmpty()) {
-        Combo1.setText(QStringLiteral("0"));
+        f.FallStKlasse = 0;
+        Combo2.setEnabled(true);
         return;
     }
     // A typed class above 6 never takes effect: the class from before comes back.
@@ -163,7 +167,6 @@ void Verdienst::Combo1_Change() {
             QStringLiteral("Hinweis"), vbExclamation);
         return;
     }
-    auto& f = falleingaben();
     f.FallStKlasse = CInt(Combo1.text());
     if (f.FallStKlasse == 5) {
         Combo2.setListIndex(0);

@@ -141,7 +141,7 @@ void Verdienst::JahrCombo_Click() {
         pflegeOhneKinderzahl(y);
     } else if (!ab2023Juli(y, g().Rechenmonat)) {
         f.PVKinderlosSatz = 0.35f;
-        PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
+        PVPBeschriftungVorzeichen(f.PVKinderlosSatz);
         f.FallPVKinderCode = f.FallKinderlos == 0 ? 1 : 0;
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
@@ -184,7 +184,7 @@ void Verdienst::MonatCombo_Click() {
             f.FallPVKinderCode = f.FallKinderlos == 0 ? 1 : 0;
             PflegeKinderCmb.setVisible(false);
             f.PVKinderlosSatz = 0.35f;
-            PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
+            PVPBeschriftungVorzeichen(f.PVKinderlosSatz);
         }
     }
     // 4: the general health rate, from 2009.

@@ -227,7 +227,7 @@ void Verdienst::PVP_Click() {
     f.FallPVKinderCode = std::int16_t(f.PVKinderzahl + f.FallPVElternflag);
     if (imErstenHalbjahr2023()) {
         b.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("+0.35%"));
+        PVP.setCaption(QStringLiteral("+") + str(b.PVZuschlag) + QStringLiteral("%"));
         f.PVKinderzahl = 0;
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
@@ -269,7 +269,7 @@ void Verdienst::PflegeKinderCmb_Change() {
     f.FallPVKinderCode = std::int16_t(f.FallPVKinder + f.FallPVElternflag);
     if (imErstenHalbjahr2023()) {
         b.PVZuschlag = 0.35f;
-        PVP.setCaption(QStringLiteral("+0.35% Pflegevers.-AN"));
+        PVPBeschriftungVorzeichen(b.PVZuschlag);
     } else if (abJuli2023()) {
         b.PVZuschlag = rules::PVKinderFaktor(f.FallPVKinderCode);
         PVPBeschriftungVorzeichen(b.PVZuschlag);

@@ -58,6 +58,10 @@ NettoRent::NettoRent(QWidget* parent) : Form(parent) {
     Command2.setCancel(true);
     GrenzSt.onClick = [this] { GrenzSt_Click(); };
     onActivate = [this] { Form_Activate(); };
+    // The close box cancels like "&Abbrechen".
+    onQueryUnload = [this](int&, int unloadMode) {
+        if (unloadMode == UnloadFormControlMenu) zuruecksetzen();
+    };
     move(left(), top(), Breite, Hoehe);
 }
 
@@ -69,6 +73,7 @@ void NettoRent::laden(Ausgleich& a) {
     // 1
     if (windows().isLoaded<analysis::Verdienst>()) setWindowIcon(form<analysis::Verdienst>().windowIcon());
     GrenzAlt = w.GrenzsteuerIndex;
+    FallGeaendertAlt = analysis::programmwerte().FallGeaendert;
     // 2
     Label3[0].setCaption(a.MehrRenteTxt.text());
     Label3[1].setCaption(a.MehrRentNetto.text());
@@ -114,20 +119,20 @@ void NettoRent::nettoSetzen() {
 }
 
 void NettoRent::GrenzSt_Click() {
-    auto& w = analysis::ausgleichswerte();
-    GrenzAlt = w.GrenzsteuerIndex;
-    w.GrenzsteuerIndex = std::int16_t(GrenzSt.listIndex());
+    analysis::ausgleichswerte().GrenzsteuerIndex = std::int16_t(GrenzSt.listIndex());
     // The rate is part of the case file.
-    auto& pw = analysis::programmwerte();
-    FallGeaendertAlt = pw.FallGeaendert;
-    pw.FallGeaendert = true;
+    analysis::programmwerte().FallGeaendert = true;
+    nettoSetzen();
+}
+
+void NettoRent::zuruecksetzen() {
+    analysis::ausgleichswerte().GrenzsteuerIndex = GrenzAlt;
+    analysis::programmwerte().FallGeaendert = FallGeaendertAlt;
     nettoSetzen();
 }
 
 void NettoRent::Command2_Click() {
-    analysis::ausgleichswerte().GrenzsteuerIndex = GrenzAlt;
-    analysis::programmwerte().FallGeaendert = FallGeaendertAlt;
-    nettoSetzen();
+    zuruecksetzen();
     unload();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The net-pension window `NettoRent` ("Nettorente"): the net extra pension
 // in retirement at a marginal tax rate the consultant picks. A pick writes
-// the rate and the figure back into the compensation window; "&Abbrechen"
-// goes back one pick. Shown modally from its "?" button.
+// the rate and the figure back into the compensation window; "&Schließen"
+// keeps the last pick, "&Abbrechen", Escape and the close box bring back the
+// rate and the changed mark the window opened with. Shown modally from its
+// "?" button.
 #include "platform/Controls.h"
 #include "platform/Windows.h"
 
@@ -38,8 +40,8 @@ public:
     void Krankenzeiger_Click();
     void Command2_Click();
 
-    // The index in force before the last pick, and whether the case was
-    // changed before it.
+    // The index in force when the window opened, and whether the case was
+    // changed then: what a cancel brings back, however many picks came since.
     std::int16_t GrenzAlt = 0;
     bool FallGeaendertAlt = false;
 
@@ -47,6 +49,8 @@ private:
     // The net extra pension at the index in force, into the compensation
     // window and this window.
     void nettoSetzen();
+    // Puts the rate and the mark of the opening back in force.
+    void zuruecksetzen();
     Ausgleich* ausgleich_ = nullptr;
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;
 };

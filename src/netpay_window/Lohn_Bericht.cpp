@@ -147,7 +147,7 @@ void beitragssaetze(Berichtsziel ziel) {
     if (!ab(rules::jahr2005, 7))
         z += F(bw.KVSatz, 1) + QStringLiteral("%  ");
     else if (bw.KVSatz == 0)
-        z += vorschau ? QStringLiteral("0.0% ") : QStringLiteral("0.0%  ");
+        z += F(0, 1) + (vorschau ? QStringLiteral("% ") : QStringLiteral("%  "));
     else
         z += F(rules::KVGesamtsatz(bw.KVSatz, bw.KVZusatzsatz, g.Rechenjahr), 1) +
              (vorschau && knappschaft ? QStringLiteral("%") : QStringLiteral("%  "));

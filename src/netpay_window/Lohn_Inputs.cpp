@@ -175,7 +175,7 @@ void Lohn::Monatsgeber_Change() {
         pvKinderSetzen(st.PVKinderlos == 1, w.PVKinderzahl);
         PflegeKinderCmb.setVisible(false);
         bw.PVZuschlag = rules::PVZuschlagKinderlos(rules::jahr2023);
-        PVP.setCaption(QStringLiteral("+0.35%"));
+        pvZuschlagZeigen();
     }
     if (y < rules::jahr2023) {
         bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
@@ -275,7 +275,7 @@ void Lohn::PVP_Click() {
         pvKinderSetzen(kinderlos, 0);
         if (y == rules::jahr2023) {
             bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
-            PVP.setCaption(QStringLiteral("+0.35%"));
+            pvZuschlagZeigen();
         }
         PflegeKinderCmb.setText(QStringLiteral("0"));
         PflegeKinderCmb.setVisible(false);
@@ -316,7 +316,7 @@ void Lohn::PflegeKinderCmb_Change() {
     const int y = jahr();
     if (y == rules::jahr2023 && monat() <= 6) {
         bw.PVZuschlag = rules::PVZuschlagKinderlos(y);
-        PVP.setCaption(QStringLiteral("+0.35%"));
+        pvZuschlagZeigen();
     } else if (y >= rules::jahr2023) {
         bw.PVZuschlag = rules::PVKinderFaktor(bw.PVKinderCode);
         pvZuschlagZeigen();

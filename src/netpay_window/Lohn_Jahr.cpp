@@ -223,7 +223,7 @@ void Lohn::pflegeZuschlagSetzen() {
         pvZuschlagZeigen();
     } else if (y == jahr2023) {
         b.PVZuschlag = rules::PVZuschlagKinderlos(y);
-        PVP.setCaption(QStringLiteral("+0.35%"));
+        pvZuschlagZeigen();
     }
 }
 

@@ -429,8 +429,7 @@ void Lohn::formLoad() {
 
     // 31
     b.PVZuschlag = rules::PVZuschlagKinderlos(g.Rechenjahr);
-    if (g.Rechenjahr >= rules::jahr2005)
-        PVP.setCaption(g.Rechenjahr < rules::jahr2022 ? QStringLiteral("+0.25%") : QStringLiteral("+0.35%"));
+    if (g.Rechenjahr >= rules::jahr2005) pvZuschlagZeigen();
 
     // 32
     s.ZuschussAbfrage = datei.ganzzahl(ini::Zuschuss);

@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                      v.Combo1.setText(QStringLiteral("7"));
                  },
                  "Eine Steuerklasse über 6 gibt es nicht!"},
+        // Typed zeros are no class either.
+        Pruefung{"KlasseNullNullGetippt",
+                 [](auto& v) {
+                     v.BruVer.setText(QStringLiteral("3000"));
+                     xvktest::typeText(v.Combo1.widget(), QStringLiteral("00"));
+                 },
+                 "Bitte Steuerklasse angeben!"},
         Pruefung{"Klasse6AusDerListe",
                  [](auto& v) {
                      v.BruVer.setText(QStringLiteral("3000"));

@@ -163,6 +163,44 @@ TEST_F(VerdienstEingaben, ClassSevenIsRefusedOrClearedOnLeaving) {
     EXPECT_EQ(v->Combo1.text(), QString());
 }
 
+// A class that was never there is no "0": a refused entry in a new case and
+// an emptied box leave the box blank with no class, and the hand-over asks
+// for the class instead of computing one of 0.
+TEST_F(VerdienstEingaben, NoClassStaysBlankAndIsAskedFor) {
+    const QString klasse = QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
+    const QString fehlt = QStringLiteral("Bitte Steuerklasse angeben!");
+    tippen(v->BruVer, QStringLiteral("3000"));
+    ASSERT_EQ(v->Combo1.text(), QString());
+    // Clicked into the box of the new case, "2," typed; the message is answered.
+    v->Combo1.setFocus();
+    xvktest::mouseClick(editor(v->Combo1));
+    dialoge->answer(vbOK);
+    xvktest::typeText(editor(v->Combo1), QStringLiteral("2,"));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, klasse);
+    EXPECT_EQ(v->Combo1.text(), QString());
+    EXPECT_EQ(v->Combo1.listIndex(), -1);
+    EXPECT_EQ(falleingaben().FallStKlasse, 0);
+    dialoge->answer(vbOK);
+    v->Command1[1].click();
+    ASSERT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_EQ(dialoge->messages()[1].text, fehlt);
+    EXPECT_TRUE(v->isVisible());
+
+    // A class deleted with Backspace: blank as well, the allowances open again.
+    waehlen(v->Combo1, 4);
+    ASSERT_FALSE(v->Combo2.enabled());
+    editor(v->Combo1)->selectAll();
+    xvktest::pressKey(editor(v->Combo1), Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(v->Combo1.text(), QString());
+    EXPECT_EQ(falleingaben().FallStKlasse, 0);
+    EXPECT_TRUE(v->Combo2.enabled());
+    // Typed again, the class is in force.
+    xvktest::typeText(editor(v->Combo1), QStringLiteral("3"));
+    EXPECT_EQ(falleingaben().FallStKlasse, 3);
+    EXPECT_EQ(dialoge->messages().size(), 2u);
+}
+
 TEST_F(VerdienstEingaben, ChildAllowancesLockTheChildlessTick) {
     v->PVP.setValue(1);
     ASSERT_EQ(falleingaben().FallKinderlos, 1);

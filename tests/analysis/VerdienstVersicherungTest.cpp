@@ -14,6 +14,9 @@
 #include "rules/Kirchensteuer.h"
 #include "rules/Rechenjahr.h"
 
+#include <QRegularExpression>
+#include <functional>
+
 namespace eingabetest {
 namespace {
 
@@ -143,8 +146,70 @@ TEST_F(VerdienstFall, CareCodesFromJuly2023) {
     fenster.PVP.setValue(0);
     fenster.MonatCombo.setListIndex(2);
     EXPECT_FALSE(fenster.PflegeKinderCmb.visible());
-    EXPECT_EQ(fenster.PVP.caption(), QStringLiteral("+0.35% Pflegevers.-AN"));
+    EXPECT_EQ(fenster.PVP.caption(), QStringLiteral("+0,35% Pflegevers.-AN"));
     EXPECT_FLOAT_EQ(f.PVKinderlosSatz, 0.35f);
+}
+
+// Every text of the window, as the user reads it.
+QStringList texteDesFensters(platform::Form& fenster) {
+    QStringList t;
+    for (platform::Control* c : fenster.controls()) {
+        if (!c->visible()) continue;
+        if (auto* x = dynamic_cast<platform::Label*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::CheckBox*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::OptionButton*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::CommandButton*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::Frame*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::Panel3D*>(c)) t << x->caption();
+        if (auto* x = dynamic_cast<platform::TextEntry*>(c)) t << x->text();
+    }
+    return t;
+}
+
+// The care surcharge of the first half of 2023 however it is reached, and
+// every other text of the input window in the periods around it: numbers
+// with decimals carry the decimal comma.
+TEST_F(VerdienstFall, EveryNumberInTheInputWindowHasADecimalComma) {
+    // A decimal point between digits that is no date and no thousands point.
+    const QRegularExpression punkt(QStringLiteral("(?<![0-9.])[0-9]+\\.[0-9]{1,2}(?![0-9.])"));
+    heute = QDate(2023, 9, 1);
+    auto& fenster = laden();
+    auto pruefen = [&](const char* wo) {
+        for (const QString& t : texteDesFensters(fenster))
+            EXPECT_FALSE(punkt.match(t).hasMatch()) << wo << ": " << t.toStdString();
+    };
+    const QString maerz = QStringLiteral("+0,35% Pflegevers.-AN");
+    struct Schritt {
+        const char* wo;
+        std::function<void()> tun;
+        QString pvp; // empty: not checked
+    } schritte[] = {
+        {"Monat März 2023", [&] { fenster.MonatCombo.setListIndex(2); }, maerz},
+        {"kinderlos", [&] { fenster.PVP.setValue(1); }, {}},
+        {"mit Kindern", [&] { fenster.PVP.setValue(0); }, {}},
+        {"Kinder unter 25", [&] { fenster.PflegeKinderCmb.setText(QStringLiteral("2")); }, maerz},
+        {"Jahr 2024", [&] { fenster.JahrCombo.setListIndex(2024 - 2006); }, {}},
+        {"Jahr 2023 im März", [&] { fenster.JahrCombo.setListIndex(2023 - 2006); }, maerz},
+        {"Monat Juli 2023", [&] { fenster.MonatCombo.setListIndex(6); }, {}},
+        {"Monat Juni 2023", [&] { fenster.MonatCombo.setListIndex(5); }, maerz},
+        {"Jahr 2022", [&] { fenster.JahrCombo.setListIndex(2022 - 2006); }, {}},
+        {"Jahr 2021", [&] { fenster.JahrCombo.setListIndex(2021 - 2006); }, {}},
+        {"Jahr 2025", [&] { fenster.JahrCombo.setListIndex(2025 - 2006); }, {}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.wo);
+        s.tun();
+        if (!s.pvp.isEmpty()) {
+            EXPECT_EQ(fenster.PVP.caption(), s.pvp);
+        }
+        pruefen(s.wo);
+    }
+    // Ticked in the first half of 2023 the box names the surcharge alone.
+    fenster.JahrCombo.setListIndex(2023 - 2006);
+    fenster.MonatCombo.setListIndex(2);
+    fenster.PVP.setValue(1);
+    EXPECT_EQ(fenster.PVP.caption(), QStringLiteral("+0,35%"));
+    pruefen("kinderlos im März 2023");
 }
 
 TEST_F(VerdienstFall, From2024TheTotalsFollowTheChildrenCode) {

@@ -17,6 +17,7 @@
 #include "storage/Analyseprofil.h"
 #include "support/PdfPrinter.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -163,6 +164,43 @@ TEST_P(FallAenderung, BeendenBietetSpeichernAnUndJaSpeichertDieAenderung) {
 
 INSTANTIATE_TEST_SUITE_P(, FallAenderung, ::testing::ValuesIn(aenderungen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The saved case at 0 %: 30 % and 40 % picked, then "&Abbrechen". The
+// compensation window shows the figure of 0 % again, the case is unchanged
+// and the rate saved next is 0 %.
+TEST_F(FallStrasse, NettorenteAbgebrochenBehaeltDenGespeichertenSatz) {
+    ASSERT_NO_FATAL_FAILURE(bisZumAusgleich());
+    ASSERT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 0);
+    const QString vorher = a->MehrRentNetto.text();
+    auto waehlen = [](compensation::NettoRent& n, int index) {
+        auto* box = static_cast<QComboBox*>(n.GrenzSt.widget());
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    platform::setModalHook([&](platform::Form& f) {
+        auto& n = dynamic_cast<compensation::NettoRent&>(f);
+        waehlen(n, 6);
+        waehlen(n, 8);
+        EXPECT_NE(a->MehrRentNetto.text(), vorher);
+        n.Command2.click();
+    });
+    a->Command7.click();
+    platform::setModalHook(nullptr);
+    EXPECT_EQ(a->MehrRentNetto.text(), vorher);
+    EXPECT_FALSE(geaendert());
+    // Opened again, the window shows 0 %.
+    platform::setModalHook([](platform::Form& f) {
+        auto& n = dynamic_cast<compensation::NettoRent&>(f);
+        EXPECT_EQ(n.GrenzSt.text(), QStringLiteral("0 %"));
+        n.Krankenzeiger.click();
+    });
+    a->Command7.click();
+    platform::setModalHook(nullptr);
+    speichern("danach.xvk");
+    const storage::Profilergebnis gelesen = storage::analyseprofilLesen(pfad("danach.xvk"));
+    ASSERT_TRUE(gelesen.ok()) << gelesen.meldung.toStdString();
+    EXPECT_EQ(gelesen.profil->GrenzsteuerIndex, 0);
+}
 
 // A value changed in the module window: loading another case asks first.
 TEST_F(FallStrasse, LadenFragtNachEinerAenderungImModulfenster) {

@@ -14,7 +14,10 @@
 #include "rules/Betragstexte.h"
 #include "rules/Rechenjahr.h"
 
+#include <QComboBox>
+
 #include <functional>
+#include <vector>
 
 namespace ausgleichtest {
 namespace {
@@ -38,6 +41,12 @@ protected:
         knopf.click();
         platform::setModalHook(nullptr);
         EXPECT_EQ(gezeigt, 1);
+    }
+    // Chooses a rate from the list as the user does.
+    static void waehlen(platform::ComboBox& c, int index) {
+        auto* qt = static_cast<QComboBox*>(c.widget());
+        qt->setCurrentIndex(index);
+        emit qt->activated(index);
     }
     QString netto(int index) {
         return rules::BetragFormat(compensation::MehrrenteDesFalls(std::int16_t(index)).NettoMehrrente);
@@ -71,32 +80,102 @@ TEST_F(DetailTest, NetPensionAtTheRatePicked) {
     EXPECT_EQ(a->MehrRentNetto.text(), netto(6));
 }
 
-TEST_F(DetailTest, CancelGoesBackOnePickCloseKeepsTheLast) {
+// "&Abbrechen", Escape and the close box bring back the rate and the changed
+// mark the window opened with, however many rates were picked; the
+// compensation window shows the figure of that rate again.
+TEST_F(DetailTest, CancelBringsBackTheRateTheWindowOpenedWith) {
+    enum class Weg { Abbrechen, Escape, Schliessfeld };
+    struct Fall {
+        const char* name;
+        Weg weg;
+        std::vector<int> wahl; // the rates picked, by index
+    } faelle[] = {
+        {"Abbrechen nach 30 und 40 %", Weg::Abbrechen, {6, 8}},
+        {"Abbrechen nach einer Wahl", Weg::Abbrechen, {6}},
+        {"Abbrechen nach drei Wahlen", Weg::Abbrechen, {11, 3, 6}},
+        {"Abbrechen ohne Wahl", Weg::Abbrechen, {}},
+        {"Abbrechen nach Rückkehr zum Satz", Weg::Abbrechen, {6, 0}},
+        {"Escape nach 30 und 40 %", Weg::Escape, {6, 8}},
+        {"Schließfeld nach 30 und 40 %", Weg::Schliessfeld, {6, 8}},
+    };
+    for (const Fall& f : faelle) {
+        for (bool geaendert : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << f.name << (geaendert ? ", Fall geändert" : ", Fall gespeichert"));
+            analysis::ausgleichswerte().GrenzsteuerIndex = 0;
+            oeffnen();
+            const QString vorher = a->MehrRentNetto.text();
+            const auto nettoVorher = ausgleichsergebnis().NettoMehrrente;
+            ASSERT_EQ(vorher, netto(0));
+            auto& pw = analysis::programmwerte();
+            pw.FallGeaendert = geaendert;
+            zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
+                n.showForm();
+                for (int i : f.wahl) {
+                    waehlen(n.GrenzSt, i);
+                    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, i);
+                    EXPECT_TRUE(pw.FallGeaendert);
+                    EXPECT_EQ(a->MehrRentNetto.text(), netto(i));
+                }
+                switch (f.weg) {
+                case Weg::Abbrechen:
+                    n.Command2.click();
+                    break;
+                case Weg::Escape:
+                    xvktest::pressKey(n.GrenzSt.widget(), Qt::Key_Escape);
+                    break;
+                case Weg::Schliessfeld:
+                    n.close();
+                    break;
+                }
+                EXPECT_TRUE(n.unloaded());
+            });
+            EXPECT_FALSE(platform::windows().isLoaded<NettoRent>());
+            EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 0);
+            EXPECT_EQ(pw.FallGeaendert, geaendert);
+            EXPECT_EQ(a->MehrRentNetto.text(), vorher);
+            EXPECT_EQ(ausgleichsergebnis().NettoMehrrente, nettoVorher);
+            // Opened again, the window shows the rate of before.
+            zeigen<NettoRent>(a->Command7, [](NettoRent& n) {
+                EXPECT_EQ(n.GrenzSt.listIndex(), 0);
+                EXPECT_EQ(n.GrenzSt.text(), QStringLiteral("0 %"));
+                n.Krankenzeiger.click();
+            });
+            a->Command1[0].click();
+            platform::windows().flushUnloaded();
+        }
+    }
+}
+
+// "&Schließen" keeps the last pick and marks the case changed; without a
+// pick it changes nothing.
+TEST_F(DetailTest, CloseKeepsTheLastPick) {
     oeffnen();
-    // 30 %, then 40 %, then "&Abbrechen": 30 % stays.
-    zeigen<NettoRent>(a->Command7, [](NettoRent& n) {
-        n.GrenzSt.setListIndex(6);
-        n.GrenzSt.setListIndex(8);
-        n.Command2.click();
-    });
-    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 6);
-    EXPECT_EQ(a->MehrRentNetto.text(), netto(6));
-    // "&Abbrechen" without a pick: the index at opening.
-    zeigen<NettoRent>(a->Command7, [](NettoRent& n) { n.Command2.click(); });
-    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 6);
-    // "&Schließen" without a pick changes nothing.
+    auto& pw = analysis::programmwerte();
+    pw.FallGeaendert = false;
     const QString vorher = a->MehrRentNetto.text();
     const auto nettoVorher = ausgleichsergebnis().NettoMehrrente;
     zeigen<NettoRent>(a->Command7, [](NettoRent& n) { n.Krankenzeiger.click(); });
     EXPECT_EQ(a->MehrRentNetto.text(), vorher);
     EXPECT_EQ(ausgleichsergebnis().NettoMehrrente, nettoVorher);
-    // "&Schließen" after a pick keeps the pick.
+    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 5);
+    EXPECT_FALSE(pw.FallGeaendert);
     zeigen<NettoRent>(a->Command7, [](NettoRent& n) {
-        n.GrenzSt.setListIndex(0);
+        waehlen(n.GrenzSt, 6);
+        waehlen(n.GrenzSt, 8);
         n.Krankenzeiger.click();
     });
-    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 0);
-    EXPECT_EQ(a->MehrRentNetto.text(), netto(0));
+    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 8);
+    EXPECT_TRUE(pw.FallGeaendert);
+    EXPECT_EQ(a->MehrRentNetto.text(), netto(8));
+    // A cancel in the next showing goes back to that pick, not further.
+    zeigen<NettoRent>(a->Command7, [](NettoRent& n) {
+        EXPECT_EQ(n.GrenzSt.listIndex(), 8);
+        waehlen(n.GrenzSt, 0);
+        n.Command2.click();
+    });
+    EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, 8);
+    EXPECT_EQ(a->MehrRentNetto.text(), netto(8));
 }
 
 // Escape leaves both windows; in the net-pension window it cancels the pick.

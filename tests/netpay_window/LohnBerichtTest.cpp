@@ -229,10 +229,10 @@ TEST_F(LohnBericht, CeilingsAndRatesByYearAndOutput) {
         // rate runs on without blanks.
         {2025, 3, [&] { je.Knappschaft = 1; }, QStringLiteral("KV+PV: 5.512,50  €"),
          QStringLiteral("KV: 16,3%PV: 3,60%"), QStringLiteral("KV: 16,3%  PV: 3,60%")},
-        // Without health insurance from July 2005 the rate is a literal text
-        // (last: the rate stays 0 for the cases after it).
+        // Without health insurance from July 2005 the rate is 0 with its
+        // comma (last: the rate stays 0 for the cases after it).
         {2025, 3, [] { rules::beitragswerte().KVSatz = 0; }, QStringLiteral("KV+PV: 5.512,50  €"),
-         QStringLiteral("KV: 0.0% PV: 3,60%"), QStringLiteral("KV: 0.0%  PV: 3,60%")},
+         QStringLiteral("KV: 0,0% PV: 3,60%"), QStringLiteral("KV: 0,0%  PV: 3,60%")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.jahr);

@@ -412,8 +412,15 @@ TEST_F(LohnFenster, Maerz2023BleibtBeimZuschlag) {
     for (const char* n : {"0", "3", "5"}) {
         lohn->PflegeKinderCmb.setText(s(n));
         EXPECT_FLOAT_EQ(rules::beitragswerte().PVZuschlag, 0.35f) << n;
-        EXPECT_EQ(lohn->PVP.caption(), QStringLiteral("+0.35%")) << n;
+        EXPECT_EQ(lohn->PVP.caption(), QStringLiteral("+0,35%")) << n;
     }
+    // Ticked, cleared and the month chosen again: the same caption with its comma.
+    for (int haken : {1, 0}) {
+        lohn->PVP.setValue(haken);
+        EXPECT_EQ(lohn->PVP.caption(), QStringLiteral("+0,35%")) << haken;
+    }
+    jahrMonat(2023, 4);
+    EXPECT_EQ(lohn->PVP.caption(), QStringLiteral("+0,35%"));
     EXPECT_EQ(lohn->PVStatustext(), s("Häkchen = PV-Zuschlag von 0,35% für Kinderlose im Alter über 23!"));
 }
 
