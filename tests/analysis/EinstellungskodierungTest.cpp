@@ -6,6 +6,7 @@
 
 #include "analysis/Analysewerte.h"
 #include "analysis/Main.h"
+#include "platform/TextCodec.h"
 #include "platform/Windows.h"
 #include "support/VollerDatentraeger.h"
 
@@ -15,16 +16,11 @@
 namespace eingabetest {
 namespace {
 
+// The platform's own UTF-16 writer, whose bytes the platform tests check.
 QByteArray utf16(const QString& text, bool bigEndian, bool mark) {
-    QByteArray out;
-    const auto put = [&](char16_t u) {
-        out.append(char(bigEndian ? u >> 8 : u & 0xFF));
-        out.append(char(bigEndian ? u & 0xFF : u >> 8));
-    };
-    if (mark) put(0xFEFF);
-    for (const QChar c : text)
-        put(c.unicode());
-    return out;
+    const QByteArray bytes = platform::encodeText(text, bigEndian ? platform::TextEncoding::Utf16BE
+                                                                  : platform::TextEncoding::Utf16LE);
+    return mark ? bytes : bytes.mid(2);
 }
 
 class Einstellungskodierung : public VerdienstFall {
