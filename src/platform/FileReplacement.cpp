@@ -26,6 +26,8 @@ QString fileErrorReason(int errnum, FileAccess access) {
         return {};
     case ErrNotRegularFile:
         return QStringLiteral("keine gewöhnliche Datei");
+    case ErrTargetChanged:
+        return QStringLiteral("die Datei wurde während des Schreibens ersetzt, verschoben oder angelegt");
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
@@ -202,6 +204,15 @@ int FileReplacement::open() {
     mode_t mode = 0;
     if (const int err = replaceableStatus(target, &keepMode, &mode)) return err;
 
+    // Taken after the checks: a replacement that opened stands for this.
+    struct stat named;
+    existed_ = ::lstat(target.constData(), &named) == 0;
+    if (!existed_ && errno != ENOENT) return errno;
+    if (existed_ && S_ISLNK(named.st_mode)) return ErrTargetChanged; // made since the links were followed
+    device_ = existed_ ? named.st_dev : 0;
+    inode_ = existed_ ? named.st_ino : 0;
+    mode_ = existed_ ? (named.st_mode & S_IFMT) : 0;
+
     removeStaleTemporaries(dir);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temp = dir + '/' + temporaryName();
@@ -243,7 +254,10 @@ int FileReplacement::commit(const QByteArray& bytes) {
         fd_ = -1;
         if (::close(fd) != 0) err = errno;
         // A printout holds its replacement open for long: what stands at the
-        // name now counts.
+        // name now counts, and it must be what stood there at the start. A
+        // link put there meanwhile is not followed: it would be replaced by
+        // a file, and its target would not get the content.
+        if (err == 0) err = unchanged();
         if (err == 0) err = replaceableStatus(targetName_);
         if (err == 0 && ::rename(tempPath_.constData(), targetName_.constData()) != 0) err = errno;
     }
@@ -259,6 +273,17 @@ int FileReplacement::commit(const QByteArray& bytes) {
     if (keeper >= 0) ::close(keeper);
     discard();
     return err;
+}
+
+int FileReplacement::unchanged() const {
+    struct stat named;
+    if (::lstat(targetName_.constData(), &named) != 0) {
+        if (errno != ENOENT) return errno;
+        return existed_ ? ErrTargetChanged : 0;
+    }
+    if (!existed_ || (named.st_mode & S_IFMT) != mode_ || named.st_dev != device_ || named.st_ino != inode_)
+        return ErrTargetChanged;
+    return 0;
 }
 
 void FileReplacement::discard() {

@@ -23,6 +23,9 @@ namespace platform {
 // A file that exists but is no regular file (FIFO, device, socket); no errno
 // value says that.
 inline constexpr int ErrNotRegularFile = -2;
+// The name stands for another file (or none, or one now) than when the
+// replacement was opened.
+inline constexpr int ErrTargetChanged = -3;
 
 enum class FileAccess { Read, Write };
 
@@ -45,7 +48,10 @@ public:
     // regular file (ErrNotRegularFile) fails here.
     int open();
     // Writes the bytes, syncs and renames over the target; 0 or the errno.
-    // The replacement is finished either way.
+    // The replacement is finished either way. When the target's name no
+    // longer stands for what it did at open() (a link put there, the file
+    // replaced, removed or made meanwhile), nothing is renamed:
+    // ErrTargetChanged.
     int commit(const QByteArray& bytes);
     // Removes the temporary file; the target stays as it was.
     void discard();
@@ -54,9 +60,15 @@ public:
     QString target() const { return target_; }
 
 private:
+    int unchanged() const; // 0 or ErrTargetChanged (or the errno of looking)
+
     QString target_;
     QByteArray targetName_; // target_ for the system calls
     int followError_ = 0;   // following the links failed
+    // What the name stood for at open(), links not followed.
+    bool existed_ = false;
+    unsigned long long device_ = 0, inode_ = 0;
+    unsigned mode_ = 0; // kind of file
     QByteArray tempPath_;
     int fd_ = -1;
 };

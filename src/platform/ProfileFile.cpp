@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QThread>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -31,6 +32,8 @@ constexpr int LockWaitMs = 10000;
 // How long it waits before it asks about a lock file that no running
 // program on this computer holds.
 constexpr int ForeignLockWaitMs = 2000;
+// How often the lock is tried meanwhile.
+constexpr int LockPollMs = 20;
 
 enum class LineKind { Blank, Comment, Section, Entry };
 
@@ -68,6 +71,7 @@ bool sameName(const QString& a, const QString& b) {
 struct Profile {
     QStringList raw;
     std::vector<Line> lines;
+    TextEncoding encoding = TextEncoding::Windows1252OrUtf8; // kept by every write
 
     void load(const QString& text) {
         raw = splitLines(text);
@@ -185,8 +189,17 @@ Profile* parsed(const QString& file, QString* unreadable = nullptr) {
         it->second.stamp = stamp;
         return &it->second.profile;
     }
+    // Text that cannot be decoded is unreadable: a write would spoil it.
+    TextEncoding encoding;
+    const auto text = decodeText(*bytes, &encoding, &why);
+    if (!text) {
+        if (it != c.end()) c.erase(it);
+        if (unreadable) *unreadable = why;
+        return nullptr;
+    }
     CachedProfile& entry = remember(path, stamp, *bytes);
-    entry.profile.load(decodeWindows1252OrUtf8(*bytes));
+    entry.profile.load(*text);
+    entry.profile.encoding = encoding;
     return &entry.profile;
 }
 
@@ -209,53 +222,107 @@ QString lockFailure(QLockFile::LockError error, const QString& path) {
     }
 }
 
-// A lock file that a running program on this computer holds; Qt has
-// already taken away those whose program is gone.
-bool heldHere(const QLockFile& lock) {
-    qint64 pid = 0;
-    QString host, app;
-    if (!lock.getLockInfo(&pid, &host, &app)) return false;
-    return host.isEmpty() || host == QSysInfo::machineHostName();
+QString lockPathOf(const QString& path) {
+    return path + QStringLiteral(".lock");
 }
 
-QString foreignLockQuestion(const QLockFile& lock, const QString& path) {
+// What stands at the lock file's name when it is no regular file (also
+// behind a link): EISDIR or ErrNotRegularFile; 0 for a regular file or
+// nothing. Such a name is never opened: reading a FIFO waits for a writer for
+// good, and nothing there can be taken for a stale lock and removed.
+int lockNameKind(const QString& path) {
+    struct stat sb;
+    if (::stat(QFile::encodeName(lockPathOf(path)).constData(), &sb) != 0) return 0;
+    if (S_ISDIR(sb.st_mode)) return EISDIR;
+    return S_ISREG(sb.st_mode) ? 0 : ErrNotRegularFile;
+}
+
+// The message when something else stands at the lock file's name. The
+// program made none of these and removes none; the user has to.
+QString lockNameMessage(const QString& path, int kind) {
+    return QStringLiteral("Die Einstellung kann nicht gespeichert werden: Die Sperrdatei „%1“ %2.\n\n"
+                          "Die Einstellungsdatei „%3“ bleibt unverändert. Entfernen oder verschieben Sie "
+                          "„%1“, damit Einstellungen wieder gespeichert werden können.")
+        .arg(QDir::toNativeSeparators(lockPathOf(path)),
+             kind == EISDIR ? QStringLiteral("ist ein Ordner")
+                            : QStringLiteral("ist keine gewöhnliche Datei"),
+             QDir::toNativeSeparators(path));
+}
+
+// Who holds the lock file, as far as it says; read only after its name was
+// seen to be a regular file.
+struct LockOwner {
+    bool known = false; // the file names its program
+    QString host;
+};
+
+LockOwner lockOwner(const QLockFile& lock) {
+    LockOwner o;
     qint64 pid = 0;
-    QString host, app;
-    const QString lockPath = QDir::toNativeSeparators(path + QStringLiteral(".lock"));
-    const QString whose = lock.getLockInfo(&pid, &host, &app)
-                              ? QStringLiteral("wurde auf dem Rechner „%1“ angelegt").arg(host)
-                              : QStringLiteral("ist leer");
+    QString app;
+    o.known = lock.getLockInfo(&pid, &o.host, &app);
+    return o;
+}
+
+// A lock file that a running program on this computer holds; Qt has
+// already taken away those whose program is gone.
+bool heldHere(const LockOwner& owner) {
+    return owner.known && (owner.host.isEmpty() || owner.host == QSysInfo::machineHostName());
+}
+
+QString foreignLockQuestion(const LockOwner& owner, const QString& path) {
+    const QString whose = owner.known ? QStringLiteral("wurde auf dem Rechner „%1“ angelegt").arg(owner.host)
+                                      : QStringLiteral("ist leer");
     return QStringLiteral("Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3 und gehört zu "
                           "keinem Programm, das auf diesem Rechner läuft.\n\n"
                           "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
                           "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
                           "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
-        .arg(QDir::toNativeSeparators(path), lockPath, whose);
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPathOf(path)), whose);
 }
 
 // Takes the lock beside the file. Another instance on this computer is
-// waited for; a lock file nobody here holds is put to the user.
+// waited for; a lock file nobody here holds is put to the user. Each attempt
+// looks at the lock file's name first, since the lock reads a lock file it
+// finds.
 bool lockProfile(QLockFile& lock, const QString& path, QString* why) {
-    QElapsedTimer waited;
+    // How long it has waited, and since when the lock file has seemed to
+    // belong to nobody here: a lock file another instance has only just
+    // made is empty for a moment.
+    QElapsedTimer waited, unheld;
     waited.start();
+    unheld.start();
     for (;;) {
-        if (lock.tryLock(ForeignLockWaitMs)) return true;
+        if (const int kind = lockNameKind(path)) {
+            MsgBox(lockNameMessage(path, kind), vbOKOnly + vbExclamation, QStringLiteral("Einstellungen"));
+            *why = profileWriteDeclined();
+            return false;
+        }
+        if (lock.tryLock(0)) return true;
         if (lock.error() != QLockFile::LockFailedError) {
             *why = lockFailure(lock.error(), path);
             return false;
         }
-        if (heldHere(lock)) {
-            if (waited.elapsed() < LockWaitMs) continue;
-            *why = lockFailure(lock.error(), path);
-            return false;
+        if (lockNameKind(path)) continue; // said above
+        const LockOwner owner = lockOwner(lock);
+        if (heldHere(owner)) {
+            unheld.restart();
+            if (waited.elapsed() >= LockWaitMs) {
+                *why = lockFailure(lock.error(), path);
+                return false;
+            }
+        } else if (unheld.elapsed() >= ForeignLockWaitMs) {
+            if (MsgBox(foreignLockQuestion(owner, path), vbRetryCancel + vbExclamation,
+                       QStringLiteral("Einstellungen")) != vbRetry) {
+                *why = profileWriteDeclined();
+                return false;
+            }
+            if (!lockNameKind(path)) lock.removeStaleLockFile();
+            waited.restart();
+            unheld.restart();
+            continue;
         }
-        if (MsgBox(foreignLockQuestion(lock, path), vbRetryCancel + vbExclamation,
-                   QStringLiteral("Einstellungen")) != vbRetry) {
-            *why = profileWriteDeclined();
-            return false;
-        }
-        lock.removeStaleLockFile();
-        waited.restart();
+        QThread::msleep(LockPollMs);
     }
 }
 
@@ -281,7 +348,7 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
     }
     // Two instances of the program may write the file at the same moment:
     // each reads, changes and writes it under the lock, so no key is lost.
-    QLockFile lock(path + QStringLiteral(".lock"));
+    QLockFile lock(lockPathOf(path));
     QString why;
     if (!lockProfile(lock, path, &why)) return fail(why);
     Profile* p = parsed(file, &unreadable);
@@ -299,7 +366,12 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
         text += l;
         text += QLatin1String("\r\n");
     }
-    const QByteArray bytes = encodeWindows1252OrUtf8(text);
+    const QByteArray bytes = encodeText(text, p->encoding);
+    // A file the reader would refuse is not written: the settings would be
+    // lost at the next start.
+    if (bytes.size() > SettingsFileLimit)
+        return fail(QStringLiteral("die Datei würde zu groß werden (mehr als %1)")
+                        .arg(fileSizeLimitText(SettingsFileLimit)));
     if (!writeFileBytes(file, bytes, &why)) return fail(why);
     Profile changed = std::move(*p);
     remember(path, stampOf(path), bytes).profile = std::move(changed);

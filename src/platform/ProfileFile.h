@@ -14,7 +14,8 @@
 // - the file is Windows-1252 text with CR LF line ends; a file that holds a
 //   character the code page lacks (a path with "Ł") is written as UTF-8
 //   with a byte-order mark instead; a file an editor saved as UTF-8, with or
-//   without the mark, is read as UTF-8;
+//   without the mark, is read as UTF-8; a file saved as UTF-16 after its
+//   byte-order mark (either byte order) is read and written as such;
 // - a missing file is created by the first write (its folder must exist).
 // The parsed file is kept between calls and read again as soon as the file on
 // disk changes; every write has reached the disk when the call returns, and
@@ -22,8 +23,9 @@
 // (the file holds the value already) leaves the file untouched, without
 // taking the lock.
 //
-// Only a regular file within platform::SettingsFileLimit is read; any other
-// is read as a missing one, and is never written over.
+// Only a regular file within platform::SettingsFileLimit whose text can be
+// decoded (see decodeText) is read; any other is read as a missing one, and
+// is never written over. No write makes the file larger than the limit.
 #include <QString>
 #include <QStringList>
 
@@ -52,7 +54,9 @@ QString profileValueAsRead(const QString& value, int bufferLength);
 // A lock file that no running program on this computer holds (an empty one,
 // or one from another computer) is put to the user after a short wait:
 // "Wiederholen" removes it and tries again, "Abbrechen" gives up the write
-// with profileWriteDeclined() as the reason.
+// with profileWriteDeclined() as the reason. Anything else at the lock
+// file's name (a folder, a FIFO, a socket) is never opened nor removed: the
+// write is given up at once, with one message naming it and the same reason.
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
                         QString* reason = nullptr);
 

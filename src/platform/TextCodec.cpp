@@ -84,14 +84,91 @@ QByteArray encodeWindows1252OrUtf8(const QString& text) {
 
 namespace {
 
+constexpr char Utf16LEBom[] = "\xFF\xFE";
+constexpr char Utf16BEBom[] = "\xFE\xFF";
+
+// UTF-16 code units, each a pair of bytes; empty optional when a byte is left
+// over or a surrogate has no partner.
+std::optional<QString> decodeUtf16(const QByteArray& bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]),
+                   second = static_cast<unsigned char>(bytes[i + 1]);
+        out[i / 2] = QChar(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+QByteArray encodeUtf16(const QString& text, bool bigEndian) {
+    QByteArray out(bigEndian ? Utf16BEBom : Utf16LEBom);
+    out.reserve(2 + text.size() * 2);
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low);
+        out.append(bigEndian ? low : high);
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<QString> decodeText(const QByteArray& bytes, TextEncoding* encoding, QString* why) {
+    const auto fail = [why](const char* reason) -> std::optional<QString> {
+        if (why) *why = QString::fromUtf8(reason);
+        return std::nullopt;
+    };
+    TextEncoding found = TextEncoding::Windows1252OrUtf8;
+    std::optional<QString> text;
+    if (bytes.startsWith(Utf16LEBom) || bytes.startsWith(Utf16BEBom)) {
+        const bool bigEndian = bytes.startsWith(Utf16BEBom);
+        found = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        text = decodeUtf16(bytes.mid(2), bigEndian);
+        if (!text) return fail("fehlerhafter UTF-16-Text");
+    } else if (bytes.startsWith(Utf8Bom)) {
+        // The mark promises UTF-8: anything else would be spoilt by a write.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes.mid(3));
+        if (utf8.hasError()) return fail("fehlerhafter UTF-8-Text");
+    } else {
+        // UTF-16 saved without its mark has a NUL in every other byte; no
+        // text file of the code page holds one.
+        if (bytes.contains('\0')) return fail("unbekannte Zeichenkodierung (Nullbytes ohne Byte-Order-Mark)");
+        text = decodeWindows1252OrUtf8(bytes);
+    }
+    if (text->contains(QChar(u'\0'))) return fail("Nullzeichen im Text");
+    if (encoding) *encoding = found;
+    if (why) why->clear();
+    return text;
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        return encodeUtf16(text, false);
+    case TextEncoding::Utf16BE:
+        return encodeUtf16(text, true);
+    case TextEncoding::Windows1252OrUtf8:
+        break;
+    }
+    return encodeWindows1252OrUtf8(text);
+}
+
+namespace {
+
 QString errnoReason(int error) {
     return fileErrorReason(error, FileAccess::Read);
 }
 
 QString sizeLimitText(qint64 maxBytes) {
-    if (maxBytes >= (qint64(1) << 20) && maxBytes % (qint64(1) << 20) == 0)
-        return QStringLiteral("zu groß (mehr als %1 MB)").arg(maxBytes >> 20);
-    return QStringLiteral("zu groß (mehr als %1 Bytes)").arg(maxBytes);
+    return QStringLiteral("zu groß (mehr als %1)").arg(fileSizeLimitText(maxBytes));
 }
 
 // Empty when the status describes a regular file within the limit.
@@ -120,6 +197,12 @@ QString namedStatusReason(const QString& path, qint64 maxBytes, QByteArray& name
 }
 
 } // namespace
+
+QString fileSizeLimitText(qint64 maxBytes) {
+    if (maxBytes >= (qint64(1) << 20) && maxBytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MB").arg(maxBytes >> 20);
+    return QStringLiteral("%1 Bytes").arg(maxBytes);
+}
 
 QString fileUnreadableReason(const QString& path, qint64 maxBytes) {
     QByteArray name;

@@ -24,12 +24,34 @@ QString decodeWindows1252OrUtf8(const QByteArray& bytes);
 // reads back through decodeWindows1252OrUtf8.
 QByteArray encodeWindows1252OrUtf8(const QString& text);
 
+// How a settings file's text is stored, so that a write keeps it.
+enum class TextEncoding {
+    Windows1252OrUtf8, // as encodeWindows1252OrUtf8 writes it
+    Utf16LE,           // after its byte-order mark, as Windows editors save "Unicode"
+    Utf16BE,           // the same with the high byte first
+};
+
+// A settings file's text: UTF-16 in either byte order after its byte-order
+// mark, else as decodeWindows1252OrUtf8 reads it. Empty optional when the
+// bytes are no text in any of these (a NUL character - as UTF-16 without its
+// mark has -, UTF-16 of odd length or with a broken surrogate pair, invalid
+// UTF-8 after its mark); `why` then gets the German reason. `encoding` gets
+// how the text is stored.
+std::optional<QString> decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr,
+                                  QString* why = nullptr);
+// The text stored as the encoding says (UTF-16 with its byte-order mark), so
+// that decodeText reads it back with the same encoding.
+QByteArray encodeText(const QString& text, TextEncoding encoding);
+
 // What a reader takes in whole at most. Case, income-data and hand-over files
 // are a few KB; the settings file grows with the user's entries.
 inline constexpr qint64 CaseFileLimit = qint64(1) << 20;
 inline constexpr qint64 SettingsFileLimit = qint64(4) << 20;
 // Logo pictures, read by the image readers after this check.
 inline constexpr qint64 PictureFileLimit = qint64(64) << 20;
+
+// The limit as said in a reason ("4 MB", "1000 Bytes").
+QString fileSizeLimitText(qint64 maxBytes);
 
 // The whole file's bytes; empty optional when it cannot be read. Only a
 // regular file no larger than `maxBytes` is read: a FIFO, a device (also

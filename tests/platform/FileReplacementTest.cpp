@@ -240,4 +240,91 @@ TEST(FileReplacement, EveryNameTheFileSystemHoldsCanBeWrittenAndReplaced) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
 }
 
+// What happens to the target's name between opening a replacement and
+// committing it (a printout holds its replacement open while the pages are
+// painted). Only a name that still stands for what it did - the same file,
+// or still nothing - is replaced; otherwise both what stands there now and
+// what a link there leads to stay as they are.
+TEST(FileReplacement, TheNameMustStillStandForWhatItDidWhenTheReplacementOpened) {
+    const struct {
+        const char* fall;
+        bool vorhanden; // the target exists when the replacement opens
+        std::function<bool(const QString& ziel, const QString& anderes)> aendern;
+        bool ersetzt;
+    } faelle[] = {
+        {"file replaced by a link", true,
+         [](const QString& z, const QString& a) { return QFile::remove(z) && QFile::link(a, z); }, false},
+        {"file replaced by another file", true,
+         [](const QString& z, const QString& a) {
+             return anlegen(z + QStringLiteral(".neu"), "fremd") &&
+                    ::rename(QFile::encodeName(z + QStringLiteral(".neu")).constData(),
+                             QFile::encodeName(z).constData()) == 0;
+         },
+         false},
+        {"file removed", true, [](const QString& z, const QString&) { return QFile::remove(z); }, false},
+        {"link made where there was nothing", false,
+         [](const QString& z, const QString& a) { return QFile::link(a, z); }, false},
+        {"file made where there was nothing", false,
+         [](const QString& z, const QString&) { return anlegen(z, "fremd"); }, false},
+        {"file rewritten in place", true,
+         [](const QString& z, const QString&) { return anlegen(z, "anders"); }, true},
+        {"nothing stays nothing", false, [](const QString&, const QString&) { return true; }, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QTemporaryDir dir;
+        const QString ziel = dir.filePath(QStringLiteral("kunde.pdf"));
+        const QString anderes = dir.filePath(QStringLiteral("anderes.pdf"));
+        ASSERT_TRUE(anlegen(anderes, "anderes"));
+        if (f.vorhanden) {
+            ASSERT_TRUE(anlegen(ziel, "alt"));
+        }
+        platform::FileReplacement r(ziel);
+        ASSERT_EQ(r.open(), 0);
+        ASSERT_TRUE(f.aendern(ziel, anderes));
+        const QString link = QFile::symLinkTarget(ziel);
+        const QByteArray dort = inhalt(ziel);
+
+        const int err = r.commit("neu");
+
+        if (f.ersetzt) {
+            EXPECT_EQ(err, 0);
+            EXPECT_EQ(inhalt(ziel), QByteArray("neu"));
+        } else {
+            EXPECT_EQ(err, platform::ErrTargetChanged);
+            EXPECT_EQ(QFile::symLinkTarget(ziel), link);
+            EXPECT_EQ(inhalt(ziel), dort);
+        }
+        EXPECT_EQ(inhalt(anderes), QByteArray("anderes"));
+        // No temporary file is left either way.
+        EXPECT_EQ(alleNamen(dir), QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink()
+                                      ? "anderes.pdf kunde.pdf"
+                                      : "anderes.pdf");
+    }
+}
+
+// The same through a printout: a link put in place of the PDF file while the
+// page is painted ends the job with the reason; link and its file stay.
+TEST(FileReplacement, PrintoutGivesUpWhenALinkTookThePlaceOfItsFile) {
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("kunde.pdf"));
+    const QString anderes = dir.filePath(QStringLiteral("anderes.pdf"));
+    ASSERT_TRUE(anlegen(ziel, "alt"));
+    ASSERT_TRUE(anlegen(anderes, "anderes"));
+    xvktest::PdfPrinter pdf;
+    platform::printer().setPdfOutput(ziel);
+    platform::printer().print(QStringLiteral("Seite"));
+    ASSERT_TRUE(QFile::remove(ziel) && QFile::link(anderes, ziel));
+    QString grund;
+    try {
+        platform::printer().endDoc();
+    } catch (const platform::RuntimeError& e) {
+        grund = e.description();
+    }
+    EXPECT_TRUE(grund.contains(platform::fileErrorReason(platform::ErrTargetChanged))) << grund.toStdString();
+    EXPECT_EQ(QFile::symLinkTarget(ziel), anderes);
+    EXPECT_EQ(inhalt(anderes), QByteArray("anderes"));
+    EXPECT_EQ(alleNamen(dir), "anderes.pdf kunde.pdf");
+}
+
 } // namespace

@@ -9,11 +9,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -490,6 +494,237 @@ TEST_F(ProfileFileTest, ForeignLockFileIsAskedAboutWithinSeconds) {
             EXPECT_EQ(QFile::exists(lockPath), answer == vbCancel);
             EXPECT_EQ(why, answer == vbRetry ? QString() : profileWriteDeclined());
             QFile::remove(lockPath);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A UNIX socket at the path, as a server leaves it behind.
+bool socketAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool fifoAt(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// Something that is no regular file at the lock file's name: the write is
+// given up at once with one message naming it, without a "Wiederholen" that
+// could not work, and the program neither opens it (a FIFO would block) nor
+// removes it.
+TEST_F(ProfileFileTest, LockNameThatIsNoRegularFileIsNamedAndLeftAlone) {
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        const char* says;
+        mode_t kind;
+    } cases[] = {
+        {"FIFO", fifoAt, "ist keine gewöhnliche Datei", S_IFIFO},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }, "ist ein Ordner", S_IFDIR},
+        {"socket", socketAt, "ist keine gewöhnliche Datei", S_IFSOCK},
+        {"link to a FIFO",
+         [](const QString& p) {
+             return fifoAt(p + QStringLiteral("-rohr")) && QFile::link(p + QStringLiteral("-rohr"), p);
+         },
+         "ist keine gewöhnliche Datei", S_IFIFO},
+    };
+    const QString lockPath = file + QStringLiteral(".lock");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putBytes("[A]\r\nx=1\r\n");
+        ASSERT_TRUE(c.make(lockPath));
+        // Each result a bit of its own: 1 the write did not fail, 2 its
+        // reason, 4 not one message, 8 not a plain message, 16 what it says.
+        const int r = xvktest::imKindMitZeitgrenze(
+            [&] {
+                xvktest::ScriptedDialogs dialogs;
+                dialogs.answer(vbOK);
+                int failed = 0;
+                QString why;
+                if (writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"),
+                                       &why))
+                    failed |= 1;
+                if (why != profileWriteDeclined()) failed |= 2;
+                const auto m = dialogs.messages();
+                if (m.size() != 1) return failed | 4;
+                if (m[0].buttonSet != vbOKOnly) failed |= 8;
+                if (!m[0].text.contains(QStringLiteral("„%1“ %2").arg(lockPath, QString::fromUtf8(c.says))))
+                    failed |= 16;
+                return failed;
+            },
+            5000);
+        EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "hung" : "");
+        EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=1\r\n"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(lockPath).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.kind);
+        // Once the user has taken it away, settings are saved again.
+        ASSERT_TRUE(QFile::remove(lockPath) || QDir().rmdir(lockPath));
+        QFile::remove(lockPath + QStringLiteral("-rohr"));
+        ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+        EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=2\r\n"));
+    }
+}
+
+// The text in UTF-16 code units, each as two bytes, after the byte-order mark
+// when `mark` is set.
+QByteArray utf16(const QString& text, bool bigEndian, bool mark = true) {
+    QByteArray out;
+    const auto put = [&](char16_t u) {
+        out.append(char(bigEndian ? u >> 8 : u & 0xFF));
+        out.append(char(bigEndian ? u & 0xFF : u >> 8));
+    };
+    if (mark) put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
+}
+
+const char16_t kUtf16Sample[] = u"; Einstellungen für Köln, 5 €\r\n"
+                                u"[XVK]\r\nBAVprozente=7\r\n"
+                                u"[Warnungen]\r\nWechsel=-1\r\nWarnen=0\r\n";
+
+// A settings file saved as "Unicode" by a Windows editor is read as such, and
+// every write keeps it UTF-16 in its byte order, also for names the code page
+// lacks.
+TEST_F(ProfileFileTest, Utf16FileIsReadAndWrittenInItsOwnByteOrder) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        putBytes(utf16(QString::fromUtf16(kUtf16Sample), bigEndian));
+        EXPECT_EQ(profileUnreadableReason(file), QString());
+        EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("BAVprozente"),
+                                    QStringLiteral("3"), 6),
+                  QStringLiteral("7"));
+        EXPECT_EQ(readProfileString(file, QStringLiteral("warnungen"), QStringLiteral("WECHSEL"),
+                                    QStringLiteral("99"), 5),
+                  QStringLiteral("-1"));
+        const QString folder = QStringLiteral("/home/Łukasz/Daten");
+        ASSERT_TRUE(writeProfileStrings(
+            file, {{QStringLiteral("Warnungen"), QStringLiteral("Wechsel"), QStringLiteral("0")},
+                   {QStringLiteral("Dateien"), QStringLiteral("Ordner"), folder},
+                   {QStringLiteral("XVK"), QStringLiteral("Überschrift"), QStringLiteral("Größe")}}));
+        EXPECT_EQ(bytes(), utf16(QStringLiteral("; Einstellungen für Köln, 5 €\r\n"
+                                                "[XVK]\r\nBAVprozente=7\r\nÜberschrift=Größe\r\n"
+                                                "[Warnungen]\r\nWechsel=0\r\nWarnen=0\r\n"
+                                                "[Dateien]\r\nOrdner=") +
+                                     folder + QStringLiteral("\r\n"),
+                                 bigEndian));
+        EXPECT_EQ(
+            readProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), QString(), 260),
+            folder);
+        ASSERT_TRUE(deleteProfileSection(file, QStringLiteral("Dateien")));
+        EXPECT_TRUE(bytes().startsWith(utf16(QStringLiteral("; Einstellungen"), bigEndian)));
+    }
+}
+
+// Bytes that are no text in any encoding the reader knows make the file
+// unreadable, with the reason: a write would spoil it, so it is never written.
+TEST_F(ProfileFileTest, UndecodableFileIsUnreadableAndNeverWritten) {
+    const QString sample = QString::fromUtf16(kUtf16Sample);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"UTF-16LE without mark", utf16(sample, false, false),
+         "unbekannte Zeichenkodierung (Nullbytes ohne Byte-Order-Mark)"},
+        {"UTF-16BE without mark", utf16(sample, true, false),
+         "unbekannte Zeichenkodierung (Nullbytes ohne Byte-Order-Mark)"},
+        {"code page text with a NUL byte", QByteArray("[A]\r\nx=1\0\r\n", 10),
+         "unbekannte Zeichenkodierung (Nullbytes ohne Byte-Order-Mark)"},
+        {"UTF-16LE of odd length", utf16(sample, false) + 'x', "fehlerhafter UTF-16-Text"},
+        {"UTF-16BE with a lone high surrogate",
+         utf16(QStringLiteral("[A]\r\nx=") + QChar(0xD83D) + QStringLiteral("\r\n"), true),
+         "fehlerhafter UTF-16-Text"},
+        {"UTF-16LE with a low surrogate first",
+         utf16(QStringLiteral("[A]\r\nx=") + QChar(0xDE00) + QChar(0xD83D), false),
+         "fehlerhafter UTF-16-Text"},
+        {"UTF-16LE with a NUL character",
+         utf16(QStringLiteral("[A]\r\nx=1") + QChar(0) + QStringLiteral("\r\n"), false),
+         "Nullzeichen im Text"},
+        {"broken UTF-8 after its mark", QByteArray("\xEF\xBB\xBF[A]\r\nx=K\xF6ln\r\n"),
+         "fehlerhafter UTF-8-Text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        putBytes(c.bytes);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+        const QString reason = QString::fromUtf8(c.reason);
+        EXPECT_EQ(profileUnreadableReason(file), reason);
+        EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("v"), 9),
+                  QStringLiteral("v"));
+        QString why;
+        EXPECT_FALSE(writeProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"),
+                                        QStringLiteral("-1"), &why));
+        EXPECT_TRUE(why.contains(reason)) << why.toStdString();
+        EXPECT_FALSE(deleteProfileKey(file, QStringLiteral("A"), QStringLiteral("x")));
+        EXPECT_EQ(bytes(), c.bytes);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    // A pair of surrogates is one character and reads back whole.
+    putBytes(utf16(QStringLiteral("[A]\r\nx=") + QString::fromUtf16(u"\U0001F600") + QStringLiteral("\r\n"),
+                   false));
+    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QString(), 9),
+              QString::fromUtf16(u"\U0001F600"));
+}
+
+// A write that would take the file past what the reader takes is refused
+// with the reason, and the file stays; one that ends right at the limit is
+// written and read again.
+TEST_F(ProfileFileTest, WriteBeyondTheReadersLimitIsRefused) {
+    const struct {
+        const char* name;
+        bool utf16;
+        qint64 room; // bytes the file leaves below the limit
+        bool fits;
+    } cases[] = {
+        {"code page, exactly to the limit", false, 12, true},
+        {"code page, one byte past", false, 11, false},
+        {"code page, far past", false, 0, false},
+        {"UTF-16, exactly to the limit", true, 24, true},
+        {"UTF-16, two bytes past", true, 22, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A long comment fills the file; the write adds "Wechsel=-1" and its
+        // line end: 12 bytes, 24 in UTF-16.
+        const int unit = c.utf16 ? 2 : 1;
+        const QString head = QStringLiteral("[Warnungen]\r\n;");
+        const qint64 fixed = (c.utf16 ? 2 : 0) + unit * (head.size() + 2);
+        const QString text =
+            head + QString(qsizetype((SettingsFileLimit - c.room - fixed) / unit), QLatin1Char('x')) +
+            QStringLiteral("\r\n");
+        const QByteArray before = c.utf16 ? utf16(text, false) : text.toLatin1();
+        ASSERT_EQ(before.size(), SettingsFileLimit - c.room);
+        putBytes(before);
+        QString why;
+        EXPECT_EQ(writeProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"),
+                                     QStringLiteral("-1"), &why),
+                  c.fits);
+        EXPECT_EQ(profileUnreadableReason(file), QString());
+        if (c.fits) {
+            EXPECT_EQ(QFileInfo(file).size(), SettingsFileLimit);
+            EXPECT_EQ(readProfileString(file, QStringLiteral("Warnungen"), QStringLiteral("Wechsel"),
+                                        QStringLiteral("99"), 5),
+                      QStringLiteral("-1"));
+        } else {
+            EXPECT_EQ(why, QStringLiteral("die Datei würde zu groß werden (mehr als 4 MB)"));
+            EXPECT_EQ(bytes(), before);
         }
     }
 }
