@@ -48,9 +48,10 @@ template <class F> void schritt(F&& f) {
 // offer takes the smallest.
 constexpr std::int16_t HoechsteZoomstufe = 2;
 
-// A key read as a whole number; an unconvertible value leaves the target. A
-// key the settings window writes goes through its check: a value the window
-// could not have stored takes the default, and the user hears of it.
+// A key read as a number; an unconvertible value leaves the target. A key
+// the settings window writes goes through that window's check instead: a
+// value the window could not have stored takes the default, and the user
+// hears of it.
 template <class T> void lesen(const storage::Schluessel& s, T& ziel) {
     schritt([&] { ziel = T(einstellungGeprueft(storage::Einstellungsdatei(), s)); });
 }
