@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -71,11 +72,11 @@ QString GeburtsdatumFehlerDesFalls(const QString& text);
 struct Programmwerte {
     std::int16_t XVKAusgabe = 0; // edition flag, always 0 here
     QString Programmtitel;
-    QString Uebergabedatei; // file of externally supplied values, "" none
-    QString Titeldatei;     // end of the input window's caption
-    QString Titelvorspann;  // front of it
-    QString Dateiordner;    // start folder of the file dialogs
-    QString Dateipfad;      // full path of the profile or data file last opened or saved
+    QString Uebergabedatei;       // file of externally supplied values, "" none
+    QString Titeldatei;           // end of the input window's caption
+    QString Titelvorspann;        // front of it
+    QString Dateiordner;          // start folder of the file dialogs
+    QString Dateipfad;            // full path of the profile or data file last opened or saved
     QString ProfilSpeicherOrdner; // folder of the last profile saved from another window
     // An input of the case changed since the start, "Einträge Löschen", load or save.
     bool FallGeaendert = false;
@@ -92,6 +93,9 @@ struct Programmwerte {
     int VWLKostTop = 0;
     std::int16_t Fenstergross = 0; // -1: windows shown enlarged
     std::int16_t Zoomstufe = 0;    // 0 ... 2, factor (step + 5) / 4
+    // Stored settings refused at the start and said to the user
+    // ("XVK/Logomax=999"), so that none is said twice in a run.
+    QStringList GemeldeteEinstellungen;
 };
 
 Programmwerte& programmwerte();
@@ -120,9 +124,9 @@ struct XVKEinstellungen {
     std::int16_t UnisexAn = 0;
     std::int16_t OrdnerSpeichernAn = 0;
     QString Logodatei;
-    QString Kleintext;       // the user's fine print ("klein.txt")
-    QString Zusatzkleintext; // the second fine print ("klein2.txt")
-    QString Kleingedrucktes; // the fine print printed
+    QString Kleintext;         // the user's fine print ("klein.txt")
+    QString Zusatzkleintext;   // the second fine print ("klein2.txt")
+    QString Kleingedrucktes;   // the fine print printed
     float LogoVerhaeltnis = 0; // height / width of the logo last previewed
 };
 

@@ -5,6 +5,7 @@
 #include "analysis/Verdienst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Einstellungsbereiche.h"
 #include "analysis/Rahmenfenster.h"
 #include "analysis/Uebergabedatei.h"
 #include "engine/Lohnwerte.h"
@@ -43,33 +44,16 @@ template <class F> void schritt(F&& f) {
     skipOnError(std::forward<F>(f));
 }
 
-// Keys whose value picks an entry, a step or a share: a value that no
-// control can show takes the replacement, mostly the key's default.
-struct Einstellungsbereich {
-    const storage::Schluessel* schluessel;
-    int von;
-    int bis;
-    int ersatz;
-};
+// The enlargement step of the input window's menu: a step the menu does not
+// offer takes the smallest.
+constexpr std::int16_t HoechsteZoomstufe = 2;
 
-const Einstellungsbereich Einstellungsbereiche[] = {
-    {&ini::Klein, 1, INT16_MAX, 6}, // a point size; 0 too gives 6
-    {&ini::VorgabeMin, 0, 12, 4},   // 0 % to -3 % in steps of 0.25
-    {&ini::UniSexMann, 0, 100, 50}, // per cent of men in the unisex model
-    {&ini::UniSexModell, 0, 1, 0},  // a switch; the case file carries it
-    {&ini::Mass, 0, 2, 0},          // an unknown enlargement step takes the smallest
-};
-
-std::int16_t ganzzahlImBereich(const storage::Schluessel& s) {
-    const std::int16_t wert = storage::Einstellungsdatei().ganzzahl(s);
-    for (const auto& b : Einstellungsbereiche)
-        if (b.schluessel == &s && (wert < b.von || wert > b.bis)) return std::int16_t(b.ersatz);
-    return wert;
-}
-
-// A key read as a whole number; an unconvertible value leaves the target.
+// A key read as a number; an unconvertible value leaves the target. A key
+// the settings window writes goes through that window's check instead: a
+// value the window could not have stored takes the default, and the user
+// hears of it.
 template <class T> void lesen(const storage::Schluessel& s, T& ziel) {
-    schritt([&] { ziel = T(ganzzahlImBereich(s)); });
+    schritt([&] { ziel = T(einstellungGeprueft(storage::Einstellungsdatei(), s)); });
 }
 
 } // namespace
@@ -231,19 +215,14 @@ void Verdienst::ladenEinstellungen() {
     lesen(ini::Zeichen, rules::grundwerte().EuroAlsText);
     lesen(ini::Hintergrund, x.HintergrundAn);
     lesen(ini::Kleinspezial, x.KleinStandardAn);
-    schritt([&] {
-        x.StandardKapitalzins = datei.dezimal(ini::BAVprozente);
-        a.KapitalZins = x.StandardKapitalzins;
-    });
-    schritt([&] {
-        x.StandardRentenzins = datei.dezimal(ini::BAVRenteProz);
-        a.RentenZins = x.StandardRentenzins;
-    });
+    lesen(ini::BAVprozente, x.StandardKapitalzins);
+    a.KapitalZins = x.StandardKapitalzins;
+    lesen(ini::BAVRenteProz, x.StandardRentenzins);
+    a.RentenZins = x.StandardRentenzins;
     schritt([&] { x.Firmenzeile = datei.text(ini::Firmenangabe); });
     lesen(ini::Klein, x.Kleinschriftgrad);
-    if (x.Kleinschriftgrad == 0) x.Kleinschriftgrad = 6; // an empty value leaves 0
     schritt([&] {
-        x.RentMinVorgabe = ganzzahlImBereich(ini::VorgabeMin);
+        x.RentMinVorgabe = std::int16_t(einstellungGeprueft(datei, ini::VorgabeMin));
         a.RentMinIndex = x.RentMinVorgabe;
         a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
     });
@@ -253,7 +232,7 @@ void Verdienst::ladenEinstellungen() {
     // rows 11 to 22
     lesen(ini::Vordergrund, x.VordergrundAn);
     lesen(ini::FarbZeigen, x.FarbZeigenAn);
-    schritt([&] { x.Hintergrundfarbe = datei.lang(ini::Hintfarbe); });
+    lesen(ini::Hintfarbe, x.Hintergrundfarbe);
     schritt([&] {
         x.Werteordnerpfad = datei.text(ini::Werteordner, programmwerte().Dateiordner);
         // The data folder the first start writes is no folder the user picked.
@@ -421,6 +400,7 @@ void Verdienst::ladenZoom() {
     auto& pw = programmwerte();
     lesen(ini::Fenstergross, pw.Fenstergross);
     lesen(ini::Mass, pw.Zoomstufe);
+    if (pw.Zoomstufe < 0 || pw.Zoomstufe > HoechsteZoomstufe) pw.Zoomstufe = 0;
     for (int i = 0; i < 3; ++i)
         mnuvergr[i].setChecked(pw.Zoomstufe == i);
     const double faktor = (pw.Zoomstufe + 5) / 4.0;

@@ -1,6 +1,7 @@
 #include "analysis/XVKEinst.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Einstellungsbereiche.h"
 #include "analysis/Form1.h"
 #include "analysis/Hintergrund.h"
 #include "analysis/Rahmenfenster.h"
@@ -40,12 +41,6 @@ constexpr int Innenhoehe = 6840;
 constexpr int Rand = 120; // left edge of the controls on a page
 constexpr int Seitenbreite = 8220;
 constexpr int Kassen = 8;
-constexpr int LogoHoechstens = 60;
-// The payout phase's table of annuity factors covers these rates; the
-// compensation window refuses others.
-constexpr double RentenzinsMindestens = 2;
-constexpr double RentenzinsHoechstens = 5.5;
-constexpr double KapitalzinsHoechstens = 10;
 constexpr int TabOptionen = 3;
 constexpr int TabLogo = 4;
 
@@ -596,33 +591,16 @@ void XVKEinst::Form_Unload(int&) {
 
 // ---- number boxes --------------------------------------------------------------------
 
+// The ranges and messages are those the start checks the stored values with.
 XVKEinst::Zahlbereich XVKEinst::bereich(const TextBox& feld) const {
-    const QString titel = programmwerte().Programmtitel;
-    if (&feld == &BAVproTxt)
-        return {0, KapitalzinsHoechstens,
-                rules::ProzentfeldMeldung(QStringLiteral("den Zinssatz der Kapitalbildung"),
-                                          KapitalzinsHoechstens),
-                titel, vbOKOnly};
-    if (&feld == &BAVRenProz)
-        return {RentenzinsMindestens, RentenzinsHoechstens,
-                QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!"), titel, vbOKOnly};
-    if (&feld == &UniSexMannTxT)
-        return {0, 100, rules::ProzentfeldMeldung(QStringLiteral("den Anteil der Männer"), 100), titel,
-                vbOKOnly};
-    // A logo of 0 mm prints nothing; one too large gets its own warning.
-    if (&feld == &LogomaxTxt && val(feld.text()) > LogoHoechstens)
-        return {1, LogoHoechstens,
-                QStringLiteral("Die Darstellung des Logos könnte zu groß werden, bitte verkleinern Sie die "
-                               "größte Höhe/Breite!"),
-                QStringLiteral("Achtung!"), vbCritical};
-    if (&feld == &LogomaxTxt)
-        return {
-            1, LogoHoechstens,
-            QStringLiteral("Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!"),
-            titel, vbOKOnly};
-    return {0, HoechsterZusatzbeitrag,
-            rules::ProzentfeldMeldung(QStringLiteral("den Zusatzbeitrag"), HoechsterZusatzbeitrag), titel,
-            vbOKOnly};
+    const storage::Schluessel* s = &ini::Beitrag[0];
+    if (&feld == &BAVproTxt) s = &ini::BAVprozente;
+    if (&feld == &BAVRenProz) s = &ini::BAVRenteProz;
+    if (&feld == &UniSexMannTxT) s = &ini::UniSexMann;
+    if (&feld == &LogomaxTxt) s = &ini::Logomax;
+    const Einstellungsbereich& b = *einstellungsbereich(*s);
+    const Einstellungsmeldung m = b.meldung(val(feld.text()));
+    return {b.von, b.bis, m.text, m.titel, m.symbol};
 }
 
 bool XVKEinst::imBereich(TextBox& feld) const {

@@ -11,6 +11,8 @@
 #include "storage/Satzformat.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,46 +36,104 @@ QString datenordnerIn(const QString& ordner) {
     return ordner + QStringLiteral("/Daten");
 }
 
-ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner) {
+namespace {
+// The first start's additions to the settings file: the values folder, and
+// the mark that the first start is done where the file lacks one. Without
+// "Warnen" the net-pay window would switch to the read-only program
+// folder's file.
+struct Erststarteintrag {
+    const Schluessel* schluessel;
+    QString wert;
+};
+std::vector<Erststarteintrag> erststartEintraege(const Einstellungsdatei& datei, const QString& daten,
+                                                 bool werteordnerImmer) {
+    std::vector<Erststarteintrag> eintraege;
+    if (werteordnerImmer || !datei.vorhanden(ini::Werteordner))
+        eintraege.push_back({&ini::Werteordner, daten});
+    if (!datei.vorhanden(ini::WarnenOrt)) eintraege.push_back({&ini::WarnenOrt, u8(ini::Warnen.vorgabe)});
+    // Without the mark the first start would run at every start.
+    std::int16_t wechsel = 99;
+    platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
+    if (wechsel == 99) eintraege.push_back({&ini::WechselErststart, u8(ini::Wechsel.vorgabe)});
+    return eintraege;
+}
+
+// The delivered file becomes the user's together with the first start's
+// additions: it is prepared under a hidden name beside the target and
+// renamed into place, so the mark it carries never stands in the user's
+// folder before the rest. False when it could not be put in place; nothing
+// is left behind then.
+bool mitgelieferteDateiEinrichten(const QString& programmIni, const QString& ini, const QString& daten,
+                                  const std::function<void()>& geschafft) {
+    const QString vorlage = QFileInfo(ini).absolutePath() + QStringLiteral("/.bruvanta.ini.erststart");
+    bool ok = platform::copyFileReplacing(programmIni, vorlage);
+    geschafft();
+    if (ok) {
+        std::vector<platform::ProfileEntry> eintraege;
+        for (const auto& [s, wert] : erststartEintraege(Einstellungsdatei(vorlage), daten, true))
+            eintraege.push_back({u8(s->abschnitt), u8(s->name), wert});
+        ok = platform::writeProfileStrings(vorlage, eintraege);
+        geschafft();
+    }
+    ok = ok && std::rename(QFile::encodeName(platform::fileSystemPath(vorlage)).constData(),
+                           QFile::encodeName(platform::fileSystemPath(ini)).constData()) == 0;
+    if (!ok) QFile::remove(platform::fileSystemPath(vorlage));
+    return ok;
+}
+} // namespace
+
+ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner,
+                                           const std::function<void(const char*)>& nachSchritt) {
     ErststartErgebnis e;
     const QString ini = iniPfadIn(benutzerOrdner);
+    const QString daten = datenordnerIn(benutzerOrdner);
     const Einstellungsdatei datei(ini);
+    auto schritt = [&](const char* name) {
+        if (nachSchritt) nachSchritt(name);
+    };
 
     // A file that is there but cannot be read is left as it is: replacing
     // it would lose the user's settings (and a start password).
     const bool unlesbar = !einstellungsdateiUnlesbar(ini).isEmpty();
     std::int16_t wechsel = 99;
     platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
+    if (!unlesbar) {
+        // The first start's folders and fine print come before the settings
+        // file that marks the first start done; any start that finds one of
+        // them missing (a first start broken off, a file deleted) puts it in
+        // place. A start that finds them all writes nothing.
+        if (!QFileInfo(platform::fileSystemPath(daten)).isDir()) {
+            platform::createFolder(benutzerOrdner);
+            platform::createFolder(daten);
+            schritt("Ordner");
+        }
+        const QString klein2Ziel = daten + QStringLiteral("/klein2.txt");
+        const QString klein2Quelle = programmOrdner + QStringLiteral("/klein2.txt");
+        if (!platform::fileExists(klein2Ziel) && platform::fileExists(klein2Quelle)) {
+            e.klein2Kopiert = platform::copyFileReplacing(klein2Quelle, klein2Ziel);
+            schritt("klein2.txt");
+        }
+    }
     if (wechsel == 99 && !unlesbar) {
         e.ersterStart = true;
-        platform::createFolder(benutzerOrdner);
-        platform::createFolder(datenordnerIn(benutzerOrdner));
-
         // Only a missing file is replaced by the delivered one: a user file that
         // merely lacks the key keeps every setting it has.
         const QString programmIni = iniPfadIn(programmOrdner);
         if (!platform::fileExists(ini) && platform::fileExists(programmIni))
-            e.iniKopiert = platform::copyFileReplacing(programmIni, ini);
-        const QString klein2Ziel = datenordnerIn(benutzerOrdner) + QStringLiteral("/klein2.txt");
-        const QString klein2Quelle = programmOrdner + QStringLiteral("/klein2.txt");
-        if (!platform::fileExists(klein2Ziel) && platform::fileExists(klein2Quelle))
-            e.klein2Kopiert = platform::copyFileReplacing(klein2Quelle, klein2Ziel);
-
-        if (e.iniKopiert || !datei.vorhanden(ini::Werteordner))
-            datei.schreibenText(ini::Werteordner, datenordnerIn(benutzerOrdner));
-        // Without the key the step would run at every start.
-        std::int16_t nachher = 99;
-        platform::skipOnError([&] { nachher = datei.ganzzahl(ini::WechselErststart); });
-        if (nachher == 99) datei.schreibenText(ini::WechselErststart, u8(ini::Wechsel.vorgabe));
-        // Without "Warnen" the net-pay window would switch to the read-only
-        // program folder's file.
-        if (!datei.vorhanden(ini::WarnenOrt)) datei.schreibenText(ini::WarnenOrt, u8(ini::Warnen.vorgabe));
+            e.iniKopiert = mitgelieferteDateiEinrichten(programmIni, ini, daten, [&] { schritt("Vorlage"); });
+        if (!e.iniKopiert) {
+            // One write: the mark never stands in the file without the rest.
+            Schreibsammlung sammlung(datei);
+            for (const auto& [s, wert] : erststartEintraege(datei, daten, false))
+                datei.schreibenText(*s, wert);
+        }
+        schritt("bruvanta.ini");
     }
 
     auto& p = rules::grundwerte();
     p.Einstellungsordner = benutzerOrdner;
     p.IniDatei = ini;
-    p.Datenordner = datenordnerIn(benutzerOrdner);
+    p.Datenordner = daten;
     return e;
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,9 +36,14 @@ struct ErststartErgebnis {
 // The input window's locating step. A missing user file is replaced by the
 // program folder's copy; an existing user file only gains the missing
 // "Warnungen" keys (and "XVK" / "Werteordner" when it has none), so the
-// user's settings stay. Sets Einstellungsordner, IniDatei and Datenordner of
-// rules::grundwerte().
-ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner);
+// user's settings stay. The settings file with the mark that the first start
+// is done comes last, in one piece; the data folder and "klein2.txt" come
+// before it, and any start that finds them missing puts them in place.
+// Sets Einstellungsordner, IniDatei and Datenordner of rules::grundwerte().
+// `nachSchritt` is called after each step that changed something, with its
+// name (tests end the process there).
+ErststartErgebnis einstellungenVorbereiten(const QString& benutzerOrdner, const QString& programmOrdner,
+                                           const std::function<void(const char*)>& nachSchritt = {});
 // The same with the XDG folder and the program's own folder.
 ErststartErgebnis einstellungenVorbereiten();
 

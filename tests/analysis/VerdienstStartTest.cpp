@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Einstellung{"KleinLeer", "[XVK]\nKlein=\n", [] { return xvkEinstellungen().Kleinschriftgrad == 6; }},
         Einstellung{"KleinNull", "[XVK]\nKlein=0\n", [] { return xvkEinstellungen().Kleinschriftgrad == 6; }},
-        Einstellung{"KleinNeun", "[XVK]\nKlein=9\n", [] { return xvkEinstellungen().Kleinschriftgrad == 9; }},
+        Einstellung{"KleinAcht", "[XVK]\nKlein=8\n", [] { return xvkEinstellungen().Kleinschriftgrad == 8; }},
         Einstellung{"VorgabeMin12", "[XVK]\nVorgabeMin=12\n",
                     [] { return std::abs(analysis::ausgleichswerte().RentMinAbschlag - 0.03f) < 1e-6f; }},
         Einstellung{"UniSex70", "[Check]\nUniSexMann=70\n",
@@ -263,24 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Einstellung{"LandAusserhalbDerListe", "[Starteinstellungen]\nNeuland=0\nLand=14\n",
                     [] { return rules::jahreseingaben().Landnummer == 0 && falleingaben().KiStSatz == 8; }},
-        // Values no control shows take the key's default.
-        Einstellung{"KleinNegativ", "[XVK]\nKlein=-3\n",
-                    [] { return xvkEinstellungen().Kleinschriftgrad == 6; }},
-        Einstellung{"VorgabeMin13", "[XVK]\nVorgabeMin=13\n",
-                    [] {
-                        return xvkEinstellungen().RentMinVorgabe == 4 &&
-                               analysis::ausgleichswerte().RentMinIndex == 4 &&
-                               std::abs(analysis::ausgleichswerte().RentMinAbschlag - 0.01f) < 1e-6f;
-                    }},
-        Einstellung{"VorgabeMinNegativ", "[XVK]\nVorgabeMin=-1\n",
-                    [] { return analysis::ausgleichswerte().RentMinIndex == 4; }},
-        Einstellung{"UniSex101", "[Check]\nUniSexMann=101\n",
-                    [] {
-                        return xvkEinstellungen().UnisexMannProzent == 50 &&
-                               xvkEinstellungen().UnisexFrauProzent == 50;
-                    }},
-        Einstellung{"UnbrauchbareZahl", "[XVK]\nLogomax=viel\n",
-                    [] { return xvkEinstellungen().LogoMaximum == 0; }},
+        // Values the settings window never stores: EinstellungspruefungTest.
         Einstellung{"OrdnerMerken", "[XVK]\nOrdnerspeichern=1\nWerteordner=/daten/faelle\n",
                     [] { return programmwerte().Dateiordner == QStringLiteral("/daten/faelle"); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -251,23 +251,20 @@ TEST_F(ErgebnisAusgleich, TooHighWindowShrinksItselfOnly) {
     EXPECT_EQ(pw.Zoomstufe, 1);
 }
 
-// A default rate outside what the compensation window computes with (an
-// older or edited settings file) is corrected there once, with its message,
-// and the rate put in force is one the window accepts.
+// A default rate outside what the settings window stores (an older or
+// edited settings file) is corrected once at the start, with the settings
+// window's message naming it; the compensation window then computes with
+// the default rates and says nothing more.
 TEST_F(ErgebnisAusgleich, StoredDefaultRateOutsideTheRangeIsCorrectedOnce) {
-    const QString zuHoch =
-        QStringLiteral("Dies ist ein unrealistisch hoher Wert! Maximal sind 10% akzeptabel!");
     const QString rente = QStringLiteral("Zinssatz muss zwischen 2% und 5,5% liegen!");
-    const QString anlage =
-        QStringLiteral("Bitte für den Zinssatz der Anlage einen Prozentsatz von 0 bis 10 eingeben!");
+    const QString kapital =
+        QStringLiteral("Bitte für den Zinssatz der Kapitalbildung einen Prozentsatz von 0 bis 10 eingeben!");
     struct Fall {
         const char* ini;
         QString meldung;
-        float kapitalZins, rentenZins;
     } faelle[] = {
-        {"BAVRenteProz=1,75", rente, 3, 2},   {"BAVRenteProz=-3", rente, 3, 2},
-        {"BAVRenteProz=6", rente, 3, 2},      {"BAVprozente=12,5", zuHoch, 10, 2.25f},
-        {"BAVprozente=-3", anlage, 0, 2.25f},
+        {"BAVRenteProz=1,75", rente},  {"BAVRenteProz=-3", rente},  {"BAVRenteProz=6", rente},
+        {"BAVprozente=12,5", kapital}, {"BAVprozente=-3", kapital},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.ini);
@@ -277,12 +274,14 @@ TEST_F(ErgebnisAusgleich, StoredDefaultRateOutsideTheRangeIsCorrectedOnce) {
         Ausgleich* a = ausgleichOeffnen();
         ASSERT_NE(a, nullptr);
         ASSERT_EQ(dialoge->messages().size(), 1u);
-        EXPECT_EQ(dialoge->messages()[0].text, f.meldung);
+        const QString text = dialoge->messages()[0].text;
+        EXPECT_TRUE(text.contains(f.meldung)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(f.ini).section(u'=', 1))) << text.toStdString();
         const auto& w = analysis::ausgleichswerte();
-        EXPECT_EQ(w.KapitalZins, f.kapitalZins);
-        EXPECT_EQ(w.RentenZins, f.rentenZins);
-        EXPECT_EQ(rules::Feldzahl(a->KapitalPro.text(), 100, u'%'), double(f.kapitalZins));
-        EXPECT_EQ(rules::Feldzahl(a->KapitZinsTxt.text(), 100, u'%'), double(f.rentenZins));
+        EXPECT_EQ(w.KapitalZins, 3.0f);
+        EXPECT_EQ(w.RentenZins, 2.25f);
+        EXPECT_EQ(rules::Feldzahl(a->KapitalPro.text(), 100, u'%'), 3.0);
+        EXPECT_EQ(rules::Feldzahl(a->KapitZinsTxt.text(), 100, u'%'), 2.25);
         EXPECT_GT(compensation::ausgleichsergebnis().BAVRenteMonat, CCur(0));
     }
 }

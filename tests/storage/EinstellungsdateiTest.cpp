@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 
 using namespace storage;
@@ -433,6 +437,107 @@ TEST_F(Erststart, OhneMitgelieferteDateiLaeuftDerSchrittTrotzdemNurEinmal) {
     EXPECT_FALSE(e.klein2Kopiert);
     EXPECT_TRUE(QFile::exists(benutzerIni()));
     EXPECT_FALSE(einstellungenVorbereiten(benutzer(), leer).ersterStart);
+}
+
+namespace {
+// What a finished first start leaves in the user's folder.
+::testing::AssertionResult eingerichtet(const QString& benutzer, const QString& programm) {
+    const Einstellungsdatei datei(benutzer + QStringLiteral("/bruvanta.ini"));
+    std::int16_t wechsel = 99;
+    platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
+    if (wechsel != -1) return ::testing::AssertionFailure() << "Wechsel=" << wechsel;
+    if (datei.text(ini::Werteordner, QString()) != benutzer + QStringLiteral("/Daten"))
+        return ::testing::AssertionFailure() << "no Werteordner";
+    if (!datei.vorhanden(ini::WarnenOrt)) return ::testing::AssertionFailure() << "no Warnen";
+    // A key of the delivered file that differs from its default.
+    if (datei.text(ini::LandVerdienst) !=
+        Einstellungsdatei(programm + QStringLiteral("/bruvanta.ini")).text(ini::LandVerdienst))
+        return ::testing::AssertionFailure() << "not the delivered file";
+    const QByteArray klein2 = dateiInhalt(benutzer + QStringLiteral("/Daten/klein2.txt"));
+    if (klein2.isEmpty() || klein2 != dateiInhalt(programm + QStringLiteral("/klein2.txt")))
+        return ::testing::AssertionFailure() << "klein2.txt missing or torn";
+    return ::testing::AssertionSuccess();
+}
+} // namespace
+
+// The first start killed after any of its steps: the user's folder holds
+// the mark that the first start is done only with everything else in place,
+// and the next start completes what is missing. Each step runs, and is
+// killed, in a child of its own.
+TEST_F(Erststart, AbgebrochenerErststartWirdVomNaechstenVollendet) {
+    std::vector<std::string> schritte;
+    {
+        QTemporaryDir ordner;
+        einstellungenVorbereiten(ordner.filePath(QStringLiteral("Bruvanta")), programm,
+                                 [&](const char* schritt) { schritte.emplace_back(schritt); });
+        ASSERT_TRUE(eingerichtet(ordner.filePath(QStringLiteral("Bruvanta")), programm));
+    }
+    ASSERT_FALSE(schritte.empty());
+    EXPECT_EQ(schritte.back(), "bruvanta.ini");
+    for (std::size_t k = 0; k < schritte.size(); ++k) {
+        SCOPED_TRACE("killed after " + schritte[k]);
+        QTemporaryDir ordner;
+        const QString b = ordner.filePath(QStringLiteral("Bruvanta"));
+        const int r = xvktest::imKindMitZeitgrenze(
+            [&] {
+                std::size_t n = 0;
+                einstellungenVorbereiten(b, programm, [&](const char*) {
+                    if (n++ == k) ::raise(SIGKILL);
+                });
+                return 0;
+            },
+            20000);
+        ASSERT_EQ(r, 128 + SIGKILL);
+        const Einstellungsdatei datei(b + QStringLiteral("/bruvanta.ini"));
+        std::int16_t wechsel = 99;
+        platform::skipOnError([&] { wechsel = datei.ganzzahl(ini::WechselErststart); });
+        if (wechsel != 99) {
+            EXPECT_TRUE(eingerichtet(b, programm)) << "the mark came before the rest";
+        }
+
+        const auto e = einstellungenVorbereiten(b, programm);
+        EXPECT_EQ(e.ersterStart, wechsel == 99);
+        EXPECT_TRUE(eingerichtet(b, programm));
+        EXPECT_FALSE(einstellungenVorbereiten(b, programm).ersterStart);
+        EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
+    }
+}
+
+// A start after the first puts back what the first start placed and is gone
+// (deleted by hand), and changes nothing while everything is in place.
+TEST_F(Erststart, FehlendeDateienDesErststartsKommenZurueck) {
+    einstellungenVorbereiten(benutzer(), programm);
+    const QString klein2 = benutzer() + QStringLiteral("/Daten/klein2.txt");
+    ASSERT_TRUE(QFile::remove(klein2));
+    auto e = einstellungenVorbereiten(benutzer(), programm);
+    EXPECT_FALSE(e.ersterStart);
+    EXPECT_TRUE(e.klein2Kopiert);
+    EXPECT_TRUE(eingerichtet(benutzer(), programm));
+
+    ASSERT_TRUE(QDir(benutzer() + QStringLiteral("/Daten")).removeRecursively());
+    e = einstellungenVorbereiten(benutzer(), programm);
+    EXPECT_TRUE(e.klein2Kopiert);
+    EXPECT_TRUE(eingerichtet(benutzer(), programm));
+
+    // The user's own fine print stays, and a start with all in place
+    // touches neither folder.
+    ASSERT_TRUE(kleintextSchreiben(klein2, QStringLiteral("eigener Text")));
+    const QByteArray iniVorher = dateiInhalt(benutzerIni());
+    xvktest::Ordnerbeobachter oben(benutzer());
+    xvktest::Ordnerbeobachter daten(benutzer() + QStringLiteral("/Daten"));
+    ASSERT_TRUE(oben.gueltig() && daten.gueltig());
+    e = einstellungenVorbereiten(benutzer(), programm);
+    EXPECT_FALSE(e.ersterStart);
+    EXPECT_FALSE(e.klein2Kopiert);
+    EXPECT_EQ(kleintextLesen(klein2), QStringLiteral("eigener Text"));
+    EXPECT_EQ(dateiInhalt(benutzerIni()), iniVorher);
+    for (const char* name : {"bruvanta.ini", "bruvanta.ini.lock"}) {
+        EXPECT_EQ(oben.ersetzt(QString::fromLatin1(name)), 0) << name;
+        EXPECT_EQ(oben.angelegt(QString::fromLatin1(name)), 0) << name;
+        EXPECT_EQ(oben.geschrieben(QString::fromLatin1(name)), 0) << name;
+    }
+    EXPECT_EQ(daten.ersetzt(QStringLiteral("klein2.txt")), 0);
+    EXPECT_EQ(daten.geschrieben(QStringLiteral("klein2.txt")), 0);
 }
 
 TEST_F(Erststart, NettofensterNimmtDieBenutzerdateiSolangeWarnenDaIst) {
