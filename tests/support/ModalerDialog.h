@@ -1,7 +1,7 @@
 #pragma once
 // Works a real modal dialog from a test: once a dialog of type T is the active
 // modal widget, `bedienen` gets it (and must close it). A dialog that is not
-// up within the bound fails the test, and whatever modal widget is up then is
+// up within the bound fails the test, and from then on every modal widget is
 // closed, so the call that opened it returns instead of waiting for ctest's
 // timeout; a call that returns without any dialog fails the test too.
 #include <QApplication>
@@ -33,16 +33,18 @@ public:
 private:
     void pruefen() {
         QWidget* w = QApplication::activeModalWidget();
-        if (T* d = qobject_cast<T*>(w)) {
-            takt_.stop();
-            bedient_ = true;
-            bedienen_(*d);
-            return;
+        if (!abgelaufen_) {
+            if (T* d = qobject_cast<T*>(w)) {
+                takt_.stop();
+                bedient_ = true;
+                bedienen_(*d);
+                return;
+            }
+            if (uhr_.elapsed() < grenze_) return;
+            abgelaufen_ = true;
+            ADD_FAILURE() << "Kein passender Dialog nach " << grenze_ << " ms";
         }
-        if (uhr_.elapsed() < grenze_) return;
-        takt_.stop();
-        abgelaufen_ = true;
-        ADD_FAILURE() << "Kein passender Dialog nach " << grenze_ << " ms";
+        // From now on every modal widget is closed, until the call returns.
         if (auto* dialog = qobject_cast<QDialog*>(w))
             dialog->reject();
         else if (w)
