@@ -17,8 +17,8 @@
 #include "rules/Hilfsroutinen.h"
 #include "scenarios/VWLKost.h"
 #include "support/Layoutpruefung.h"
-#include "support/Warten.h"
 #include "support/Testordner.h"
+#include "support/Warten.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -243,8 +243,7 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     // user's click activates the input window again.
     v.activateWindow();
     EXPECT_TRUE(aktiv(v));
-    laufenLassen(300);
-    EXPECT_TRUE(v.Geburtsdatum.hasFocus());
+    EXPECT_TRUE(warten([&] { return v.Geburtsdatum.hasFocus(); }));
     EXPECT_EQ(QApplication::focusWidget(), v.Geburtsdatum.widget());
 
     // A message box shown and closed over the gross pay field (the date
@@ -260,8 +259,7 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     }
     v.activateWindow();
     EXPECT_TRUE(aktiv(v));
-    laufenLassen(300);
-    EXPECT_TRUE(v.BruVer.hasFocus());
+    EXPECT_TRUE(warten([&] { return v.BruVer.hasFocus(); }));
     tasten({Qt::Key_Home, Qt::Key_PageUp});
     EXPECT_EQ(v.MonatCombo.listIndex(), 11);
     EXPECT_TRUE(v.BruVer.hasFocus());
@@ -269,8 +267,7 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     // A loaded case is shown anew: its start focus is set once more.
     dialoge->allowUnqueued();
     analysis::BerechnungsfallLaden(v, QStringLiteral(XVK_FIXTURES "/"), QStringLiteral("profil.xvk"));
-    laufenLassen(300);
-    EXPECT_TRUE(v.MonatCombo.hasFocus());
+    EXPECT_TRUE(warten([&] { return v.MonatCombo.hasFocus(); }));
     v.BruVer.setFocus();
     {
         EchteDialoge dialoge([](QDialog& d) { d.accept(); });
@@ -279,8 +276,7 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     }
     v.activateWindow();
     EXPECT_TRUE(aktiv(v));
-    laufenLassen(300);
-    EXPECT_TRUE(v.BruVer.hasFocus());
+    EXPECT_TRUE(warten([&] { return v.BruVer.hasFocus(); }));
 }
 
 // The pension-gap window with the fonts of the display, at normal size and
@@ -411,11 +407,13 @@ TEST_F(FensterwechselUnterX, ErsterKlickNachDemLadenBleibtImFeld) {
     {
         EchteDialoge dialoge([](QDialog& d) { d.accept(); });
         platform::MsgBox(QStringLiteral("Hinweis"), platform::vbOKOnly);
-        laufenLassen(300);
     }
-    ASSERT_NE(QApplication::activeWindow(), &v);
+    // Without a window manager no window is active once the box is gone.
+    ASSERT_TRUE(warten([] { return QApplication::activeWindow() == nullptr; }));
     analysis::BerechnungsfallLaden(v, QStringLiteral(XVK_FIXTURES "/"), QStringLiteral("profil.xvk"));
-    laufenLassen(300);
+    // The loaded case is shown anew: the window's start focus is the month.
+    ASSERT_TRUE(warten([&] { return v.focusWidget() == v.MonatCombo.widget(); }));
+    ASSERT_NE(QApplication::activeWindow(), &v);
     const int monat = v.MonatCombo.listIndex();
     ASSERT_GE(monat, 0);
 

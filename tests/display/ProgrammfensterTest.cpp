@@ -14,6 +14,7 @@
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 #include "settings_window/Op.h"
+#include "support/EigenesZuhause.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -167,6 +168,9 @@ TEST_F(Programmfenster, MessageWithoutAWindowShownKeepsTheProgram) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A home of its own, which outlives the application.
+    const xvktest::EigenesZuhause zuhause;
+    if (!zuhause.gueltig()) return 1;
     // The platform is the one the run names (xcb in its virtual display).
     QApplication app(argc, argv);
     platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));

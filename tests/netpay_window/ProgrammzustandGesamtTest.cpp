@@ -119,12 +119,11 @@ void allesFrischPruefen() {
 
 // Every struct registered from the start, and changed.
 TEST(ProgrammzustandGesamt, A_JederZustandGeaendert) {
-    const QStringList vorher = platform::registrierteZustaende();
     allesAendern();
     const QStringList namen = platform::registrierteZustaende();
     // None registers itself only on first use, where a reset before an
     // earlier test would have missed it.
-    EXPECT_EQ(namen, vorher);
+    EXPECT_EQ(namen, xvktest::zustaendeBeimStart());
     for (const Zustand& z : zustaende()) {
         EXPECT_EQ(namen.count(QString::fromLatin1(z.name)), 1) << z.name;
         EXPECT_FALSE(z.frisch()) << z.name;

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QTableWidget>
 
+#include <sstream>
+
 using netpay_window::LohnFeld;
 using netpay_window::TabSchau;
 
@@ -330,86 +332,98 @@ TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
 // 8000 in steps of 50: wage tax (with children: the church-tax base),
 // surcharge and church tax at 8 % and 9 % are what the net-pay window
 // computes for that case. Mini jobs, which the window computes by their own
-// rules, are left out.
-TEST_F(TabSchauFall, EveryCellOfTheMonthlyTablesAsTheEngine) {
+// rules, are left out. One case per year, kind and table, so the shards of
+// the program share them.
+struct Monatstabelle {
+    int jahr;
+    bool besondere;
+    int klasse; // window class (children table) or 0 for all classes
+};
+
+void PrintTo(const Monatstabelle& m, std::ostream* os) {
+    *os << m.jahr << (m.besondere ? "_besondere" : "_allgemeine") << "_Tabelle" << m.klasse;
+}
+
+std::vector<Monatstabelle> alleMonatstabellen() {
+    std::vector<Monatstabelle> r;
+    for (int jahr : {2024, 2025, 2026})
+        for (bool besondere : {false, true})
+            for (int klasse = 0; klasse <= 4; ++klasse)
+                r.push_back({jahr, besondere, klasse});
+    return r;
+}
+
+class TabSchauZellen : public TabSchauFall, public ::testing::WithParamInterface<Monatstabelle> {};
+
+TEST_P(TabSchauZellen, EveryCellOfTheMonthlyTablesAsTheEngine) {
     constexpr int bisBrutto = 8000, schritt = 50, zeilenJeSeite = 51;
-    struct Tabelle {
-        int klasse;  // window class (children table) or 0 for all classes
-        int spalten; // value columns
-        std::array<std::vector<std::vector<QString>>, 4> wahl; // by Tabellenwahl: rows of cells
-    };
+    const Monatstabelle& m = GetParam();
+    const int spalten = m.klasse == 0 ? 5 : 6;             // value columns
+    std::array<std::vector<std::vector<QString>>, 4> wahl; // by Tabellenwahl: rows of cells
     auto& e = engine::lohneingaben();
     auto& sp = rules::steuerpauschalen();
     int verglichen = 0;
-    for (int jahr : {2024, 2025, 2026}) {
-        for (bool besondere : {false, true}) {
-            std::vector<Tabelle> tabellen{{0, 5, {}}, {1, 6, {}}, {2, 6, {}}, {3, 6, {}}, {4, 6, {}}};
-            TabSchau& t = oeffnen(jahr);
-            if (besondere) t.BesTab.setValue(1);
-            for (auto& tab : tabellen) {
-                t.Wahl[tab.klasse == 0 ? 0 : 1].setValue(true);
-                if (tab.klasse > 0) t.KlasseN[tab.klasse - 1].setValue(true);
-                for (int w = 0; w < 4; ++w) {
-                    t.ZeigSoli[w].setValue(true);
-                    for (int start = 0; start <= bisBrutto; start += schritt * zeilenJeSeite) {
-                        t.StartWert.setText(QString::number(start));
-                        t.Sprung.setText(QString::number(schritt));
-                        t.Befehl1.click();
-                        for (int r = 1; r <= zeilenJeSeite && start + (r - 1) * schritt <= bisBrutto; ++r) {
-                            std::vector<QString> zeile;
-                            for (int c = 0; c <= tab.spalten; ++c)
-                                zeile.push_back(zelle(t, r, c));
-                            tab.wahl[std::size_t(w)].push_back(std::move(zeile));
-                        }
-                    }
-                }
+    TabSchau& t = oeffnen(m.jahr);
+    if (m.besondere) t.BesTab.setValue(1);
+    t.Wahl[m.klasse == 0 ? 0 : 1].setValue(true);
+    if (m.klasse > 0) t.KlasseN[m.klasse - 1].setValue(true);
+    for (int w = 0; w < 4; ++w) {
+        t.ZeigSoli[w].setValue(true);
+        for (int start = 0; start <= bisBrutto; start += schritt * zeilenJeSeite) {
+            t.StartWert.setText(QString::number(start));
+            t.Sprung.setText(QString::number(schritt));
+            t.Befehl1.click();
+            for (int r = 1; r <= zeilenJeSeite && start + (r - 1) * schritt <= bisBrutto; ++r) {
+                std::vector<QString> zeile;
+                for (int c = 0; c <= spalten; ++c)
+                    zeile.push_back(zelle(t, r, c));
+                wahl[std::size_t(w)].push_back(std::move(zeile));
             }
-            schliessen(t);
-
-            if (besondere) besondereTabelle(true);
-            e.KappungSatz = 0;
-            sp.MindestKirchensteuer = 0;
-            auto cent = [](double wert) { return std::llround(wert * 100); };
-            for (const auto& tab : tabellen) {
-                static const int klassen[] = {1, 2, 3, 5, 6};
-                for (int j = 1; j <= tab.spalten; ++j) {
-                    steuerung->steuerklasseWaehlen(tab.klasse == 0 ? klassen[j - 1] : tab.klasse);
-                    steuerung->kinderfreibetraegeWaehlen(tab.klasse == 0 ? 0 : j * 0.5);
-                    for (std::size_t r = 0; r < tab.wahl[0].size(); ++r) {
-                        const QString& brutto = tab.wahl[0][r][0];
-                        const double g = platform::toDouble(brutto);
-                        if (g <= double(rules::jahresparameter().Geringfuegigkeitsgrenze)) continue;
-                        std::array<double, 4> motor{};
-                        e.Kirchensteuersatz = 8;
-                        steuerung->bruttoSetzen(platform::CCur(g),
-                                                netpay_window::Bruttolauf::ErsterNeuRechnen);
-                        motor[0] = tab.klasse == 0 ? steuerung->betrag(LohnFeld::Steuern)
-                                                   : engine::lohnergebnisse().Massstabsteuer;
-                        motor[1] = steuerung->betrag(LohnFeld::SoliBei);
-                        motor[2] = steuerung->betrag(LohnFeld::KirchSteuer);
-                        e.Kirchensteuersatz = 9;
-                        steuerung->rechnen();
-                        motor[3] = steuerung->betrag(LohnFeld::KirchSteuer);
-                        for (std::size_t w = 0; w < 4; ++w) {
-                            const QString& z = tab.wahl[w][r][std::size_t(j)];
-                            EXPECT_EQ(cent(platform::toDouble(z)), cent(motor[w]))
-                                << jahr << (besondere ? " besondere" : " allgemeine") << " Tabelle "
-                                << tab.klasse << " Spalte " << j << " Wahl " << w << " Brutto "
-                                << brutto.toStdString() << ": " << z.toStdString() << " / " << motor[w];
-                            ++verglichen;
-                        }
-                    }
-                }
-            }
-            e.Kirchensteuersatz = 0;
-            steuerung->kinderfreibetraegeWaehlen(0);
-            steuerung->steuerklasseWaehlen(1);
-            if (besondere) besondereTabelle(false);
         }
     }
-    // Rows above the mini-job limit, in every table, year and kind.
-    EXPECT_GT(verglichen, 3 * 2 * 4 * (5 + 4 * 6) * 140);
+    schliessen(t);
+
+    if (m.besondere) besondereTabelle(true);
+    e.KappungSatz = 0;
+    sp.MindestKirchensteuer = 0;
+    auto cent = [](double wert) { return std::llround(wert * 100); };
+    static const int klassen[] = {1, 2, 3, 5, 6};
+    for (int j = 1; j <= spalten; ++j) {
+        steuerung->steuerklasseWaehlen(m.klasse == 0 ? klassen[j - 1] : m.klasse);
+        steuerung->kinderfreibetraegeWaehlen(m.klasse == 0 ? 0 : j * 0.5);
+        for (std::size_t r = 0; r < wahl[0].size(); ++r) {
+            const QString& brutto = wahl[0][r][0];
+            const double g = platform::toDouble(brutto);
+            if (g <= double(rules::jahresparameter().Geringfuegigkeitsgrenze)) continue;
+            std::array<double, 4> motor{};
+            e.Kirchensteuersatz = 8;
+            steuerung->bruttoSetzen(platform::CCur(g), netpay_window::Bruttolauf::ErsterNeuRechnen);
+            motor[0] = m.klasse == 0 ? steuerung->betrag(LohnFeld::Steuern)
+                                     : engine::lohnergebnisse().Massstabsteuer;
+            motor[1] = steuerung->betrag(LohnFeld::SoliBei);
+            motor[2] = steuerung->betrag(LohnFeld::KirchSteuer);
+            e.Kirchensteuersatz = 9;
+            steuerung->rechnen();
+            motor[3] = steuerung->betrag(LohnFeld::KirchSteuer);
+            for (std::size_t w = 0; w < 4; ++w) {
+                const QString& z = wahl[w][r][std::size_t(j)];
+                EXPECT_EQ(cent(platform::toDouble(z)), cent(motor[w]))
+                    << " Spalte " << j << " Wahl " << w << " Brutto " << brutto.toStdString() << ": "
+                    << z.toStdString() << " / " << motor[w];
+                ++verglichen;
+            }
+        }
+    }
+    // Rows above the mini-job limit, in every column and choice.
+    EXPECT_GT(verglichen, 4 * spalten * 140);
 }
+
+INSTANTIATE_TEST_SUITE_P(JahrArtTabelle, TabSchauZellen, ::testing::ValuesIn(alleMonatstabellen()),
+                         [](const auto& info) {
+                             std::ostringstream os;
+                             PrintTo(info.param, &os);
+                             return os.str();
+                         });
 
 // The printout: window caption and the two titles, then the header and the
 // 51 rows in fields of ten characters (60 a line, 70 for the children

@@ -2,6 +2,7 @@
 #include "platform/Folders.h"
 #include "platform/Printer.h"
 
+#include "support/ModalerDialog.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -126,14 +126,13 @@ TEST(Dialoge, RealMessageBoxShowsGermanButtons) {
     DialogResponder* saved = setDialogResponder(nullptr);
     QStringList texts;
     QString preselected;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (auto* b : box->buttons())
+    const xvktest::ModalerDialog<QMessageBox> bedienung([&](QMessageBox& box) {
+        for (auto* b : box.buttons())
             texts << b->text();
-        preselected = box->defaultButton() ? box->defaultButton()->text() : QString();
-        for (auto* b : box->buttons())
+        preselected = box.defaultButton() ? box.defaultButton()->text() : QString();
+        for (auto* b : box.buttons())
             if (b->text() == QStringLiteral("Nein")) static_cast<QPushButton*>(b)->click();
+        if (box.isVisible()) box.reject();
     });
     const int answer = MsgBox(QStringLiteral("Beenden?"), vbYesNoCancel + vbDefaultButton2 + vbQuestion,
                               QStringLiteral("Achtung!"));
@@ -195,14 +194,12 @@ TEST(Dialoge, RealOpenDialogTakesTheOldFilterForm) {
     DialogResponder* saved = setDialogResponder(nullptr);
     QStringList filters;
     QString folder, suffix;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        filters = dlg->nameFilters();
-        folder = dlg->directory().absolutePath();
-        suffix = dlg->defaultSuffix();
-        dlg->selectFile(file);
-        static_cast<QDialog*>(dlg)->accept();
+    const xvktest::ModalerDialog<QFileDialog> bedienung([&](QFileDialog& dlg) {
+        filters = dlg.nameFilters();
+        folder = dlg.directory().absolutePath();
+        suffix = dlg.defaultSuffix();
+        dlg.selectFile(file);
+        static_cast<QDialog&>(dlg).accept();
     });
     const QString chosen = openFileDialog(nullptr, QStringLiteral("Berechnungsfall laden"),
                                           dir.path().replace(QLatin1Char('/'), QLatin1Char('\\')), QString(),
@@ -245,13 +242,11 @@ TEST(Dialoge, RealSaveDialogInAGoneFolderOpensTheDocumentsFolderWithoutAName) {
     ASSERT_EQ(documentsFolder(), dokumente);
     DialogResponder* saved = setDialogResponder(nullptr);
     QString folder, name = QStringLiteral("(kein Dialog)");
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        folder = dlg->directory().absolutePath();
-        const auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const xvktest::ModalerDialog<QFileDialog> bedienung([&](QFileDialog& dlg) {
+        folder = dlg.directory().absolutePath();
+        const auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name = feld ? feld->text() : QStringLiteral("(kein Namensfeld)");
-        dlg->reject();
+        dlg.reject();
     });
     saveFileDialog(nullptr, QStringLiteral("Analyseprofil speichern"), dir.filePath(QStringLiteral("Faelle")),
                    QString(), QStringLiteral("Analyseprofile (*.xvk)|*.xvk|"), QStringLiteral("xvk"), true);
@@ -276,10 +271,8 @@ TEST(Dialoge, RealFileListInGermanWithWholeColumns) {
     DialogResponder* saved = setDialogResponder(nullptr);
     QString datum, groesse;
     QStringList koepfe, zuSchmal;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        if (auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const xvktest::ModalerDialog<QFileDialog> bedienung([&](QFileDialog& dlg) {
+        if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
             QElapsedTimer uhr;
             uhr.start();
             QModelIndex zeile;
@@ -304,7 +297,7 @@ TEST(Dialoge, RealFileListInGermanWithWholeColumns) {
                     zuSchmal << text;
             }
         }
-        dlg->reject();
+        dlg.reject();
     });
     openFileDialog(nullptr, QStringLiteral("Berechnungsfall laden"), dir.path(), QString(),
                    QStringLiteral("Berechnungsfälle|*.xvk|"), QStringLiteral("xvk"));

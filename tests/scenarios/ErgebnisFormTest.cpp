@@ -383,7 +383,15 @@ TEST_F(ErgebnisStrasse, OhneDruckerFragtJederAusdruckNachSeinerDatei) {
     const QString ergebnisPdf = ordner.filePath(QStringLiteral("Ergebnis Meier.pdf"));
     const QString kostenPdf = ordner.filePath(QStringLiteral("VWL Meier.pdf"));
     const QString heute = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The test's own documents folder, named by the desktop's folder list in
+    // its settings folder.
+    const QString dokumente = SzenarioFall::ordner.filePath(QStringLiteral("Dokumente"));
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    QFile ordnerliste(SzenarioFall::ordner.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(ordnerliste.open(QIODevice::WriteOnly));
+    ordnerliste.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(dokumente) + "\"\n");
+    ordnerliste.close();
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), dokumente);
 
     dialoge->answerText(ergebnisPdf);
     e->Command1[2].click();

@@ -7,22 +7,50 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTabBar>
+
+#include <vector>
 
 using namespace xvktest;
 using settings_window::Op;
 
 namespace {
 
+QImage argb(const QImage& bild) {
+    return bild.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Each of the seven pages grabbed shows that page: the tab row has it as the
+// current tab and looks as the row itself does, the area below the row is the
+// page's own picture, and no two pages look alike.
 void seitenAlsBild(Op& op, const QString& zusatz) {
     const QString ordner = xvktest::testdatei(QStringLiteral("xvk-op-bilder"));
     QDir().mkpath(ordner);
+    auto* reiter = op.SSTab1.widget()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(reiter, nullptr);
+    std::vector<QImage> bilder;
     for (int i = 0; i < 7; ++i) {
         op.SSTab1.setTab(i);
         const QString datei = QDir(ordner).filePath(QStringLiteral("seite%1%2.png").arg(i).arg(zusatz));
         ASSERT_TRUE(op.grabToPng(datei)) << datei.toStdString();
-        const QImage bild(datei);
-        EXPECT_EQ(bild.size(), op.size());
+        const QImage bild = argb(QImage(datei));
+        ASSERT_EQ(bild.size(), op.size());
+        EXPECT_EQ(reiter->currentIndex(), i);
+
+        const QRect reihe(reiter->mapTo(&op, QPoint(0, 0)), reiter->size());
+        EXPECT_EQ(bild.copy(reihe), argb(reiter->grab().toImage())) << "Reiter der Seite " << i;
+
+        QWidget* seite = op.SSTab1.page(i);
+        ASSERT_TRUE(seite->isVisibleTo(&op)) << i;
+        const QRect unterDerReihe(0, reiter->height(), seite->width(), seite->height() - reiter->height());
+        const QImage eigenes = argb(seite->grab().toImage()).copy(unterDerReihe);
+        EXPECT_EQ(bild.copy(unterDerReihe.translated(seite->mapTo(&op, QPoint(0, 0)))), eigenes)
+            << "Seite " << i;
+        bilder.push_back(bild);
     }
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+        for (std::size_t j = i + 1; j < bilder.size(); ++j)
+            EXPECT_NE(bilder[i], bilder[j]) << "Seiten " << i << " und " << j;
 }
 
 } // namespace

@@ -25,6 +25,20 @@ void FrischerZustand::OnTestEnd(const ::testing::TestInfo& test) {
     testordnerAbschliessen(test.result() && test.result()->Failed());
 }
 
+namespace {
+QStringList& startzustaende() {
+    static QStringList namen;
+    return namen;
+}
+} // namespace
+
+void zustaendeBeimStartMerken(const QStringList& namen) {
+    startzustaende() = namen;
+}
+const QStringList& zustaendeBeimStart() {
+    return startzustaende();
+}
+
 QString fixture(const QString& name) {
     return QStringLiteral(XVK_FIXTURES "/") + name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Set-up shared by every test program.
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace xvktest {
@@ -19,6 +20,11 @@ public:
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
 };
+
+// The names of the program-wide structs registered when the test program
+// started, before the first test (the shared main keeps them).
+void zustaendeBeimStartMerken(const QStringList& namen);
+const QStringList& zustaendeBeimStart();
 
 // Path of a file under tests/fixtures.
 QString fixture(const QString& name);
