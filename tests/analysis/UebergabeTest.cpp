@@ -484,10 +484,11 @@ class UebergabeKeineZahl : public UebergabeMitWerten, public ::testing::WithPara
 TEST_P(UebergabeKeineZahl, IsReportedWithElementValueAndFile) {
     const auto& p = GetParam();
     const QByteArray name = elementname(p.element);
-    EXPECT_EQ(starten({{name, p.wert}}),
-              keineZahlMeldung(QString::fromLatin1(p.element),
-                               QString::fromUtf8(p.gelesen ? p.gelesen : p.wert), datei)
-                  .toStdString());
+    // Without a logo, whose missing file the start would report after the take-over.
+    const std::string meldung = starten({{name, p.wert}, {"Dynlogo", ""}});
+    EXPECT_EQ(meldung, keineZahlMeldung(QString::fromLatin1(p.element),
+                                        QString::fromUtf8(p.gelesen ? p.gelesen : p.wert), datei)
+                           .toStdString());
     auto& fenster = platform::form<analysis::Verdienst>();
     // The name is taken first, the gross right after it.
     EXPECT_EQ(fenster.KundenName.text(), QStringLiteral("Erika Muster, Beispiel GmbH"));
@@ -547,7 +548,7 @@ void PrintTo(const Gueltig& g, std::ostream* os) {
 class UebergabeGueltig : public UebergabeMitWerten, public ::testing::WithParamInterface<Gueltig> {};
 
 TEST_P(UebergabeGueltig, IsTakenOver) {
-    // The handed-over logo does not exist.
+    // The handed-over logo does not exist, and is reported after the take-over.
     EXPECT_EQ(starten(GetParam().werte), LogoMeldung.toStdString());
     auto& fenster = platform::form<analysis::Verdienst>();
     // Taken to the end: the last value is there.
