@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
+#include "rules/Eingabefelder.h"
 #include "rules/Jahrescodes.h"
 #include "storage/Wertebereiche.h"
 
@@ -67,42 +68,128 @@ const QString Abbruchsatz = QStringLiteral("Die Datei wird nicht eingelesen!");
 QString strukturFehler(const QString& pfad, const QString& knoten) {
     return QStringLiteral(
                "Die Struktur der XML-Datei entspricht nicht den Vereinbarungen!\nFehler im Knoten ") +
-           knoten + QStringLiteral("\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
+           knoten + QStringLiteral("\n") + platform::fileNameForDisplay(pfad) + QStringLiteral("\n") +
+           Abbruchsatz;
 }
 
-// Whole numbers as the take-over converts them, the rest as read.
-struct Uebergabebereich {
-    storage::Wertebereich bereich;
-    bool ganz = true;
+// How the take-over turns the number into what its control gets.
+enum class Umrechnung {
+    Ganz,     // a whole number, halves to even
+    Waehrung, // currency, four decimals
+    Wert,     // as read
 };
 
-// The values that choose or tick a control, the VWL amounts and the factor.
-constexpr Uebergabebereich Bereiche[] = {
-    {{0, 0, 2}},        // Berufsgruppe: the occupational-status list
-    {{7, 1, 6}},        // Steuerklasse
-    {{9, 0, 7}, false}, // Kinderfreibetr: 0 to 7 in halves
-    {{Bundeslandgruppe, 0, 1}},
-    {{Bundeslandnummer, 0, 10}},                            // the west's list; the east's is shorter
-    {{12, 0, 1}},                                           // Kirchensteuerpflicht
-    {{13, 0, 1}},                                           // kinderlos
-    {{14, -1, 4}},                                          // BAV-Art
-    {{17, 0, 1}},                                           // PauschStAG
-    {{18, 0, 1}},                                           // privat-freiwillig
-    {{19, 0, 1}},                                           // immer
-    {{24, 0, storage::Hoechstbetrag}, false},               // VWL gesamt, kept as currency
-    {{25, 0, storage::Hoechstbetrag}, false},               // VWL AG-Anteil
-    {{26, 1, 12}},                                          // Monat
-    {{27, 1900 + rules::jahr2006, 1900 + rules::jahr2026}}, // Jahr
-    {{31, 0, 1, true}, false},                              // Faktor
-    {{32, 0, 1}},                                           // privatKV
+struct Uebergabebereich {
+    storage::Wertebereich bereich;
+    Umrechnung umrechnung = Umrechnung::Ganz;
 };
+
+constexpr int Bruttowert = 4, Jahr = 27;
+// The gross pay the input window calculates with.
+constexpr double Hoechstbrutto = 30000;
+
+// Every number the take-over reads, with what its control takes.
+constexpr Uebergabebereich Bereiche[] = {
+    {{0, 0, 2}}, // Berufsgruppe: the occupational-status list
+    {{Bruttowert, 0, Hoechstbrutto}, Umrechnung::Waehrung},
+    {{5, 0, rules::Hoechstbetrag}, Umrechnung::Wert},                     // Steuerfreies
+    {{6, 0, rules::Hoechstbetrag}, Umrechnung::Wert},                     // GeldwerterVorteil
+    {{7, 1, 6}},                                                          // Steuerklasse
+    {{8, -rules::Hoechstbetrag, rules::Hoechstbetrag}, Umrechnung::Wert}, // Steuerfreibetrag
+    {{9, 0, 7}, Umrechnung::Wert},                                        // Kinderfreibetr: 0 to 7 in halves
+    {{Bundeslandgruppe, 0, 1}},
+    {{Bundeslandnummer, 0, 10}},                         // the west's list; the east's is shorter
+    {{12, 0, 1}},                                        // Kirchensteuerpflicht
+    {{13, 0, 1}},                                        // kinderlos
+    {{14, -1, 4}},                                       // BAV-Art
+    {{15, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // Gesamtbetrag
+    {{16, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // BAVZuschuss
+    {{17, 0, 1}},                                        // PauschStAG
+    {{18, 0, 1}},                                        // privat-freiwillig
+    {{19, 0, 1}},                                        // immer
+    {{20, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // KVgesamt
+    {{21, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // KVAG-Anteil
+    {{22, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // PVgesamt
+    {{23, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // PVAG-Anteil
+    {{24, 0, storage::Hoechstbetrag}, Umrechnung::Wert}, // VWL gesamt, kept as currency
+    {{25, 0, storage::Hoechstbetrag}, Umrechnung::Wert}, // VWL AG-Anteil
+    {{26, 1, 12}},                                       // Monat
+    {{Jahr, 1900 + rules::jahr2006, 1900 + rules::jahr2026}},
+    {{31, 0, 1, true}, Umrechnung::Wert},              // Faktor
+    {{32, 0, 1}},                                      // privatKV
+    {{33, 0, rules::Hoechstbetrag}, Umrechnung::Wert}, // PKV-Beitrag
+};
+
+// A bound as the message shows it: whole or to the cent, grouped from five
+// digits on.
+QString grenzeText(double g) {
+    return platform::formatFixed(g, g == std::floor(g) ? 0 : 2, std::fabs(g) >= 10000);
+}
+
+QString bereichText(const storage::Wertebereich& b) {
+    return (b.vonOffen ? QStringLiteral("über ") : QString()) + grenzeText(b.von) + QStringLiteral(" bis ") +
+           grenzeText(b.bis);
+}
+
+double umgerechnet(double wert, Umrechnung u) {
+    switch (u) {
+    case Umrechnung::Ganz:
+        return std::nearbyint(wert);
+    case Umrechnung::Waehrung:
+        // Beyond currency it is out of every amount's range as it stands.
+        return std::fabs(wert) < storage::Hoechstbetrag ? platform::CCur(wert).toDouble() : wert;
+    case Umrechnung::Wert:
+        break;
+    }
+    return wert;
+}
+
+// A value no longer than a message line takes.
+QString wertText(const QString& wert) {
+    constexpr qsizetype Laenge = 60;
+    return wert.size() <= Laenge ? wert : wert.left(Laenge) + QStringLiteral("…");
+}
+
+QString uebergabeMeldung(const QString& fehler, const QString& knoten, const QString& pfad,
+                         const QString& wertzeile = {}) {
+    return QStringLiteral("Beim Einlesen der XML Datei ist Fehler „") + fehler +
+           QStringLiteral("“ aufgetreten!\nFehler im Knoten ") + knoten + QStringLiteral("\n") +
+           (wertzeile.isEmpty() ? QString() : wertzeile + QStringLiteral("\n")) +
+           platform::fileNameForDisplay(pfad);
+}
+
+QString wertzeile(const QString& wert, const QString& zusatz) {
+    return QStringLiteral("Wert: „") + wertText(wert) + QStringLiteral("“ (") + zusatz + QStringLiteral(")");
+}
 
 } // namespace
 
-int uebergabeWertAusserhalb() {
+std::optional<double> uebergabeZahl(const QString& text) {
+    const QString t = text.trimmed();
+    const QChar punkt = platform::groupSeparator();
+    qsizetype ende = t.indexOf(platform::decimalSeparator());
+    if (ende < 0) ende = t.size();
+    const auto ziffer = [&](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
+    // Each thousands point closes a group of one to three digits (the first)
+    // or of three, and three digits follow it.
+    qsizetype gruppenanfang = (t.startsWith(u'-') || t.startsWith(u'+')) ? 1 : 0;
+    bool erste = true;
+    for (qsizetype i = t.indexOf(punkt); i >= 0 && i < ende; i = t.indexOf(punkt, i + 1)) {
+        const qsizetype laenge = i - gruppenanfang;
+        if (erste ? (laenge < 1 || laenge > 3) : laenge != 3) return std::nullopt;
+        for (qsizetype k = gruppenanfang; k < i; ++k)
+            if (!ziffer(k)) return std::nullopt;
+        gruppenanfang = i + 1;
+        erste = false;
+    }
+    if (!erste && ende - gruppenanfang != 3) return std::nullopt;
+    return platform::parseNumber(t);
+}
+
+std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb() {
     const auto& werte = uebergabe().XMLWerte;
-    const auto zahl = [&](int k) { return platform::parseNumber(werte[std::size_t(k)]); };
-    for (const auto& [bereich, ganz] : Bereiche) {
+    const auto zahl = [&](int k) { return uebergabeZahl(werte[std::size_t(k)]); };
+    for (const auto& [bereich, umrechnung] : Bereiche) {
         auto b = bereich;
         if (b.nr == Bundeslandnummer) {
             const auto rechtskreis = zahl(Bundeslandgruppe);
@@ -110,9 +197,11 @@ int uebergabeWertAusserhalb() {
         }
         const auto wert = zahl(b.nr);
         if (!wert) continue;
-        if (!storage::imBereich(ganz ? std::nearbyint(*wert) : *wert, b)) return b.nr;
+        if (!storage::imBereich(umgerechnet(*wert, umrechnung), b))
+            return UebergabewertAusserhalb{QString::fromLatin1(XMLPfade[std::size_t(b.nr)]),
+                                           werte[std::size_t(b.nr)], bereichText(b)};
     }
-    return -1;
+    return std::nullopt;
 }
 
 std::optional<QString> uebergabedateiLesen(const QString& pfad) {
@@ -120,7 +209,8 @@ std::optional<QString> uebergabedateiLesen(const QString& pfad) {
     const auto inhalt = platform::readFileBytes(pfad, platform::CaseFileLimit, &grund);
     if (!inhalt)
         return QStringLiteral("Beim Einlesen der XML Datei ist Fehler „") + grund +
-               QStringLiteral("“ aufgetreten!\n") + pfad + QStringLiteral("\n") + Abbruchsatz;
+               QStringLiteral("“ aufgetreten!\n") + platform::fileNameForDisplay(pfad) +
+               QStringLiteral("\n") + Abbruchsatz;
 
     std::array<QString, XMLWerteAnzahl> werte{};
     std::array<bool, XMLWerteAnzahl> gefunden{};
@@ -189,15 +279,22 @@ void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad) {
     try {
         fenster.XMLNehmen();
     } catch (const UebergabewertFehlt& e) {
-        platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler „Knoten fehlt oder ist leer“ "
-                                        "aufgetreten!\nFehler im Knoten ") +
-                             e.knoten + QStringLiteral("\n") + pfad,
+        platform::MsgBox(uebergabeMeldung(QStringLiteral("Knoten fehlt oder ist leer"), e.knoten, pfad),
+                         platform::vbExclamation, titel);
+    } catch (const UebergabewertKeineZahl& e) {
+        platform::MsgBox(uebergabeMeldung(QStringLiteral("Knoten enthält keine Zahl"), e.knoten, pfad,
+                                          wertzeile(e.wert, QStringLiteral("erwartet: eine Zahl wie ") +
+                                                                platform::formatStandard(1234.56))),
+                         platform::vbExclamation, titel);
+    } catch (const UebergabewertAusserhalb& e) {
+        platform::MsgBox(uebergabeMeldung(QStringLiteral("Zahl außerhalb des zulässigen Bereichs"), e.knoten,
+                                          pfad, wertzeile(e.wert, QStringLiteral("zulässig: ") + e.bereich)),
                          platform::vbExclamation, titel);
     } catch (const platform::RuntimeError& e) {
         platform::MsgBox(QStringLiteral("Beim Einlesen der XML Datei ist Fehler ") +
                              QString::number(e.number()) + QStringLiteral(" aufgetreten!\n") +
                              e.description() + QStringLiteral("\nFehler im Knoten ") + fenster.xmlKnoten() +
-                             QStringLiteral("\n") + pfad,
+                             QStringLiteral("\n") + platform::fileNameForDisplay(pfad),
                          platform::vbExclamation, titel);
     }
 }

@@ -29,16 +29,37 @@ struct UebergabewertFehlt {
     QString knoten; // the element's path
 };
 
-// The index of the first value of the record that is a number outside what
-// its control takes, or -1. Empty values and texts that are no number are
-// left to the take-over, which gives them their defaults or stops at them.
-int uebergabeWertAusserhalb();
+// Raised by the take-over at a value it reads as a number that is none.
+struct UebergabewertKeineZahl {
+    QString knoten;
+    QString wert; // as the file gives it
+};
+
+// A number outside what its control takes; the take-over raises it before
+// it takes anything.
+struct UebergabewertAusserhalb {
+    QString knoten;
+    QString wert;
+    QString bereich; // what the control takes: "1 bis 6"
+};
+
+// A number as the file writes it: German text, decimal comma, a sign, and
+// thousands points only between groups of three digits ("1.234,56"), so that
+// a decimal point ("3456.78") is no number rather than a hundred times the
+// amount. Empty optional for any other text.
+std::optional<double> uebergabeZahl(const QString& text);
+
+// The first value of the record that is a number outside what its control
+// takes. Empty values and texts that are no number are left to the
+// take-over, which gives them their defaults or stops at them.
+std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb();
 
 // The start's hand-over: the file read, then taken over by the window. A file
 // that cannot be read or nests deeper than the format, a value the take-over
-// needs that is missing, or one it cannot convert, is reported in one message
-// naming the file and the element; the values taken over until then stay. A value out of range is reported so
-// before anything is taken over.
+// needs that is missing, or one that is no number, is reported in one message
+// naming the file, the element and the value; the values taken over until
+// then stay. A number out of range is reported so before anything is taken
+// over.
 void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad);
 
 } // namespace analysis

@@ -36,9 +36,10 @@ public:
     bool abgebrochen() const { return abgebrochen_; }
 
     // Puts the externally supplied values (analysis::uebergabe()) into the
-    // controls; each assignment runs the control's handler. A value that
-    // cannot be converted raises the run-time error and ends the take-over; a
-    // needed one that is missing raises UebergabewertFehlt.
+    // controls; each assignment runs the control's handler. A number out of
+    // its control's range raises UebergabewertAusserhalb before anything is
+    // taken; a text where a number belongs raises UebergabewertKeineZahl and
+    // a needed value that is missing UebergabewertFehlt, ending the take-over.
     void XMLNehmen();
     // The element whose value the take-over was converting last.
     QString xmlKnoten() const { return xmlKnoten_; }

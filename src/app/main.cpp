@@ -12,6 +12,7 @@
 #include "netpay_window/Lohnstart.h"
 #include "platform/Dialoge.h"
 #include "platform/EventLoop.h"
+#include "platform/Folders.h"
 #include "platform/Fonts.h"
 #include "platform/Windows.h"
 #include "scenarios/ErgebnisForm.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         analysis::Form1Zeigen(fenster, [uebernahme](float satz, const QString&) { uebernahme(satz); });
     };
 
-    if (!analysis::Main(QCoreApplication::arguments())) return 1;
+    // The arguments as the system hands them over (Qt's own options taken out
+    // by the application): a file name that is no UTF-8 still opens.
+    if (!analysis::Main(platform::commandLineArguments(argc, argv))) return 1;
     return QApplication::exec();
 }

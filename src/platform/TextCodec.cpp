@@ -189,7 +189,7 @@ struct Descriptor {
 // The file's name for the system calls, and why it may not be read as far as
 // its status tells (empty when it may).
 QString namedStatusReason(const QString& path, qint64 maxBytes, QByteArray& name) {
-    name = QFile::encodeName(fileSystemPath(path));
+    name = nativeFileName(path);
     if (name.isEmpty()) return errnoReason(ENOENT);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) return errnoReason(errno);

@@ -9,6 +9,7 @@
 #include "engine/Lohnwerte.h"
 #include "platform/Dialoge.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
 #include "platform/TextCodec.h"
 #include "platform/Windows.h"
 #include "rules/Grundwerte.h"
@@ -18,6 +19,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace eingabetest {
 namespace {
@@ -52,6 +56,46 @@ QString musterdateiMit(const QTemporaryDir& ordner, const QByteArray& name, cons
     xml.replace(von, bis + name.size() + 3 - von, ersatz);
     return schreiben(ordner, QStringLiteral("fall.xml"), xml);
 }
+
+// The sample file with the text of each named element replaced, as
+// "fall.xml" in the folder; empty when the sample lacks one of them.
+using Elementwerte = std::vector<std::pair<QByteArray, QByteArray>>;
+
+QString musterdateiMitWerten(const QTemporaryDir& ordner, const Elementwerte& werte) {
+    QByteArray xml = musterdatei();
+    for (const auto& [name, wert] : werte) {
+        const qsizetype von = xml.indexOf("<" + name + ">");
+        const qsizetype bis = xml.indexOf("</" + name + ">");
+        if (von < 0 || bis < von) return {};
+        xml.replace(von + name.size() + 2, bis - von - name.size() - 2, wert);
+    }
+    return schreiben(ordner, QStringLiteral("fall.xml"), xml);
+}
+
+// The message of a value that is no number or out of range.
+QString wertMeldung(const QString& fehler, const QString& element, const QString& wertzeile,
+                    const QString& datei) {
+    return QStringLiteral("Beim Einlesen der XML Datei ist Fehler „") + fehler +
+           QStringLiteral("“ aufgetreten!\nFehler im Knoten ") + element + QStringLiteral("\n") + wertzeile +
+           QStringLiteral("\n") + datei;
+}
+
+QString keineZahlMeldung(const QString& element, const QString& wert, const QString& datei) {
+    return wertMeldung(
+        QStringLiteral("Knoten enthält keine Zahl"), element,
+        QStringLiteral("Wert: „") + wert + QStringLiteral("“ (erwartet: eine Zahl wie 1.234,56)"), datei);
+}
+
+QString ausserhalbMeldung(const QString& element, const QString& wert, const QString& bereich,
+                          const QString& datei) {
+    return wertMeldung(QStringLiteral("Zahl außerhalb des zulässigen Bereichs"), element,
+                       QStringLiteral("Wert: „") + wert + QStringLiteral("“ (zulässig: ") + bereich +
+                           QStringLiteral(")"),
+                       datei);
+}
+
+const QString LogoMeldung = QStringLiteral("Der in der XML-Datei übergebene Pfad zur Logo-Datei "
+                                           "existiert nicht,\nverwende die lokale Datei!");
 
 TEST(Uebergabedatei, ReadsEveryPathAndComposesTheName) {
     ASSERT_FALSE(analysis::uebergabedateiLesen(xvktest::fixture(QStringLiteral("uebergabe.xml"))));
@@ -301,44 +345,69 @@ TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
     dialoge->answer(vbOK);
     ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
     ASSERT_EQ(dialoge->messages().size(), 1u);
-    const QString text = dialoge->messages()[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 13 aufgetreten!")));
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("Fehler im Knoten XML/Data/Person/Steuerdaten/Bundeslandgruppe")));
-    EXPECT_TRUE(text.contains(datei));
+    EXPECT_EQ(dialoge->messages()[0].text.toStdString(),
+              keineZahlMeldung(QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"),
+                               QStringLiteral("West"), datei)
+                  .toStdString());
     // What came before the faulty value stays.
     EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(2500));
     EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
 }
+
+// The program started on the sample file with some element texts replaced.
+class UebergabeMitWerten : public VerdienstFall {
+protected:
+    // The messages the start showed, each answered with OK, one per line
+    // of "\n---\n" between them.
+    std::string starten(const Elementwerte& werte, int meldungen = 1) {
+        datei = musterdateiMitWerten(ordner2, werte);
+        EXPECT_FALSE(datei.isEmpty());
+        for (int i = 0; i < meldungen; ++i)
+            dialoge->answer(vbOK);
+        EXPECT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+        QStringList texte;
+        for (const auto& m : dialoge->messages())
+            texte << m.text;
+        return texte.join(QStringLiteral("\n---\n")).toStdString();
+    }
+    static QByteArray elementname(const char* element) {
+        return QString::fromLatin1(element).section(QLatin1Char('/'), -1).toLatin1();
+    }
+    QTemporaryDir ordner2;
+    QString datei;
+};
+
+// A case of a table over elements, named by the element and its row.
+auto elementFallname = [](const auto& info) {
+    return QString::fromLatin1(info.param.element)
+               .section(QLatin1Char('/'), -1)
+               .remove(QLatin1Char('-'))
+               .toStdString() +
+           "_" + std::to_string(info.index);
+};
 
 // A value no control takes: reported with its element, and nothing of the
 // file reaches the case.
 struct Ausserhalb {
     const char* element;
     const char* wert;
+    const char* bereich;           // as the message gives it
+    const char* gezeigt = nullptr; // the value as the message shows it, when cut
 };
 
 void PrintTo(const Ausserhalb& a, std::ostream* os) {
     *os << a.element << " = " << a.wert;
 }
 
-class UebergabeAusserhalb : public VerdienstFall, public ::testing::WithParamInterface<Ausserhalb> {};
+class UebergabeAusserhalb : public UebergabeMitWerten, public ::testing::WithParamInterface<Ausserhalb> {};
 
 TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
-    const QString element = QString::fromLatin1(GetParam().element);
-    const QByteArray name = element.section(QLatin1Char('/'), -1).toLatin1();
-    QTemporaryDir ordner2;
-    const QString datei =
-        musterdateiMit(ordner2, name, "<" + name + ">" + GetParam().wert + "</" + name + ">");
-    ASSERT_FALSE(datei.isEmpty());
-    dialoge->answer(vbOK);
-    ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
-    ASSERT_EQ(dialoge->messages().size(), 1u);
-    const QString text = dialoge->messages()[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Beim Einlesen der XML Datei ist Fehler 380 aufgetreten!")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Fehler im Knoten ") + element + QStringLiteral("\n")))
-        << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n") + datei)) << text.toStdString();
+    const auto& p = GetParam();
+    const std::string meldung = starten({{elementname(p.element), p.wert}});
+    EXPECT_EQ(meldung, ausserhalbMeldung(QString::fromLatin1(p.element),
+                                         QString::fromUtf8(p.gezeigt ? p.gezeigt : p.wert),
+                                         QString::fromUtf8(p.bereich), datei)
+                           .toStdString());
     const auto& f = falleingaben();
     const auto& g = rules::grundwerte();
     auto& fenster = platform::form<analysis::Verdienst>();
@@ -353,31 +422,256 @@ TEST_P(UebergabeAusserhalb, IsReportedAndNothingIsTaken) {
     EXPECT_TRUE(fenster.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Werte, UebergabeAusserhalb,
-                         ::testing::Values(Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "2"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "-1"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandnummer",
-                                                      "6"}, // the east has six
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "0"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "-0,5"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "1,2"},
-                                           Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2030"},
-                                           Ausserhalb{"XML/Data/Zeitpunkt/Monat", "13"},
-                                           Ausserhalb{"XML/Data/Zeitpunkt/Monat", "0"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "7"},
-                                           Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,5"},
-                                           Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "3"},
-                                           Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "5"},
-                                           Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2"},
-                                           Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40"},
-                                           Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000"}),
-                         [](const auto& info) {
-                             return QString::fromLatin1(info.param.element)
-                                        .section(QLatin1Char('/'), -1)
-                                        .remove(QLatin1Char('-'))
-                                        .toStdString() +
-                                    "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Werte, UebergabeAusserhalb,
+    ::testing::Values(
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "2", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "-1", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandnummer", "6", "0 bis 5"}, // the east has six
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "0", "über 0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "-0,5", "über 0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "1,2", "über 0 bis 1"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2030", "2006 bis 2026"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Monat", "13", "1 bis 12"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Monat", "0", "1 bis 12"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Monat", "99999", "1 bis 12"}, // beyond a 16-bit whole number
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "7", "1 bis 6"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "40.000", "1 bis 6"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,5", "0 bis 7"},
+        Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "3", "0 bis 2"},
+        Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "5", "-1 bis 4"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40", "0 bis 922.337.203.685.477"},
+        Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000", "0 bis 922.337.203.685.477"},
+        // The amounts go as their boxes take them.
+        Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "30000,01", "0 bis 30.000"},
+        Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "-5", "0 bis 30.000"},
+        Ausserhalb{"XML/Data/Person/Verdienst/Brutto",
+                   "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                   "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                   "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                   "00000000000000000000000000000000000000000000000000000000000000000000000",
+                   "0 bis 30.000",
+                   "100000000000000000000000000000000000000000000000000000000000…"}, // 1e330, beyond a double
+        Ausserhalb{"XML/Data/Person/Verdienst/Steuerfreies", "-120", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Verdienst/GeldwerterVorteil", "100.000.000", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerfreibetrag", "-100.000.000",
+                   "-99.999.999,99 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/BAValt/Gesamtbetrag", "-146", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/BAValt/BAVZuschuss", "1.000.000.000", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/KVgesamt", "-650", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/KVAG-Anteil", "-1", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/PVgesamt", "-0,01", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/PVAG-Anteil", "123456789", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/PKV-Beitrag", "-780,5", "0 bis 99.999.999,99"}),
+    elementFallname);
+
+// A text where the take-over reads a number: reported with its element, its
+// value and the file; what came before it stays. Numbers are German text:
+// a point stands only between groups of three digits.
+struct KeineZahl {
+    const char* element;
+    const char* wert;
+    const char* gelesen = nullptr; // the value read, when the file escapes it
+};
+
+void PrintTo(const KeineZahl& k, std::ostream* os) {
+    *os << k.element << " = " << k.wert;
+}
+
+class UebergabeKeineZahl : public UebergabeMitWerten, public ::testing::WithParamInterface<KeineZahl> {};
+
+TEST_P(UebergabeKeineZahl, IsReportedWithElementValueAndFile) {
+    const auto& p = GetParam();
+    const QByteArray name = elementname(p.element);
+    // Without a logo, whose missing file the start would report after the take-over.
+    const std::string meldung = starten({{name, p.wert}, {"Dynlogo", ""}});
+    EXPECT_EQ(meldung, keineZahlMeldung(QString::fromLatin1(p.element),
+                                        QString::fromUtf8(p.gelesen ? p.gelesen : p.wert), datei)
+                           .toStdString());
+    auto& fenster = platform::form<analysis::Verdienst>();
+    // The name is taken first, the gross right after it.
+    EXPECT_EQ(fenster.KundenName.text(), QStringLiteral("Erika Muster, Beispiel GmbH"));
+    EXPECT_EQ(falleingaben().FallBrutto, name == "Brutto" ? Currency{} : platform::CCur(3456.78));
+    EXPECT_TRUE(fenster.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, UebergabeKeineZahl,
+    ::testing::Values(
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "abc"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "3456.78"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "1e308"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "NaN"},
+        KeineZahl{"XML/Data/Person/Personendaten/Berufsgruppe", "inf"},
+        KeineZahl{"XML/Data/Person/Verdienst/Steuerfreies", "120.50"},
+        KeineZahl{"XML/Data/Person/Verdienst/Steuerfreies", "&lt;leer&gt;", "<leer>"},
+        KeineZahl{"XML/Data/Person/Verdienst/GeldwerterVorteil", "250,5 €"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Steuerklasse", "vier"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Steuerfreibetrag", "-"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "1,5,0"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Bundeslandgruppe", "Ost"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Bundeslandnummer", "drei"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Kirchensteuerpflicht", "ja"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/kinderlos", "0x1"},
+        KeineZahl{"XML/Data/Person/BAValt/BAV-Art", "Direktversicherung"},
+        KeineZahl{"XML/Data/Person/BAValt/Gesamtbetrag", "1.46"},
+        KeineZahl{"XML/Data/Person/BAValt/BAVZuschuss", "46-"},
+        KeineZahl{"XML/Data/Person/BAValt/PauschStAG", "wahr"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/privat-freiwillig", "1.0"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/immer", "--1"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/KVgesamt", "650,00 EUR"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/KVAG-Anteil", "1 000"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PVgesamt", "1.20,00"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PVAG-Anteil", ","},
+        KeineZahl{"XML/Data/Person/VWL/gesamt", "40.5"}, KeineZahl{"XML/Data/Person/VWL/AG-Anteil", "+-26"},
+        KeineZahl{"XML/Data/Zeitpunkt/Monat", "Juli"}, KeineZahl{"XML/Data/Zeitpunkt/Jahr", "2024.0"},
+        KeineZahl{"XML/Data/Zeitpunkt/Jahr", "20.24"}, KeineZahl{"XML/Data/Person/Steuerdaten/Faktor", "NaN"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Faktor", "0.85"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/privatKV", "Infinity"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PKV-Beitrag", "1000.50"}),
+    elementFallname);
+
+// What the file's format writes is taken as before: German numbers with
+// thousands points, signs, whole numbers with decimals, empty amounts, and
+// values the take-over does not read.
+struct Gueltig {
+    const char* name;
+    Elementwerte werte;
+    void (*pruefen)(analysis::Verdienst&);
+};
+
+void PrintTo(const Gueltig& g, std::ostream* os) {
+    *os << g.name;
+}
+
+class UebergabeGueltig : public UebergabeMitWerten, public ::testing::WithParamInterface<Gueltig> {};
+
+TEST_P(UebergabeGueltig, IsTakenOver) {
+    // The handed-over logo does not exist, and is reported after the take-over.
+    EXPECT_EQ(starten(GetParam().werte), LogoMeldung.toStdString());
+    auto& fenster = platform::form<analysis::Verdienst>();
+    // Taken to the end: the last value is there.
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 780.5);
+    GetParam().pruefen(fenster);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Werte, UebergabeGueltig,
+    ::testing::Values(
+        Gueltig{
+            "BruttoMitTausenderpunkt",
+            {{"Brutto", "30.000"}},
+            [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(30000)); }},
+        Gueltig{"BruttoMitPunktUndKomma",
+                {{"Brutto", "1.234,56"}},
+                [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(1234.56)); }},
+        Gueltig{"BruttoMitVorzeichenUndBlanks",
+                {{"Brutto", " +2500,5 "}},
+                [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(2500.5)); }},
+        Gueltig{"HoechsterFreibetragNegativ",
+                {{"Steuerfreibetrag", "-99.999.999,99"}},
+                [](analysis::Verdienst&) {
+                    EXPECT_EQ(falleingaben().MonatsFreibetrag, platform::CCur(-99999999.99));
+                }},
+        Gueltig{"SteuerklasseMitKomma",
+                {{"Steuerklasse", "3,4"}},
+                [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallStKlasse, 3); }},
+        Gueltig{"FaktorEins",
+                {{"Faktor", "1"}},
+                [](analysis::Verdienst&) { EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 1.0); }},
+        Gueltig{"FaktorKlein",
+                {{"Faktor", "0,001"}},
+                [](analysis::Verdienst&) { EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 0.001); }},
+        Gueltig{"LeereZuschlaege",
+                {{"Steuerfreies", ""}},
+                [](analysis::Verdienst& f) {
+                    EXPECT_EQ(f.FrZuschl.text(), QStringLiteral("0"));
+                    EXPECT_EQ(falleingaben().SteuerfreieBezuege, Currency{});
+                }},
+        Gueltig{"PauschalsteuerOhne40bNichtGelesen",
+                {{"BAV-Art", "1"}, {"PauschStAG", "wahr"}},
+                [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().AltBAVArt, 1); }},
+        Gueltig{"BeitragMitTausenderpunkt",
+                {{"PVAG-Anteil", "1.060,00"}},
+                [](analysis::Verdienst& f) { EXPECT_EQ(f.ErstPflege.text(), QStringLiteral("1.060,00")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The health rate would count before 2009 only, a year the year box
+// refuses with its own message: the file's rate is not read, whatever it is.
+TEST_F(UebergabeStart, HealthRateIsNotRead) {
+    const QString vor2009 = QStringLiteral("Jahre vor 2009 nicht mehr unterstützt!");
+    struct Fall {
+        const char* satz;
+        const char* jahr;
+        QStringList meldungen;
+    };
+    const Fall faelle[] = {
+        {"abc", "2024", {LogoMeldung}},
+        {"25", "2008", {vor2009, LogoMeldung}},
+        {"abc", "2008", {vor2009, LogoMeldung}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.satz) + " " + fall.jahr);
+        beenden();
+        QTemporaryDir ordner2;
+        const QString datei =
+            musterdateiMitWerten(ordner2, {{"GKV-Beitrag", fall.satz}, {"Jahr", fall.jahr}});
+        ASSERT_FALSE(datei.isEmpty());
+        for (qsizetype i = 0; i < fall.meldungen.size(); ++i)
+            dialoge->answer(vbOK);
+        ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
+        QStringList meldungen;
+        for (const auto& m : dialoge->messages())
+            meldungen << m.text;
+        EXPECT_EQ(meldungen, fall.meldungen);
+        EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 780.5); // taken to the end
+    }
+}
+
+// A file named in Latin-1, as older systems write names, opens and is taken over.
+TEST_F(UebergabeStart, FileNamedWithBytesThatAreNoUtf8Opens) {
+    QTemporaryDir ordner2;
+    const QByteArray name = QFile::encodeName(ordner2.path()) + "/M\xfcller.xml";
+    {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray xml = musterdatei();
+        ASSERT_EQ(::write(fd, xml.constData(), std::size_t(xml.size())), xml.size());
+        ASSERT_EQ(::close(fd), 0);
+    }
+    const char* argv[] = {"xvk", name.constData()};
+    dialoge->answer(vbOK); // the handed-over logo does not exist
+    ASSERT_TRUE(analysis::Main(platform::commandLineArguments(2, argv)));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, LogoMeldung);
+    EXPECT_EQ(falleingaben().FallBrutto, platform::CCur(3456.78));
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 780.5);
+    EXPECT_EQ(platform::form<analysis::Verdienst>().KundenName.text(),
+              QStringLiteral("Erika Muster, Beispiel GmbH"));
+}
+
+// Its messages show the name as it was meant.
+TEST_F(UebergabeStart, MessageShowsANameThatIsNoUtf8Readably) {
+    QTemporaryDir ordner2;
+    const QByteArray name = QFile::encodeName(ordner2.path()) + "/M\xfcller.xml";
+    {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray xml =
+            "<XML><Data><Person><Verdienst><Brutto>abc</Brutto></Verdienst></Person></Data></XML>";
+        ASSERT_EQ(::write(fd, xml.constData(), std::size_t(xml.size())), xml.size());
+        ASSERT_EQ(::close(fd), 0);
+    }
+    const char* argv[] = {"xvk", name.constData()};
+    dialoge->answer(vbOK);
+    ASSERT_TRUE(analysis::Main(platform::commandLineArguments(2, argv)));
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text.toStdString(),
+              keineZahlMeldung(QStringLiteral("XML/Data/Person/Verdienst/Brutto"), QStringLiteral("abc"),
+                               ordner2.path() + QStringLiteral("/Müller.xml"))
+                  .toStdString());
+}
 
 // A value the take-over needs is left out or empty: reported as missing with
 // its element, not as a run-time error; what came before stays.
