@@ -374,6 +374,7 @@ void XVKEinst::ladenKassen() {
         if (!name.isEmpty()) GKVKass[i].setText(name);
         if (!satz.isEmpty()) GKVBei[i].setText(satz);
     }
+    kassenGespeichert_ = kassenZeilen();
 }
 
 void XVKEinst::ladenLogo() {
@@ -445,7 +446,9 @@ bool XVKEinst::logoEinpassen() {
 void XVKEinst::Command1_Click(int index) {
     if (index == 0) {
         if (!pruefen()) return;
-        speichern();
+        bool mitKassen = false;
+        if (!kassenFragen(mitKassen)) return;
+        speichern(mitKassen);
     }
     hideForm();
     unload();
@@ -473,24 +476,62 @@ void XVKEinst::Command4_Click() {
     Shape1.setFillColor(farbe);
 }
 
-// "Übernehmen" stays available when the insurers could not be stored. A
-// rate outside the range (from an edited file) is stored by no one.
+// "Übernehmen" stays available when the insurers could not be stored.
 void XVKEinst::Command3_Click() {
-    for (int i = 0; i < Kassen; ++i)
-        if (!GKVBei[i].text().isEmpty() && !pruefenFeld(GKVBei[i], 1)) return;
+    if (!kassenPruefen()) return;
     const storage::Einstellungsdatei datei;
     const storage::Einstellungsschreibfehler fehler;
-    for (int i = 0; i < Kassen; ++i) {
-        datei.schreibenText(ini::Kasse[i], storage::satzfeldText(GKVKass[i].text()));
-        datei.schreibenText(ini::Beitrag[i], GKVBei[i].text());
-    }
+    kassenSchreiben(datei);
     if (fehler.fehlgeschlagen()) {
         MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
                    storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund()),
                vbExclamation, QStringLiteral("Fehler"));
         return;
     }
+    kassenGespeichert_ = kassenZeilen();
     Command3.setEnabled(false);
+}
+
+// ---- insurer list ---------------------------------------------------------------------
+
+QStringList XVKEinst::kassenZeilen() const {
+    QStringList zeilen;
+    for (int i = 0; i < Kassen; ++i)
+        zeilen << GKVKass[i].text() << GKVBei[i].text();
+    return zeilen;
+}
+
+// A rate outside the range (from an edited file) is stored by no one.
+bool XVKEinst::kassenPruefen() {
+    for (int i = 0; i < Kassen; ++i)
+        if (!GKVBei[i].text().isEmpty() && !pruefenFeld(GKVBei[i], 1)) return false;
+    return true;
+}
+
+// Pair by pair, the rates as typed.
+bool XVKEinst::kassenSchreiben(const storage::Einstellungsdatei& datei) {
+    bool ok = true;
+    for (int i = 0; i < Kassen; ++i) {
+        ok &= datei.schreibenText(ini::Kasse[i], storage::satzfeldText(GKVKass[i].text()));
+        ok &= datei.schreibenText(ini::Beitrag[i], GKVBei[i].text());
+    }
+    return ok;
+}
+
+// Insurers typed but not stored by their own button are not lost silently on
+// "&Schließen": "Ja" stores them with the other settings (once their rates
+// pass the button's check), "Nein" drops them, "Abbrechen" keeps the window.
+bool XVKEinst::kassenFragen(bool& speichern) {
+    speichern = false;
+    if (kassenZeilen() == kassenGespeichert_) return true;
+    const int antwort = MsgBox(QStringLiteral("Die Änderungen an den Krankenkassen und ihren Beitragssätzen "
+                                              "sind nicht gespeichert.\r\nBeitragssätze jetzt speichern?"),
+                               vbYesNoCancel + vbQuestion,
+                               programmwerte().Programmtitel + QStringLiteral(" - Einstellungen"));
+    if (antwort == vbNo) return true;
+    if (antwort != vbYes || !kassenPruefen()) return false;
+    speichern = true;
+    return true;
 }
 
 void XVKEinst::GKVKass_Change(int) {
@@ -548,7 +589,10 @@ void XVKEinst::Zinsfeld_Change(TextBox& feld) {
     if (feld.changedByUser() && !imBereich(feld)) Zahlfeld_Ablehnen(feld);
 }
 
+// The message refusing an entry takes the focus too: the refused text stays
+// as typed until the one from before is back.
 void XVKEinst::Zinsfeld_LostFocus(TextBox& feld) {
+    if (rules::WirdAbgelehnt(feld)) return;
     if (const auto wert = zinsWert(feld.text())) feld.setText(zinsText(*wert));
 }
 
@@ -645,7 +689,7 @@ bool XVKEinst::pruefen() {
 // Every variable and every write of "&Schließen" in one place; a part that
 // cannot be stored is named in one message at the end, the others are
 // stored all the same.
-void XVKEinst::speichern() {
+void XVKEinst::speichern(bool mitKassen) {
     // A few of these settings belong to the case and go into its file.
     auto fallwerte = [] {
         const auto& x = xvkEinstellungen();
@@ -654,11 +698,11 @@ void XVKEinst::speichern() {
                           ausgleichswerte().RentMinIndex);
     };
     const auto vorher = fallwerte();
-    speichernWerte();
+    speichernWerte(mitKassen);
     if (fallwerte() != vorher) programmwerte().FallGeaendert = true;
 }
 
-void XVKEinst::speichernWerte() {
+void XVKEinst::speichernWerte(bool mitKassen) {
     auto& x = xvkEinstellungen();
     auto& pw = programmwerte();
     const storage::Einstellungsdatei datei;
@@ -744,6 +788,7 @@ void XVKEinst::speichernWerte() {
     auto& a = ausgleichswerte();
     a.RentMinIndex = std::int16_t(RentMinCmb.listIndex());
     a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
+    if (mitKassen) ok &= kassenSchreiben(datei);
 
     ok &= sammlung.abschliessen();
     if (!ok) fehler.prepend(storage::Einstellungsschreibfehler::meldung(datei.pfad(), schreibfehler.grund()));

@@ -3,14 +3,20 @@
 // background colour and topmost behaviour, the list of eight health insurers
 // with their additional rates, the heading and the two fine-print texts of
 // the printouts, the logo, and a few options of the analysis and the current
-// case. "&Schließen" checks every value and then stores everything at once;
+// case. "&Schließen" checks every value and then stores everything at once,
+// the insurer list too when the user wants its unsaved changes kept;
 // "&Abbrechen" and the close box leave every setting as it was (only
 // "Beitragssätze s&peichern" writes the insurer list at once).
 #include "platform/Controls.h"
 #include "platform/Windows.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+
+namespace storage {
+class Einstellungsdatei;
+}
 
 namespace analysis {
 
@@ -181,11 +187,20 @@ private:
     // edited settings file): its message, its tab, the box to correct.
     bool pruefenFeld(platform::TextBox& feld, int tab);
 
+    // The insurer list: names and rates pair by pair, their check and their
+    // keys; the rows as the settings file holds them.
+    QStringList kassenZeilen() const;
+    bool kassenPruefen();
+    bool kassenSchreiben(const storage::Einstellungsdatei& datei);
+    // Changed rows on "&Schließen": whether to store them; false keeps the window.
+    bool kassenFragen(bool& speichern);
+    QStringList kassenGespeichert_;
+
     // "&Schließen": every value checked first, then every write in one go,
     // so that a batch of settings writes can enclose speichern().
     bool pruefen();
-    void speichern();
-    void speichernWerte();
+    void speichern(bool mitKassen);
+    void speichernWerte(bool mitKassen);
     void hintergrundFaerben(bool mitFarbe);
 
     std::unique_ptr<platform::ResizeScaler> ActiveResize1;

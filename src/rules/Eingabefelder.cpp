@@ -6,6 +6,8 @@
 #include "rules/Hilfsroutinen.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <vector>
 
 namespace rules {
 
@@ -35,17 +37,32 @@ QString ProzentfeldMeldung(const QString& was, double hoechstens) {
         .arg(was, platform::str(hoechstens));
 }
 
+namespace {
+// The boxes whose refusal is under way, innermost last: from the message to
+// the text from before being back in place.
+std::vector<const platform::TextEntry*>& abgelehnt() {
+    static std::vector<const platform::TextEntry*> boxen;
+    return boxen;
+}
+} // namespace
+
+bool WirdAbgelehnt(const platform::TextEntry& box) {
+    const auto& boxen = abgelehnt();
+    return std::find(boxen.begin(), boxen.end(), &box) != boxen.end();
+}
+
 void EingabeAblehnen(platform::TextEntry& box, const QString& meldung, const QString& titel, int symbol) {
-    // The text from before the edit was in force; should its handler refuse
-    // it all the same (it came from elsewhere), it stays without a second message.
-    static platform::TextEntry* zurueck = nullptr;
-    if (zurueck == &box) return;
+    // The message takes the focus from the box, so a check on leaving it
+    // judges the same entry again; and the text from before, in force until
+    // now, may still fail its handler (it came from elsewhere). Neither
+    // brings a second message.
+    if (WirdAbgelehnt(box)) return;
     const QString vorher = box.textBeforeEdit();
-    platform::MsgBox(meldung, symbol, titel);
-    zurueck = &box;
+    abgelehnt().push_back(&box);
     struct Ende {
-        ~Ende() { zurueck = nullptr; }
+        ~Ende() { abgelehnt().pop_back(); }
     } ende;
+    platform::MsgBox(meldung, symbol, titel);
     box.setText(vorher);
     TextMarkieren(box);
 }

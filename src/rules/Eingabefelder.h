@@ -39,6 +39,10 @@ QString ProzentfeldMeldung(const QString& was, double hoechstens);
 // the text the box had before the user's edit began, selected for the
 // correction. The box's change handler runs for that text.
 void EingabeAblehnen(platform::TextEntry& box, const QString& meldung, const QString& titel, int symbol = 0);
+// True from the refusal's message until the text from before is back: a
+// handler that reformats the box on leaving leaves it alone meanwhile (the
+// message took the focus, the user has not left the box).
+bool WirdAbgelehnt(const platform::TextEntry& box);
 
 // Makes `box` a number box. A key other than a digit, Backspace or one of
 // `zeichen` is refused by `ablehnen` (the field's message and the text from

@@ -168,6 +168,133 @@ TEST_F(XVKEinstStart, CloseWritesEveryKeyInOneReplacement) {
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Überschrift=Beratung 2026"))) << inhalt.toStdString();
 }
 
+// Insurers typed on "&GKV-Beiträge" and not stored by their own button are
+// asked for on "&Schließen": "Ja" stores them with every other key in the
+// one replacement of the file, "Nein" stores only the others, "Abbrechen"
+// keeps the window open and writes nothing.
+TEST_F(XVKEinstStart, CloseAsksForInsurersNotStored) {
+    const QString frage = QStringLiteral("Die Änderungen an den Krankenkassen und ihren Beitragssätzen sind "
+                                         "nicht gespeichert.\r\nBeitragssätze jetzt speichern?");
+    const char* const kassen[][2] = {{"A", "1,5"}, {"B", "6"}, {"C", "0,9"}};
+    const QFileInfo ini(storage::Einstellungsdatei().pfad());
+    const QByteArray iniVorher = [&] {
+        QFile f(ini.absoluteFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const struct {
+        int antwort;
+        bool bleibtOffen, kassenGespeichert;
+    } faelle[] = {
+        {platform::vbYes, false, true},
+        {platform::vbNo, false, false},
+        {platform::vbCancel, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        {
+            QFile datei(ini.absoluteFilePath());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(iniVorher);
+        }
+        xvktest::Ordnerbeobachter beobachter(ini.absolutePath());
+        ASSERT_TRUE(beobachter.gueltig());
+        const std::size_t meldungen = dialoge->messages().size();
+        oeffnen([&](XVKEinst& w) {
+            w.Kleintex.setTab(1);
+            for (int i = 0; i < 3; ++i) {
+                tippen(w.GKVKass[i], QString::fromUtf8(kassen[i][0]));
+                tippen(w.GKVBei[i], QString::fromUtf8(kassen[i][1]));
+            }
+            tippen(w.UeberDruck1, QStringLiteral("Beratung 2026"));
+            dialoge->answer(f.antwort);
+            w.Command1[0].click();
+            ASSERT_EQ(dialoge->messages().size(), meldungen + 1);
+            const auto m = dialoge->messages().back();
+            EXPECT_EQ(m.text, frage);
+            EXPECT_EQ(m.buttonSet, platform::vbYesNoCancel);
+            EXPECT_EQ(m.icon, platform::vbQuestion);
+            EXPECT_EQ(m.title, analysis::programmwerte().Programmtitel + QStringLiteral(" - Einstellungen"));
+            EXPECT_EQ(platform::windows().isLoaded<XVKEinst>(), f.bleibtOffen);
+            if (f.bleibtOffen) {
+                EXPECT_EQ(beobachter.ersetzt(ini.fileName()) + beobachter.geschrieben(ini.fileName()), 0);
+                EXPECT_EQ(w.GKVKass[2].text(), QStringLiteral("C"));
+                w.Command1[1].click();
+            }
+        });
+        if (!f.bleibtOffen) {
+            EXPECT_EQ(beobachter.ersetzt(ini.fileName()), 1);
+            EXPECT_EQ(beobachter.geschrieben(ini.fileName()), 0);
+            EXPECT_TRUE(einstellungsdatei().contains(QStringLiteral("Überschrift=Beratung 2026")));
+        }
+        const storage::Einstellungsdatei datei;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(datei.text(storage::ini::Kasse[i]),
+                      f.kassenGespeichert ? QString::fromUtf8(kassen[i][0]) : QString());
+            EXPECT_EQ(datei.text(storage::ini::Beitrag[i]),
+                      f.kassenGespeichert ? QString::fromUtf8(kassen[i][1]) : QString());
+        }
+    }
+}
+
+// Rows as the file holds them ask nothing: untouched, stored by their own
+// button, or typed back to what they were.
+TEST_F(XVKEinstStart, CloseAsksNothingForInsurersAsStored) {
+    storage::Einstellungsdatei().schreibenText(storage::ini::Kasse[0], QStringLiteral("Erste"));
+    storage::Einstellungsdatei().schreibenText(storage::ini::Beitrag[0], QStringLiteral("1,2"));
+    const std::function<void(XVKEinst&)> faelle[] = {
+        [](XVKEinst&) {},
+        [](XVKEinst& w) {
+            tippen(w.GKVKass[1], QStringLiteral("Zweite"));
+            tippen(w.GKVBei[1], QStringLiteral("2"));
+            w.Command3.click();
+        },
+        [](XVKEinst& w) {
+            tippen(w.GKVBei[0], QStringLiteral("3"));
+            tippen(w.GKVBei[0], QStringLiteral("1,2"));
+            tippen(w.GKVKass[0], QStringLiteral("Andere"));
+            tippen(w.GKVKass[0], QStringLiteral("Erste"));
+        },
+    };
+    for (const auto& aendern : faelle) {
+        oeffnen([&](XVKEinst& w) {
+            w.Kleintex.setTab(1);
+            aendern(w);
+            w.Command1[0].click(); // an unexpected question fails the test
+            EXPECT_FALSE(platform::windows().isLoaded<XVKEinst>());
+        });
+    }
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(storage::Einstellungsdatei().text(storage::ini::Kasse[1]), QStringLiteral("Zweite"));
+}
+
+// "Ja" puts the rows through the check of "Beitragssätze s&peichern": a rate
+// outside the range (an edited file) keeps the window open at that rate,
+// and nothing is written.
+TEST_F(XVKEinstStart, CloseWithInsurersRefusedByTheirCheckStaysOpen) {
+    storage::Einstellungsdatei().schreibenText(storage::ini::Beitrag[0], QStringLiteral("abc"));
+    const QString iniVorher = einstellungsdatei();
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(1);
+        tippen(w.GKVKass[1], QStringLiteral("Zweite"));
+        tippen(w.FirmaText, QStringLiteral("Neue Firma"));
+        dialoge->answer(platform::vbYes).answer(vbOK);
+        w.Command1[0].click();
+        ASSERT_TRUE(platform::windows().isLoaded<XVKEinst>());
+        EXPECT_EQ(dialoge->messages().back().text,
+                  QStringLiteral("Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"));
+        EXPECT_EQ(w.Kleintex.tab(), 1);
+        EXPECT_TRUE(w.GKVBei[0].widget()->hasFocus());
+        EXPECT_EQ(einstellungsdatei(), iniVorher);
+        tippen(w.GKVBei[0], QStringLiteral("1,5"));
+        dialoge->answer(platform::vbYes);
+        w.Command1[0].click();
+    });
+    const storage::Einstellungsdatei datei;
+    EXPECT_EQ(datei.text(storage::ini::Beitrag[0]), QStringLiteral("1,5"));
+    EXPECT_EQ(datei.text(storage::ini::Kasse[1]), QStringLiteral("Zweite"));
+    EXPECT_EQ(datei.text(storage::ini::Firmenangabe), QStringLiteral("Neue Firma"));
+}
+
 // Every change, the colour, the folder, the text proposal and the view
 // options among them, is dropped by "&Abbrechen" and by the close box
 // alike: the variables, the settings file and the fine-print files stay,
