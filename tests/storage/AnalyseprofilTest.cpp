@@ -434,7 +434,7 @@ void bytesPruefen(const QByteArray& geschrieben, const QByteArray& erwartet) {
     ASSERT_EQ(ist.size(), soll.size());
     for (int i = 0; i < soll.size(); ++i)
         EXPECT_EQ(ist[i].toStdString(), soll[i].toStdString()) << namen[std::size_t(i)];
-    EXPECT_EQ(geschrieben, erwartet);
+    EXPECT_EQ(geschrieben.toStdString(), erwartet.toStdString());
 }
 
 } // namespace
