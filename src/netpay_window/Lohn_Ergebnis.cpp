@@ -114,8 +114,8 @@ void Lohn::ergebnisseVerbinden() {
         };
     };
     // The levy panels: left their settings page, right the levy overview.
-    auto abgabe = [=](platform::Panel3D& p, std::function<void()> linksKlick) {
-        p.onMouseDown = [=](int button, int, float, float) {
+    auto abgabe = [=, this](platform::Panel3D& p, std::function<void()> linksKlick) {
+        p.onMouseDown = [=, this](int button, int, float, float) {
             if (euroInfo()) return;
             if (button == platform::LeftButton) {
                 if (linksKlick) linksKlick();

@@ -163,15 +163,16 @@ void Lohn::ansichtsmenueAufbauen() {
     mnueuzeich.setVisible(false);
 
     const Schalter schalter[] = {
-        {&mnuwechsel, &ini::Wechsel, false, [] -> std::int16_t& { return lohnstartwerte().WechselAnpassen; }},
-        {&mnuagukk, &ini::AG, true, [] -> std::int16_t& { return lohnstartwerte().AGEffektAus; }},
-        {&mnuLAZweg, &ini::LAZ, true, [] -> std::int16_t& { return lohnfensterwerte().LAZAnzeige; }},
-        {&mnuVWLfrag, &ini::VWLweg, false, [] -> std::int16_t& { return lohnstartwerte().VWLAbfrage; }},
+        {&mnuwechsel, &ini::Wechsel, false,
+         []() -> std::int16_t& { return lohnstartwerte().WechselAnpassen; }},
+        {&mnuagukk, &ini::AG, true, []() -> std::int16_t& { return lohnstartwerte().AGEffektAus; }},
+        {&mnuLAZweg, &ini::LAZ, true, []() -> std::int16_t& { return lohnfensterwerte().LAZAnzeige; }},
+        {&mnuVWLfrag, &ini::VWLweg, false, []() -> std::int16_t& { return lohnstartwerte().VWLAbfrage; }},
         {&mnuAbfrageZU, &ini::Zuschuss, false,
-         [] -> std::int16_t& { return lohnstartwerte().ZuschussAbfrage; }},
-        {&mnuGKVWechsel, &ini::GKV, false, [] -> std::int16_t& { return lohnstartwerte().GKVAbfrage; }},
+         []() -> std::int16_t& { return lohnstartwerte().ZuschussAbfrage; }},
+        {&mnuGKVWechsel, &ini::GKV, false, []() -> std::int16_t& { return lohnstartwerte().GKVAbfrage; }},
         {&mnuFolgejahr, &ini::Folgejahr, false,
-         [] -> std::int16_t& { return lohnstartwerte().FolgejahrAbfrage; }},
+         []() -> std::int16_t& { return lohnstartwerte().FolgejahrAbfrage; }},
     };
     const QKeySequence kuerzel[] = {QKeySequence(ctrl | shift | Qt::Key_F6), QKeySequence(shift | Qt::Key_F7),
                                     QKeySequence(ctrl | shift | Qt::Key_F8), QKeySequence(),

@@ -19,12 +19,19 @@ constexpr int FelderGesamt = ProfilFelderSatz1 + ProfilFelderSatz2;
 template <class T> struct MitVorgabe {
     T& ziel;
     T vorgabe;
+    bool ganzzahl = false; // a whole number kept as the text it was read as
 };
 template <class T> MitVorgabe<T> vorgabe(T& ziel, T wert) {
     return {ziel, wert};
 }
 template <class T> MitVorgabe<const T> vorgabe(const T& ziel, T wert) {
     return {ziel, wert};
+}
+template <class T> MitVorgabe<T> ganzzahlVorgabe(T& ziel, T wert) {
+    return {ziel, wert, true};
+}
+template <class T> MitVorgabe<const T> ganzzahlVorgabe(const T& ziel, T wert) {
+    return {ziel, wert, true};
 }
 
 // The one list of both records in file order; the reader and the writer walk
@@ -48,7 +55,7 @@ template <class P, class V> void felder(P& p, V&& v) {
     // Record 2
     v(vorgabe(p.ProduktBezeichnung, QString::fromUtf8(ProduktBezeichnungVorgabe)));
     v(p.GrenzsteuerIndex), v(p.FallGleitzoneAlt), v(p.FallKVZusatz), v(p.UnisexAn), v(p.UnisexMannProzent);
-    v(vorgabe(p.FallPVKinder, QStringLiteral("0")));
+    v(ganzzahlVorgabe(p.FallPVKinder, QStringLiteral("0")));
     for (auto& t : p.Reservetexte)
         v(t);
     for (auto& t : p.Kennwerte)
@@ -106,7 +113,17 @@ public:
     void operator()(std::int16_t v) { w_.write(static_cast<int>(v)), weiter(); }
     void operator()(double v) { w_.write(v), weiter(); }
     void operator()(const QString& v) { w_.write(satzfeldText(v)), weiter(); }
-    template <class T> void operator()(MitVorgabe<T> f) { (*this)(f.ziel); }
+    template <class T> void operator()(MitVorgabe<T> f) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, QString>) {
+            // The children count is a number in the file; a text that is not
+            // one exactly stays a text, so it reads back unchanged.
+            bool zahl = false;
+            const int wert = f.ziel.toInt(&zahl);
+            if (f.ganzzahl && zahl && wert == std::int16_t(wert) && QString::number(wert) == f.ziel)
+                return (*this)(std::int16_t(wert));
+        }
+        (*this)(f.ziel);
+    }
 
 private:
     void weiter() {
@@ -121,27 +138,31 @@ QString feldStelle(int nr) {
 }
 
 Profilergebnis fehler(const QString& name, const QString& grund) {
-    return {std::nullopt,
-            QStringLiteral("Die Datei \"%1\" kann nicht als Analyseprofil geladen werden! %2").arg(name, grund)};
+    return {
+        std::nullopt,
+        QStringLiteral("Die Datei \"%1\" kann nicht als Analyseprofil geladen werden! %2").arg(name, grund)};
 }
 
 QString aufbauFehler(const std::vector<int>& saetze) {
     if (saetze.empty()) return QStringLiteral("Sie ist leer.");
-    if (saetze.size() < 2)
-        return QStringLiteral("Sie enthält nur einen Datensatz statt zwei.");
-    if (saetze.size() > 2)
-        return QStringLiteral("Sie enthält %1 Datensätze statt zwei.").arg(saetze.size());
+    if (saetze.size() < 2) return QStringLiteral("Sie enthält nur einen Datensatz statt zwei.");
+    if (saetze.size() > 2) return QStringLiteral("Sie enthält %1 Datensätze statt zwei.").arg(saetze.size());
     if (saetze[0] != ProfilFelderSatz1)
-        return QStringLiteral("Der erste Datensatz hat %1 statt %2 Felder.").arg(saetze[0]).arg(ProfilFelderSatz1);
+        return QStringLiteral("Der erste Datensatz hat %1 statt %2 Felder.")
+            .arg(saetze[0])
+            .arg(ProfilFelderSatz1);
     if (saetze[1] != ProfilFelderSatz2)
-        return QStringLiteral("Der zweite Datensatz hat %1 statt %2 Felder.").arg(saetze[1]).arg(ProfilFelderSatz2);
+        return QStringLiteral("Der zweite Datensatz hat %1 statt %2 Felder.")
+            .arg(saetze[1])
+            .arg(ProfilFelderSatz2);
     return {};
 }
 
 } // namespace
 
 std::array<QString, 4> eingabefensterKennwerte() {
-    return {QStringLiteral("27,47"), QStringLiteral("24,37"), QStringLiteral("1,1754"), QStringLiteral("32446")};
+    return {QStringLiteral("27,47"), QStringLiteral("24,37"), QStringLiteral("1,1754"),
+            QStringLiteral("32446")};
 }
 
 Profilergebnis analyseprofilAusBytes(const QByteArray& bytes, const QString& pfad) {

@@ -5,6 +5,7 @@
 
 #include "platform/TextCodec.h"
 #include "support/TestEnvironment.h"
+#include "support/Testordner.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -274,3 +275,224 @@ TEST(Analyseprofil, MissingOrUnwritableFileGivesMessage) {
 }
 
 } // namespace
+
+// ---- Every field by its place in the file ----------------------------------------
+
+namespace {
+
+// Every field of tests/fixtures/profil-felder.xvk with the member it belongs
+// to, in file order (record, field). Texts and decimal numbers each hold a
+// value no other field holds. The whole numbers cannot all differ (most are
+// 0/1 switches): neighbouring ones differ, and the test that changes one
+// whole number at a time shows which member each of them belongs to.
+#define FELD(satz, feld, member, wert) v(satz, feld, #member, p.member, wert)
+template <class P, class V> void fixtureFelder(P& p, V&& v) {
+    FELD(1, 1, KundenName, QStringLiteral("Jörg Müller-Weiß"));
+    FELD(1, 2, MonatIndex, 11);
+    FELD(1, 3, JahrIndex, 19);
+    FELD(1, 4, BruVer, QStringLiteral("4.250,04"));
+    FELD(1, 5, FrZuschl, QStringLiteral("105,05"));
+    FELD(1, 6, Freibetrag, QStringLiteral("106,06"));
+    FELD(1, 7, Steuerklasse, -1);
+    FELD(1, 8, Kinderfreibetraege, 6);
+    FELD(1, 9, Kirchensteuer, 1);
+    FELD(1, 10, Berufsstatus, 2);
+    FELD(1, 11, PVZuschlag, 0);
+    FELD(1, 12, KVSatzZehntel, 152);
+    FELD(1, 13, VWLGesamtText, QStringLiteral("40,13"));
+    FELD(1, 14, VWLAGText, QStringLiteral("26,14"));
+    FELD(1, 15, AltBAVArt, 4);
+    FELD(1, 16, BAValtges, QStringLiteral("116,16"));
+    FELD(1, 17, BAValtAG, QStringLiteral("58,17"));
+    FELD(1, 18, AGPauschal, 1);
+    FELD(1, 19, GKVName, QStringLiteral("Krankenkasse Süd, Feld 19"));
+    FELD(1, 20, Rechtskreis, 0);
+    FELD(1, 21, Landnummer, 5);
+    FELD(1, 22, Individuell, 1);
+    FELD(1, 23, Immer, 0);
+    FELD(1, 24, FreiBeitrag, QStringLiteral("424,24"));
+    FELD(1, 25, Erstatt, QStringLiteral("225,25"));
+    FELD(1, 26, FreiPflege, QStringLiteral("126,26"));
+    FELD(1, 27, ErstPflege, QStringLiteral("27,27"));
+    FELD(1, 28, VWLModulAktiv, 1);
+    FELD(1, 29, UmwandlungAktiv, 0);
+    FELD(1, 30, UmwandlungText, QStringLiteral("230,30"));
+    FELD(1, 31, UmwandlungBrutto, 1);
+    FELD(1, 32, AGZuschussProzent, 15.25);
+    FELD(1, 33, AGZuschussFixText, QStringLiteral("33,33"));
+    FELD(1, 34, AGZuschussAktiv, 0);
+    FELD(1, 35, BAVWegNeu, 3);
+    FELD(1, 36, AGZuschussBasis, 1);
+    FELD(1, 37, VWLUebertragArt, 0);
+    FELD(1, 38, GeldvorteilWert, 38.5f);
+    FELD(1, 39, PauschKiStFest, 1);
+    FELD(1, 40, FallRVAufstocken, 0);
+    FELD(1, 41, FallPrivatKV, 1);
+    FELD(1, 42, FallFaktor, 0.942);
+    FELD(1, 43, FallPKPVBeitrag, 643.43);
+    FELD(1, 44, Geburtsdatumtext, QStringLiteral("14.04.1984"));
+    FELD(1, 45, Geschlecht, 0);
+    FELD(1, 46, RenteMitIndex, 7);
+    FELD(1, 47, KapitalZins, 4.75f);
+    FELD(1, 48, RentenZins, 1.25f);
+    FELD(1, 49, RentMinIndex, 12);
+    FELD(1, 50, RenteSchaetzen, 0);
+    FELD(1, 51, ProduktKapital, CCur(51051.51));
+    FELD(1, 52, ProduktRenteMonat, CCur(252.52));
+    FELD(1, 53, Ueberschussbeteiligung, CCur(0.53));
+
+    FELD(2, 1, ProduktBezeichnung, QStringLiteral("Direktversicherung Tarif Plus"));
+    FELD(2, 2, GrenzsteuerIndex, 10);
+    FELD(2, 3, FallGleitzoneAlt, 1);
+    FELD(2, 4, FallKVZusatz, 2.5f);
+    FELD(2, 5, UnisexAn, 0);
+    FELD(2, 6, UnisexMannProzent, 60);
+    FELD(2, 7, FallPVKinder, QStringLiteral("3"));
+    for (int i = 0; i < 22; ++i)
+        v(2, 8 + i, "Reservetexte", p.Reservetexte[i], QStringLiteral("Reserve %1").arg(8 + i));
+    FELD(2, 30, Kennwerte[0], QStringLiteral("27,47"));
+    FELD(2, 31, Kennwerte[1], QStringLiteral("24,37"));
+    FELD(2, 32, Kennwerte[2], QStringLiteral("1,1754"));
+    FELD(2, 33, Kennwerte[3], QStringLiteral("32446"));
+}
+#undef FELD
+
+std::string stelle(int satz, int feld, const char* name) {
+    return "Satz " + std::to_string(satz) + " Feld " + std::to_string(feld) + " (" + name + ")";
+}
+
+template <class T, class W> void feldPruefen(const std::string& wo, const T& ist, const W& soll) {
+    if constexpr (std::is_same_v<T, QString>)
+        EXPECT_EQ(ist.toStdString(), QString(soll).toStdString()) << wo;
+    else if constexpr (std::is_same_v<T, platform::Currency>)
+        EXPECT_EQ(ist.raw(), soll.raw()) << wo;
+    else
+        EXPECT_EQ(ist, static_cast<T>(soll)) << wo;
+}
+
+// The profile the list above describes.
+Analyseprofil fixtureProfil() {
+    Analyseprofil p;
+    fixtureFelder(p, [](int, int, const char*, auto& ziel, const auto& wert) {
+        ziel = static_cast<std::decay_t<decltype(ziel)>>(wert);
+    });
+    return p;
+}
+
+// The fields of a file as written, record ends dropped (the file has no line
+// end inside a text).
+QList<QByteArray> felderDerDatei(const QByteArray& b) {
+    QList<QByteArray> felder{QByteArray()};
+    bool inText = false;
+    for (const char c : b) {
+        if (c == '"') inText = !inText;
+        if (!inText && (c == ',' || c == '\n'))
+            felder.append(QByteArray());
+        else if (inText || c != '\r')
+            felder.last().append(c);
+    }
+    if (felder.last().isEmpty()) felder.removeLast(); // after the last line end
+    return felder;
+}
+
+QByteArray dateiAusFeldern(const QList<QByteArray>& felder) {
+    return felder.mid(0, ProfilFelderSatz1).join(',') + "\r\n" + felder.mid(ProfilFelderSatz1).join(',') +
+           "\r\n";
+}
+
+QByteArray felderFixture() {
+    return platform::readFileBytes(xvktest::fixture(QStringLiteral("profil-felder.xvk"))).value();
+}
+
+// Every field of a loaded profile against the list; the field at index
+// `anders` (counted through both records) is to hold `wert` instead.
+void profilPruefen(const Analyseprofil& p, int anders = -1, int wert = 0) {
+    int nr = 0;
+    fixtureFelder(p, [&](int satz, int feld, const char* name, const auto& ist, const auto& soll) {
+        using T = std::decay_t<decltype(ist)>;
+        const std::string wo = stelle(satz, feld, name);
+        if (nr++ != anders)
+            feldPruefen(wo, ist, soll);
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            EXPECT_EQ(ist, wert) << wo;
+        else if constexpr (std::is_same_v<T, QString>)
+            EXPECT_EQ(ist.toStdString(), std::to_string(wert)) << wo;
+        else
+            ADD_FAILURE() << wo << " holds no whole number";
+    });
+}
+
+// Written bytes against the expected file, field by field with the member
+// named, then whole (record ends and encoding).
+void bytesPruefen(const QByteArray& geschrieben, const QByteArray& erwartet) {
+    std::vector<std::string> namen;
+    Analyseprofil p;
+    fixtureFelder(p, [&](int satz, int feld, const char* name, auto&, const auto&) {
+        namen.push_back(stelle(satz, feld, name));
+    });
+    const QList<QByteArray> ist = felderDerDatei(geschrieben), soll = felderDerDatei(erwartet);
+    ASSERT_EQ(ist.size(), soll.size());
+    for (int i = 0; i < soll.size(); ++i)
+        EXPECT_EQ(ist[i].toStdString(), soll[i].toStdString()) << namen[std::size_t(i)];
+    EXPECT_EQ(geschrieben.toStdString(), erwartet.toStdString());
+}
+
+} // namespace
+
+// The list above walks both records once, in file order, as the file does.
+TEST(AnalyseprofilFelder, ListCoversBothRecordsInFileOrder) {
+    Analyseprofil p;
+    std::vector<std::pair<int, int>> stellen;
+    fixtureFelder(
+        p, [&](int satz, int feld, const char*, auto&, const auto&) { stellen.emplace_back(satz, feld); });
+    ASSERT_EQ(stellen.size(), std::size_t(ProfilFelderSatz1 + ProfilFelderSatz2));
+    for (std::size_t i = 0; i < stellen.size(); ++i) {
+        const int nr = int(i) + 1;
+        EXPECT_EQ(stellen[i],
+                  (nr <= ProfilFelderSatz1 ? std::pair(1, nr) : std::pair(2, nr - ProfilFelderSatz1)));
+    }
+    const QByteArray b = felderFixture();
+    EXPECT_EQ(felderDerDatei(b).size(), ProfilFelderSatz1 + ProfilFelderSatz2);
+    EXPECT_EQ(dateiAusFeldern(felderDerDatei(b)), b);
+}
+
+TEST(AnalyseprofilFelder, HandWrittenFileLoadsEveryField) {
+    const auto e = analyseprofilLesen(xvktest::fixture(QStringLiteral("profil-felder.xvk")));
+    ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+    profilPruefen(*e.profil);
+    EXPECT_TRUE(*e.profil == fixtureProfil());
+}
+
+TEST(AnalyseprofilFelder, WriterWritesTheHandWrittenFile) {
+    const QString pfad = xvktest::testdatei(QStringLiteral("fall.xvk"));
+    ASSERT_EQ(analyseprofilSchreiben(pfad, fixtureProfil()), QString());
+    bytesPruefen(platform::readFileBytes(pfad).value(), felderFixture());
+}
+
+// Most whole-number fields are 0/1 switches and so share their values. Each
+// is changed alone, in the file and in the profile: exactly the member named
+// for its place changes on reading, and exactly its place on writing.
+TEST(AnalyseprofilFelder, EachWholeNumberBelongsToItsOwnMember) {
+    const QList<QByteArray> felder = felderDerDatei(felderFixture());
+    ASSERT_EQ(felder.size(), ProfilFelderSatz1 + ProfilFelderSatz2);
+    int geaenderte = 0;
+    for (int k = 0; k < felder.size(); ++k) {
+        bool ganz = false;
+        const int wert = felder[k].toInt(&ganz);
+        if (!ganz) continue; // texts and decimals hold values of their own
+        ++geaenderte;
+        // A neighbour in every range: -1 becomes 0, 0 becomes 1, else one less.
+        const int anders = wert <= 0 ? wert + 1 : wert - 1;
+        QList<QByteArray> geaendert = felder;
+        geaendert[k] = QByteArray::number(anders);
+        const QByteArray datei = dateiAusFeldern(geaendert);
+        SCOPED_TRACE("field " + std::to_string(k + 1) + " of both records: " + std::to_string(wert) + " -> " +
+                     std::to_string(anders));
+
+        const auto e = analyseprofilAusBytes(datei, QStringLiteral("fall.xvk"));
+        ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
+        profilPruefen(*e.profil, k, anders);
+        bytesPruefen(analyseprofilBytes(*e.profil), datei);
+    }
+    EXPECT_GT(geaenderte, 30);
+}
