@@ -273,6 +273,9 @@ void Verdienst::faktorAblehnen() {
 }
 
 void Verdienst::FaktorTxt_LostFocus() {
+    // The refusal's message took the focus: the box keeps what was typed
+    // until the message is answered.
+    if (rules::WirdAbgelehnt(FaktorTxt)) return;
     auto& f = falleingaben();
     const auto wert = parseNumber(FaktorTxt.text());
     if (!wert || *wert <= 0) {

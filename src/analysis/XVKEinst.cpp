@@ -481,11 +481,15 @@ void XVKEinst::Command3_Click() {
     if (!kassenPruefen()) return;
     const storage::Einstellungsdatei datei;
     const storage::Einstellungsschreibfehler fehler;
+    // All rows go into the file in one write, so a refused write is told once.
+    storage::Schreibsammlung sammlung(datei);
     kassenSchreiben(datei);
+    sammlung.abschliessen();
     if (fehler.fehlgeschlagen()) {
-        MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
-                   storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund()),
-               vbExclamation, QStringLiteral("Fehler"));
+        if (!fehler.schonGemeldet())
+            MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
+                       storage::Einstellungsschreibfehler::meldung(datei.pfad(), fehler.grund()),
+                   vbExclamation, QStringLiteral("Fehler"));
         return;
     }
     kassenGespeichert_ = kassenZeilen();
@@ -791,7 +795,8 @@ void XVKEinst::speichernWerte(bool mitKassen) {
     if (mitKassen) ok &= kassenSchreiben(datei);
 
     ok &= sammlung.abschliessen();
-    if (!ok) fehler.prepend(storage::Einstellungsschreibfehler::meldung(datei.pfad(), schreibfehler.grund()));
+    if (!ok && !schreibfehler.schonGemeldet())
+        fehler.prepend(storage::Einstellungsschreibfehler::meldung(datei.pfad(), schreibfehler.grund()));
     if (fehler.isEmpty()) return;
     MsgBox(QStringLiteral("Daten können nicht gespeichert werden!\r\n\r\n") +
                fehler.join(QStringLiteral("\r\n")),

@@ -239,6 +239,10 @@ Einstellungsschreibfehler::~Einstellungsschreibfehler() {
     schreibfehlerstand().sammlung = vorige_;
 }
 
+bool Einstellungsschreibfehler::schonGemeldet() const {
+    return grund_ == platform::profileWriteDeclined();
+}
+
 QString Einstellungsschreibfehler::meldung(const QString& pfad, const QString& grund) {
     return mitGrund(QStringLiteral("Die Einstellungsdatei „%1“ kann nicht gespeichert werden!")
                         .arg(QDir::toNativeSeparators(pfad)),

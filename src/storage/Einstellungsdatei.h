@@ -177,6 +177,9 @@ public:
     bool fehlgeschlagen() const { return !grund_.isEmpty(); }
     // The reason of the first failure ("Datenträger voll").
     QString grund() const { return grund_; }
+    // The user gave the write up at the lock-file question, which already
+    // said why: nothing more to report.
+    bool schonGemeldet() const;
     // The message the user is shown for a failed write of the file.
     static QString meldung(const QString& pfad, const QString& grund);
 

@@ -19,6 +19,7 @@
 #include "storage/Einstellungsdatei.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -234,6 +235,45 @@ TEST_F(XVKEinstStart, CloseAsksForInsurersNotStored) {
                       f.kassenGespeichert ? QString::fromUtf8(kassen[i][1]) : QString());
         }
     }
+}
+
+// A folder at the lock file's name stops both writes of the window: the
+// user hears of it once, at the lock, and the file stays as it was.
+TEST_F(XVKEinstStart, AFolderAtTheLockNameGivesOneMessagePerWrite) {
+    const QString pfad = storage::Einstellungsdatei().pfad();
+    const QByteArray vorher = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".lock")));
+    const auto eineMeldungZurSperre = [&](std::size_t vorherGezeigt) {
+        ASSERT_EQ(dialoge->messages().size(), vorherGezeigt + 1);
+        EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("ist ein Ordner")))
+            << dialoge->messages().back().text.toStdString();
+    };
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(1);
+        tippen(w.GKVKass[0], QStringLiteral("A"));
+        tippen(w.GKVBei[0], QStringLiteral("1,5"));
+        std::size_t n = dialoge->messages().size();
+        dialoge->answer(platform::vbOK);
+        w.Command3.click();
+        eineMeldungZurSperre(n);
+        EXPECT_TRUE(w.Command3.enabled());
+
+        tippen(w.UeberDruck1, QStringLiteral("Beratung 2026"));
+        n = dialoge->messages().size();
+        dialoge->answer(platform::vbNo);
+        dialoge->answer(platform::vbOK);
+        w.Command1[0].click();
+        ASSERT_EQ(dialoge->messages().size(), n + 2);
+        EXPECT_TRUE(dialoge->messages().back().text.contains(QStringLiteral("ist ein Ordner")))
+            << dialoge->messages().back().text.toStdString();
+    });
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_TRUE(QDir().rmdir(pfad + QStringLiteral(".lock")));
 }
 
 // Rows as the file holds them ask nothing: untouched, stored by their own

@@ -239,7 +239,7 @@ TEST_F(EingabenUnterX, FactorRefusedOnceThoughTheBoxLosesTheFocus) {
     const QString zuGross = QStringLiteral("Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!");
     eingabeAbgelehnt(v, v.FaktorTxt, "0,900", ",", keineZahl, ",");
     eingabeAbgelehnt(v, v.FaktorTxt, "0,900", "0,5,", keineZahl, "0,5,");
-    eingabeAbgelehnt(v, v.FaktorTxt, "0,900", "2", zuGross, nullptr);
+    eingabeAbgelehnt(v, v.FaktorTxt, "0,900", "2", zuGross, "2");
     EXPECT_DOUBLE_EQ(analysis::falleingaben().FallFaktor, 0.9);
 }
 
