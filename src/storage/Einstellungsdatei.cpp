@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace storage {
 
@@ -58,14 +61,34 @@ std::vector<Erststarteintrag> erststartEintraege(const Einstellungsdatei& datei,
     return eintraege;
 }
 
+constexpr char VorlagePrefix[] = ".bruvanta.ini.erststart.";
+
+// Copies of the delivered file that a start which died left behind: the
+// number in the name is its process, and only a process that is gone loses
+// its copy.
+void verwaisteVorlagenEntfernen(const QString& ordner) {
+    const QString prefix = QString::fromLatin1(VorlagePrefix);
+    const QDir dir(platform::fileSystemPath(ordner));
+    for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        bool zahl = false;
+        const qint64 pid = name.mid(prefix.size()).toLongLong(&zahl);
+        if (zahl && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 // The delivered file becomes the user's together with the first start's
 // additions: it is prepared under a hidden name beside the target and
 // renamed into place, so the mark it carries never stands in the user's
-// folder before the rest. False when it could not be put in place; nothing
-// is left behind then.
+// folder before the rest. The name is this process's own: copies of the
+// program started at once never write into each other's copy. False when it
+// could not be put in place; nothing is left behind then.
 bool mitgelieferteDateiEinrichten(const QString& programmIni, const QString& ini, const QString& daten,
                                   const std::function<void()>& geschafft) {
-    const QString vorlage = QFileInfo(ini).absolutePath() + QStringLiteral("/.bruvanta.ini.erststart");
+    const QString ordner = QFileInfo(ini).absolutePath();
+    verwaisteVorlagenEntfernen(ordner);
+    const QString vorlage =
+        ordner + QLatin1Char('/') + QString::fromLatin1(VorlagePrefix) + QString::number(::getpid());
     bool ok = platform::copyFileReplacing(programmIni, vorlage);
     geschafft();
     if (ok) {

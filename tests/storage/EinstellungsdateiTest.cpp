@@ -15,11 +15,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace storage;
 
@@ -501,6 +503,39 @@ TEST_F(Erststart, AbgebrochenerErststartWirdVomNaechstenVollendet) {
         EXPECT_FALSE(einstellungenVorbereiten(b, programm).ersterStart);
         EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
     }
+}
+
+// Several copies of the program started at once on an empty folder (a
+// desktop session restoring its windows): whichever finishes last, the file
+// is the delivered one with every first-start key, and no copy of it is
+// left. Each start pauses a little after every step, so they interleave.
+TEST_F(Erststart, GleichzeitigeErststartsRichtenEineVollstaendigeDateiEin) {
+    constexpr int Starts = 6;
+    const QString b = benutzer();
+    int tor[2];
+    ASSERT_EQ(::pipe(tor), 0);
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < Starts; ++i) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ::close(tor[1]);
+            char c;
+            while (::read(tor[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            int n = 0;
+            einstellungenVorbereiten(
+                b, programm, [&](const char*) { ::usleep(useconds_t((i * 7 + n++ * 13) % 40) * 1000); });
+            ::_exit(0);
+        }
+        kinder.push_back(kind);
+    }
+    ::close(tor[0]);
+    ::close(tor[1]); // all go
+    for (const pid_t kind : kinder)
+        EXPECT_EQ(xvktest::kindAbwarten(kind, 20000), 0);
+    EXPECT_TRUE(eingerichtet(b, programm));
+    EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
 }
 
 // A start after the first puts back what the first start placed and is gone
