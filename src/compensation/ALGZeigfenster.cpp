@@ -44,8 +44,7 @@ void ALGZeigfenster::formLoad() {
     };
     zeile(0, 0, v.SVEntgeltVorher, v.SVEntgeltNachher);
     zeile(1, 1, v.ALGBemessungVorher, v.ALGBemessungNachher);
-    wertSetzen(2, 2, BetragFormat(double(pauschale) * v.ALGBemessungVorher.toDouble()),
-               BetragFormat(double(pauschale) * v.ALGBemessungNachher.toDouble()));
+    zeile(2, 2, v.ALGPauschaleVorher, v.ALGPauschaleNachher);
     zeile(3, 3, v.ALGLohnsteuerVorher, v.ALGLohnsteuerNachher);
     zeile(4, 4, v.ALGSoliVorher, v.ALGSoliNachher);
     zeile(5, 5, v.ALGLeistungsentgeltVorher, v.ALGLeistungsentgeltNachher);

@@ -35,7 +35,8 @@ Laufzeit LaufzeitBerechnen(int startalter, int geburtsjahr, int analysejahr, int
 Currency KapitalBerechnen(Currency monatsbeitrag, float zinsFaktor, int jahre, Currency einzahlungssumme) {
     const double r = zinsFaktor;
     if (!(r > 0)) return einzahlungssumme;
-    return CCur(monatsbeitrag.toDouble() * (12 + 6.5 * r) * (std::pow(1 + r, jahre) - 1) / r);
+    // To cents as shown: the pension is estimated from the shown capital.
+    return rules::Centbetrag(monatsbeitrag.toDouble() * (12 + 6.5 * r) * (std::pow(1 + r, jahre) - 1) / r);
 }
 
 namespace {
@@ -99,21 +100,36 @@ std::optional<Currency> BAVRenteSchaetzen(Currency kapital, const Schaetzung& s,
     if (!s.unisex) {
         const auto v = RentWert(alter, jahr, zins, s.geschlecht);
         if (!v) return std::nullopt;
-        return CCur(kapital.toDouble() * ((1 - s.abschlag) * *v) / 1000);
+        return rules::Centbetrag(kapital.toDouble() * ((1 - s.abschlag) * *v) / 1000);
     }
     const auto vm = RentWert(alter, jahr, zins, 1);
     const auto vf = RentWert(alter, jahr, zins, 0);
     if (!vm || !vf) return std::nullopt;
-    return CCur(kapital.toDouble() *
-                ((s.frauProzent * *vf / 100 + s.mannProzent * *vm / 100) * (1 - s.abschlag)) / 1000);
+    return rules::Centbetrag(kapital.toDouble() *
+                             ((s.frauProzent * *vf / 100 + s.mannProzent * *vm / 100) * (1 - s.abschlag)) /
+                             1000);
+}
+
+namespace {
+// n / d rounded to a whole number, halves away from zero (d > 0).
+std::int64_t gerundet(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d, r = n % d;
+    return 2 * (r < 0 ? -r : r) >= d ? q + (n < 0 ? -1 : 1) : q;
+}
+} // namespace
+
+std::int64_t RentenpunkteJahr(Currency svMinderung) {
+    // 12 x drop / average pay in 10^-5 points; the drop in 10^-4 euro.
+    const auto durchschnitt = std::int64_t(rules::Durchschnittsentgelt);
+    return gerundet(svMinderung.raw() * 12 * 10, durchschnitt);
 }
 
 Currency RentenlueckeBerechnen(Currency svMinderung, int jahre, int rechtskreis) {
-    // The lost pension per year of lower contributions, kept to four decimals.
-    const Currency jaehrlich =
-        CCur((svMinderung * std::int64_t(12)).toDouble() * double(rules::Rentenpunktwert(rechtskreis)) /
-             rules::Durchschnittsentgelt);
-    return rules::Centbetrag(jahre * jaehrlich.toDouble());
+    // The points as the pension-gap window shows them, the point's value in
+    // cents, exactly: the gap is what those shown figures give.
+    const std::int64_t wertCent = std::llround(double(rules::Rentenpunktwert(rechtskreis)) * 100);
+    const std::int64_t cent = gerundet(RentenpunkteJahr(svMinderung) * wertCent * jahre, 100000);
+    return Currency::fromRaw(cent * (Currency::Scale / 100));
 }
 
 } // namespace compensation

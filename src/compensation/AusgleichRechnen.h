@@ -38,7 +38,8 @@ Laufzeit LaufzeitBerechnen(int startalter, int geburtsjahr, int analysejahr, int
 
 // Capital at the pension start: twelve payments at the start of each month
 // make one payment at the year's end with simple interest within the year,
-// compounded yearly. A rate of 0 or below gives the sum of the payments.
+// compounded yearly, to cents. A rate of 0 or below gives the sum of the
+// payments.
 platform::Currency KapitalBerechnen(platform::Currency monatsbeitrag, float zinsFaktor, int jahre,
                                     platform::Currency einzahlungssumme);
 
@@ -55,8 +56,14 @@ std::optional<double> RentWert(std::int16_t startalter, std::int16_t geburtsjahr
 // The message shown when the payout rate lies beyond the annuity table.
 QString RentenzinsZuHochMeldung(float zins);
 
+// The pension points lost a year by a monthly drop of the pension-liable
+// pay (12 x drop / average pay), in hundred-thousandths of a point: the five
+// decimals the pension-gap window shows.
+std::int64_t RentenpunkteJahr(platform::Currency svMinderung);
+
 // The monthly loss of statutory pension after `jahre` years of the lower
-// pension-liable pay (pension points lost a year times the point's value).
+// pension-liable pay: the points lost a year as shown, times the point's
+// value, times the years, to cents.
 platform::Currency RentenlueckeBerechnen(platform::Currency svMinderung, int jahre, int rechtskreis);
 
 } // namespace compensation
@@ -65,8 +72,8 @@ namespace compensation {
 
 // The BAV pension estimated from the capital with the annuity values of the
 // person's sex, or with the unisex mix of both (weights in per cent), less
-// the pension reduction `abschlag` (a fraction). No value when the payout
-// rate lies beyond the table.
+// the pension reduction `abschlag` (a fraction), to cents. No value when the
+// payout rate lies beyond the table.
 struct Schaetzung {
     std::int16_t startalter = 65;
     std::int16_t geburtsjahr = 0;

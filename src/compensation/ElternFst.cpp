@@ -40,7 +40,7 @@ ElternFst::ElternFst(QWidget* parent)
 void ElternFst::formLoad() {
     // The year's allowance and income limit, as the computation uses them.
     const std::int16_t jahr = rules::grundwerte().Rechenjahr;
-    const double abzug = jahr <= rules::jahr2012 ? 76.67 : rules::ElterngeldWKAbzug(jahr);
+    const double abzug = rules::ElterngeldWKAbzug(jahr);
     const double grenze = rules::ElterngeldBasisGrenze(jahr);
     Label2[1].setCaption(QStringLiteral("abzüglich ") + platform::formatFixed(abzug, 2, false) +
                          QStringLiteral(" € (WK-Pauschale)"));

@@ -18,6 +18,7 @@
 #include "rules/Vorsorgepauschale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace compensation {
@@ -44,20 +45,46 @@ Currency betrag(const QString& caption) {
     return CCur(rules::BetragLesen(caption));
 }
 
+// betrag x zaehler / nenner to cents, halves away from zero, exact in whole
+// numbers: every figure the windows show is a cent amount, and the next one
+// is computed from it as shown (§ 338 Abs. 1 SGB III rounds the same way).
+Currency anteilInCent(Currency betrag, std::int64_t zaehler, std::int64_t nenner) {
+    const std::int64_t n = betrag.raw() * zaehler;
+    const std::int64_t d = nenner * (Currency::Scale / 100);
+    const std::int64_t q = n / d, r = n % d;
+    const std::int64_t cent = 2 * (r < 0 ? -r : r) >= d ? q + (n < 0 ? -1 : 1) : q;
+    return Currency::fromRaw(cent * (Currency::Scale / 100));
+}
+
+// The flow of January while the benefit's wage tax is computed: the law
+// takes the flow in force at the start of the year (§ 153 Abs. 1 Satz 2
+// Nr. 2 SGB III), not a flow changed within it (June 2022, July 2023,
+// December 2024).
+class JanuarFlow {
+public:
+    JanuarFlow() : monat_(rules::grundwerte().Rechenmonat) { rules::grundwerte().Rechenmonat = 1; }
+    ~JanuarFlow() { rules::grundwerte().Rechenmonat = monat_; }
+    JanuarFlow(const JanuarFlow&) = delete;
+    JanuarFlow& operator=(const JanuarFlow&) = delete;
+
+private:
+    std::int16_t monat_;
+};
+
 using LV = LeistungsVergleich;
 using Feld = Currency LV::*;
 
 // The fields of one side of the record: before (S0) or after (S3). Every
 // step runs once for each side with the same rule.
 struct Seite {
-    Feld SVEntgelt, ALGBemessung, ALGLohnsteuer, ALGSoli, ALGLeistungsentgelt, ALGTag;
+    Feld SVEntgelt, ALGBemessung, ALGPauschale, ALGLohnsteuer, ALGSoli, ALGLeistungsentgelt, ALGTag;
     Feld KVEntgelt, NettoMonat, KG70Prozent, KG90Prozent, KGBruttoTag, KGRVAbzug, KGAVAbzug, KGPVAbzug,
         KGZahlTag;
     Feld ElternNetto, ElternBasis, Elterngeld;
     float LV::*ElternErsatzrate;
 };
 
-constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,        &LV::ALGLohnsteuerVorher,
+constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,        &LV::ALGPauschaleVorher, &LV::ALGLohnsteuerVorher,
                        &LV::ALGSoliVorher,         &LV::ALGLeistungsentgeltVorher, &LV::ALGTagVorher,
                        &LV::KVEntgeltVorher,       &LV::NettoMonatVorher,          &LV::KG70ProzentVorher,
                        &LV::KG90ProzentVorher,     &LV::KGBruttoTagVorher,         &LV::KGRVAbzugVorher,
@@ -65,7 +92,7 @@ constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,     
                        &LV::ElternNettoVorher,     &LV::ElternBasisVorher,         &LV::ElterngeldVorher,
                        &LV::ElternErsatzrateVorher};
 constexpr Seite Nachher{
-    &LV::SVEntgeltNachher,       &LV::ALGBemessungNachher,        &LV::ALGLohnsteuerNachher,
+    &LV::SVEntgeltNachher,       &LV::ALGBemessungNachher,   &LV::ALGPauschaleNachher,     &LV::ALGLohnsteuerNachher,
     &LV::ALGSoliNachher,         &LV::ALGLeistungsentgeltNachher, &LV::ALGTagNachher,
     &LV::KVEntgeltNachher,       &LV::NettoMonatNachher,          &LV::KG70ProzentNachher,
     &LV::KG90ProzentNachher,     &LV::KGBruttoTagNachher,         &LV::KGRVAbzugNachher,
@@ -84,8 +111,11 @@ void ALGBerechnen(LV& v, const Seite& seite) {
     } s;
 
     // The pay of the last twelve months as twelve times the month's pay, per
-    // calendar day; the wage tax by the daily table (360 days).
-    s.Bemessung = CCur(12 * svEntgelt.toDouble() / 365);
+    // calendar day, to cents; the wage tax by the daily table (360 days) in
+    // the flow of January of the year.
+    s.Bemessung = anteilInCent(svEntgelt, 12, 365);
+    const JanuarFlow januar;
+    const std::int16_t tarifjahr = rules::ALGTarifjahr(rj);
     const double jahreslohn = Int(360 * s.Bemessung.toDouble());
     const std::int16_t faktor = klasse == 3 ? 2 : 1;
     double lohn = jahreslohn; // the routine may write back into it
@@ -129,12 +159,12 @@ void ALGBerechnen(LV& v, const Seite& seite) {
     double faktorKl4 = faktorFall; // Grundtarif resets it before 2010
     double lst = 0;
     if (klasse == 3) {
-        lst = Int(rules::Grundtarif(zvE / 2, rj, 0, faktorKl4) * 200 / 360) / 100;
+        lst = Int(rules::Grundtarif(zvE / 2, tarifjahr, 0, faktorKl4) * 200 / 360) / 100;
     } else if (klasse >= 5) {
         double z = zvE;
-        lst = Int(rules::LohnsteuerKlasse56(z, rj) * 100 / 360) / 100;
+        lst = Int(rules::LohnsteuerKlasse56(z, tarifjahr) * 100 / 360) / 100;
     } else {
-        lst = Int(rules::Grundtarif(zvE, rj, 0, faktorKl4) * 100 / 360) / 100;
+        lst = Int(rules::Grundtarif(zvE, tarifjahr, 0, faktorKl4) * 100 / 360) / 100;
     }
     s.Lohnsteuer = CCur(lst);
 
@@ -143,15 +173,18 @@ void ALGBerechnen(LV& v, const Seite& seite) {
     double zK = zvEKinder;
     faktorKl4 = faktorFall;
     const Currency steuerSoli =
-        CCur(klasse >= 5 ? rules::LohnsteuerKlasse56(zK, rj) : rules::Grundtarif(zK, rj, 0, faktorKl4));
+        CCur(klasse >= 5 ? rules::LohnsteuerKlasse56(zK, tarifjahr) : rules::Grundtarif(zK, tarifjahr, 0, faktorKl4));
     const double soliJahr = rules::Solizuschlag(steuerSoli.toDouble(), faktor, 5.5f, rj) / 100;
     s.Soli = CCur(Int(soliJahr * 100 / 360) / 100);
 
-    const float satz = f.FallKinderFB > 0 ? 0.67f : 0.60f;
-    const Currency pauschale = CCur(double(rules::ALGSVPauschale(rj)) * s.Bemessung.toDouble());
+    // Flat deduction and daily amount to cents, each from the cent amount
+    // before it, so that the rows of the window add up as shown.
+    const std::int64_t satzProzent = f.FallKinderFB > 0 ? 67 : 60;
+    const Currency pauschale = ALGSVPauschbetrag(s.Bemessung, rj);
     s.Leistungsentgelt = s.Bemessung - pauschale - s.Lohnsteuer - s.Soli;
-    s.Tag = rules::Centbetrag(s.Leistungsentgelt.toDouble() * double(satz));
+    s.Tag = anteilInCent(s.Leistungsentgelt, satzProzent, 100);
     v.*seite.ALGBemessung = s.Bemessung;
+    v.*seite.ALGPauschale = pauschale;
     v.*seite.ALGLohnsteuer = s.Lohnsteuer;
     v.*seite.ALGSoli = s.Soli;
     v.*seite.ALGLeistungsentgelt = s.Leistungsentgelt;
@@ -180,11 +213,12 @@ float PflegeanteilKrankengeld() {
 }
 
 // Sick pay per day: 70 % of the pay, at most 90 % of the net, a thirtieth.
+// Each figure to cents, from the cent figures before it.
 void KGBerechnen(LV& v, const Seite& seite) {
-    v.*seite.KG70Prozent = CCur(0.7 * (v.*seite.KVEntgelt).toDouble());
-    v.*seite.KG90Prozent = CCur(0.9 * (v.*seite.NettoMonat).toDouble());
+    v.*seite.KG70Prozent = anteilInCent(v.*seite.KVEntgelt, 70, 100);
+    v.*seite.KG90Prozent = anteilInCent(v.*seite.NettoMonat, 90, 100);
     const Currency monat = std::min(v.*seite.KG70Prozent, v.*seite.KG90Prozent);
-    v.*seite.KGBruttoTag = CCur(Int(100 * monat.toDouble() / 30 + 0.5) / 100);
+    v.*seite.KGBruttoTag = anteilInCent(monat, 1, 30);
 }
 
 // The employee's contributions on the sick pay and the amount paid. Each
@@ -208,12 +242,17 @@ void ElterngeldBerechnen(LV& v, const Seite& seite) {
     const float rate = rules::ElterngeldErsatzrate(basis.toDouble(), rj);
     v.*seite.ElternBasis = basis;
     v.*seite.ElternErsatzrate = rate;
-    v.*seite.Elterngeld =
-        std::clamp(CCur(basis.toDouble() * double(rate)), CCur(rules::ElterngeldMindestbetrag),
-                   CCur(rules::ElterngeldHoechstbetrag));
+    // The rate in steps of 0.1 points, taken exactly; the benefit to cents.
+    const std::int64_t promille = std::llround(double(rate) * 1000);
+    v.*seite.Elterngeld = std::clamp(anteilInCent(basis, promille, 1000), CCur(rules::ElterngeldMindestbetrag),
+                                     CCur(rules::ElterngeldHoechstbetrag));
 }
 
 } // namespace
+
+Currency ALGSVPauschbetrag(Currency bemessung, std::int16_t jahr) {
+    return anteilInCent(bemessung, std::llround(double(rules::ALGSVPauschale(jahr)) * 100), 100);
+}
 
 bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     const auto& f = analysis::falleingaben();

@@ -5,6 +5,8 @@
 // "&Ausgleich" recomputes every field.
 #include "platform/Currency.h"
 
+#include <cstdint>
+
 namespace compensation {
 
 class Ergebnisanzeige;
@@ -16,6 +18,7 @@ struct LeistungsVergleich {
     Currency SVEntgeltMinderung{};
     // Unemployment benefit per day.
     Currency ALGBemessungVorher{}, ALGBemessungNachher{};
+    Currency ALGPauschaleVorher{}, ALGPauschaleNachher{}; // flat deduction for insurance
     Currency ALGLohnsteuerVorher{}, ALGLohnsteuerNachher{};
     Currency ALGSoliVorher{}, ALGSoliNachher{};
     Currency ALGLeistungsentgeltVorher{}, ALGLeistungsentgeltNachher{};
@@ -49,5 +52,9 @@ LeistungsVergleich& leistungsvergleich();
 // (and shows the birth-date field after the message) when the birth date is
 // missing; the record is then left as it was.
 bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis);
+
+// The flat deduction for insurance from the daily assessment pay (21 % or
+// 20 % of the year), to cents.
+platform::Currency ALGSVPauschbetrag(platform::Currency bemessung, std::int16_t jahr);
 
 } // namespace compensation

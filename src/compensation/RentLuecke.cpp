@@ -98,8 +98,10 @@ void RentLuecke::laden(Ausgleich& a) {
     Label2[3].setCaption(QStringLiteral("Bis zur Rente mit ") +
                          QString::number(ausgleichsergebnis().RentenEintrittsalter) +
                          QStringLiteral(" noch"));
-    // The same average pay as the gap of the compensation window.
-    RePu.setCaption(formatFixed(differenz.toDouble() / rules::Durchschnittsentgelt, 5, false));
+    // The points the gap of the compensation window is computed from,
+    // negative as the difference.
+    RePu.setCaption(formatFixed(
+        double(RentenpunkteJahr(lv.SVEntgeltNachher - lv.SVEntgeltVorher)) / 100000, 5, false));
     const int rk = rules::jahreseingaben().Rechtskreis;
     ReWe.setCaption(rules::BetragFormat(double(rules::Rentenpunktwert(rk))));
     ReFak.setCaption(QStringLiteral("1"));

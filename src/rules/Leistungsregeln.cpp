@@ -26,10 +26,17 @@ float ALGEntlastungsbetragKlasse2(std::int16_t jahr) {
     return 1380;
 }
 
+std::int16_t ALGTarifjahr(std::int16_t jahr) {
+    return jahr == jahr2015 ? jahr2014 : jahr;
+}
+
 double ElterngeldWKAbzug(std::int16_t jahr) {
-    if (jahr <= jahr2012) return 76.66;
-    if (jahr < jahr2021) return 83.33;
-    const double pauschbetrag = jahr >= jahr2024 ? 1230 : 1000;
+    // The twelfth to cents, as the window shows it and subtracts it.
+    double pauschbetrag = 1000;
+    if (jahr <= jahr2012)
+        pauschbetrag = 920;
+    else if (jahr >= jahr2024)
+        pauschbetrag = 1230;
     return Runden(pauschbetrag / 12, 2);
 }
 

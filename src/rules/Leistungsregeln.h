@@ -18,10 +18,17 @@ float ALGSVPauschale(std::int16_t jahr);
 float ALGArbeitnehmerPauschbetrag(std::int16_t jahr);
 float ALGEntlastungsbetragKlasse2(std::int16_t jahr);
 
+// The year of the tariff (and of the class V/VI steps) in the flow in force
+// at the start of `jahr`: 2015 began on the 2014 tariff, the raised basic
+// allowance came only with the December flow. Within the other years the
+// flow of January is that of the calculation month 1.
+std::int16_t ALGTarifjahr(std::int16_t jahr);
+
 // The monthly share of the employee lump sum deducted from the net pay for
-// a birth in `jahr`: 76.66 to 2012 and 83.33 from 2013, from 2021 a twelfth
-// of the lump sum in force on 1 January of the year before the birth
-// (§ 2c Abs. 1 Satz 4 BEEG: 1 000 for births to 2023, 1 230 from 2024).
+// a birth in `jahr`, a twelfth rounded to cents: 76.67 to 2012 and 83.33
+// from 2013, from 2021 the lump sum in force on 1 January of the year before
+// the birth (§ 2c Abs. 1 Satz 4 BEEG: 1 000 for births to 2023, 1 230 from
+// 2024).
 double ElterngeldWKAbzug(std::int16_t jahr);
 
 // The highest income the benefit is measured on: 2 700 until 2010, from

@@ -23,8 +23,8 @@ TEST(KapitalTest, CapitalCompoundsYearlyWithSimpleInterestWithinTheYear) {
         double erwartet;
     } faelle[] = {
         // 100 x 12.195 x 47.5754...: the single-precision rate gives ...2188,
-        // a double rate ...2195.
-        {"100 a month, 3 %, 30 years", 100, 3.0f, 30, 58018.2188},
+        // to cents 58 018.22 as shown.
+        {"100 a month, 3 %, 30 years", 100, 3.0f, 30, 58018.22},
         {"one year: twelve payments and half a year's interest", 200, 6.0f, 1, 200 * (12 + 6.5 * 0.06)},
         {"no years", 100, 3.0f, 0, 0},
     };
@@ -32,11 +32,8 @@ TEST(KapitalTest, CapitalCompoundsYearlyWithSimpleInterestWithinTheYear) {
         SCOPED_TRACE(f.name);
         const float faktor = f.zins / 100;
         const Currency summe = CCur(f.beitrag) * std::int64_t(12 * f.jahre);
-        EXPECT_NEAR(KapitalBerechnen(CCur(f.beitrag), faktor, f.jahre, summe).toDouble(), f.erwartet,
-                    0.00005);
+        EXPECT_EQ(KapitalBerechnen(CCur(f.beitrag), faktor, f.jahre, summe), CCur(f.erwartet));
     }
-    // The single rate matters: at the double rate 0.03 the capital would be 58018.2195.
-    EXPECT_NE(KapitalBerechnen(CCur(100), 0.03f, 30, {}), CCur(58018.2195));
 }
 
 TEST(KapitalTest, NoInterestGivesTheSumOfThePayments) {
@@ -114,13 +111,15 @@ TEST(KapitalTest, EstimatedPensionBySexAndUnisexMix) {
     s.geburtsjahr = 1980;
     s.abschlag = 0.01f;
     s.geschlecht = 1;
-    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), CCur(50000 * ((1 - 0.01f) * vm) / 1000));
+    // the pension is paid in cents: the estimate is rounded half up
+    const auto cent = [](double x) { return CCur(std::floor(x * 100 + 0.5) / 100); };
+    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), cent(50000 * ((1 - 0.01f) * vm) / 1000));
     s.geschlecht = 0;
-    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), CCur(50000 * ((1 - 0.01f) * vf) / 1000));
+    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), cent(50000 * ((1 - 0.01f) * vf) / 1000));
     s.unisex = true;
     s.mannProzent = 50;
     s.frauProzent = 50;
-    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), CCur(50000 * ((vm + vf) / 2 * (1 - 0.01f)) / 1000));
+    EXPECT_EQ(*BAVRenteSchaetzen(kapital, s, z), cent(50000 * ((vm + vf) / 2 * (1 - 0.01f)) / 1000));
     float hoch = 6;
     EXPECT_FALSE(BAVRenteSchaetzen(kapital, s, hoch).has_value());
 }
@@ -147,21 +146,32 @@ TEST(KapitalTest, YearsAndSumsFromTheAnalysisYear) {
     }
 }
 
-// Pension points lost a year = 12 x drop / 51944 (average pay 2026), each
-// worth 40,79 € a month, kept to four decimals, times the years, to cents.
+// Pension points lost a year = 12 x drop / 51944 (average pay 2026) to the
+// five decimals the pension-gap window shows, each worth 40,79 € a month,
+// times the years, to cents: the gap is what the shown figures give.
 TEST(KapitalTest, PensionGapFromTheDropOfThePensionLiablePay) {
     struct Fall {
         double minderung;
         int jahre;
+        std::int64_t punkte; // 10^-5 points a year
         double erwartet;
     } faelle[] = {
-        {100, 20, 18.85}, // 1200 x 40.79 / 51944 = 0.9423; x 20 = 18.846
-        {100, 0, 0},
-        {0, 30, 0},
-        {250, 35, 82.45}, // 3000 x 40.79 / 51944 = 2.3558; x 35 = 82.453
+        // 1200 / 51944 = 0.023101...: 0.02310 x 40.79 x 20 = 18.84498
+        // (from the unrounded points it would be 18.85)
+        {100, 20, 2310, 18.84},
+        {100, 0, 2310, 0},
+        {0, 30, 0, 0},
+        // 3000 / 51944 = 0.057754...: 0.05775 x 40.79 x 35 = 82.4467875
+        {250, 35, 5775, 82.45},
+        // 12 x 123.45 / 51944 = 0.028519...: 0.02852 x 40.79 x 47 = 54.6765476
+        {123.45, 47, 2852, 54.68},
+        // 12 x 0.19 / 51944 = 0.0000438...: 0.00004 x 40.79 x 40 = 0.065264
+        {0.19, 40, 4, 0.07},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.minderung);
+        EXPECT_EQ(RentenpunkteJahr(CCur(f.minderung)), f.punkte);
+        EXPECT_EQ(RentenpunkteJahr(CCur(-f.minderung)), -f.punkte) << "symmetric for a rise";
         for (int rk : {0, 1})
             EXPECT_EQ(RentenlueckeBerechnen(CCur(f.minderung), f.jahre, rk), CCur(f.erwartet)) << rk;
     }

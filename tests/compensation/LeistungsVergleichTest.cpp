@@ -76,7 +76,7 @@ TEST_F(LeistungsVergleichTest, BeitragsbemessungsgrenzenUndSVFreierGF) {
 
     // the SV-free director: no insured pay, no unemployment or sick pay, but
     // a parental benefit from the net pay (2023: 4 200 - 83.33 = 4 116.67,
-    // above the 2 769.23 limit; 2 769.23 x 0.65 = 1 799.9994)
+    // above the 2 769.23 limit; 2 769.23 x 0.65 = 1 799.9995 -> 1 800.00)
     analysis::falleingaben().Berufsstatus = 2;
     ASSERT_TRUE(rechnen());
     EXPECT_EQ(v.SVEntgeltVorher, CCur(0));
@@ -84,7 +84,7 @@ TEST_F(LeistungsVergleichTest, BeitragsbemessungsgrenzenUndSVFreierGF) {
     EXPECT_EQ(v.ALGTagVorher, CCur(0));
     EXPECT_EQ(v.KGZahlTagVorher, CCur(0));
     EXPECT_EQ(v.KGTagVerlust, CCur(0));
-    EXPECT_EQ(v.ElterngeldVorher, CCur(1799.9994));
+    EXPECT_EQ(v.ElterngeldVorher, CCur(1800));
 }
 
 struct KGFall {
@@ -168,29 +168,32 @@ void PrintTo(const EGFall& x, std::ostream* os) {
 }
 
 // Parental benefit (§ 2, § 2c BEEG): the net less a twelfth of the employee
-// lump sum (76.66 to 2012, 83.33 from 2013, 102.50 = 1 230 / 12 for births
-// from 2024), income up to 2 700 (to 2010) or 2 769.23; 67 %, below 1 000
-// 0.1 points more per full 2 euro, from 2011 above 1 200 0.1 points less per
-// full 2 euro down to 65 %; at least 300, at most 1 800. Rates are singles.
+// lump sum to cents (920 / 12 = 76.67 to 2012, 83.33 from 2013, 102.50 =
+// 1 230 / 12 for births from 2024), income up to 2 700 (to 2010) or
+// 2 769.23; 67 %, below 1 000 0.1 points more per full 2 euro, from 2011
+// above 1 200 0.1 points less per full 2 euro down to 65 %; the benefit to
+// cents, halves up; at least 300, at most 1 800.
 const EGFall egFaelle[] = {
-    {"2014_1100", 2014, 1100, 1016.67, 0.67f, 681.1689},
-    {"2014_900", 2014, 900, 816.67, 0.761f, 621.4859}, // +91 x 0.001
-    {"2014_2800", 2014, 2800, 2716.67, 0.65f, 1765.8354},
-    {"2014_2900", 2014, 2900, 2769.23, 0.65f, 1799.9994}, // limit, below 1 800
-    {"2012_1100", 2012, 1100, 1023.34, 0.67f, 685.6378},
-    {"2012_950", 2012, 950, 873.34, 0.733f, 640.1582}, // +63 x 0.001
-    // 2011: 1 300 - 76.66 = 1 223.34, 23.34 / 2 -> 11 steps: 0.659 (single)
-    {"2011_1300", 2011, 1300, 1223.34, 0.659f, 806.1810},
-    // 2013: 1 216.67, 8 full 2-euro steps above 1 200: 0.662
-    {"2013_1300", 2013, 1300, 1216.67, 0.662f, 805.4355},
-    // 2010: 2 900 - 76.66 above 2 700; 2 700 x 0.67 = 1 809 -> 1 800
+    {"2014_1100", 2014, 1100, 1016.67, 0.67f, 681.17},    // 681.1689
+    {"2014_900", 2014, 900, 816.67, 0.761f, 621.49},      // +91 x 0.001: 621.48587
+    {"2014_2800", 2014, 2800, 2716.67, 0.65f, 1765.84},   // 1 765.8355
+    {"2014_2900", 2014, 2900, 2769.23, 0.65f, 1800},      // limit: 1 799.9995
+    {"2012_1100", 2012, 1100, 1023.33, 0.67f, 685.63},    // 685.6311
+    {"2012_950", 2012, 950, 873.33, 0.733f, 640.15},      // +63 x 0.001: 640.15089
+    // 2011: 1 300 - 76.67 = 1 223.33, 23.33 / 2 -> 11 steps: 0.659;
+    // 806.17447
+    {"2011_1300", 2011, 1300, 1223.33, 0.659f, 806.17},
+    // 2013: 1 216.67, 8 full 2-euro steps above 1 200: 0.662; 805.43554
+    {"2013_1300", 2013, 1300, 1216.67, 0.662f, 805.44},
+    // 2010: 2 900 - 76.67 above 2 700; 2 700 x 0.67 = 1 809 -> 1 800
     {"2010_Hoechstbetrag", 2010, 2900, 2700, 0.67f, 1800},
-    {"2024_2000", 2024, 2000, 1897.50, 0.65f, 1233.3750},
-    {"2024_1250", 2024, 1250, 1147.50, 0.67f, 768.8250},
+    // exact halves round up: 1 233.375 and 768.825
+    {"2024_2000", 2024, 2000, 1897.50, 0.65f, 1233.38},
+    {"2024_1250", 2024, 1250, 1147.50, 0.67f, 768.83},
     // 400 - 102.50 = 297.50 at 100 % -> the 300 minimum
     {"2024_Mindestbetrag", 2024, 400, 297.50, 1.0f, 300},
     // births 2023: lump sum of 1 January 2022, 1 000 -> 83.33
-    {"2023_1300", 2023, 1300, 1216.67, 0.662f, 805.4355},
+    {"2023_1300", 2023, 1300, 1216.67, 0.662f, 805.44},
 };
 
 class Elterngeld : public LeistungsVergleichTest, public ::testing::WithParamInterface<EGFall> {};
@@ -226,20 +229,24 @@ void PrintTo(const ALGFall& x, std::ostream* os) {
 
 // Unemployment benefit (§§ 149, 153 SGB III): twelve months' pay per
 // calendar day, less the flat 21 % (to 2018) or 20 % (from 2019) and the
-// wage tax; 60 %, with a child 67 %. The pays are chosen so low that the
-// taxable income stays below the basic allowance (no wage tax, no surcharge),
-// the class II case only with the relief of the year (4 260 in 2026).
+// wage tax; 60 %, with a child 67 %; each step to cents, halves up (§ 338
+// SGB III). The pays are chosen so low that the taxable income stays below
+// the basic allowance (no wage tax, no surcharge), the class II case only
+// with the relief of the year (4 260 in 2026).
 const ALGFall algFaelle[] = {
-    // 12 x 900 / 365 = 29.5890; 21 %: 6.2137; 23.3753 x 0.60 = 14.025
-    {"2018_21Prozent", 2018, 1, 0, 900, 29.5890, 6.2137, 23.3753, 14.03},
-    // 20 %: 5.9178; 23.6712 x 0.60 = 14.2027
-    {"2019_20Prozent", 2019, 1, 0, 900, 29.5890, 5.9178, 23.6712, 14.20},
-    // with a child: 23.6712 x 0.67 = 15.8597
-    {"2019_mitKind", 2019, 1, 1, 900, 29.5890, 5.9178, 23.6712, 15.86},
-    // 12 x 1 600 / 365 = 52.6027; annual 18 936 less the lump sum 1 230, the
-    // relief 4 260, 36 and the provident allowance: below 12 348 (with the
-    // old 1 380 it would not be); 20 %: 10.5205; 42.0822 x 0.67 = 28.1951
-    {"2026_Klasse2", 2026, 2, 0.5f, 1600, 52.6027, 10.5205, 42.0822, 28.20},
+    // 12 x 900 / 365 = 29.589 -> 29.59; 21 %: 6.2139 -> 6.21; 23.38 x 0.60
+    // = 14.028
+    {"2018_21Prozent", 2018, 1, 0, 900, 29.59, 6.21, 23.38, 14.03},
+    // 20 %: 5.918 -> 5.92; 23.67 x 0.60 = 14.202
+    {"2019_20Prozent", 2019, 1, 0, 900, 29.59, 5.92, 23.67, 14.20},
+    // with a child: 23.67 x 0.67 = 15.8589
+    {"2019_mitKind", 2019, 1, 1, 900, 29.59, 5.92, 23.67, 15.86},
+    // 12 x 1 600 / 365 = 52.6027 -> 52.60; annual 18 936 less the lump sum
+    // 1 230, the relief 4 260, 36 and the provident allowance: below 12 348
+    // (with the old 1 380 it would not be); 20 %: 10.52; 42.08 x 0.67 =
+    // 28.1936 (28.20 from the unrounded 42.0822 would not be 67 % of the
+    // shown 42,08)
+    {"2026_Klasse2", 2026, 2, 0.5f, 1600, 52.60, 10.52, 42.08, 28.19},
 };
 
 class Arbeitslosengeld : public LeistungsVergleichTest, public ::testing::WithParamInterface<ALGFall> {};
