@@ -11,6 +11,8 @@
 #include "rules/Jahrestabellen.h"
 #include "rules/Rechenjahr.h"
 #include "support/ScriptedDialogs.h"
+#include "engine/Lohnwerte.h"
+#include "rules/Lohnsteuer.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +296,97 @@ TEST_F(LeistungsVergleichTest, ArbeitslosengeldVerlustUndSteuerklassen) {
     ASSERT_TRUE(rechnen());
     EXPECT_EQ(v.ALGLohnsteuerVorher, CCur(0));
     EXPECT_GT(v.ALGTagVorher, tagKlasse1);
+}
+
+// The benefit's wage tax follows the flow in force at the start of the year
+// (§ 153 Abs. 1 Satz 2 Nr. 2 SGB III), whatever month the analysis is for.
+// December 2024, class II, 8 200 (capped at the pension ceiling 7 550):
+// 12 x 7 550 / 365 = 248.22 a day; with the January flow the daily tax is
+// 51.73 and the benefit 98.39 (the December catch-up flow on an annual
+// wage gave 50.57 and 99.16).
+TEST_F(LeistungsVergleichTest, ArbeitslosengeldSteuerNachDemFlussVomJahresanfang) {
+    jahr(2024, 12);
+    auto& f = analysis::falleingaben();
+    f.FallStKlasse = 2;
+    f.FallKinderFB = 1;
+    rules::beitragswerte().KVZusatzsatz = 1.7f; // the average rate of 2024
+    zeilen(8200, 5000, 8000, 4900);
+    ASSERT_TRUE(rechnen());
+    const auto& v = leistungsvergleich();
+    EXPECT_EQ(v.ALGBemessungVorher, CCur(248.22));
+    EXPECT_EQ(v.ALGLohnsteuerVorher, CCur(51.73));
+    EXPECT_EQ(v.ALGTagVorher, CCur(98.39));
+
+    // Every month of a year whose flow changed within it (June 2022: basic
+    // allowance and lump sum; July 2023: care rates; April 2024: the care
+    // discount for children; December 2024: the catch-up) gives the figures
+    // of January, in every class.
+    struct Fall {
+        int jahr, klasse;
+        float kinderFB;
+        double sv;
+    };
+    const Fall faelle[] = {{2022, 1, 0, 3500},   {2022, 3, 1, 5200}, {2022, 5, 0, 2900},
+                           {2023, 1, 0, 4100},   {2023, 4, 1, 3333.33}, {2023, 6, 0, 2500},
+                           {2024, 1, 2, 3500},   {2024, 3, 2, 6400}, {2024, 5, 0, 3200},
+                           {2024, 2, 1, 8200},   {2015, 1, 0, 3000}, {2015, 5, 0, 3200}};
+    for (const Fall& fall : faelle) {
+        platform::Currency januar[4]{};
+        for (int monat = 1; monat <= 12; ++monat) {
+            SCOPED_TRACE(testing::Message() << fall.jahr << "-" << monat << " Klasse " << fall.klasse << " "
+                                            << fall.sv);
+            jahr(fall.jahr, monat);
+            f.FallStKlasse = std::int16_t(fall.klasse);
+            f.FallKinderFB = fall.kinderFB;
+            rules::beitragswerte().KVZusatzsatz = 1.3f;
+            // two children under 25: the care discount counted from April 2024
+            rules::beitragswerte().PVZuschlag = fall.kinderFB >= 2 ? -0.25f : 0;
+            zeilen(fall.sv, 2500, fall.sv - 250, 2400);
+            ASSERT_TRUE(rechnen());
+            const platform::Currency jetzt[4] = {v.ALGLohnsteuerVorher, v.ALGSoliVorher, v.ALGTagVorher,
+                                                 v.ALGTagNachher};
+            ASSERT_EQ(rules::grundwerte().Rechenmonat, monat) << "the month is left as it was";
+            for (int i = 0; i < 4; ++i) {
+                if (monat == 1)
+                    januar[i] = jetzt[i];
+                else
+                    EXPECT_EQ(jetzt[i], januar[i]) << "figure " << i;
+            }
+        }
+    }
+}
+
+// 2015 started on the 2014 tariff (basic allowance 8 354); the raised 8 472
+// came only with the December flow. Class I, 972 a month, additional health
+// rate 0.9: 12 x 972 / 365 = 31.96 a day, annual wage Int(360 x 31.96) =
+// 11 505. Provident allowance: pension part 11 505 x 60 % x 9.35 % =
+// 645.43, minimum 12 % = 1 380.60, together 2 026.03 -> 2 027 (health and
+// care 9.075 % = 1 044.07 with the pension part is less). Taxable 11 505 -
+// 2 027 - 1 000 - 36 = 8 442; 2014 tariff: y = 0.0088, (974.58 y + 1 400) y =
+// 12.39 -> 12 a year, Int(1 200 / 360) / 100 = 0.03 a day (the 2015 tariff
+// would give 0). 21 % of 31.96 = 6.7116 -> 6.71; 31.96 - 6.71 - 0.03 =
+// 25.22; x 60 % = 15.132 -> 15.13.
+TEST_F(LeistungsVergleichTest, ArbeitslosengeldSteuer2015NachDemTarifVomJahresanfang) {
+    for (int monat : {1, 7, 12}) {
+        SCOPED_TRACE(monat);
+        jahr(2015, monat);
+        auto& b = rules::beitragswerte();
+        b.KVZusatzsatz = 0.9f;
+        b.PVAufteilung = 1;
+        b.PVZuschlag = 0;
+        rules::steuerwerte().PVKinderlos = 0;
+        rules::steuerwerte().PrivatKV = 0;
+        engine::lohneingaben().BesondereLStTabelle = 0;
+        zeilen(972, 800, 972, 800);
+        ASSERT_TRUE(rechnen());
+        const auto& v = leistungsvergleich();
+        EXPECT_EQ(v.ALGBemessungVorher, CCur(31.96));
+        EXPECT_EQ(v.ALGPauschaleVorher, CCur(6.71));
+        EXPECT_EQ(v.ALGLohnsteuerVorher, CCur(0.03));
+        EXPECT_EQ(v.ALGSoliVorher, CCur(0));
+        EXPECT_EQ(v.ALGLeistungsentgeltVorher, CCur(25.22));
+        EXPECT_EQ(v.ALGTagVorher, CCur(15.13));
+    }
 }
 
 } // namespace
