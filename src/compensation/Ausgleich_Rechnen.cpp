@@ -85,7 +85,9 @@ void Ausgleich::Kapitalrechnen() {
         else
             MsgBox(RentenzinsZuHochMeldung(a.RentenZins), vbOKOnly, analysis::programmwerte().Programmtitel);
     } else {
-        rente = a.ProduktRenteMonat + a.Ueberschussbeteiligung;
+        // The two amounts to cents, as the printout names them.
+        rente = rules::Centbetrag(a.ProduktRenteMonat.toDouble()) +
+                rules::Centbetrag(a.Ueberschussbeteiligung.toDouble());
     }
     e.BAVRenteMonat = rente;
     BAVRenteTxt.setText(rules::BetragFormat(rente));

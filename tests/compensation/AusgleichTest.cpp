@@ -283,6 +283,14 @@ TEST_F(AusgleichTest, ProductModeAndBack) {
     EXPECT_EQ(w.Ueberschussbeteiligung, CCur(10.5));
     EXPECT_EQ(w.ProduktKapital, CCur(30000));
     EXPECT_EQ(w.Produkttext, QStringLiteral("Tarif B"));
+    // Amounts typed with more decimals count as the cents the printout
+    // names: 95,555 -> 95,56 and 12,245 -> 12,25, together 107,81.
+    a->ProduktRenteTxT.setText(QStringLiteral("95,555"));
+    a->UeberBeteilTxT.setText(QStringLiteral("12,245"));
+    EXPECT_EQ(ausgleichsergebnis().BAVRenteMonat, CCur(107.81));
+    EXPECT_EQ(a->MehrRenteTxt.text(), F(CCur(107.81) - ausgleichsergebnis().Rentenluecke));
+    a->ProduktRenteTxT.setText(QStringLiteral("120 €"));
+    a->UeberBeteilTxT.setText(QStringLiteral("10,5"));
 
     a->HochArtChk.setValue(1);
     EXPECT_EQ(w.RenteSchaetzen, 1);
