@@ -84,21 +84,21 @@ struct Seite {
     float LV::*ElternErsatzrate;
 };
 
-constexpr Seite Vorher{&LV::SVEntgeltVorher,       &LV::ALGBemessungVorher,        &LV::ALGPauschaleVorher, &LV::ALGLohnsteuerVorher,
-                       &LV::ALGSoliVorher,         &LV::ALGLeistungsentgeltVorher, &LV::ALGTagVorher,
-                       &LV::KVEntgeltVorher,       &LV::NettoMonatVorher,          &LV::KG70ProzentVorher,
-                       &LV::KG90ProzentVorher,     &LV::KGBruttoTagVorher,         &LV::KGRVAbzugVorher,
-                       &LV::KGAVAbzugVorher,       &LV::KGPVAbzugVorher,           &LV::KGZahlTagVorher,
-                       &LV::ElternNettoVorher,     &LV::ElternBasisVorher,         &LV::ElterngeldVorher,
-                       &LV::ElternErsatzrateVorher};
+constexpr Seite Vorher{&LV::SVEntgeltVorher,     &LV::ALGBemessungVorher,    &LV::ALGPauschaleVorher,
+                       &LV::ALGLohnsteuerVorher, &LV::ALGSoliVorher,         &LV::ALGLeistungsentgeltVorher,
+                       &LV::ALGTagVorher,        &LV::KVEntgeltVorher,       &LV::NettoMonatVorher,
+                       &LV::KG70ProzentVorher,   &LV::KG90ProzentVorher,     &LV::KGBruttoTagVorher,
+                       &LV::KGRVAbzugVorher,     &LV::KGAVAbzugVorher,       &LV::KGPVAbzugVorher,
+                       &LV::KGZahlTagVorher,     &LV::ElternNettoVorher,     &LV::ElternBasisVorher,
+                       &LV::ElterngeldVorher,    &LV::ElternErsatzrateVorher};
 constexpr Seite Nachher{
-    &LV::SVEntgeltNachher,       &LV::ALGBemessungNachher,   &LV::ALGPauschaleNachher,     &LV::ALGLohnsteuerNachher,
-    &LV::ALGSoliNachher,         &LV::ALGLeistungsentgeltNachher, &LV::ALGTagNachher,
-    &LV::KVEntgeltNachher,       &LV::NettoMonatNachher,          &LV::KG70ProzentNachher,
-    &LV::KG90ProzentNachher,     &LV::KGBruttoTagNachher,         &LV::KGRVAbzugNachher,
-    &LV::KGAVAbzugNachher,       &LV::KGPVAbzugNachher,           &LV::KGZahlTagNachher,
-    &LV::ElternNettoNachher,     &LV::ElternBasisNachher,         &LV::ElterngeldNachher,
-    &LV::ElternErsatzrateNachher};
+    &LV::SVEntgeltNachher,     &LV::ALGBemessungNachher,    &LV::ALGPauschaleNachher,
+    &LV::ALGLohnsteuerNachher, &LV::ALGSoliNachher,         &LV::ALGLeistungsentgeltNachher,
+    &LV::ALGTagNachher,        &LV::KVEntgeltNachher,       &LV::NettoMonatNachher,
+    &LV::KG70ProzentNachher,   &LV::KG90ProzentNachher,     &LV::KGBruttoTagNachher,
+    &LV::KGRVAbzugNachher,     &LV::KGAVAbzugNachher,       &LV::KGPVAbzugNachher,
+    &LV::KGZahlTagNachher,     &LV::ElternNettoNachher,     &LV::ElternBasisNachher,
+    &LV::ElterngeldNachher,    &LV::ElternErsatzrateNachher};
 
 // Unemployment benefit per day from the pay liable to insurance.
 void ALGBerechnen(LV& v, const Seite& seite) {
@@ -172,8 +172,8 @@ void ALGBerechnen(LV& v, const Seite& seite) {
     // the whole income; its exemption limit is doubled by the factor.
     double zK = zvEKinder;
     faktorKl4 = faktorFall;
-    const Currency steuerSoli =
-        CCur(klasse >= 5 ? rules::LohnsteuerKlasse56(zK, tarifjahr) : rules::Grundtarif(zK, tarifjahr, 0, faktorKl4));
+    const Currency steuerSoli = CCur(klasse >= 5 ? rules::LohnsteuerKlasse56(zK, tarifjahr)
+                                                 : rules::Grundtarif(zK, tarifjahr, 0, faktorKl4));
     const double soliJahr = rules::Solizuschlag(steuerSoli.toDouble(), faktor, 5.5f, rj) / 100;
     s.Soli = CCur(Int(soliJahr * 100 / 360) / 100);
 
@@ -244,8 +244,9 @@ void ElterngeldBerechnen(LV& v, const Seite& seite) {
     v.*seite.ElternErsatzrate = rate;
     // The rate in steps of 0.1 points, taken exactly; the benefit to cents.
     const std::int64_t promille = std::llround(double(rate) * 1000);
-    v.*seite.Elterngeld = std::clamp(anteilInCent(basis, promille, 1000), CCur(rules::ElterngeldMindestbetrag),
-                                     CCur(rules::ElterngeldHoechstbetrag));
+    v.*seite.Elterngeld =
+        std::clamp(anteilInCent(basis, promille, 1000), CCur(rules::ElterngeldMindestbetrag),
+                   CCur(rules::ElterngeldHoechstbetrag));
 }
 
 } // namespace

@@ -100,8 +100,8 @@ void RentLuecke::laden(Ausgleich& a) {
                          QStringLiteral(" noch"));
     // The points the gap of the compensation window is computed from,
     // negative as the difference.
-    RePu.setCaption(formatFixed(
-        double(RentenpunkteJahr(lv.SVEntgeltNachher - lv.SVEntgeltVorher)) / 100000, 5, false));
+    RePu.setCaption(
+        formatFixed(double(RentenpunkteJahr(lv.SVEntgeltNachher - lv.SVEntgeltVorher)) / 100000, 5, false));
     const int rk = rules::jahreseingaben().Rechtskreis;
     ReWe.setCaption(rules::BetragFormat(double(rules::Rentenpunktwert(rk))));
     ReFak.setCaption(QStringLiteral("1"));

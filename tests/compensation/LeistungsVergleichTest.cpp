@@ -5,14 +5,14 @@
 
 #include "Leistungsfall.h"
 #include "analysis/Analysewerte.h"
+#include "engine/Lohnwerte.h"
 #include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Jahrestabellen.h"
+#include "rules/Lohnsteuer.h"
 #include "rules/Rechenjahr.h"
 #include "support/ScriptedDialogs.h"
-#include "engine/Lohnwerte.h"
-#include "rules/Lohnsteuer.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +176,12 @@ void PrintTo(const EGFall& x, std::ostream* os) {
 // above 1 200 0.1 points less per full 2 euro down to 65 %; the benefit to
 // cents, halves up; at least 300, at most 1 800.
 const EGFall egFaelle[] = {
-    {"2014_1100", 2014, 1100, 1016.67, 0.67f, 681.17},    // 681.1689
-    {"2014_900", 2014, 900, 816.67, 0.761f, 621.49},      // +91 x 0.001: 621.48587
-    {"2014_2800", 2014, 2800, 2716.67, 0.65f, 1765.84},   // 1 765.8355
-    {"2014_2900", 2014, 2900, 2769.23, 0.65f, 1800},      // limit: 1 799.9995
-    {"2012_1100", 2012, 1100, 1023.33, 0.67f, 685.63},    // 685.6311
-    {"2012_950", 2012, 950, 873.33, 0.733f, 640.15},      // +63 x 0.001: 640.15089
+    {"2014_1100", 2014, 1100, 1016.67, 0.67f, 681.17},  // 681.1689
+    {"2014_900", 2014, 900, 816.67, 0.761f, 621.49},    // +91 x 0.001: 621.48587
+    {"2014_2800", 2014, 2800, 2716.67, 0.65f, 1765.84}, // 1 765.8355
+    {"2014_2900", 2014, 2900, 2769.23, 0.65f, 1800},    // limit: 1 799.9995
+    {"2012_1100", 2012, 1100, 1023.33, 0.67f, 685.63},  // 685.6311
+    {"2012_950", 2012, 950, 873.33, 0.733f, 640.15},    // +63 x 0.001: 640.15089
     // 2011: 1 300 - 76.67 = 1 223.33, 23.33 / 2 -> 11 steps: 0.659;
     // 806.17447
     {"2011_1300", 2011, 1300, 1223.33, 0.659f, 806.17},
@@ -326,15 +326,14 @@ TEST_F(LeistungsVergleichTest, ArbeitslosengeldSteuerNachDemFlussVomJahresanfang
         float kinderFB;
         double sv;
     };
-    const Fall faelle[] = {{2022, 1, 0, 3500},   {2022, 3, 1, 5200}, {2022, 5, 0, 2900},
-                           {2023, 1, 0, 4100},   {2023, 4, 1, 3333.33}, {2023, 6, 0, 2500},
-                           {2024, 1, 2, 3500},   {2024, 3, 2, 6400}, {2024, 5, 0, 3200},
-                           {2024, 2, 1, 8200},   {2015, 1, 0, 3000}, {2015, 5, 0, 3200}};
+    const Fall faelle[] = {{2022, 1, 0, 3500},    {2022, 3, 1, 5200}, {2022, 5, 0, 2900}, {2023, 1, 0, 4100},
+                           {2023, 4, 1, 3333.33}, {2023, 6, 0, 2500}, {2024, 1, 2, 3500}, {2024, 3, 2, 6400},
+                           {2024, 5, 0, 3200},    {2024, 2, 1, 8200}, {2015, 1, 0, 3000}, {2015, 5, 0, 3200}};
     for (const Fall& fall : faelle) {
         platform::Currency januar[4]{};
         for (int monat = 1; monat <= 12; ++monat) {
-            SCOPED_TRACE(testing::Message() << fall.jahr << "-" << monat << " Klasse " << fall.klasse << " "
-                                            << fall.sv);
+            SCOPED_TRACE(testing::Message()
+                         << fall.jahr << "-" << monat << " Klasse " << fall.klasse << " " << fall.sv);
             jahr(fall.jahr, monat);
             f.FallStKlasse = std::int16_t(fall.klasse);
             f.FallKinderFB = fall.kinderFB;

@@ -99,7 +99,8 @@ protected:
 
     // Shows a detail window through `zeigen` and hands it to `pruefen`
     // while it is open.
-    template <class W> void ansehen(const std::function<void()>& zeigen, const std::function<void(W&)>& pruefen) {
+    template <class W>
+    void ansehen(const std::function<void()>& zeigen, const std::function<void(W&)>& pruefen) {
         int gezeigt = 0;
         platform::setModalHook([&](platform::Form& f) {
             auto* w = dynamic_cast<W*>(&f);
@@ -118,58 +119,64 @@ protected:
 
 TEST_P(LeistungsZeilen, ArbeitslosengeldZeilenGehenAuf) {
     oeffnen();
-    ansehen<ALGZeigfenster>([&] { ALGZeigfensterZeigen(*a); }, [&](ALGZeigfenster& w) {
-        const double pauschale = zahlIn(w.zeilen()[2].caption()); // "SV-Pauschale 21%"
-        const double satz = zahlIn(w.zeilen()[6].caption());      // "davon  67% (mit Kindern)"
-        for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
-            const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
-            std::int64_t z[8];
-            for (int i = 0; i < 8; ++i)
-                z[i] = cent((*spalte)[i].caption());
-            EXPECT_EQ(z[1], halbAuf(12 * z[0], 365)) << seite << ": tägliches Bemessungsentgelt";
-            EXPECT_EQ(z[2], halbAuf(z[1] * std::llround(pauschale), 100)) << seite << ": SV-Pauschale";
-            EXPECT_EQ(z[5], z[1] - z[2] - z[3] - z[4]) << seite << ": tägliches Leistungsentgelt";
-            EXPECT_EQ(z[6], halbAuf(z[5] * std::llround(satz), 100)) << seite << ": täglicher Zahlbetrag";
-            EXPECT_EQ(z[7], 30 * z[6]) << seite << ": monatlicher Zahlbetrag";
-        }
-    });
+    ansehen<ALGZeigfenster>(
+        [&] { ALGZeigfensterZeigen(*a); },
+        [&](ALGZeigfenster& w) {
+            const double pauschale = zahlIn(w.zeilen()[2].caption()); // "SV-Pauschale 21%"
+            const double satz = zahlIn(w.zeilen()[6].caption());      // "davon  67% (mit Kindern)"
+            for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
+                const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
+                std::int64_t z[8];
+                for (int i = 0; i < 8; ++i)
+                    z[i] = cent((*spalte)[i].caption());
+                EXPECT_EQ(z[1], halbAuf(12 * z[0], 365)) << seite << ": tägliches Bemessungsentgelt";
+                EXPECT_EQ(z[2], halbAuf(z[1] * std::llround(pauschale), 100)) << seite << ": SV-Pauschale";
+                EXPECT_EQ(z[5], z[1] - z[2] - z[3] - z[4]) << seite << ": tägliches Leistungsentgelt";
+                EXPECT_EQ(z[6], halbAuf(z[5] * std::llround(satz), 100)) << seite << ": täglicher Zahlbetrag";
+                EXPECT_EQ(z[7], 30 * z[6]) << seite << ": monatlicher Zahlbetrag";
+            }
+        });
 }
 
 TEST_P(LeistungsZeilen, KrankengeldZeilenGehenAuf) {
     oeffnen();
-    ansehen<KrankenFenster>([&] { KrankenFensterZeigen(*a); }, [&](KrankenFenster& w) {
-        for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
-            const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
-            std::int64_t z[9];
-            for (int i = 0; i < 9; ++i)
-                z[i] = cent((*spalte)[i].caption());
-            EXPECT_EQ(z[1], halbAuf(70 * z[0], 100)) << seite << ": 70% vom Bruttoentgelt";
-            EXPECT_EQ(z[3], halbAuf(std::min(z[1], z[2]), 30)) << seite << ": tägliches Krankengeld";
-            EXPECT_EQ(z[7], z[3] - z[4] - z[5] - z[6]) << seite << ": täglicher Zahlbetrag";
-            EXPECT_EQ(z[8], 30 * z[7]) << seite << ": monatlicher Zahlbetrag";
-        }
-        // 90 % of the net pay the results window shows
-        EXPECT_EQ(cent(w.vorher()[2].caption()), halbAuf(90 * cent(ergebnis.bisher[17]), 100));
-        EXPECT_EQ(cent(w.nachher()[2].caption()), halbAuf(90 * cent(ergebnis.neu[17]), 100));
-    });
+    ansehen<KrankenFenster>(
+        [&] { KrankenFensterZeigen(*a); },
+        [&](KrankenFenster& w) {
+            for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
+                const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
+                std::int64_t z[9];
+                for (int i = 0; i < 9; ++i)
+                    z[i] = cent((*spalte)[i].caption());
+                EXPECT_EQ(z[1], halbAuf(70 * z[0], 100)) << seite << ": 70% vom Bruttoentgelt";
+                EXPECT_EQ(z[3], halbAuf(std::min(z[1], z[2]), 30)) << seite << ": tägliches Krankengeld";
+                EXPECT_EQ(z[7], z[3] - z[4] - z[5] - z[6]) << seite << ": täglicher Zahlbetrag";
+                EXPECT_EQ(z[8], 30 * z[7]) << seite << ": monatlicher Zahlbetrag";
+            }
+            // 90 % of the net pay the results window shows
+            EXPECT_EQ(cent(w.vorher()[2].caption()), halbAuf(90 * cent(ergebnis.bisher[17]), 100));
+            EXPECT_EQ(cent(w.nachher()[2].caption()), halbAuf(90 * cent(ergebnis.neu[17]), 100));
+        });
 }
 
 TEST_P(LeistungsZeilen, ElterngeldZeilenGehenAuf) {
     oeffnen();
-    ansehen<ElternFst>([&] { ElternFstZeigen(*a); }, [&](ElternFst& w) {
-        const auto abzug = std::llround(zahlIn(w.zeilen()[1].caption()) * 100); // "abzüglich 83,33 € ..."
-        const auto grenze = std::llround(zahlIn(w.zeilen()[2].caption()) * 100); // "... max. 2769,23 €"
-        for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
-            const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
-            const std::int64_t netto = cent((*spalte)[0].caption());
-            const std::int64_t basis = cent((*spalte)[1].caption());
-            const auto promille = std::llround(zahlIn((*spalte)[2].caption()) * 10); // "65,0 %"
-            EXPECT_EQ(basis, std::min(netto - abzug, grenze)) << seite << ": Basis";
-            const std::int64_t betrag = std::clamp(halbAuf(basis * promille, 1000), std::int64_t(30000),
-                                                   std::int64_t(180000));
-            EXPECT_EQ(cent((*spalte)[3].caption()), betrag) << seite << ": monatliches Elterngeld";
-        }
-    });
+    ansehen<ElternFst>(
+        [&] { ElternFstZeigen(*a); },
+        [&](ElternFst& w) {
+            const auto abzug = std::llround(zahlIn(w.zeilen()[1].caption()) * 100); // "abzüglich 83,33 € ..."
+            const auto grenze = std::llround(zahlIn(w.zeilen()[2].caption()) * 100); // "... max. 2769,23 €"
+            for (const auto* spalte : {&w.vorher(), &w.nachher()}) {
+                const char* seite = spalte == &w.vorher() ? "vorher" : "nachher";
+                const std::int64_t netto = cent((*spalte)[0].caption());
+                const std::int64_t basis = cent((*spalte)[1].caption());
+                const auto promille = std::llround(zahlIn((*spalte)[2].caption()) * 10); // "65,0 %"
+                EXPECT_EQ(basis, std::min(netto - abzug, grenze)) << seite << ": Basis";
+                const std::int64_t betrag =
+                    std::clamp(halbAuf(basis * promille, 1000), std::int64_t(30000), std::int64_t(180000));
+                EXPECT_EQ(cent((*spalte)[3].caption()), betrag) << seite << ": monatliches Elterngeld";
+            }
+        });
 }
 
 // The losses of the compensation window are the differences of the shown
@@ -184,24 +191,27 @@ TEST_P(LeistungsZeilen, AusgleichsfensterAusDenGezeigtenBetraegen) {
     EXPECT_EQ(cent(a->sevText4.text()), 12 * cent(a->sevText2.text())) << "ALG Jahr";
     EXPECT_EQ(cent(a->sevText5.text()), F(lv.KGZahlTagVorher) - F(lv.KGZahlTagNachher)) << "KG Tag";
     EXPECT_EQ(cent(a->sevText6.text()), 30 * cent(a->sevText5.text())) << "KG 30 Tage";
-    EXPECT_EQ(cent(a->sevText1.text()), F(lv.ElterngeldVorher) - F(lv.ElterngeldNachher)) << "Elterngeld Monat";
+    EXPECT_EQ(cent(a->sevText1.text()), F(lv.ElterngeldVorher) - F(lv.ElterngeldNachher))
+        << "Elterngeld Monat";
     EXPECT_EQ(cent(a->sevText3.text()), 12 * cent(a->sevText1.text())) << "Elterngeld Jahr";
     EXPECT_EQ(cent(a->EinzahlungenTxt.text()), cent(a->BAVgesTxt.text()) * 12 * a->LaufzeitTxt.text().toInt())
         << "Einzahlungen";
     EXPECT_EQ(cent(a->MehrRenteTxt.text()), cent(a->BAVRenteTxt.text()) - cent(a->RentLueckTxt.text()))
         << "Mehr-Rente brutto";
 
-    ansehen<RentLuecke>([&] { RentLueckeZeigen(*a); }, [&](RentLuecke& w) {
-        const std::int64_t vorher = cent(w.Vorreihe.caption()), nachher = cent(w.Nachreihe.caption());
-        EXPECT_EQ(cent(w.ReDiff.caption()), 12 * (nachher - vorher)) << "Differenz (Jahr)";
-        EXPECT_EQ(vorher - nachher, -cent(a->AllesEffektTxt.text())) << "RV+AV";
-        // points to five decimals, the point's value in cents, the years
-        const auto punkte = std::llround(std::abs(zahlIn(w.RePu.caption())) * 100000);
-        const std::int64_t jahre = w.WartJahre.caption().toInt();
-        EXPECT_EQ(cent(a->RentLueckTxt.text()), halbAuf(punkte * cent(w.ReWe.caption()) * jahre, 100000))
-            << "Rentenlücke = " << w.RePu.caption().toStdString() << " x " << w.ReWe.caption().toStdString()
-            << " x " << jahre;
-    });
+    ansehen<RentLuecke>(
+        [&] { RentLueckeZeigen(*a); },
+        [&](RentLuecke& w) {
+            const std::int64_t vorher = cent(w.Vorreihe.caption()), nachher = cent(w.Nachreihe.caption());
+            EXPECT_EQ(cent(w.ReDiff.caption()), 12 * (nachher - vorher)) << "Differenz (Jahr)";
+            EXPECT_EQ(vorher - nachher, -cent(a->AllesEffektTxt.text())) << "RV+AV";
+            // points to five decimals, the point's value in cents, the years
+            const auto punkte = std::llround(std::abs(zahlIn(w.RePu.caption())) * 100000);
+            const std::int64_t jahre = w.WartJahre.caption().toInt();
+            EXPECT_EQ(cent(a->RentLueckTxt.text()), halbAuf(punkte * cent(w.ReWe.caption()) * jahre, 100000))
+                << "Rentenlücke = " << w.RePu.caption().toStdString() << " x "
+                << w.ReWe.caption().toStdString() << " x " << jahre;
+        });
 }
 
 // The printout says "statt A nur noch B und somit C weniger": A - B = C, and
@@ -225,19 +235,23 @@ TEST_P(LeistungsZeilen, DruckAusDenGezeigtenBetraegen) {
             werte.push_back(std::llround(zahlIn(m.captured(i)) * 100));
         return werte;
     };
-    const auto alg = betraege(QStringLiteral("Arbeitslosengeld I statt %1 nur noch %1 und somit %1 weniger\\. "
-                                             "Pro Jahr wären dies dann %1 weniger"),
-                              4);
+    const auto alg =
+        betraege(QStringLiteral("Arbeitslosengeld I statt %1 nur noch %1 und somit %1 weniger\\. "
+                                "Pro Jahr wären dies dann %1 weniger"),
+                 4);
     EXPECT_EQ(alg[0] - alg[1], alg[2]) << "Arbeitslosengeld";
     EXPECT_EQ(12 * alg[2], alg[3]) << "Arbeitslosengeld Jahr";
-    const auto kg = betraege(QStringLiteral("verringert sich von %1 auf nunmehr %1 pro Monat\\..*? um %1\\."), 3);
+    const auto kg =
+        betraege(QStringLiteral("verringert sich von %1 auf nunmehr %1 pro Monat\\..*? um %1\\."), 3);
     EXPECT_EQ(kg[0] - kg[1], kg[2]) << "Krankengeld";
-    const auto eg = betraege(QStringLiteral("von ca\\. %1 auf nunmehr ca\\. %1\\..*? um ca\\. %1, pro Jahr wären "
-                                            "dies dann ca\\. %1\\."),
-                             4);
+    const auto eg =
+        betraege(QStringLiteral("von ca\\. %1 auf nunmehr ca\\. %1\\..*? um ca\\. %1, pro Jahr wären "
+                                "dies dann ca\\. %1\\."),
+                 4);
     EXPECT_EQ(eg[0] - eg[1], eg[2]) << "Elterngeld";
     EXPECT_EQ(12 * eg[2], eg[3]) << "Elterngeld Jahr";
-    const auto rente = betraege(QStringLiteral("Leibrente in Höhe von %1.*? um %1 pro Monat\\..*? pro Monat von %1!"), 3);
+    const auto rente =
+        betraege(QStringLiteral("Leibrente in Höhe von %1.*? um %1 pro Monat\\..*? pro Monat von %1!"), 3);
     EXPECT_EQ(rente[0] - rente[1], rente[2]) << "Brutto-Rentenplus";
 }
 
