@@ -124,6 +124,7 @@ TEST_F(NettoverzichtSuche, UnterstuetzungskasseMitVerzichtUeberDemNetto) {
     eingeben({}, {.umwandlung = true, .umwandlungBetrag = 2400, .weg = 3});
     dialoge->answer(platform::vbOK);
     EXPECT_FALSE(rechnen());
+    ASSERT_EQ(dialoge->messages().size(), 1u);
     EXPECT_EQ(szenarioergebnisse().MaxFoerderSumme, CCur(3000));
     EXPECT_EQ(szenarioergebnisse().TexteBisher[19], betrag(2060.50));
     EXPECT_TRUE(
