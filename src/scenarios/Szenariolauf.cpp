@@ -47,8 +47,10 @@ const QString Grenzmeldung = QStringLiteral(" größer als die maximal zulässig
 // the gap left, that correction can jump across the target and come back to
 // an amount it had: from then on it would only go round. The search then
 // halves the gap between the nearest passes on either side of the target
-// until a pass meets it or no amount lies between them. The pass nearest the
-// target is kept for the case that none meets it.
+// until a pass meets it or no amount lies between them, and last tries the
+// amounts a cent either side of the nearest pass, onward as long as one
+// comes nearer. The pass nearest the target is kept for the case that none
+// meets it.
 class Suche {
 public:
     struct Durchgang {
@@ -57,40 +59,56 @@ public:
         Currency abweichung; // net payout less the target
     };
 
+    // `untergrenze`: the lowest amount the search may try.
+    explicit Suche(std::optional<Currency> untergrenze = std::nullopt) : untergrenze_(untergrenze) {}
+
     void merken(const Durchgang& d) {
         besucht_.push_back(d.wert);
         if (!bester_ || naeher(d, *bester_)) bester_ = d;
         auto& seite = d.abweichung > Currency{} ? darueber_ : darunter_;
-        if (teilen_ || !seite || naeher(d, *seite)) seite = d;
+        if (phase_ == Phase::Teilen || !seite || naeher(d, *seite)) seite = d;
     }
 
     // The amount of the next pass: the corrected amount while it is new,
-    // else the middle between the passes on either side of the target; none
-    // when there is no such pair or no amount between them.
+    // then the middle between the passes on either side of the target, then
+    // a cent beside the nearest pass; none when nothing is left to try.
     std::optional<Currency> naechster(Currency korrigiert) {
-        if (!teilen_) {
-            if (std::find(besucht_.begin(), besucht_.end(), korrigiert) == besucht_.end()) return korrigiert;
-            teilen_ = true;
+        if (phase_ == Phase::Korrigieren) {
+            if (!besucht(korrigiert)) return korrigiert;
+            phase_ = Phase::Teilen;
         }
-        if (!darueber_ || !darunter_) return std::nullopt;
-        const std::int64_t a = darueber_->wert.raw(), b = darunter_->wert.raw();
-        const Currency mitte = Currency::fromRaw(a + (b - a) / 2);
-        if (mitte == darueber_->wert || mitte == darunter_->wert) return std::nullopt;
-        return mitte;
+        if (phase_ == Phase::Teilen) {
+            if (darueber_ && darunter_) {
+                const std::int64_t a = darueber_->wert.raw(), b = darunter_->wert.raw();
+                const Currency mitte = Currency::fromRaw(a + (b - a) / 2);
+                if (mitte != darueber_->wert && mitte != darunter_->wert) return mitte;
+            }
+            phase_ = Phase::Nachbarn;
+        }
+        const Currency cent = Currency::fromRaw(100);
+        for (const Currency nachbar : {bester_->wert - cent, bester_->wert + cent})
+            if (!besucht(nachbar) && (!untergrenze_ || nachbar >= *untergrenze_)) return nachbar;
+        return std::nullopt;
     }
 
     const Durchgang& bester() const { return *bester_; }
 
 private:
+    enum class Phase { Korrigieren, Teilen, Nachbarn };
+
     // Nearer the target; of two as near, the one that does not fall below it.
     static bool naeher(const Durchgang& x, const Durchgang& y) {
         const auto ax = std::abs(x.abweichung.raw()), ay = std::abs(y.abweichung.raw());
         return ax < ay || (ax == ay && x.abweichung > y.abweichung);
     }
+    bool besucht(Currency wert) const {
+        return std::find(besucht_.begin(), besucht_.end(), wert) != besucht_.end();
+    }
 
+    std::optional<Currency> untergrenze_;
     std::vector<Currency> besucht_;
     std::optional<Durchgang> bester_, darueber_, darunter_;
-    bool teilen_ = false; // halving the gap
+    Phase phase_ = Phase::Korrigieren;
 };
 
 class Lauf {
@@ -584,7 +602,7 @@ void Lauf::s2() {
 // pass, so the column shows that pass.
 void Lauf::nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario) {
     auto& r = szenarioergebnisse();
-    Suche suche;
+    Suche suche(s1 ? std::nullopt : std::optional<Currency>(Currency{}));
     for (int n = 0;; ++n) {
         r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
         if (nurUebertrag) return;
