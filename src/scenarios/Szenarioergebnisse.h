@@ -57,8 +57,9 @@ struct Szenarioergebnisse {
     platform::Currency NeuSteuerfrei{};
     platform::Currency NeuSVFrei{};
 
-    // Scenarios whose search for the payment ended without reaching its
-    // accuracy ("VWL AG", "VWL komplett", "neu"); empty when all were met.
+    // One line per scenario whose search for the payment met no pass to the
+    // cent ("VWL AG", "VWL komplett", "neu"): how far the payout shown lies
+    // from the one searched for. Empty when all were met.
     QStringList Ungenau;
 };
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace scenarios {
 
@@ -40,6 +41,75 @@ void zahlUebernehmen(const QString& text, Currency& ziel) {
 
 const QString Grenzmeldung = QStringLiteral(" größer als die maximal zulässigen 30.000,00 €, leider ist "
                                             "eine Berechnung nicht möglich!");
+
+// What the passes of one search have found. Each pass corrects the searched
+// amount by its whole deviation. Where the wage tax moves in steps larger than
+// the gap left, that correction can jump across the target and come back to
+// an amount it had: from then on it would only go round. The search then
+// halves the gap between the nearest passes on either side of the target
+// until a pass meets it or no amount lies between them, and last tries the
+// amounts a cent either side of the nearest pass, onward as long as one
+// comes nearer. The pass nearest the target is kept for the case that none
+// meets it.
+class Suche {
+public:
+    struct Durchgang {
+        Currency wert;       // the searched amount of the pass
+        Currency korrektur;  // the run's accumulated correction it was reached with
+        Currency abweichung; // net payout less the target
+    };
+
+    // `untergrenze`: the lowest amount the search may try.
+    explicit Suche(std::optional<Currency> untergrenze = std::nullopt) : untergrenze_(untergrenze) {}
+
+    void merken(const Durchgang& d) {
+        besucht_.push_back(d.wert);
+        if (!bester_ || naeher(d, *bester_)) bester_ = d;
+        auto& seite = d.abweichung > Currency{} ? darueber_ : darunter_;
+        if (phase_ == Phase::Teilen || !seite || naeher(d, *seite)) seite = d;
+    }
+
+    // The amount of the next pass: the corrected amount while it is new,
+    // then the middle between the passes on either side of the target, then
+    // a cent beside the nearest pass; none when nothing is left to try.
+    std::optional<Currency> naechster(Currency korrigiert) {
+        if (phase_ == Phase::Korrigieren) {
+            if (!besucht(korrigiert)) return korrigiert;
+            phase_ = Phase::Teilen;
+        }
+        if (phase_ == Phase::Teilen) {
+            if (darueber_ && darunter_) {
+                const std::int64_t a = darueber_->wert.raw(), b = darunter_->wert.raw();
+                const Currency mitte = Currency::fromRaw(a + (b - a) / 2);
+                if (mitte != darueber_->wert && mitte != darunter_->wert) return mitte;
+            }
+            phase_ = Phase::Nachbarn;
+        }
+        const Currency cent = Currency::fromRaw(100);
+        for (const Currency nachbar : {bester_->wert - cent, bester_->wert + cent})
+            if (!besucht(nachbar) && (!untergrenze_ || nachbar >= *untergrenze_)) return nachbar;
+        return std::nullopt;
+    }
+
+    const Durchgang& bester() const { return *bester_; }
+
+private:
+    enum class Phase { Korrigieren, Teilen, Nachbarn };
+
+    // Nearer the target; of two as near, the one that does not fall below it.
+    static bool naeher(const Durchgang& x, const Durchgang& y) {
+        const auto ax = std::abs(x.abweichung.raw()), ay = std::abs(y.abweichung.raw());
+        return ax < ay || (ax == ay && x.abweichung > y.abweichung);
+    }
+    bool besucht(Currency wert) const {
+        return std::find(besucht_.begin(), besucht_.end(), wert) != besucht_.end();
+    }
+
+    std::optional<Currency> untergrenze_;
+    std::vector<Currency> besucht_;
+    std::optional<Durchgang> bester_, darueber_, darunter_;
+    Phase phase_ = Phase::Korrigieren;
+};
 
 class Lauf {
 public:
@@ -62,8 +132,9 @@ private:
     void s2();
     bool s3();
     void nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario);
-    void kappen(double prozent, Currency V);
+    bool kappen(double prozent, Currency V);
     bool vwlAlleinPruefen();
+    bool auszahlungPruefen();
 
     // One pass with the payment b: free parts, gross, three-step assignment,
     // net back. With `grenzenPruefen` a total gross above 30000 or below 0
@@ -76,7 +147,13 @@ private:
     // The working values of S1, S2 and S3 that depend on the VWL module.
     void vwlWerte(bool s1);
     void betraegeSpeichern(Betragsspalte& s, Currency brutto, bool ohneVWL);
-    void ungenau(const QString& szenario) { szenarioergebnisse().Ungenau << szenario; }
+    // The existing BAV that the columns take off the net (all but a § 40b
+    // direct insurance).
+    static Currency altBAVAbzug();
+    // Notes a search that met no pass: how far the payout shown lies from
+    // `ziel`, the payout it searched for (for S3 the one after `verzicht`).
+    void ungenau(const QString& szenario, Currency abweichung, Currency ziel,
+                 std::optional<Currency> verzicht);
 
     const Fensterangaben& a_;
     std::optional<netpay_window::LohnSteuerung> lohn_;
@@ -103,14 +180,34 @@ bool Lauf::ausfuehren() {
     s2();
     if (!s3()) return false;
     if (!vwlAlleinPruefen()) return false;
+    if (!auszahlungPruefen()) return false;
     if (!r.Ungenau.isEmpty())
-        MsgBox(QStringLiteral("Die Suche nach dem Zahlbetrag hat in ") +
-                   r.Ungenau.join(QStringLiteral(", ")) +
-                   QStringLiteral(" nach %1 Durchläufen die verlangte Genauigkeit nicht erreicht.\n"
-                                  "Die Ergebnisse sind daher nicht cent-genau.")
-                       .arg(MaxDurchlaeufe),
+        MsgBox(QStringLiteral("Die Suche nach dem Zahlbetrag hat die verlangte Nettoauszahlung nicht "
+                              "cent-genau getroffen, gezeigt wird jeweils der Durchlauf, der ihr am "
+                              "nächsten kommt:\n") +
+                   r.Ungenau.join(QStringLiteral("\n")) +
+                   QStringLiteral("\nDie Ergebnisse sind daher nicht cent-genau."),
                platform::vbExclamation, QStringLiteral("Hinweis"));
     return true;
+}
+
+Currency Lauf::altBAVAbzug() {
+    const auto& f = analysis::falleingaben();
+    return f.AltBAVArt != 0 ? f.AltBAVBetrag : Currency{};
+}
+
+void Lauf::ungenau(const QString& szenario, Currency abweichung, Currency ziel,
+                   std::optional<Currency> verzicht) {
+    QString zeile = szenario + QStringLiteral(": die Nettoauszahlung liegt ") +
+                    rules::BetragFormat(abweichung < Currency{} ? -abweichung : abweichung) +
+                    (abweichung < Currency{} ? QStringLiteral(" unter") : QStringLiteral(" über")) +
+                    QStringLiteral(" dem Ziel von ") + rules::BetragFormat(ziel);
+    if (verzicht)
+        zeile += QStringLiteral(" (Nettoauszahlung „VWL komplett“ abzüglich des Nettoverzichts von ") +
+                 rules::BetragFormat(*verzicht) + QStringLiteral(")");
+    else
+        zeile += QStringLiteral(" (Nettoauszahlung „bisher“)");
+    szenarioergebnisse().Ungenau << zeile;
 }
 
 // --- checks ---------------------------------------------------------------------
@@ -500,23 +597,34 @@ void Lauf::s2() {
 
 // The search of S1 and S2: the payment is corrected pass by pass until the
 // payout lies within a cent of that of S0; a pure transfer takes one pass.
-// S1 sets the highest funded payment; S2 never pays less than 0.
+// S1 sets the highest funded payment; S2 never pays less than 0. A search
+// that meets no pass within the cent is calculated again with its nearest
+// pass, so the column shows that pass.
 void Lauf::nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario) {
     auto& r = szenarioergebnisse();
+    Suche suche(s1 ? std::nullopt : std::optional<Currency>(Currency{}));
     for (int n = 0;; ++n) {
         r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
-        if (nurUebertrag) break;
+        if (nurUebertrag) return;
         const Currency d = r.NettoRunde - r.NettoVorher;
-        if (std::abs(d.toDouble()) < 0.01) break;
-        if (n + 1 == MaxDurchlaeufe) {
-            ungenau(szenario);
-            break;
-        }
+        if (std::abs(d.toDouble()) < 0.01) return;
+        suche.merken({B_, K_, d});
+        if (n + 1 == MaxDurchlaeufe) break;
         K_ += d;
-        B_ = B0_ + K_;
-        if (!s1) B_ = std::max(B_, Currency{});
+        Currency b = B0_ + K_;
+        if (!s1) b = std::max(b, Currency{});
+        const auto naechster = suche.naechster(b);
+        if (!naechster) break;
+        if (*naechster != b) K_ = *naechster - B0_;
+        B_ = *naechster;
         platform::doEvents();
     }
+    const auto& p = suche.bester();
+    B_ = p.wert;
+    K_ = p.korrektur;
+    r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
+    const Currency ziel = r.NettoVorher - altBAVAbzug();
+    ungenau(szenario, r.NettoRunde - r.NettoVorher, ziel, std::nullopt);
 }
 
 // S3: conversion and employer subsidy on top of S2; a Nettoverzicht is
@@ -542,14 +650,21 @@ bool Lauf::s3() {
     const auto prozentVon = [&](Currency basis) {
         return CCur(rules::Runden(basis.toDouble() * prozent / 100, 4));
     };
+    // The Nettoverzicht's payment: the waived part and the subsidy on it.
+    const auto nettoverzichtZahlung = [&](Currency eigenanteil) {
+        r.VerzichtEigenanteil = eigenanteil;
+        r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(eigenanteil - V);
+        B_ = eigenanteil + r.AGZuschussBetrag;
+    };
+    Suche suche;
+    bool getroffen = false;
     for (int n = 0;; ++n) {
         // 4: subsidy and payment of the pass
         if (umwandlung && m.UmwandlungBrutto != 0) {
             r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(m.UmwandlungBetrag + B_ - V);
             B_ += m.UmwandlungBetrag + r.AGZuschussBetrag;
         } else if (umwandlung) {
-            r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(r.VerzichtEigenanteil - V);
-            B_ = r.VerzichtEigenanteil + r.AGZuschussBetrag;
+            nettoverzichtZahlung(r.VerzichtEigenanteil);
         } else {
             r.AGZuschussBetrag = m.AGZuschussFix + prozentVon(r.BAVnachVWLKomplett - r.BAVausVWLAG - V);
             B_ += r.AGZuschussBetrag;
@@ -559,18 +674,37 @@ bool Lauf::s3() {
         if (!p.ok) return false;
         r.NettoRundeNeu = p.netto - B_;
         // 6, 7, 8
-        if (!umwandlung || m.UmwandlungBrutto == 1) break;
         const Currency d = m.UmwandlungBetrag - (r.NettoRunde - r.NettoRundeNeu);
-        if (std::abs(d.toDouble()) < 0.005) break;
-        if (n + 1 == MaxDurchlaeufe) {
-            ungenau(QStringLiteral("„neu“"));
+        if (!umwandlung || m.UmwandlungBrutto == 1 || std::abs(d.toDouble()) < 0.005) {
+            getroffen = true;
             break;
         }
+        suche.merken({r.VerzichtEigenanteil, K_, d});
+        if (n + 1 == MaxDurchlaeufe) break;
         K_ += d;
-        r.VerzichtEigenanteil = B0_ + K_;
+        const Currency eigenanteil = B0_ + K_;
+        const auto naechster = suche.naechster(eigenanteil);
+        if (!naechster) break;
+        if (*naechster != eigenanteil) K_ = *naechster - B0_;
+        r.VerzichtEigenanteil = *naechster;
         platform::doEvents();
     }
-    kappen(prozent, V);
+    std::optional<Currency> abweichung;
+    if (!getroffen) {
+        // No pass met the waiver: the nearest one, calculated again so that
+        // every figure shown belongs to it.
+        const auto& p = suche.bester();
+        K_ = p.korrektur;
+        nettoverzichtZahlung(p.wert);
+        const Pass nah = durchlauf(B_, true, false, true);
+        if (!nah.ok) return false;
+        r.NettoRundeNeu = nah.netto - B_;
+        abweichung = m.UmwandlungBetrag - (r.NettoRunde - r.NettoRundeNeu);
+    }
+    const Currency verzicht = m.UmwandlungBetrag;
+    // A capped payment is calculated once more as it is: its figures are exact.
+    if (!kappen(prozent, V) && abweichung)
+        ungenau(QStringLiteral("„neu“"), *abweichung, r.NettoRunde - altBAVAbzug() - verzicht, verzicht);
     r.BAVGesamtbeitrag = B_;
     betraegeSpeichern(r.BetraegeNeu, gLetzt_, false);
     r.PersonalkostenDiff = r.BetraegeNeu[19] - r.BetraegeBisher[19];
@@ -582,10 +716,10 @@ bool Lauf::s3() {
 // employer subsidy and conversion. The S2 amount holds the employer's VWL
 // part once as the payment of S2 and once on top; the split takes the
 // payment of S2 alone, so that no part of the VWL appears as a conversion.
-void Lauf::kappen(double prozent, Currency V) {
+bool Lauf::kappen(double prozent, Currency V) {
     auto& m = analysis::modulwerte();
     auto& r = szenarioergebnisse();
-    if (B_ <= r.MaxFoerderSumme) return;
+    if (B_ <= r.MaxFoerderSumme) return false;
     B_ = r.MaxFoerderSumme;
     r.KuerzungAG = 0;
     const Currency zahlungS2 = r.BAVnachVWLKomplett - r.BAVausVWLAG;
@@ -601,6 +735,7 @@ void Lauf::kappen(double prozent, Currency V) {
     r.NettoRundeNeu = durchlauf(B_, true, false, false).netto - B_;
     r.KuerzungAN = m.UmwandlungBrutto != 0 ? m.UmwandlungBetrag : r.NettoRunde - r.NettoRundeNeu;
     r.KuerzungErfolgt = -1;
+    return true;
 }
 
 bool Lauf::vwlAlleinPruefen() {
@@ -618,6 +753,30 @@ bool Lauf::vwlAlleinPruefen() {
         return false;
     }
     return true;
+}
+
+// A waiver the net payout cannot carry: the payout of S3 would be negative.
+// Known only now: the payout it is taken from comes out of S0 to S2, and on a
+// § 3 route the cap may already have cut the waiver to what the payout carries.
+bool Lauf::auszahlungPruefen() {
+    const auto& m = analysis::modulwerte();
+    const auto& r = szenarioergebnisse();
+    if (m.UmwandlungAktiv != 1) return true;
+    const Currency nachher = r.NettoNachher - altBAVAbzug() - r.BAVGesamtbeitrag;
+    // Shown to the cent: less than half a cent below 0 shows as 0,00.
+    if (nachher > Currency::fromRaw(-50)) return true;
+    const QString art =
+        m.UmwandlungBrutto != 0 ? QStringLiteral("Bruttoverzicht") : QStringLiteral("Nettoverzicht");
+    MsgBox(QStringLiteral("Der ") + art + QStringLiteral(" von ") + rules::BetragFormat(m.UmwandlungBetrag) +
+               QStringLiteral(" ist höher, als die Nettoauszahlung von ") +
+               rules::BetragFormat(r.NettoRunde - altBAVAbzug()) +
+               QStringLiteral(" tragen kann: es bliebe eine Nettoauszahlung von ") +
+               rules::BetragFormat(nachher) +
+               QStringLiteral(". Eine sinnvolle Berechnung ist daher nicht möglich, die Berechnung wird "
+                              "abgebrochen!\n\nBitte verringern Sie den ") +
+               art + QStringLiteral("."),
+           platform::vbCritical, QStringLiteral("Abbruch"));
+    return false;
 }
 
 } // namespace
