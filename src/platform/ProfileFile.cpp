@@ -315,7 +315,8 @@ QString whyNotRemovable(const QString& lockPath, const struct stat& st) {
     const QByteArray d = QFile::encodeName(dir);
     if (::access(d.constData(), W_OK | X_OK) != 0) {
         if (errno == EROFS)
-            return QStringLiteral("der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger").arg(shown);
+            return QStringLiteral("der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger")
+                .arg(shown);
         return QStringLiteral("im Ordner „%1“ fehlt die Schreibberechtigung").arg(shown);
     }
     struct stat ds;
@@ -327,11 +328,12 @@ QString whyNotRemovable(const QString& lockPath, const struct stat& st) {
 }
 
 QString unheldLockQuestion(const QString& path, const QString& what) {
-    return QStringLiteral("Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3; kein Programm, das "
-                          "auf diesem Rechner läuft, hält sie.\n\n"
-                          "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
-                          "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
-                          "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
+    return QStringLiteral(
+               "Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3; kein Programm, das "
+               "auf diesem Rechner läuft, hält sie.\n\n"
+               "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
+               "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
+               "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPathOf(path)), what);
 }
 

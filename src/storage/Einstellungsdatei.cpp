@@ -73,10 +73,12 @@ void verwaisteVorlagenEntfernen(const QString& ordner) {
     for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
         const QString rest = name.mid(prefix.size());
         qsizetype ziffern = 0;
-        while (ziffern < rest.size() && rest[ziffern] >= QLatin1Char('0') && rest[ziffern] <= QLatin1Char('9'))
+        while (ziffern < rest.size() && rest[ziffern] >= QLatin1Char('0') &&
+               rest[ziffern] <= QLatin1Char('9'))
             ++ziffern;
         const QString zusatz = rest.mid(ziffern);
-        if (zusatz != QString() && zusatz != QStringLiteral(".lock") && zusatz != QStringLiteral(".lock.rmlock"))
+        if (zusatz != QString() && zusatz != QStringLiteral(".lock") &&
+            zusatz != QStringLiteral(".lock.rmlock"))
             continue;
         bool zahl = false;
         const qint64 pid = rest.left(ziffern).toLongLong(&zahl);

@@ -73,7 +73,8 @@ TEST_F(Einstellungskodierung, Utf8BleibtBeimSchreibenUtf8) {
         const QByteArray zusatz = nachher.mid(vorher.size());
         EXPECT_TRUE(zusatz.contains("Wechsel=")) << zusatz.toStdString();
         // What the start added is UTF-8 as well: the file reads whole.
-        EXPECT_EQ((marke ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + QString::fromUtf8(nachher.mid(marke ? 3 : 0)).toUtf8(),
+        EXPECT_EQ((marke ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+                      QString::fromUtf8(nachher.mid(marke ? 3 : 0)).toUtf8(),
                   nachher);
         ASSERT_TRUE(QFile::remove(ini()));
     }

@@ -14,16 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <iostream>
 #include <pwd.h>
-#include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <ctime>
 #include <unistd.h>
 
 using namespace platform;
@@ -257,7 +257,8 @@ TEST_F(ProfileFileTest, Utf8FileWithoutByteOrderMark) {
     EXPECT_EQ(bytes(), expected.toUtf8());
     const QString folder = QStringLiteral("/home/Łukasz/Daten");
     ASSERT_TRUE(writeProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), folder));
-    EXPECT_EQ(bytes(), (expected + QStringLiteral("[Dateien]\r\nOrdner=") + folder + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(bytes(),
+              (expected + QStringLiteral("[Dateien]\r\nOrdner=") + folder + QStringLiteral("\r\n")).toUtf8());
     EXPECT_EQ(readProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), QString(), 260),
               folder);
 
@@ -624,7 +625,8 @@ uid_t writer() {
 
 bool own(const QString& path, uid_t uid, mode_t mode, bool link = false) {
     const QByteArray n = QFile::encodeName(path);
-    if (asRoot() && (link ? ::lchown(n.constData(), uid, gid_t(-1)) : ::chown(n.constData(), uid, gid_t(-1))) != 0)
+    if (asRoot() &&
+        (link ? ::lchown(n.constData(), uid, gid_t(-1)) : ::chown(n.constData(), uid, gid_t(-1))) != 0)
         return false;
     return link || ::chmod(n.constData(), mode) == 0;
 }
@@ -665,31 +667,36 @@ std::vector<UnheldLockCase> unheldLockCases() {
             if (!fileWith(p, "irgendwas")) return false;
             // Ten minutes old: far past Qt's age for stale locks.
             const struct timespec times[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
-            return ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, 0) == 0 && own(p, owner, mode);
+            return ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, 0) == 0 &&
+                   own(p, owner, mode);
         };
     };
     const auto danglingLink = [](const QString& p) {
         return QFile::link(QStringLiteral("/nowhere/bruvanta.ini.lock"), p) && own(p, writer(), 0, true);
     };
+    const QString nowhere =
+        QStringLiteral("ist ein Verweis, der ins Leere zeigt („/nowhere/bruvanta.ini.lock“ gibt es nicht)");
+    const QString writeProtected = QStringLiteral("ist schreibgeschützt");
+    const QString removable;
     const QString noWrite = QStringLiteral("im Ordner „%1“ fehlt die Schreibberechtigung");
     const QString sticky = QStringLiteral("im Ordner „%1“ darf nur der Besitzer einer Datei sie entfernen");
-    const QString writeProtected = QStringLiteral("ist schreibgeschützt");
+    // clang-format off
     return {
-        {"link that points nowhere", false, 0755, false, danglingLink,
-         QStringLiteral("ist ein Verweis, der ins Leere zeigt („/nowhere/bruvanta.ini.lock“ gibt es nicht)"), {}},
+        {"link that points nowhere", false, 0755, false, danglingLink, nowhere, removable},
         {"the user's own file, mode 444, ten minutes old", false, 0755, false, nineBytes(writer(), 0444),
-         writeProtected, {}},
-        {"another user's file, mode 000", true, 0755, false, nineBytes(kOtherUser, 0), otherUserSays(), {}},
+         writeProtected, removable},
+        {"another user's file, mode 000", true, 0755, false, nineBytes(kOtherUser, 0), otherUserSays(),
+         removable},
         {"the user's own file in a sticky folder of another user", true, 01777, true,
-         nineBytes(writer(), 0444), writeProtected, {}},
+         nineBytes(writer(), 0444), writeProtected, removable},
         {"link that points nowhere, in a folder the user may not write", false, 0555, false, danglingLink,
-         QStringLiteral("ist ein Verweis, der ins Leere zeigt („/nowhere/bruvanta.ini.lock“ gibt es nicht)"),
-         noWrite},
+         nowhere, noWrite},
         {"the user's own file, mode 444, in a folder the user may not write", false, 0555, false,
          nineBytes(writer(), 0444), writeProtected, noWrite},
         {"another user's file in a sticky folder of another user", true, 01777, true,
          nineBytes(kOtherUser, 0644), otherUserSays(), sticky},
     };
+    // clang-format on
 }
 
 // A lock file that nobody holds and that the program cannot open (so Qt's
@@ -707,7 +714,9 @@ TEST_F(ProfileFileTest, UnheldLockFileTheProgramCannotOpenIsNamedAndAskedAboutOn
         }
         const bool removable = c.blocked.isEmpty();
         for (const int answer : removable ? std::vector<int>{vbRetry, vbCancel} : std::vector<int>{vbOK}) {
-            SCOPED_TRACE(std::string(c.name) + (answer == vbRetry ? ", Wiederholen" : answer == vbCancel ? ", Abbrechen" : ""));
+            SCOPED_TRACE(std::string(c.name) + (answer == vbRetry    ? ", Wiederholen"
+                                                : answer == vbCancel ? ", Abbrechen"
+                                                                     : ""));
             QTemporaryDir d;
             ASSERT_TRUE(d.isValid());
             ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);

@@ -522,7 +522,8 @@ TEST_F(Erststart, VerwaisteDateienEinesAbgebrochenenErststartsWerdenEntfernt) {
         [&] {
             const QString eigene = prefix + QString::number(::getpid());
             QLockFile sperre(eigene + QStringLiteral(".lock"));
-            if (!sperre.tryLock(0) || !QFile::copy(programm + QStringLiteral("/bruvanta.ini"), eigene)) return 1;
+            if (!sperre.tryLock(0) || !QFile::copy(programm + QStringLiteral("/bruvanta.ini"), eigene))
+                return 1;
             const pid_t ich = ::getpid();
             if (::write(tor[1], &ich, sizeof ich) != sizeof ich) return 2;
             ::raise(SIGKILL);
@@ -534,7 +535,8 @@ TEST_F(Erststart, VerwaisteDateienEinesAbgebrochenenErststartsWerdenEntfernt) {
     ASSERT_EQ(::read(tor[0], &tot, sizeof tot), ssize_t(sizeof tot));
     ::close(tor[0]);
     ASSERT_EQ(r, 128 + SIGKILL);
-    const QString toteDateien[] = {prefix + QString::number(tot), prefix + QString::number(tot) + QStringLiteral(".lock")};
+    const QString toteDateien[] = {prefix + QString::number(tot),
+                                   prefix + QString::number(tot) + QStringLiteral(".lock")};
     for (const QString& f : toteDateien)
         ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
     // Qt's own lock while it removes a stale lock, as a kill leaves it.
