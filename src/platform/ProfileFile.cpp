@@ -323,7 +323,9 @@ QString whyNotRemovable(const QString& lockPath, const struct stat& st) {
     const uid_t me = ::geteuid();
     if (::stat(d.constData(), &ds) == 0 && (ds.st_mode & S_ISVTX) && me != 0 && st.st_uid != me &&
         ds.st_uid != me)
-        return QStringLiteral("im Ordner „%1“ darf nur der Besitzer einer Datei sie entfernen").arg(shown);
+        return QStringLiteral(
+                   "im Ordner „%1“ dürfen nur die Besitzer der Datei und des Ordners sie entfernen")
+            .arg(shown);
     return {};
 }
 
@@ -344,10 +346,9 @@ QString lockNotRemovableMessage(const QString& path, const QString& what, const 
                           "Programm, das auf diesem Rechner läuft, hält sie. Das Programm kann sie nicht "
                           "entfernen: %3.\n\n"
                           "Die Einstellungsdatei „%4“ bleibt unverändert. Lassen Sie „%1“ von jemandem "
-                          "entfernen, der im Ordner „%5“ Dateien löschen darf (dem Besitzer des Ordners "
-                          "oder dem Administrator), damit Einstellungen wieder gespeichert werden können.")
-        .arg(lockPath, what, blocked, QDir::toNativeSeparators(path),
-             QDir::toNativeSeparators(QFileInfo(lockPathOf(path)).absolutePath()));
+                          "entfernen, der das darf (etwa dem Administrator), damit Einstellungen wieder "
+                          "gespeichert werden können.")
+        .arg(lockPath, what, blocked, QDir::toNativeSeparators(path));
 }
 
 QString lockRemovalFailedMessage(const QString& path, int error) {

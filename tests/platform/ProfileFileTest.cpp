@@ -679,7 +679,8 @@ std::vector<UnheldLockCase> unheldLockCases() {
     const QString writeProtected = QStringLiteral("ist schreibgeschützt");
     const QString removable;
     const QString noWrite = QStringLiteral("im Ordner „%1“ fehlt die Schreibberechtigung");
-    const QString sticky = QStringLiteral("im Ordner „%1“ darf nur der Besitzer einer Datei sie entfernen");
+    const QString sticky =
+        QStringLiteral("im Ordner „%1“ dürfen nur die Besitzer der Datei und des Ordners sie entfernen");
     // clang-format off
     return {
         {"link that points nowhere", false, 0755, false, danglingLink, nowhere, removable},
