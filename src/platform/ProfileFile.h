@@ -61,7 +61,7 @@ QString profileValueAsRead(const QString& value, int bufferLength);
 // is: where the program can remove it (it may write the folder), "Wiederholen"
 // removes it and tries again and "Abbrechen" gives up the write with
 // profileWriteDeclined() as the reason; where it cannot, one message says why
-// and who can, and the write is given up with the same reason. Anything else
+// and the write is given up with the same reason. Anything else
 // at the lock file's name (a folder, a FIFO, a socket) is never opened nor
 // removed: the write is given up at once, with one message naming it and the
 // same reason.
