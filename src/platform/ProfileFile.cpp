@@ -18,9 +18,12 @@
 #include <vector>
 
 #include <cerrno>
+#include <csignal>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -253,39 +256,128 @@ QString lockNameMessage(const QString& path, int kind) {
 // seen to be a regular file.
 struct LockOwner {
     bool known = false; // the file names its program
+    qint64 pid = 0;
     QString host;
 };
 
 LockOwner lockOwner(const QLockFile& lock) {
     LockOwner o;
-    qint64 pid = 0;
     QString app;
-    o.known = lock.getLockInfo(&pid, &o.host, &app);
+    o.known = lock.getLockInfo(&o.pid, &o.host, &app);
     return o;
 }
 
-// A lock file that a running program on this computer holds; Qt has
-// already taken away those whose program is gone.
-bool heldHere(const LockOwner& owner) {
+bool madeHere(const LockOwner& owner) {
     return owner.known && (owner.host.isEmpty() || owner.host == QSysInfo::machineHostName());
 }
 
-QString foreignLockQuestion(const LockOwner& owner, const QString& path) {
-    const QString whose = owner.known ? QStringLiteral("wurde auf dem Rechner „%1“ angelegt").arg(owner.host)
-                                      : QStringLiteral("ist leer");
-    return QStringLiteral("Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3 und gehört zu "
-                          "keinem Programm, das auf diesem Rechner läuft.\n\n"
-                          "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
-                          "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
-                          "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
-        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPathOf(path)), whose);
+// A lock file that a running program on this computer holds. Qt has already
+// taken away those whose program is gone, where it could open them.
+bool heldHere(const LockOwner& owner) {
+    return madeHere(owner) && owner.pid > 0 && (::kill(pid_t(owner.pid), 0) == 0 || errno == EPERM);
+}
+
+// What stands at a lock file's name that nobody here holds, as said after
+// "Die Sperrdatei „…“": the reason it was left, or why Qt could not take
+// it away (a link, or a file this user may not open for writing).
+QString unheldLockDescription(const QString& lockPath, const struct stat& st, const LockOwner& owner) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray target(4096, '\0');
+        const ssize_t n = ::readlink(name.constData(), target.data(), std::size_t(target.size()));
+        target.truncate(n > 0 ? n : 0);
+        struct stat end;
+        if (::stat(name.constData(), &end) != 0)
+            return QStringLiteral("ist ein Verweis, der ins Leere zeigt („%1“ gibt es nicht)")
+                .arg(QFile::decodeName(target));
+        return QStringLiteral("ist ein Verweis auf „%1“").arg(QFile::decodeName(target));
+    }
+    if (st.st_uid != ::geteuid()) {
+        if (const struct passwd* pw = ::getpwuid(st.st_uid))
+            return QStringLiteral("gehört dem Benutzer „%1“").arg(QString::fromLocal8Bit(pw->pw_name));
+        return QStringLiteral("gehört einem anderen Benutzer (Benutzernummer %1)").arg(st.st_uid);
+    }
+    if (::access(name.constData(), W_OK) != 0) return QStringLiteral("ist schreibgeschützt");
+    if (st.st_size == 0) return QStringLiteral("ist leer");
+    if (owner.known && !madeHere(owner))
+        return QStringLiteral("wurde auf dem Rechner „%1“ angelegt").arg(owner.host);
+    if (owner.known) return QStringLiteral("stammt von einem Programm, das nicht mehr läuft");
+    return QStringLiteral("enthält keine Angaben über das Programm, das sie angelegt hat");
+}
+
+// Why this process cannot remove the name from its folder; empty when it
+// can. Removing a name needs the right to write the folder, not the file;
+// in a folder with the sticky bit (as /tmp) only the owner of the file or of
+// the folder may.
+QString whyNotRemovable(const QString& lockPath, const struct stat& st) {
+    const QString dir = QFileInfo(lockPath).absolutePath();
+    const QString shown = QDir::toNativeSeparators(dir);
+    const QByteArray d = QFile::encodeName(dir);
+    if (::access(d.constData(), W_OK | X_OK) != 0) {
+        if (errno == EROFS)
+            return QStringLiteral("der Ordner „%1“ liegt auf einem schreibgeschützten Datenträger")
+                .arg(shown);
+        return QStringLiteral("im Ordner „%1“ fehlt die Schreibberechtigung").arg(shown);
+    }
+    struct stat ds;
+    const uid_t me = ::geteuid();
+    if (::stat(d.constData(), &ds) == 0 && (ds.st_mode & S_ISVTX) && me != 0 && st.st_uid != me &&
+        ds.st_uid != me)
+        return QStringLiteral(
+                   "im Ordner „%1“ dürfen nur die Besitzer der Datei und des Ordners sie entfernen")
+            .arg(shown);
+    return {};
+}
+
+QString unheldLockQuestion(const QString& path, const QString& what) {
+    return QStringLiteral(
+               "Die Einstellungsdatei „%1“ ist gesperrt: Die Sperrdatei „%2“ %3; kein Programm, das "
+               "auf diesem Rechner läuft, hält sie.\n\n"
+               "Wenn gerade kein anderes Programm diese Einstellungen speichert, ist die "
+               "Sperrdatei übrig geblieben. „Wiederholen“ entfernt sie und speichert die "
+               "Einstellung, „Abbrechen“ fährt fort, ohne die Einstellung zu speichern.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPathOf(path)), what);
+}
+
+// The message when the program cannot take the lock file away: who can.
+QString lockNotRemovableMessage(const QString& path, const QString& what, const QString& blocked) {
+    const QString lockPath = QDir::toNativeSeparators(lockPathOf(path));
+    return QStringLiteral("Die Einstellung kann nicht gespeichert werden: Die Sperrdatei „%1“ %2; kein "
+                          "Programm, das auf diesem Rechner läuft, hält sie. Das Programm kann sie nicht "
+                          "entfernen: %3.\n\n"
+                          "Die Einstellungsdatei „%4“ bleibt unverändert. Lassen Sie „%1“ von jemandem "
+                          "entfernen, der das darf (etwa dem Administrator), damit Einstellungen wieder "
+                          "gespeichert werden können.")
+        .arg(lockPath, what, blocked, QDir::toNativeSeparators(path));
+}
+
+QString lockRemovalFailedMessage(const QString& path, int error) {
+    const QString lockPath = QDir::toNativeSeparators(lockPathOf(path));
+    return QStringLiteral("Die Einstellung kann nicht gespeichert werden: Die Sperrdatei „%1“ lässt sich "
+                          "nicht entfernen (%2).\n\n"
+                          "Die Einstellungsdatei „%3“ bleibt unverändert. Entfernen Sie „%1“, damit "
+                          "Einstellungen wieder gespeichert werden können.")
+        .arg(lockPath, fileErrorReason(error), QDir::toNativeSeparators(path));
+}
+
+// Removes the name the user agreed to, itself (a link, not its end), and
+// only while it is still what was asked about; 0 when it is gone now, else
+// the errno.
+int removeLockName(const QString& lockPath, const struct stat& asked) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat now;
+    if (::lstat(name.constData(), &now) != 0) return 0;
+    if (now.st_dev != asked.st_dev || now.st_ino != asked.st_ino) return 0; // something new: look again
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) return errno;
+    return 0;
 }
 
 // Takes the lock beside the file. Another instance on this computer is
-// waited for; a lock file nobody here holds is put to the user. Each attempt
-// looks at the lock file's name first, since the lock reads a lock file it
-// finds.
+// waited for; a lock file nobody here holds is put to the user, with
+// "Wiederholen" only where the program can remove it. Each attempt looks at
+// the lock file's name first, since the lock reads a lock file it finds.
 bool lockProfile(QLockFile& lock, const QString& path, QString* why) {
+    const QString lockPath = lockPathOf(path);
     // How long it has waited, and since when the lock file has seemed to
     // belong to nobody here: a lock file another instance has only just
     // made is empty for a moment.
@@ -304,6 +396,12 @@ bool lockProfile(QLockFile& lock, const QString& path, QString* why) {
             return false;
         }
         if (lockNameKind(path)) continue; // said above
+        struct stat st;
+        if (::lstat(QFile::encodeName(lockPath).constData(), &st) != 0) {
+            if (errno == ENOENT) continue; // gone meanwhile
+            *why = fileErrorReason(errno);
+            return false;
+        }
         const LockOwner owner = lockOwner(lock);
         if (heldHere(owner)) {
             unheld.restart();
@@ -312,12 +410,24 @@ bool lockProfile(QLockFile& lock, const QString& path, QString* why) {
                 return false;
             }
         } else if (unheld.elapsed() >= ForeignLockWaitMs) {
-            if (MsgBox(foreignLockQuestion(owner, path), vbRetryCancel + vbExclamation,
+            const QString what = unheldLockDescription(lockPath, st, owner);
+            if (const QString blocked = whyNotRemovable(lockPath, st); !blocked.isEmpty()) {
+                MsgBox(lockNotRemovableMessage(path, what, blocked), vbOKOnly + vbExclamation,
+                       QStringLiteral("Einstellungen"));
+                *why = profileWriteDeclined();
+                return false;
+            }
+            if (MsgBox(unheldLockQuestion(path, what), vbRetryCancel + vbExclamation,
                        QStringLiteral("Einstellungen")) != vbRetry) {
                 *why = profileWriteDeclined();
                 return false;
             }
-            if (!lockNameKind(path)) lock.removeStaleLockFile();
+            if (const int error = removeLockName(lockPath, st)) {
+                MsgBox(lockRemovalFailedMessage(path, error), vbOKOnly + vbExclamation,
+                       QStringLiteral("Einstellungen"));
+                *why = profileWriteDeclined();
+                return false;
+            }
             waited.restart();
             unheld.restart();
             continue;
@@ -366,7 +476,10 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
         text += l;
         text += QLatin1String("\r\n");
     }
-    const QByteArray bytes = encodeText(text, p->encoding);
+    // The file keeps its encoding; a name the code page lacks turns it to
+    // UTF-8 with its mark, which the file then keeps as if read so.
+    TextEncoding written;
+    const QByteArray bytes = encodeText(text, p->encoding, &written);
     // A file the reader would refuse is not written: the settings would be
     // lost at the next start.
     if (bytes.size() > SettingsFileLimit)
@@ -374,6 +487,7 @@ template <class Change> bool changeProfile(const QString& file, QString* reason,
                         .arg(fileSizeLimitText(SettingsFileLimit)));
     if (!writeFileBytes(file, bytes, &why)) return fail(why);
     Profile changed = std::move(*p);
+    changed.encoding = written;
     remember(path, stampOf(path), bytes).profile = std::move(changed);
     return true;
 }

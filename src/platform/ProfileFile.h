@@ -13,9 +13,10 @@
 //   comments, blank lines and the order of everything else stay;
 // - the file is Windows-1252 text with CR LF line ends; a file that holds a
 //   character the code page lacks (a path with "Ł") is written as UTF-8
-//   with a byte-order mark instead; a file an editor saved as UTF-8, with or
-//   without the mark, is read as UTF-8; a file saved as UTF-16 after its
-//   byte-order mark (either byte order) is read and written as such;
+//   with a byte-order mark instead; a file an editor saved as UTF-8 (with
+//   its mark, or without one when it holds more than ASCII) or as UTF-16
+//   after its byte-order mark (either byte order) is read and written back
+//   as such;
 // - a missing file is created by the first write (its folder must exist).
 // The parsed file is kept between calls and read again as soon as the file on
 // disk changes; every write has reached the disk when the call returns, and
@@ -51,12 +52,19 @@ QString profileValueAsRead(const QString& value, int bufferLength);
 // The file is read, changed and written under a lock file beside it
 // ("<file>.lock"), so two instances writing at once lose no key.
 //
-// A lock file that no running program on this computer holds (an empty one,
-// or one from another computer) is put to the user after a short wait:
-// "Wiederholen" removes it and tries again, "Abbrechen" gives up the write
-// with profileWriteDeclined() as the reason. Anything else at the lock
-// file's name (a folder, a FIFO, a socket) is never opened nor removed: the
-// write is given up at once, with one message naming it and the same reason.
+// A lock file whose program on this computer has ended, or one older than
+// 30 seconds that nobody here holds, is removed without a question where the
+// program may open it for writing (Qt's rule for stale locks). Any other lock
+// file that no running program on this computer holds (an empty one, one from
+// another computer, a link that points nowhere, a write-protected file,
+// another user's file) is put to the user after a short wait, naming what it
+// is: where the program can remove it (it may write the folder), "Wiederholen"
+// removes it and tries again and "Abbrechen" gives up the write with
+// profileWriteDeclined() as the reason; where it cannot, one message says why
+// and the write is given up with the same reason. Anything else
+// at the lock file's name (a folder, a FIFO, a socket) is never opened nor
+// removed: the write is given up at once, with one message naming it and the
+// same reason.
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
                         QString* reason = nullptr);
 

@@ -137,11 +137,24 @@ std::optional<QString> decodeText(const QByteArray& bytes, TextEncoding* encodin
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(bytes.mid(3));
         if (utf8.hasError()) return fail("fehlerhafter UTF-8-Text");
+        found = TextEncoding::Utf8WithMark;
     } else {
         // UTF-16 saved without its mark has a NUL in every other byte; no
         // text file of the code page holds one.
         if (bytes.contains('\0')) return fail("unbekannte Zeichenkodierung (Nullbytes ohne Byte-Order-Mark)");
-        text = decodeWindows1252OrUtf8(bytes);
+        // Umlauts in Windows-1252 are never valid UTF-8 together with what
+        // follows them, so valid UTF-8 beyond ASCII was saved as UTF-8.
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+        if (!ascii) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString decoded = utf8.decode(bytes);
+            if (!utf8.hasError()) {
+                text = std::move(decoded);
+                found = TextEncoding::Utf8;
+            }
+        }
+        if (!text) text = decodeWindows1252(bytes);
     }
     if (text->contains(QChar(u'\0'))) return fail("Nullzeichen im Text");
     if (encoding) *encoding = found;
@@ -149,15 +162,21 @@ std::optional<QString> decodeText(const QByteArray& bytes, TextEncoding* encodin
     return text;
 }
 
-QByteArray encodeText(const QString& text, TextEncoding encoding) {
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* written) {
+    if (written) *written = encoding;
     switch (encoding) {
     case TextEncoding::Utf16LE:
         return encodeUtf16(text, false);
     case TextEncoding::Utf16BE:
         return encodeUtf16(text, true);
+    case TextEncoding::Utf8WithMark:
+        return QByteArray(Utf8Bom) + text.toUtf8();
+    case TextEncoding::Utf8:
+        return text.toUtf8();
     case TextEncoding::Windows1252OrUtf8:
         break;
     }
+    if (written && !fitsWindows1252(text)) *written = TextEncoding::Utf8WithMark;
     return encodeWindows1252OrUtf8(text);
 }
 

@@ -27,12 +27,16 @@ QByteArray encodeWindows1252OrUtf8(const QString& text);
 // How a settings file's text is stored, so that a write keeps it.
 enum class TextEncoding {
     Windows1252OrUtf8, // as encodeWindows1252OrUtf8 writes it
+    Utf8WithMark,      // UTF-8 after its byte-order mark
+    Utf8,              // UTF-8 without a mark, as editors on Linux save it
     Utf16LE,           // after its byte-order mark, as Windows editors save "Unicode"
     Utf16BE,           // the same with the high byte first
 };
 
-// A settings file's text: UTF-16 in either byte order after its byte-order
-// mark, else as decodeWindows1252OrUtf8 reads it. Empty optional when the
+// A settings file's text: UTF-16 in either byte order or UTF-8 after its
+// byte-order mark; UTF-8 without a mark when the bytes are valid UTF-8 and
+// not all ASCII; Windows-1252 otherwise (pure ASCII included, so such a file
+// is written as before). Empty optional when the
 // bytes are no text in any of these (a NUL character - as UTF-16 without its
 // mark has -, UTF-16 of odd length or with a broken surrogate pair, invalid
 // UTF-8 after its mark); `why` then gets the German reason. `encoding` gets
@@ -40,8 +44,11 @@ enum class TextEncoding {
 std::optional<QString> decodeText(const QByteArray& bytes, TextEncoding* encoding = nullptr,
                                   QString* why = nullptr);
 // The text stored as the encoding says (UTF-16 with its byte-order mark), so
-// that decodeText reads it back with the same encoding.
-QByteArray encodeText(const QString& text, TextEncoding encoding);
+// that decodeText reads it back with the same encoding. Text that
+// Windows-1252 cannot hold goes out as UTF-8 with its mark (see
+// encodeWindows1252OrUtf8); `written` then gets Utf8WithMark, else the
+// encoding as given.
+QByteArray encodeText(const QString& text, TextEncoding encoding, TextEncoding* written = nullptr);
 
 // What a reader takes in whole at most. Case, income-data and hand-over files
 // are a few KB; the settings file grows with the user's entries.

@@ -63,15 +63,25 @@ std::vector<Erststarteintrag> erststartEintraege(const Einstellungsdatei& datei,
 
 constexpr char VorlagePrefix[] = ".bruvanta.ini.erststart.";
 
-// Copies of the delivered file that a start which died left behind: the
-// number in the name is its process, and only a process that is gone loses
-// its copy.
+// Copies of the delivered file that a start which died left behind, with
+// the lock file of their write (and the one Qt takes while it removes a
+// stale lock): the number in the name is its process, and only a process
+// that is gone loses its files.
 void verwaisteVorlagenEntfernen(const QString& ordner) {
     const QString prefix = QString::fromLatin1(VorlagePrefix);
     const QDir dir(platform::fileSystemPath(ordner));
     for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QString rest = name.mid(prefix.size());
+        qsizetype ziffern = 0;
+        while (ziffern < rest.size() && rest[ziffern] >= QLatin1Char('0') &&
+               rest[ziffern] <= QLatin1Char('9'))
+            ++ziffern;
+        const QString zusatz = rest.mid(ziffern);
+        if (zusatz != QString() && zusatz != QStringLiteral(".lock") &&
+            zusatz != QStringLiteral(".lock.rmlock"))
+            continue;
         bool zahl = false;
-        const qint64 pid = name.mid(prefix.size()).toLongLong(&zahl);
+        const qint64 pid = rest.left(ziffern).toLongLong(&zahl);
         if (zahl && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
             QFile::remove(dir.filePath(name));
     }

@@ -1,5 +1,6 @@
 // The settings file as a Windows editor saves it: "Unicode" (UTF-16 with its
-// byte-order mark) is a warm start like any other, with the user's values;
+// byte-order mark) is a warm start like any other, with the user's values; a
+// file saved as UTF-8 stays UTF-8 when the start writes into it;
 // UTF-16 without the mark is no text the program can read, so the start ends
 // with the reason and the file stays as it is.
 #include "VerdienstFall.h"
@@ -51,6 +52,31 @@ TEST_F(Einstellungskodierung, Utf16MitMarkeIstEinWarmerStartMitDenWertenDesBenut
         // Nothing to add: the first-start step did not run.
         EXPECT_EQ(xvktest::dateiinhalt(ini()), vorher);
         beenden();
+    }
+}
+
+// A file an editor saved as UTF-8, with its mark or without, that lacks the
+// first start's keys: the start adds them and the file stays UTF-8 as it
+// was, its own lines byte for byte.
+TEST_F(Einstellungskodierung, Utf8BleibtBeimSchreibenUtf8) {
+    const QString text = QStringLiteral("; Einstellungen für Köln, 5 €\r\n[XVK]\r\nBAVprozente=7\r\n");
+    ASSERT_TRUE(QDir().mkpath(einstellungsordner()));
+    for (const bool marke : {true, false}) {
+        SCOPED_TRACE(marke ? "with mark" : "without mark");
+        const QByteArray vorher = (marke ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+        schreiben(vorher);
+        v = &laden();
+        EXPECT_FLOAT_EQ(analysis::xvkEinstellungen().StandardKapitalzins, 7.0f);
+        beenden();
+        const QByteArray nachher = xvktest::dateiinhalt(ini());
+        EXPECT_TRUE(nachher.startsWith(vorher)) << nachher.left(60).toStdString();
+        const QByteArray zusatz = nachher.mid(vorher.size());
+        EXPECT_TRUE(zusatz.contains("Wechsel=")) << zusatz.toStdString();
+        // What the start added is UTF-8 as well: the file reads whole.
+        EXPECT_EQ((marke ? QByteArray("\xEF\xBB\xBF") : QByteArray()) +
+                      QString::fromUtf8(nachher.mid(marke ? 3 : 0)).toUtf8(),
+                  nachher);
+        ASSERT_TRUE(QFile::remove(ini()));
     }
 }
 

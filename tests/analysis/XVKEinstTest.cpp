@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 using analysis::XVKEinst;
 using analysis::xvkEinstellungen;
 using platform::vbOK;
@@ -274,6 +276,33 @@ TEST_F(XVKEinstStart, AFolderAtTheLockNameGivesOneMessagePerWrite) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vorher);
     EXPECT_TRUE(QDir().rmdir(pfad + QStringLiteral(".lock")));
+}
+
+// A link that points nowhere at the lock file's name, as a crashed tool may
+// leave it: the window's write asks once, naming it, and "Wiederholen"
+// removes the link and saves.
+TEST_F(XVKEinstStart, ALinkPointingNowhereAtTheLockNameIsAskedAboutOnce) {
+    const QString pfad = storage::Einstellungsdatei().pfad();
+    const QString sperre = pfad + QStringLiteral(".lock");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nowhere/bruvanta.ini.lock"), sperre));
+    oeffnen([&](XVKEinst& w) {
+        w.Kleintex.setTab(1);
+        tippen(w.GKVKass[0], QStringLiteral("Linkkasse"));
+        tippen(w.GKVBei[0], QStringLiteral("1,5"));
+        const std::size_t n = dialoge->messages().size();
+        dialoge->answer(platform::vbRetry);
+        w.Command3.click();
+        ASSERT_EQ(dialoge->messages().size(), n + 1);
+        const auto frage = dialoge->messages().back();
+        EXPECT_EQ(frage.buttonSet, platform::vbRetryCancel);
+        EXPECT_TRUE(
+            frage.text.contains(QStringLiteral("„%1“ ist ein Verweis, der ins Leere zeigt").arg(sperre)))
+            << frage.text.toStdString();
+        w.Command1[0].click();
+    });
+    struct stat st {};
+    EXPECT_NE(::lstat(QFile::encodeName(sperre).constData(), &st), 0);
+    EXPECT_EQ(storage::Einstellungsdatei().text(storage::ini::Kasse[0]), QStringLiteral("Linkkasse"));
 }
 
 // Rows as the file holds them ask nothing: untouched, stored by their own

@@ -14,7 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <iostream>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -191,7 +196,7 @@ TEST_F(ProfileFileTest, KeyExistsEvenWhenEmpty) {
 namespace {
 
 // A settings file saved by an editor as UTF-8 with a byte-order mark keeps its
-// first section readable; the next write stores it as Windows-1252 again.
+// first section readable, and every write keeps it UTF-8 with its mark.
 TEST_F(ProfileFileTest, Utf8FileWithByteOrderMark) {
     putBytes("\xEF\xBB\xBF[Warnungen]\r\nWechsel=-1\r\n[XVK]\r\n\xC3\x9C"
              "berschrift=K\xC3\xB6ln\r\n");
@@ -201,8 +206,8 @@ TEST_F(ProfileFileTest, Utf8FileWithByteOrderMark) {
     EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("Überschrift"), QString(), 256),
               QStringLiteral("Köln"));
     ASSERT_TRUE(writeProfileString(file, QStringLiteral("XVK"), QStringLiteral("Logo"), QString()));
-    EXPECT_EQ(bytes(), QByteArray("[Warnungen]\r\nWechsel=-1\r\n[XVK]\r\n\xDC"
-                                  "berschrift=K\xF6ln\r\nLogo=\r\n"));
+    EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF[Warnungen]\r\nWechsel=-1\r\n[XVK]\r\n\xC3\x9C"
+                                  "berschrift=K\xC3\xB6ln\r\nLogo=\r\n"));
 }
 
 } // namespace
@@ -223,19 +228,20 @@ TEST_F(ProfileFileTest, ValuesOutsideTheCodePageKeepTheirCharacters) {
               folder);
     EXPECT_EQ(readProfileString(file, QStringLiteral("XVK"), QStringLiteral("Überschrift"), QString(), 260),
               QStringLiteral("Köln"));
-    // Once the name is gone, Windows-1252 comes back.
+    // The file is UTF-8 with its mark now, and stays so like one an editor
+    // saved that way, also once the name is gone.
     ASSERT_TRUE(deleteProfileKey(file, QStringLiteral("Dateien"), QStringLiteral("Ordner")));
-    EXPECT_EQ(bytes(), QByteArray("[XVK]\r\n\xDC"
-                                  "berschrift=K\xF6ln\r\n[Dateien]\r\n1=a.ein\r\n"));
+    EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF[XVK]\r\n") + QStringLiteral("Überschrift=Köln\r\n").toUtf8() +
+                           QByteArray("[Dateien]\r\n1=a.ein\r\n"));
 }
 
 // An editor on Linux saves the file as UTF-8 without a mark; its umlaut keys
-// must still be found, and a write must keep every other line readable.
+// must still be found, and every write keeps it UTF-8 without a mark, also
+// for names the code page lacks.
 TEST_F(ProfileFileTest, Utf8FileWithoutByteOrderMark) {
-    const QByteArray utf8 = QStringLiteral("; geändert\r\n[Steuer]\r\nKinderfreibeträge=1,5\r\n"
-                                           "Straße=Hauptstraße 1\r\n[XVK]\r\nLogo=ja\r\n")
-                                .toUtf8();
-    putBytes(utf8);
+    const QString text = QStringLiteral("; geändert\r\n[Steuer]\r\nKinderfreibeträge=1,5\r\n"
+                                        "Straße=Hauptstraße 1\r\n[XVK]\r\nLogo=ja\r\n");
+    putBytes(text.toUtf8());
     EXPECT_EQ(readProfileString(file, QStringLiteral("Steuer"), QStringLiteral("Kinderfreibeträge"),
                                 QStringLiteral("0"), 10),
               QStringLiteral("1,5"));
@@ -246,15 +252,37 @@ TEST_F(ProfileFileTest, Utf8FileWithoutByteOrderMark) {
               QStringLiteral("1,5"));
     EXPECT_EQ(readProfileString(file, QStringLiteral("Steuer"), QStringLiteral("Straße"), QString(), 64),
               QStringLiteral("Hauptstraße 1"));
-    EXPECT_EQ(bytes(), QByteArray("; ge\xE4ndert\r\n[Steuer]\r\nKinderfreibetr\xE4ge=1,5\r\n"
-                                  "Stra\xDF"
-                                  "e=Hauptstra\xDF"
-                                  "e 1\r\n[XVK]\r\nLogo=nein\r\n"));
+    QString expected = text;
+    expected.replace(QStringLiteral("Logo=ja"), QStringLiteral("Logo=nein"));
+    EXPECT_EQ(bytes(), expected.toUtf8());
+    const QString folder = QStringLiteral("/home/Łukasz/Daten");
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), folder));
+    EXPECT_EQ(bytes(),
+              (expected + QStringLiteral("[Dateien]\r\nOrdner=") + folder + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(readProfileString(file, QStringLiteral("Dateien"), QStringLiteral("Ordner"), QString(), 260),
+              folder);
+
     // A Windows-1252 file whose umlauts happen to be followed by ASCII is no
-    // valid UTF-8 and stays Windows-1252.
-    putBytes("[A]\r\nSch\xFCler=K\xF6ln\r\n");
-    EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("Schüler"), QString(), 64),
-              QStringLiteral("Köln"));
+    // valid UTF-8 and stays Windows-1252; so does a file of ASCII alone.
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } codePage[] = {
+        {"umlauts", "[A]\r\nSch\xFCler=K\xF6ln\r\n", "[A]\r\nSch\xFCler=K\xF6ln\r\nOrt=M\xFCnchen\r\n"},
+        {"ASCII", "[A]\r\nx=1\r\n", "[A]\r\nx=1\r\nOrt=M\xFCnchen\r\n"},
+    };
+    for (const auto& c : codePage) {
+        SCOPED_TRACE(c.name);
+        putBytes(c.before);
+        if (c.before.contains('\xFC')) {
+            EXPECT_EQ(readProfileString(file, QStringLiteral("A"), QStringLiteral("Schüler"), QString(), 64),
+                      QStringLiteral("Köln"));
+        }
+        ASSERT_TRUE(
+            writeProfileString(file, QStringLiteral("A"), QStringLiteral("Ort"), QStringLiteral("München")));
+        EXPECT_EQ(bytes(), c.after);
+    }
 }
 
 // The parsed file is kept between calls; a change made outside, even of the
@@ -575,6 +603,208 @@ TEST_F(ProfileFileTest, LockNameThatIsNoRegularFileIsNamedAndLeftAlone) {
         QFile::remove(lockPath + QStringLiteral("-rohr"));
         ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
         EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=2\r\n"));
+    }
+}
+
+// Lock files the program can neither open nor may take for its own, each in
+// a folder of its own. Root may open and remove any file, which would hide
+// what a user sees: when the tests run as root, each write runs as "nobody"
+// in a child, and files of "another user" belong to a user id nobody has.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNobodyGroup = 65534;
+constexpr uid_t kOtherUser = 4242;
+
+bool asRoot() {
+    return ::geteuid() == 0;
+}
+
+// The user the write runs as.
+uid_t writer() {
+    return asRoot() ? kNobody : ::geteuid();
+}
+
+// Where the cases' folders go: the temporary folder, unless "nobody" cannot
+// reach it (a build folder below root's home), then /tmp.
+QString lockCaseBase() {
+    const QString temp = QDir::tempPath();
+    if (!asRoot()) return temp;
+    for (QDir d(temp);;) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(d.absolutePath()).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return QStringLiteral("/tmp");
+        if (d.isRoot() || !d.cdUp()) return temp;
+    }
+}
+
+// Runs as the user of the cases; 100 when the user cannot be switched.
+constexpr int kCannotSwitchUser = 100;
+bool becomeWriter() {
+    return !asRoot() ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(kNobodyGroup) == 0 && ::setuid(kNobody) == 0);
+}
+
+bool own(const QString& path, uid_t uid, mode_t mode, bool link = false) {
+    const QByteArray n = QFile::encodeName(path);
+    if (asRoot() &&
+        (link ? ::lchown(n.constData(), uid, gid_t(-1)) : ::chown(n.constData(), uid, gid_t(-1))) != 0)
+        return false;
+    return link || ::chmod(n.constData(), mode) == 0;
+}
+
+bool fileWith(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The lock file's name as it stands (a link not followed); false when
+// nothing is there.
+bool lockNameThere(const QString& lockPath) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(lockPath).constData(), &st) == 0;
+}
+
+// "Nobody" has no name for every user id: the message names the number then.
+QString otherUserSays() {
+    if (const struct passwd* pw = ::getpwuid(kOtherUser))
+        return QStringLiteral("gehört dem Benutzer „%1“").arg(QString::fromLocal8Bit(pw->pw_name));
+    return QStringLiteral("gehört einem anderen Benutzer (Benutzernummer %1)").arg(kOtherUser);
+}
+
+struct UnheldLockCase {
+    const char* name;
+    bool needsRoot; // a file of another user, or a folder of another user
+    mode_t folderMode;
+    bool folderOfOther; // the folder belongs to another user (root)
+    // Puts the lock at the path; the folder is in place.
+    std::function<bool(const QString&)> make;
+    QString says;    // what the message says after the lock file's name
+    QString blocked; // why it cannot be removed; empty when it can ("%1": the folder)
+};
+
+std::vector<UnheldLockCase> unheldLockCases() {
+    const auto nineBytes = [](uid_t owner, mode_t mode) {
+        return [owner, mode](const QString& p) {
+            if (!fileWith(p, "irgendwas")) return false;
+            // Ten minutes old: far past Qt's age for stale locks.
+            const struct timespec times[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, 0) == 0 &&
+                   own(p, owner, mode);
+        };
+    };
+    const auto danglingLink = [](const QString& p) {
+        return QFile::link(QStringLiteral("/nowhere/bruvanta.ini.lock"), p) && own(p, writer(), 0, true);
+    };
+    const QString nowhere =
+        QStringLiteral("ist ein Verweis, der ins Leere zeigt („/nowhere/bruvanta.ini.lock“ gibt es nicht)");
+    const QString writeProtected = QStringLiteral("ist schreibgeschützt");
+    const QString removable;
+    const QString noWrite = QStringLiteral("im Ordner „%1“ fehlt die Schreibberechtigung");
+    const QString sticky =
+        QStringLiteral("im Ordner „%1“ dürfen nur die Besitzer der Datei und des Ordners sie entfernen");
+    // clang-format off
+    return {
+        {"link that points nowhere", false, 0755, false, danglingLink, nowhere, removable},
+        {"the user's own file, mode 444, ten minutes old", false, 0755, false, nineBytes(writer(), 0444),
+         writeProtected, removable},
+        {"another user's file, mode 000", true, 0755, false, nineBytes(kOtherUser, 0), otherUserSays(),
+         removable},
+        {"the user's own file in a sticky folder of another user", true, 01777, true,
+         nineBytes(writer(), 0444), writeProtected, removable},
+        {"link that points nowhere, in a folder the user may not write", false, 0555, false, danglingLink,
+         nowhere, noWrite},
+        {"the user's own file, mode 444, in a folder the user may not write", false, 0555, false,
+         nineBytes(writer(), 0444), writeProtected, noWrite},
+        {"another user's file in a sticky folder of another user", true, 01777, true,
+         nineBytes(kOtherUser, 0644), otherUserSays(), sticky},
+    };
+    // clang-format on
+}
+
+// A lock file that nobody holds and that the program cannot open (so Qt's
+// own removal of stale locks cannot take it away) is named for what it is:
+// where the program can remove it (it may write the folder; the file's own
+// permissions do not matter), the user is asked once, "Wiederholen" removes
+// it and saves, "Abbrechen" leaves it; where it cannot, one message says why,
+// and the write is given up. Never the same question twice.
+TEST_F(ProfileFileTest, UnheldLockFileTheProgramCannotOpenIsNamedAndAskedAboutOnce) {
+    for (const UnheldLockCase& c : unheldLockCases()) {
+        if (c.needsRoot && !asRoot()) {
+            // Only root can make another user's file.
+            std::cout << "[  SKIPPED ] " << c.name << " (needs root)\n";
+            continue;
+        }
+        const bool removable = c.blocked.isEmpty();
+        for (const int answer : removable ? std::vector<int>{vbRetry, vbCancel} : std::vector<int>{vbOK}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == vbRetry    ? ", Wiederholen"
+                                                : answer == vbCancel ? ", Abbrechen"
+                                                                     : ""));
+            QTemporaryDir d(lockCaseBase() + QStringLiteral("/xvk-sperre-XXXXXX"));
+            ASSERT_TRUE(d.isValid());
+            ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+            const QString folder = d.filePath(QStringLiteral("Bruvanta"));
+            const QString ini = folder + QStringLiteral("/bruvanta.ini");
+            const QString lockPath = ini + QStringLiteral(".lock");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_TRUE(fileWith(ini, "[A]\r\nx=1\r\n"));
+            ASSERT_TRUE(own(ini, writer(), 0644));
+            ASSERT_TRUE(c.make(lockPath));
+            ASSERT_TRUE(own(folder, c.folderOfOther ? 0 : writer(), c.folderMode));
+            const QString blocked = removable ? QString() : c.blocked.arg(folder);
+
+            // Each result a bit of its own: 1 the write's result, 2 its
+            // reason, 4 not one message, 8 the buttons, 16 the lock file not
+            // named with what it is, 32 the reason it cannot be removed.
+            const int r = xvktest::imKindMitZeitgrenze(
+                [&] {
+                    if (!becomeWriter()) return kCannotSwitchUser;
+                    xvktest::ScriptedDialogs dialogs;
+                    dialogs.answer(answer);
+                    int failed = 0;
+                    QString why;
+                    if (writeProfileString(ini, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"),
+                                           &why) != (answer == vbRetry))
+                        failed |= 1;
+                    if (why != (answer == vbRetry ? QString() : profileWriteDeclined())) failed |= 2;
+                    const auto m = dialogs.messages();
+                    if (m.size() != 1) return failed | 4;
+                    if (m[0].buttonSet != (removable ? vbRetryCancel : vbOKOnly)) failed |= 8;
+                    if (!m[0].text.contains(QStringLiteral("„%1“ %2").arg(lockPath, c.says))) failed |= 16;
+                    if (!removable && !m[0].text.contains(blocked)) failed |= 32;
+                    return failed;
+                },
+                15000);
+            ::chmod(QFile::encodeName(folder).constData(), 0755); // so that the folder can go
+            if (r == kCannotSwitchUser) {
+                std::cout << "[  SKIPPED ] " << c.name << " (cannot run as another user here)\n";
+                break;
+            }
+            EXPECT_EQ(r, 0) << (r == xvktest::Zeitueberschreitung ? "hung" : "");
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray(answer == vbRetry ? "[A]\r\nx=2\r\n" : "[A]\r\nx=1\r\n"));
+            EXPECT_EQ(lockNameThere(lockPath), answer != vbRetry);
+        }
+    }
+}
+
+// A lock file older than 30 seconds that nobody holds is removed without a
+// question where the program may open it (the age Qt takes a lock for
+// stale); the write goes through.
+TEST_F(ProfileFileTest, StaleLockFileTheProgramMayOpenGoesWithoutAQuestion) {
+    const QString lockPath = file + QStringLiteral(".lock");
+    for (const QByteArray& lock : {QByteArray(), QByteArray("4242\nxvk\nanderer-rechner\n")}) {
+        SCOPED_TRACE(lock.isEmpty() ? "empty" : "other computer");
+        putBytes("[A]\r\nx=1\r\n");
+        ASSERT_TRUE(fileWith(lockPath, lock));
+        const struct timespec times[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockPath).constData(), times, 0), 0);
+        xvktest::ScriptedDialogs dialogs; // any question fails
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(writeProfileString(file, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")));
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=2\r\n"));
+        EXPECT_FALSE(lockNameThere(lockPath));
     }
 }
 

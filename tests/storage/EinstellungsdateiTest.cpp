@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -503,6 +504,71 @@ TEST_F(Erststart, AbgebrochenerErststartWirdVomNaechstenVollendet) {
         EXPECT_FALSE(einstellungenVorbereiten(b, programm).ersterStart);
         EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
     }
+}
+
+// A first start killed while it prepares its copy of the delivered file
+// leaves the copy and the lock file of its write. The next start removes
+// both, and only those of a process that is gone: a start running at the
+// same time keeps its files, and a file of the user's that merely begins
+// like ours stays.
+TEST_F(Erststart, VerwaisteDateienEinesAbgebrochenenErststartsWerdenEntfernt) {
+    const QString b = benutzer();
+    ASSERT_TRUE(QDir().mkpath(b));
+    const QString prefix = b + QStringLiteral("/.bruvanta.ini.erststart.");
+    // What a start holds while it writes its copy, killed there.
+    int tor[2];
+    ASSERT_EQ(::pipe(tor), 0);
+    const int r = xvktest::imKindMitZeitgrenze(
+        [&] {
+            const QString eigene = prefix + QString::number(::getpid());
+            QLockFile sperre(eigene + QStringLiteral(".lock"));
+            if (!sperre.tryLock(0) || !QFile::copy(programm + QStringLiteral("/bruvanta.ini"), eigene))
+                return 1;
+            const pid_t ich = ::getpid();
+            if (::write(tor[1], &ich, sizeof ich) != sizeof ich) return 2;
+            ::raise(SIGKILL);
+            return 3;
+        },
+        10000);
+    ::close(tor[1]);
+    pid_t tot = 0;
+    ASSERT_EQ(::read(tor[0], &tot, sizeof tot), ssize_t(sizeof tot));
+    ::close(tor[0]);
+    ASSERT_EQ(r, 128 + SIGKILL);
+    const QString toteDateien[] = {prefix + QString::number(tot),
+                                   prefix + QString::number(tot) + QStringLiteral(".lock")};
+    for (const QString& f : toteDateien)
+        ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+    // Qt's own lock while it removes a stale lock, as a kill leaves it.
+    const QString rmlock = prefix + QString::number(tot) + QStringLiteral(".lock.rmlock");
+    ASSERT_TRUE(QFile(rmlock).open(QIODevice::WriteOnly));
+
+    // A start that runs: its files stay.
+    const pid_t lebend = ::fork();
+    ASSERT_GE(lebend, 0);
+    if (lebend == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const QString lebendeDateien[] = {prefix + QString::number(lebend),
+                                      prefix + QString::number(lebend) + QStringLiteral(".lock")};
+    const QString eigeneDesBenutzers[] = {prefix + QString::number(tot) + QStringLiteral(".bak"),
+                                          prefix + QStringLiteral("notizen")};
+    for (const auto* liste : {&lebendeDateien, &eigeneDesBenutzers})
+        for (const QString& f : *liste)
+            ASSERT_TRUE(QFile(f).open(QIODevice::WriteOnly)) << f.toStdString();
+
+    const auto e = einstellungenVorbereiten(b, programm);
+    ::kill(lebend, SIGKILL);
+    EXPECT_EQ(xvktest::kindAbwarten(lebend, 5000), 128 + SIGKILL);
+    EXPECT_TRUE(e.iniKopiert);
+    EXPECT_TRUE(eingerichtet(b, programm));
+    for (const QString& f : toteDateien)
+        EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    EXPECT_FALSE(QFile::exists(rmlock));
+    for (const auto* liste : {&lebendeDateien, &eigeneDesBenutzers})
+        for (const QString& f : *liste)
+            EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
 }
 
 // Several copies of the program started at once on an empty folder (a
