@@ -248,7 +248,12 @@ TEST_F(AusgleichDruck, LogoVerdecktKeinenText) {
         ergebnis.bild = xvktest::logobild(l.breite, l.hoehe, farbe);
         ergebnis.verhaeltnis = float(l.hoehe) / float(l.breite);
         ASSERT_TRUE(drucken().contains(QStringLiteral("Dadurch werden gesetzliche Rentenanwartschaften")));
-        EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, l.maximum));
+        // The rendered page goes where XVK_BILDER names, for a look.
+        const QString bilder = qEnvironmentVariable("XVK_BILDER");
+        EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, l.maximum,
+                                      bilder.isEmpty() ? QString()
+                                                       : bilder + QStringLiteral("/ausgleich_logo_") +
+                                                             QLatin1String(l.name) + QStringLiteral(".png")));
     }
 }
 
