@@ -85,10 +85,10 @@ struct Uebergabebereich {
     Umrechnung umrechnung = Umrechnung::Ganz;
 };
 
-constexpr int Berufsgruppe = 0, Bruttowert = 4, Steuerfreies = 5, GeldwerterVorteil = 6, Steuerklasse = 7, Steuerfreibetrag = 8,
-              Kinderfreibetr = 9, BAVArt = 14, Gesamtbetrag = 15, BAVZuschuss = 16, KVgesamt = 20,
-              KVAGAnteil = 21, PVgesamt = 22, PVAGAnteil = 23, VWLgesamt = 24, VWLAGAnteil = 25, Monat = 26,
-              Jahr = 27, Faktor = 31, PKVBeitrag = 33;
+constexpr int Berufsgruppe = 0, Bruttowert = 4, Steuerfreies = 5, GeldwerterVorteil = 6, Steuerklasse = 7,
+              Steuerfreibetrag = 8, Kinderfreibetr = 9, BAVArt = 14, Gesamtbetrag = 15, BAVZuschuss = 16,
+              KVgesamt = 20, KVAGAnteil = 21, PVgesamt = 22, PVAGAnteil = 23, VWLgesamt = 24,
+              VWLAGAnteil = 25, Monat = 26, Jahr = 27, Faktor = 31, PKVBeitrag = 33;
 // The tick boxes: Kirchensteuerpflicht, kinderlos, PauschStAG, privat-freiwillig, immer, privatKV.
 constexpr int Haekchen[] = {12, 13, 17, 18, 19, 32};
 

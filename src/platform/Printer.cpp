@@ -517,7 +517,8 @@ void PrinterCanvas::paintPictureInFreeSpace(const QImage& picture, double right,
                                             double height) {
     d->paint(); // the job starts here, as with any picture
     if (picture.isNull() || !(width > 0) || !(height > 0)) return;
-    d->pending.push_back({picture, d->toTwips(right), d->toTwips(top), d->toTwips(width), d->toTwips(height)});
+    d->pending.push_back(
+        {picture, d->toTwips(right), d->toTwips(top), d->toTwips(width), d->toTwips(height)});
 }
 
 void PrinterCanvas::newPage() {

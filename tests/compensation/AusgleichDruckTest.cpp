@@ -235,8 +235,9 @@ TEST_F(AusgleichDruck, LogoVerdecktKeinenText) {
         int breite, hoehe;
         int maximum;
     };
-    const Logo logos[] = {{"quadratisch", 200, 200, 60}, {"breit", 600, 100, 60}, {"hoch", 100, 600, 60},
-                          {"hoch36", 100, 600, 36}, {"quadratisch36", 200, 200, 36}, {"winzig", 200, 200, 1}};
+    const Logo logos[] = {{"quadratisch", 200, 200, 60},   {"breit", 600, 100, 60},
+                          {"hoch", 100, 600, 60},          {"hoch36", 100, 600, 36},
+                          {"quadratisch36", 200, 200, 36}, {"winzig", 200, 200, 1}};
     const QColor farbe(255, 0, 255);
     auto& x = analysis::xvkEinstellungen();
     x.LogoDruckAn = 1;

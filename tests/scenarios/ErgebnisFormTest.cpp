@@ -514,8 +514,11 @@ TEST_F(ErgebnisStrasse, LogoVerdecktKeinenText) {
         int breite, hoehe;
         int maximum;
     };
-    const Logo logos[] = {{"quadratisch", 200, 200, 60}, {"breit", 600, 100, 60}, {"hoch", 100, 600, 60},
-                          {"quadratisch36", 200, 200, 36}, {"winzig", 200, 200, 1}};
+    const Logo logos[] = {{"quadratisch", 200, 200, 60},
+                          {"breit", 600, 100, 60},
+                          {"hoch", 100, 600, 60},
+                          {"quadratisch36", 200, 200, 36},
+                          {"winzig", 200, 200, 1}};
     laden();
     Fall fall = vollerFall();
     fall.altArt = 1;
@@ -540,15 +543,16 @@ TEST_F(ErgebnisStrasse, LogoVerdecktKeinenText) {
             if (agSicht) e->Command1[3].click();
             xvktest::PdfPrinter pdf;
             e->Command1[2].click();
-            const QString name = QStringLiteral("ergebnis_logo_%1%2").arg(QLatin1String(l.name),
-                                                                        agSicht ? QStringLiteral("_ag") : QString());
+            const QString name = QStringLiteral("ergebnis_logo_%1%2")
+                                     .arg(QLatin1String(l.name), agSicht ? QStringLiteral("_ag") : QString());
             pdfSpeichern(pdf.path(), name);
             const QString s = pdf.text().simplified();
             ASSERT_TRUE(s.contains(QStringLiteral("geldwerter Vorteil: 250,50"))) << s.toStdString();
             ASSERT_TRUE(s.contains(QStringLiteral("AG-Zuschuss von 46,00"))) << s.toStdString();
             const QString bilder = qEnvironmentVariable("XVK_BILDER");
             EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, l.maximum,
-                                          bilder.isEmpty() ? QString() : bilder + u'/' + name + QStringLiteral(".png")));
+                                          bilder.isEmpty() ? QString()
+                                                           : bilder + u'/' + name + QStringLiteral(".png")));
             e->Command1[0].click();
             platform::windows().flushUnloaded();
         }

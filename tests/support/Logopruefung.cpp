@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <cstdlib>
+#include <sstream>
 
 namespace xvktest {
 
@@ -24,9 +24,9 @@ QImage seiteGerendert(const QString& pdf, int seite) {
     QTemporaryDir ordner;
     const QString stamm = ordner.filePath(QStringLiteral("seite"));
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(PixelProMm * 254 / 10),
-                                         QStringLiteral("-f"), QString::number(seite), QStringLiteral("-singlefile"),
-                                         QStringLiteral("-png"), pdf, stamm});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(PixelProMm * 254 / 10), QStringLiteral("-f"),
+             QString::number(seite), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stamm});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(stamm + QStringLiteral(".png"));
 }
@@ -92,15 +92,15 @@ double freieBreite(const std::vector<PrintedWord>& seite, double rechts, double 
     const double breite = logo->width(), hoehe = logo->height();
     const double abweichung = verhaeltnis >= 1 ? breite - hoehe / verhaeltnis : hoehe - breite * verhaeltnis;
     if (std::abs(abweichung) > 0.3)
-        return ::testing::AssertionFailure() << box.str() << ": Seitenverhältnis " << hoehe / breite
-                                             << " statt " << verhaeltnis;
+        return ::testing::AssertionFailure()
+               << box.str() << ": Seitenverhältnis " << hoehe / breite << " statt " << verhaeltnis;
     const double breiteste = hoechstens * std::min(1.0, 1 / verhaeltnis);
     const double frei = freieBreite(w, 185, 20, verhaeltnis, breiteste);
     // Grown by 3 mm on its smaller side it would reach a word or beyond the largest size.
     const double groesser = breite * std::max((breite + 3) / breite, (hoehe + 3) / hoehe);
     if (groesser < frei)
-        return ::testing::AssertionFailure() << box.str() << ": kleiner als nötig, frei wären " << frei
-                                             << " mm Breite";
+        return ::testing::AssertionFailure()
+               << box.str() << ": kleiner als nötig, frei wären " << frei << " mm Breite";
     return ::testing::AssertionSuccess() << box.str();
 }
 
