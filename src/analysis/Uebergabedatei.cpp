@@ -75,6 +75,7 @@ QString strukturFehler(const QString& pfad, const QString& knoten) {
 // How the take-over turns the number into what its control gets.
 enum class Umrechnung {
     Ganz,     // a whole number, halves to even
+    Halbe,    // to half steps (twice the number, halves to even)
     Waehrung, // currency, four decimals
     Wert,     // as read
 };
@@ -84,41 +85,58 @@ struct Uebergabebereich {
     Umrechnung umrechnung = Umrechnung::Ganz;
 };
 
-constexpr int Bruttowert = 4, Jahr = 27;
-// The gross pay the input window calculates with.
-constexpr double Hoechstbrutto = 30000;
+constexpr int Berufsgruppe = 0, Bruttowert = 4, Steuerfreies = 5, GeldwerterVorteil = 6, Steuerklasse = 7,
+              Steuerfreibetrag = 8, Kinderfreibetr = 9, BAVArt = 14, Gesamtbetrag = 15, BAVZuschuss = 16,
+              KVgesamt = 20, KVAGAnteil = 21, PVgesamt = 22, PVAGAnteil = 23, VWLgesamt = 24,
+              VWLAGAnteil = 25, Monat = 26, Jahr = 27, Faktor = 31, PKVBeitrag = 33;
+// The tick boxes: Kirchensteuerpflicht, kinderlos, PauschStAG, privat-freiwillig, immer, privatKV.
+constexpr int Haekchen[] = {12, 13, 17, 18, 19, 32};
 
-// Every number the take-over reads, with what its control takes.
-constexpr Uebergabebereich Bereiche[] = {
-    {{0, 0, 2}}, // Berufsgruppe: the occupational-status list
-    {{Bruttowert, 0, Hoechstbrutto}, Umrechnung::Waehrung},
-    {{5, 0, rules::Hoechstbetrag}, Umrechnung::Wert},                     // Steuerfreies
-    {{6, 0, rules::Hoechstbetrag}, Umrechnung::Wert},                     // GeldwerterVorteil
-    {{7, 1, 6}},                                                          // Steuerklasse
-    {{8, -rules::Hoechstbetrag, rules::Hoechstbetrag}, Umrechnung::Wert}, // Steuerfreibetrag
-    {{9, 0, 7}, Umrechnung::Wert},                                        // Kinderfreibetr: 0 to 7 in halves
-    {{Bundeslandgruppe, 0, 1}},
-    {{Bundeslandnummer, 0, 10}},                         // the west's list; the east's is shorter
-    {{12, 0, 1}},                                        // Kirchensteuerpflicht
-    {{13, 0, 1}},                                        // kinderlos
-    {{14, -1, 4}},                                       // BAV-Art
-    {{15, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // Gesamtbetrag
-    {{16, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // BAVZuschuss
-    {{17, 0, 1}},                                        // PauschStAG
-    {{18, 0, 1}},                                        // privat-freiwillig
-    {{19, 0, 1}},                                        // immer
-    {{20, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // KVgesamt
-    {{21, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // KVAG-Anteil
-    {{22, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // PVgesamt
-    {{23, 0, rules::Hoechstbetrag}, Umrechnung::Wert},   // PVAG-Anteil
-    {{24, 0, storage::Hoechstbetrag}, Umrechnung::Wert}, // VWL gesamt, kept as currency
-    {{25, 0, storage::Hoechstbetrag}, Umrechnung::Wert}, // VWL AG-Anteil
-    {{26, 1, 12}},                                       // Monat
-    {{Jahr, 1900 + rules::jahr2006, 1900 + rules::jahr2026}},
-    {{31, 0, 1, true}, Umrechnung::Wert},              // Faktor
-    {{32, 0, 1}},                                      // privatKV
-    {{33, 0, rules::Hoechstbetrag}, Umrechnung::Wert}, // PKV-Beitrag
-};
+// Every number the take-over reads, with what its control takes, asked of
+// the control itself where it knows: the lists their entries, the amount
+// boxes their ranges, the year box its years. The health rate (element 29)
+// is read for years before 2009 only, which the year box refuses.
+std::vector<Uebergabebereich> bereiche(const Verdienst& v) {
+    // A list's entries, the first numbered `erster`.
+    const auto liste = [](int nr, const platform::ComboBox& c, int erster = 0) {
+        return Uebergabebereich{{nr, double(erster), double(erster + c.listCount() - 1)}};
+    };
+    const auto betrag = [&](int nr, const platform::TextBox& feld, Umrechnung u = Umrechnung::Wert) {
+        const auto [von, bis] = v.betragsbereich(feld);
+        return Uebergabebereich{{nr, von, bis}, u};
+    };
+    std::vector<Uebergabebereich> b;
+    b.push_back(liste(Berufsgruppe, v.StatusCash));
+    b.push_back(betrag(Bruttowert, v.BruVer, Umrechnung::Waehrung));
+    b.push_back(betrag(Steuerfreies, v.FrZuschl));
+    b.push_back(betrag(GeldwerterVorteil, v.GeldWerterV));
+    b.push_back(liste(Steuerklasse, v.Combo1, 1));
+    b.push_back(betrag(Steuerfreibetrag, v.Text3));
+    // The list of the child allowances runs from 0 in half steps.
+    b.push_back({{Kinderfreibetr, 0, (v.Combo2.listCount() - 1) / 2.0}, Umrechnung::Halbe});
+    b.push_back({{Bundeslandgruppe, 0, double(v.Landgruppe.count() - 1)}});
+    // The Land list of the region the file names (set before the Land).
+    b.push_back({{Bundeslandnummer, 0, 0}});
+    for (int k : Haekchen)
+        b.push_back({{k, 0, 1}});
+    // -1: none chosen.
+    b.push_back({{BAVArt, -1, double(v.Combo3.listCount() - 1)}});
+    b.push_back(betrag(Gesamtbetrag, v.BAValtges));
+    b.push_back(betrag(BAVZuschuss, v.BAValtAG));
+    b.push_back(betrag(KVgesamt, v.FreiBeitrag));
+    b.push_back(betrag(KVAGAnteil, v.Erstatt));
+    b.push_back(betrag(PVgesamt, v.FreiPflege));
+    b.push_back(betrag(PVAGAnteil, v.ErstPflege));
+    // The module window's VWL boxes take amounts up to the amount boxes' highest.
+    b.push_back({{VWLgesamt, 0, rules::Hoechstbetrag}, Umrechnung::Wert});
+    b.push_back({{VWLAGAnteil, 0, rules::Hoechstbetrag}, Umrechnung::Wert});
+    b.push_back(liste(Monat, v.MonatCombo, 1));
+    b.push_back({{Jahr, 1900.0 + Verdienst::ErstesRechenjahr, 1900.0 + v.letztesListenjahr()}});
+    // The factor box: above 0, at most 1.
+    b.push_back({{Faktor, 0, 1, true}, Umrechnung::Wert});
+    b.push_back(betrag(PKVBeitrag, v.GesamtPKPV));
+    return b;
+}
 
 // A bound as the message shows it: whole or to the cent, grouped from five
 // digits on.
@@ -135,6 +153,8 @@ double umgerechnet(double wert, Umrechnung u) {
     switch (u) {
     case Umrechnung::Ganz:
         return std::nearbyint(wert);
+    case Umrechnung::Halbe:
+        return std::nearbyint(wert * 2) / 2;
     case Umrechnung::Waehrung:
         // Beyond currency it is out of every amount's range as it stands.
         return std::fabs(wert) < storage::Hoechstbetrag ? platform::CCur(wert).toDouble() : wert;
@@ -186,10 +206,10 @@ std::optional<double> uebergabeZahl(const QString& text) {
     return platform::parseNumber(t);
 }
 
-std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb() {
+std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster) {
     const auto& werte = uebergabe().XMLWerte;
     const auto zahl = [&](int k) { return uebergabeZahl(werte[std::size_t(k)]); };
-    for (const auto& [bereich, umrechnung] : Bereiche) {
+    for (const auto& [bereich, umrechnung] : bereiche(fenster)) {
         auto b = bereich;
         if (b.nr == Bundeslandnummer) {
             const auto rechtskreis = zahl(Bundeslandgruppe);

@@ -50,9 +50,10 @@ struct UebergabewertAusserhalb {
 std::optional<double> uebergabeZahl(const QString& text);
 
 // The first value of the record that is a number outside what its control
-// takes. Empty values and texts that are no number are left to the
-// take-over, which gives them their defaults or stops at them.
-std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb();
+// of the window takes, as the take-over converts it (whole numbers and half
+// steps rounded, halves to even). Empty values and texts that are no number
+// are left to the take-over, which gives them their defaults or stops at them.
+std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster);
 
 // The start's hand-over: the file read, then taken over by the window. A file
 // that cannot be read or nests deeper than the format, a value the take-over

@@ -9,6 +9,7 @@
 // settings, the start values and the zoom.
 #include "platform/Controls.h"
 #include "platform/Windows.h"
+#include "rules/Jahrescodes.h"
 #include "rules/Rechenjahr.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace analysis {
 
@@ -43,6 +45,14 @@ public:
     void XMLNehmen();
     // The element whose value the take-over was converting last.
     QString xmlKnoten() const { return xmlKnoten_; }
+
+    // The year box lists the years from 2006 on and refuses those before
+    // 2009, whose rules are no longer kept.
+    static constexpr std::int16_t ErstesListenjahr = rules::jahr2006;
+    static constexpr std::int16_t ErstesRechenjahr = rules::jahr2009;
+    std::int16_t letztesListenjahr() const;
+    // The lowest and highest amount an amount box of this window takes.
+    std::pair<double, double> betragsbereich(const platform::TextBox& feld) const;
 
     // Default subsidies and totals of a voluntarily or privately insured
     // employee; `modus` is ZuschussAuto (1 computed, 0 typed).

@@ -35,7 +35,7 @@ struct Betragsregel {
     double mindestens = 0;
 };
 
-Betragsregel regelVon(Verdienst& v, const TextBox& feld) {
+Betragsregel regelVon(const Verdienst& v, const TextBox& feld) {
     const std::pair<const TextBox*, Betragsregel> regeln[] = {
         {&v.BruVer, {"den Bruttoverdienst", Hoechstbrutto}},
         {&v.FrZuschl, {"die steuerfreien Zuschläge"}},
@@ -76,6 +76,11 @@ QString kombiMeldung(Verdienst& v, const ComboBox& feld) {
 }
 
 } // namespace
+
+std::pair<double, double> Verdienst::betragsbereich(const TextBox& feld) const {
+    const Betragsregel r = regelVon(*this, feld);
+    return {r.mindestens, r.hoechstens};
+}
 
 QString Verdienst::programmtitel() const {
     return programmwerte().Programmtitel;

@@ -18,6 +18,7 @@
 #include "rules/Rechenjahr.h"
 #include "rules/Versicherungsregeln.h"
 #include "storage/Einstellungsdatei.h"
+#include "storage/Wertebereiche.h"
 
 namespace analysis {
 
@@ -25,7 +26,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int ErstesListenjahr = rules::jahr2006; // "2006" is entry 0 of JahrCombo
 constexpr std::int16_t Sachsen = 3;
 constexpr std::int16_t SchleswigHolstein = 10;
 
@@ -38,6 +38,10 @@ bool ab2023Juli(int jahr, int monat) {
 }
 
 } // namespace
+
+std::int16_t Verdienst::letztesListenjahr() const {
+    return std::int16_t(ErstesListenjahr + JahrCombo.listCount() - 1);
+}
 
 void Verdienst::WerteCashOrdnen(std::int16_t jahr) {
     rules::WerteCashOrdnen(jahr, this);
@@ -98,7 +102,7 @@ void Verdienst::JahrCombo_Click() {
     f.FallPVElternflag = f.FallKinderlos == 0 ? 1 : 0;
     // 2: years before 2009 are refused; the year in force comes back.
     const auto y = std::int16_t(JahrCombo.listIndex() + ErstesListenjahr);
-    if (y < rules::jahr2009) {
+    if (y < ErstesRechenjahr) {
         MsgBox(QStringLiteral("Jahre vor 2009 nicht mehr unterstützt!"), vbOKOnly, programmtitel());
         const std::int16_t vorher = g().Rechenjahr;
         f.Falljahr = vorher;
@@ -205,8 +209,9 @@ void Verdienst::LaenderListeFuellen() {
     const auto& je = rules::jahreseingaben();
     const QStringList& laender = rules::hilfswerte().Bundeslaender;
     Kombi1.clear();
-    const int von = je.Rechtskreis == 1 ? 0 : 6;
-    const int bis = je.Rechtskreis == 1 ? 5 : 16;
+    // The east's six Länder stand first in the list of all, then the west's.
+    const int von = je.Rechtskreis == 1 ? 0 : storage::hoechsteLandnummer(1) + 1;
+    const int bis = von + storage::hoechsteLandnummer(je.Rechtskreis);
     for (int i = von; i <= bis && i < laender.size(); ++i)
         Kombi1.addItem(laender[i]);
     if (je.Landnummer >= 0 && je.Landnummer < Kombi1.listCount()) Kombi1.setListIndex(je.Landnummer);

@@ -20,8 +20,6 @@ namespace {
 
 enum class Fehlt { Nie, Leer, LeerOderKleiner, Pflicht };
 
-constexpr int ErstesListenjahr = rules::jahr2006;
-
 } // namespace
 
 void Verdienst::XMLNehmen() {
@@ -56,7 +54,7 @@ void Verdienst::XMLNehmen() {
     };
     const QDate tag = heute();
     // A number its control cannot take stops the take-over before anything changes.
-    if (auto ausserhalb = uebergabeWertAusserhalb()) {
+    if (auto ausserhalb = uebergabeWertAusserhalb(*this)) {
         xmlKnoten_ = ausserhalb->knoten;
         throw *ausserhalb;
     }

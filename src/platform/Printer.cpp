@@ -21,6 +21,9 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -28,6 +31,9 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr double MmPerInch = 25.4;
 // What a high-resolution printer gives a PDF file.
 constexpr int PdfResolution = 1200;
+// The clearance a picture placed into free space keeps from what is printed
+// (1 mm), so that no font's ink or line's width reaches into it.
+constexpr double FreiraumTwips = TwipsPerInch / MmPerInch;
 
 [[noreturn]] void printerError() {
     throw RuntimeError(ErrPrinter, QStringLiteral("Druckerfehler"));
@@ -73,6 +79,15 @@ struct PrinterCanvas::Impl {
     std::unique_ptr<QPdfWriter> pdfWriter;
     std::unique_ptr<FileReplacement> pdfTarget;
     std::unique_ptr<QPainter> painter;
+    // What the current page holds (twips): the boxes of its texts, lines,
+    // rectangles and pictures; and the pictures still to be placed where
+    // they leave all of it clear.
+    std::vector<QRectF> occupied;
+    struct PendingPicture {
+        QImage picture;
+        double right, top, width, height; // twips
+    };
+    std::vector<PendingPicture> pending;
 
     QString pdfFile() const { return jobPdfPath.isEmpty() ? pdfPath : jobPdfPath; }
 
@@ -148,6 +163,7 @@ struct PrinterCanvas::Impl {
             if (!pa->begin(&p)) printerError();
             painter = std::move(pa);
             page = 1;
+            startPage();
         }
         return *painter;
     }
@@ -163,7 +179,56 @@ struct PrinterCanvas::Impl {
         p.setPen(colorFromBgr(fore));
         const QFontMetricsF fm(font(), p.device());
         p.drawText(QPointF(twipsToDev(xTwips), twipsToDev(yTwips) + fm.ascent()), text);
+        // Blanks at either end print nothing: the box holds the rest.
+        qsizetype von = 0, bis = text.size();
+        while (von < bis && text[von].isSpace())
+            ++von;
+        while (bis > von && text[bis - 1].isSpace())
+            --bis;
+        if (von < bis) {
+            const double links = xTwips + devToTwips(fm.horizontalAdvance(text.left(von)));
+            const double rechts = xTwips + devToTwips(fm.horizontalAdvance(text.left(bis)));
+            occupied.emplace_back(QPointF(links, yTwips),
+                                  QPointF(rechts, yTwips + devToTwips(fm.lineSpacing())));
+        }
         xTwips += devToTwips(fm.horizontalAdvance(text));
+    }
+    // The picture's box in twips; the line's width around lines and frames.
+    void occupy(const QRectF& twips, double rand = 0) {
+        occupied.push_back(twips.normalized().adjusted(-rand, -rand, rand, rand));
+    }
+    double penTwips() { return devToTwips(pen().widthF()); }
+
+    // Draws the pictures waiting for free space, each as large as the page
+    // leaves room for at its top right corner.
+    void placePending() {
+        auto bilder = std::move(pending);
+        pending.clear();
+        for (const PendingPicture& b : bilder) {
+            const double verhaeltnis = b.height / b.width;
+            double breite = b.width;
+            for (const QRectF& o : occupied) {
+                // Only what reaches left of the right edge and below the top can be met.
+                const QRectF r = o.adjusted(-FreiraumTwips, -FreiraumTwips, FreiraumTwips, FreiraumTwips);
+                if (r.isEmpty() || r.left() >= b.right || r.bottom() <= b.top) continue;
+                // Clear of it to its right, or above it.
+                const double daneben = b.right - r.right();
+                const double darueber = (r.top() - b.top) / verhaeltnis;
+                breite = std::min(breite, std::max(daneben, darueber));
+            }
+            if (!(breite > 0)) continue;
+            const QRectF ziel(b.right - breite, b.top, breite, breite * verhaeltnis);
+            QPainter& p = paint();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(twipsToDev(ziel.left()), twipsToDev(ziel.top()), twipsToDev(ziel.width()),
+                               twipsToDev(ziel.height())),
+                        b.picture);
+            occupied.push_back(ziel);
+        }
+    }
+    void startPage() {
+        occupied.clear();
+        pending.clear();
     }
     void lineFeed() {
         xTwips = 0;
@@ -173,7 +238,12 @@ struct PrinterCanvas::Impl {
     // the end, the PDF file could not be written) counts as not printed; its
     // error comes back. A cancelled PDF job leaves any older file as it was.
     std::optional<RuntimeError> finish(bool cancel) {
-        if (!painter) return std::nullopt;
+        if (!painter) {
+            startPage();
+            return std::nullopt;
+        }
+        if (!cancel) placePending();
+        startPage();
         if (image) {
             painter->end();
             painter.reset();
@@ -410,6 +480,8 @@ void PrinterCanvas::line(double x1, double y1, double x2, double y2) {
     QPainter& p = d->paint();
     p.setPen(d->pen());
     p.drawLine(QPointF(d->toDev(x1), d->toDev(y1)), QPointF(d->toDev(x2), d->toDev(y2)));
+    d->occupy(QRectF(QPointF(d->toTwips(x1), d->toTwips(y1)), QPointF(d->toTwips(x2), d->toTwips(y2))),
+              d->penTwips() / 2);
     d->xTwips = d->toTwips(x2);
     d->yTwips = d->toTwips(y2);
 }
@@ -418,9 +490,12 @@ void PrinterCanvas::box(double x1, double y1, double x2, double y2, std::optiona
     QPainter& p = d->paint();
     const QRectF r =
         QRectF(QPointF(d->toDev(x1), d->toDev(y1)), QPointF(d->toDev(x2), d->toDev(y2))).normalized();
+    const QRectF twips(QPointF(d->toTwips(x1), d->toTwips(y1)), QPointF(d->toTwips(x2), d->toTwips(y2)));
     if (fill) {
         p.fillRect(r, colorFromBgr(*fill));
+        d->occupy(twips);
     } else {
+        d->occupy(twips, d->penTwips() / 2);
         p.setPen(d->pen());
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
@@ -435,10 +510,21 @@ void PrinterCanvas::paintPicture(const QImage& picture, double x, double y, doub
     const QRectF target(d->toDev(x), d->toDev(y), d->toDev(width), d->toDev(height));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(target, picture);
+    d->occupy(QRectF(d->toTwips(x), d->toTwips(y), d->toTwips(width), d->toTwips(height)));
+}
+
+void PrinterCanvas::paintPictureInFreeSpace(const QImage& picture, double right, double top, double width,
+                                            double height) {
+    d->paint(); // the job starts here, as with any picture
+    if (picture.isNull() || !(width > 0) || !(height > 0)) return;
+    d->pending.push_back(
+        {picture, d->toTwips(right), d->toTwips(top), d->toTwips(width), d->toTwips(height)});
 }
 
 void PrinterCanvas::newPage() {
     QPainter& p = d->paint();
+    d->placePending();
+    d->startPage();
     if (d->image)
         p.fillRect(QRect(QPoint(0, 0), d->image->size()), Qt::white);
     else if (!d->device_().newPage())

@@ -110,6 +110,14 @@ public:
     void box(double x1, double y1, double x2, double y2, std::optional<OleColor> fill = {});
     // Draws the picture into the rectangle; the current position stays.
     void paintPicture(const QImage& picture, double x, double y, double width, double height);
+    // Draws the picture with its top right corner at (right, top) once the
+    // page is done (newPage, endDoc): width × height when nothing else on the
+    // page is in the way, else scaled down, keeping its proportions, until it
+    // leaves every text, line, box and picture of the page clear by a
+    // millimetre. Nothing is drawn when no room is left at that corner. The
+    // current position stays.
+    void paintPictureInFreeSpace(const QImage& picture, double right, double top, double width,
+                                 double height);
 
     void newPage();
     // Ends the job; the output is complete. Nothing happens without a job.

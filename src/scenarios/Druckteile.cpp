@@ -36,11 +36,12 @@ void LogoDrucken(PrinterCanvas& p, const QImage& logo, float verhaeltnis) {
     if (x.Logodatei.isEmpty() || x.LogoDruckAn != 1 || logo.isNull() || verhaeltnis <= 0) return;
     const double s = x.LogoMaximum == 0 ? 1 : x.LogoMaximum;
     const double r = verhaeltnis;
-    // The right edge at 185 mm, the top at 20 mm.
+    // The right edge at 185 mm, the top at 20 mm; smaller where the page's
+    // text would otherwise run under it.
     if (r > 1)
-        p.paintPicture(logo, 185 - s / r, 20, s / r, s);
+        p.paintPictureInFreeSpace(logo, 185, 20, s / r, s);
     else
-        p.paintPicture(logo, 185 - s, 20, s, s * r);
+        p.paintPictureInFreeSpace(logo, 185, 20, s, s * r);
 }
 
 void Druckzeile(PrinterCanvas& p, const QString& text, double xmm) {

@@ -17,8 +17,10 @@ QString Druckkopfzeile();
 // Today's date, the program's version and the firm line.
 QString Druckfusszeile();
 // The logo with its right edge at 185 mm and its top at 20 mm, its larger
-// side the logo maximum (1 mm when that is 0); nothing without a logo file,
-// with logo printing off or without a picture.
+// side the logo maximum (1 mm when that is 0), drawn when the page is done:
+// where the page's text, lines or chart would run under it, it is smaller,
+// in its proportions, so that it covers none of them. Nothing without a logo
+// file, with logo printing off or without a picture.
 void LogoDrucken(platform::PrinterCanvas& p, const QImage& logo, float verhaeltnis);
 // Opens the page: millimetres, hourglass, an empty 4-pt line at 30 mm (which
 // starts the job), then the heading and the line below it in Arial 12 bold

@@ -431,18 +431,36 @@ INSTANTIATE_TEST_SUITE_P(
         Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "0", "über 0 bis 1"},
         Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "-0,5", "über 0 bis 1"},
         Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "1,2", "über 0 bis 1"},
-        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2030", "2006 bis 2026"},
+        // The year box lists 2006 to 2026 and refuses the years before 2009.
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2030", "2009 bis 2026"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2007", "2009 bis 2026"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2008,4", "2009 bis 2026"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2026,6", "2009 bis 2026"},
         Ausserhalb{"XML/Data/Zeitpunkt/Monat", "13", "1 bis 12"},
         Ausserhalb{"XML/Data/Zeitpunkt/Monat", "0", "1 bis 12"},
         Ausserhalb{"XML/Data/Zeitpunkt/Monat", "99999", "1 bis 12"}, // beyond a 16-bit whole number
         Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "7", "1 bis 6"},
         Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "40.000", "1 bis 6"},
         Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,5", "0 bis 7"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "7,3", "0 bis 7"}, // to halves: 7,5
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "-0,5", "0 bis 7"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "0", "1 bis 6"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Steuerklasse", "6,6", "1 bis 6"},
+        Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "-1", "0 bis 2"},
+        Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "-2", "-1 bis 4"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Kirchensteuerpflicht", "2", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/kinderlos", "-1", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/BAValt/PauschStAG", "2", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/privat-freiwillig", "3", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Krankenversicherung/immer", "2", "0 bis 1"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Bundeslandnummer", "-1", "0 bis 5"},
         Ausserhalb{"XML/Data/Person/Personendaten/Berufsgruppe", "3", "0 bis 2"},
         Ausserhalb{"XML/Data/Person/BAValt/BAV-Art", "5", "-1 bis 4"},
         Ausserhalb{"XML/Data/Person/Krankenversicherung/privatKV", "2", "0 bis 1"},
-        Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40", "0 bis 922.337.203.685.477"},
-        Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000", "0 bis 922.337.203.685.477"},
+        // The module window's VWL boxes take what every amount box takes.
+        Ausserhalb{"XML/Data/Person/VWL/gesamt", "-40", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/VWL/gesamt", "100.000.000", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000", "0 bis 99.999.999,99"},
         // The amounts go as their boxes take them.
         Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "30000,01", "0 bis 30.000"},
         Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "-5", "0 bis 30.000"},
@@ -597,35 +615,44 @@ INSTANTIATE_TEST_SUITE_P(
                 [](analysis::Verdienst& f) { EXPECT_EQ(f.ErstPflege.text(), QStringLiteral("1.060,00")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The health rate would count before 2009 only, a year the year box
-// refuses with its own message: the file's rate is not read, whatever it is.
-TEST_F(UebergabeStart, HealthRateIsNotRead) {
-    const QString vor2009 = QStringLiteral("Jahre vor 2009 nicht mehr unterstützt!");
-    struct Fall {
-        const char* satz;
-        const char* jahr;
-        QStringList meldungen;
-    };
-    const Fall faelle[] = {
-        {"abc", "2024", {LogoMeldung}},
-        {"25", "2008", {vor2009, LogoMeldung}},
-        {"abc", "2008", {vor2009, LogoMeldung}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.satz) + " " + fall.jahr);
+// The years the year box takes, 2009 to the last of its list, are taken
+// over; the years before (2006 to 2008 stand in its list, but the box
+// refuses them) and after it stop the take-over before anything changes,
+// naming element, value, file and range, and the case keeps the start's
+// year. The health rate would count before 2009 only: it is not read,
+// whatever it is.
+TEST_F(UebergabeStart, JahreWieDasJahresfeldSieNimmt) {
+    for (int jahr = 2004; jahr <= 2028; ++jahr) {
+        SCOPED_TRACE(jahr);
         beenden();
         QTemporaryDir ordner2;
-        const QString datei =
-            musterdateiMitWerten(ordner2, {{"GKV-Beitrag", fall.satz}, {"Jahr", fall.jahr}});
+        const QByteArray text = QByteArray::number(jahr);
+        const QString datei = musterdateiMitWerten(ordner2, {{"GKV-Beitrag", "abc"}, {"Jahr", text}});
         ASSERT_FALSE(datei.isEmpty());
-        for (qsizetype i = 0; i < fall.meldungen.size(); ++i)
-            dialoge->answer(vbOK);
+        dialoge->answer(vbOK);
         ASSERT_TRUE(analysis::Main({QStringLiteral("xvk"), datei}));
         QStringList meldungen;
         for (const auto& m : dialoge->messages())
             meldungen << m.text;
-        EXPECT_EQ(meldungen, fall.meldungen);
-        EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 780.5); // taken to the end
+        const auto& f = falleingaben();
+        auto& fenster = platform::form<analysis::Verdienst>();
+        if (jahr >= 2009 && jahr <= 2026) {
+            EXPECT_EQ(meldungen, QStringList{LogoMeldung});
+            EXPECT_EQ(f.Falljahr, jahr - 1900);
+            EXPECT_EQ(rules::grundwerte().Rechenjahr, jahr - 1900);
+            EXPECT_EQ(fenster.JahrCombo.text(), QString::fromLatin1(text));
+            EXPECT_EQ(rules::grundwerte().Rechenmonat, 7);
+            EXPECT_DOUBLE_EQ(f.FallPKPVBeitrag, 780.5); // taken to the end
+        } else {
+            EXPECT_EQ(meldungen, QStringList{ausserhalbMeldung(QStringLiteral("XML/Data/Zeitpunkt/Jahr"),
+                                                               QString::fromLatin1(text),
+                                                               QStringLiteral("2009 bis 2026"), datei)});
+            EXPECT_EQ(f.Falljahr, heute.year() - 1900);
+            EXPECT_EQ(fenster.JahrCombo.text(), QString::number(heute.year()));
+            EXPECT_EQ(rules::grundwerte().Rechenmonat, heute.month());
+            EXPECT_EQ(fenster.KundenName.text(), QString());
+            EXPECT_EQ(f.FallBrutto, Currency{});
+        }
     }
 }
 

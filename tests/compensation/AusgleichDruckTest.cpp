@@ -10,6 +10,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Printer.h"
 #include "rules/Betragstexte.h"
+#include "support/Logopruefung.h"
 #include "support/PdfPrinter.h"
 #include "support/Testordner.h"
 
@@ -223,6 +224,38 @@ TEST_F(AusgleichDruck, LogoAtTheTopRight) {
     QFile g(ohne.path());
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_FALSE(g.readAll().contains("/Subtype /Image"));
+}
+
+// The running text starts at the logo's height: a logo of any shape at the
+// largest size the settings take covers none of its words, and the default
+// and the smallest size print as set where they have room.
+TEST_F(AusgleichDruck, LogoVerdecktKeinenText) {
+    struct Logo {
+        const char* name;
+        int breite, hoehe;
+        int maximum;
+    };
+    const Logo logos[] = {{"quadratisch", 200, 200, 60},   {"breit", 600, 100, 60},
+                          {"hoch", 100, 600, 60},          {"hoch36", 100, 600, 36},
+                          {"quadratisch36", 200, 200, 36}, {"winzig", 200, 200, 1}};
+    const QColor farbe(255, 0, 255);
+    auto& x = analysis::xvkEinstellungen();
+    x.LogoDruckAn = 1;
+    x.Logodatei = QStringLiteral("logo.png");
+    oeffnen();
+    for (const Logo& l : logos) {
+        SCOPED_TRACE(l.name);
+        x.LogoMaximum = std::int16_t(l.maximum);
+        ergebnis.bild = xvktest::logobild(l.breite, l.hoehe, farbe);
+        ergebnis.verhaeltnis = float(l.hoehe) / float(l.breite);
+        ASSERT_TRUE(drucken().contains(QStringLiteral("Dadurch werden gesetzliche Rentenanwartschaften")));
+        // The rendered page goes where XVK_BILDER names, for a look.
+        const QString bilder = qEnvironmentVariable("XVK_BILDER");
+        EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, l.maximum,
+                                      bilder.isEmpty() ? QString()
+                                                       : bilder + QStringLiteral("/ausgleich_logo_") +
+                                                             QLatin1String(l.name) + QStringLiteral(".png")));
+    }
 }
 
 TEST_F(AusgleichDruck, PrinterErrorCancelsTheJob) {

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Errors.h"
+#include "support/Logopruefung.h"
 #include "support/PdfPrinter.h"
 
 #include <QDir>
@@ -214,6 +215,56 @@ TEST_F(PrinterTest, PictureIsDrawnWithoutMovingThePosition) {
     const QString list = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\n\\s+1\\s+0\\s+image\\s+300\\s+100"))))
         << list.toStdString();
+}
+
+// A picture put into free space is drawn when its page is done: as large as
+// the page's text leaves room for at its corner, in its proportions; on a
+// page of its own at full size; and not at all in a job that is cancelled.
+TEST_F(PrinterTest, PictureInFreeSpaceLeavesEveryTextClear) {
+    const QColor farbe(255, 0, 255);
+    const QImage logo = xvktest::logobild(200, 100, farbe);
+    canvas.setScaleMode(ScaleMode::Millimeters);
+    canvas.setCurrentX(25);
+    canvas.setCurrentY(10);
+    canvas.paintPictureInFreeSpace(logo, 185, 20, 60, 30);
+    EXPECT_NEAR(canvas.currentX(), 25, 1e-9);
+    EXPECT_NEAR(canvas.currentY(), 10, 1e-9);
+    // Printed after the picture was asked for, and running under its corner.
+    canvas.setCurrentY(40);
+    canvas.setFontSize(12);
+    canvas.print(QStringLiteral("Eine Zeile, die bis weit unter die rechte obere Ecke der Seite reicht"));
+    canvas.newPage();
+    canvas.paintPictureInFreeSpace(logo, 185, 20, 60, 30);
+    canvas.setCurrentY(100);
+    canvas.print(QStringLiteral("Weiter unten"));
+    canvas.endDoc();
+    // Page 1: above the line, 2:1 (the line's box from the PDF itself).
+    EXPECT_TRUE(xvktest::logoFrei(pdf, farbe, 0.5, 60));
+    const auto woerter = pdfWords(pdf);
+    ASSERT_EQ(woerter.size(), 2u);
+    const auto* eine = findWord(woerter[0], QStringLiteral("Eine"));
+    ASSERT_NE(eine, nullptr);
+    const auto seite1 = xvktest::farbflaeche(xvktest::seiteGerendert(pdf, 1), farbe);
+    ASSERT_TRUE(seite1);
+    EXPECT_LT(seite1->bottom(), eine->yMm);
+    EXPECT_LT(seite1->width(), 40);
+    // Page 2: nothing in the way.
+    const auto seite2 = xvktest::farbflaeche(xvktest::seiteGerendert(pdf, 2), farbe);
+    ASSERT_TRUE(seite2);
+    EXPECT_NEAR(seite2->left(), 125, 0.3);
+    EXPECT_NEAR(seite2->right(), 185, 0.3);
+    EXPECT_NEAR(seite2->top(), 20, 0.3);
+    EXPECT_NEAR(seite2->bottom(), 50, 0.3);
+
+    // Cancelled: the next job draws no picture left from it.
+    canvas.paintPictureInFreeSpace(logo, 185, 20, 60, 30);
+    canvas.killDoc();
+    canvas.print(QStringLiteral("neu"));
+    canvas.endDoc();
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished(30000);
+    EXPECT_FALSE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("image")));
 }
 
 TEST_F(PrinterTest, CancelledJobLeavesNoOutput) {

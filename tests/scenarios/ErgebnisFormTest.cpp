@@ -22,6 +22,7 @@
 #include "scenarios/VWLKost.h"
 #include "support/Bildschirmflaeche.h"
 #include "support/Layoutpruefung.h"
+#include "support/Logopruefung.h"
 #include "support/LohnsteuerReferenz.h"
 #include "support/PdfPrinter.h"
 
@@ -500,6 +501,61 @@ TEST_F(ErgebnisStrasse, LogoGroessen) {
         EXPECT_EQ(e->Image4.left() + e->Image4.width(), 8595 + 1875);
         e->Command1[0].click();
         platform::windows().flushUnloaded();
+    }
+}
+
+// A logo of every shape at the largest size the settings take covers none
+// of the printout's words, in either view: it keeps its corner and its
+// proportions and is as large as the words around it leave room for; the
+// default and the smallest size print as set where they have room.
+TEST_F(ErgebnisStrasse, LogoVerdecktKeinenText) {
+    struct Logo {
+        const char* name;
+        int breite, hoehe;
+        int maximum;
+    };
+    const Logo logos[] = {{"quadratisch", 200, 200, 60},
+                          {"breit", 600, 100, 60},
+                          {"hoch", 100, 600, 60},
+                          {"quadratisch36", 200, 200, 36},
+                          {"winzig", 200, 200, 1}};
+    laden();
+    Fall fall = vollerFall();
+    fall.altArt = 1;
+    fall.altBetrag = 146;
+    fall.altAG = 46;
+    eingeben(fall);
+    // The long lines of the case: supplements with a benefit in kind, an existing BAV with its subsidy.
+    v->FrZuschl.setText(QStringLiteral("1234,56"));
+    v->GeldWerterV.setText(QStringLiteral("250,5"));
+    const QColor farbe(255, 0, 255);
+    auto& x = analysis::xvkEinstellungen();
+    for (const Logo& l : logos) {
+        const QString pfad = ordner.path() + QStringLiteral("/logo_%1.png").arg(QLatin1String(l.name));
+        ASSERT_TRUE(xvktest::logobild(l.breite, l.hoehe, farbe).save(pfad));
+        x.Logodatei = pfad;
+        x.LogoDruckAn = 1;
+        x.LogoMaximum = std::int16_t(l.maximum);
+        for (const bool agSicht : {false, true}) {
+            SCOPED_TRACE(std::string(l.name) + (agSicht ? " AG-Sicht" : " AN-Sicht"));
+            ErgebnisForm* e = nochmal();
+            ASSERT_NE(e, nullptr);
+            if (agSicht) e->Command1[3].click();
+            xvktest::PdfPrinter pdf;
+            e->Command1[2].click();
+            const QString name = QStringLiteral("ergebnis_logo_%1%2")
+                                     .arg(QLatin1String(l.name), agSicht ? QStringLiteral("_ag") : QString());
+            pdfSpeichern(pdf.path(), name);
+            const QString s = pdf.text().simplified();
+            ASSERT_TRUE(s.contains(QStringLiteral("geldwerter Vorteil: 250,50"))) << s.toStdString();
+            ASSERT_TRUE(s.contains(QStringLiteral("AG-Zuschuss von 46,00"))) << s.toStdString();
+            const QString bilder = qEnvironmentVariable("XVK_BILDER");
+            EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, l.maximum,
+                                          bilder.isEmpty() ? QString()
+                                                           : bilder + u'/' + name + QStringLiteral(".png")));
+            e->Command1[0].click();
+            platform::windows().flushUnloaded();
+        }
     }
 }
 

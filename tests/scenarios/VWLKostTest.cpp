@@ -13,6 +13,7 @@
 #include "scenarios/VWLKost.h"
 #include "support/Bildschirmflaeche.h"
 #include "support/Layoutpruefung.h"
+#include "support/Logopruefung.h"
 #include "support/PdfPrinter.h"
 
 using namespace szenariotest;
@@ -246,6 +247,41 @@ TEST_F(VWLKostFall, DruckerWaehlenOhneDruckerNurDerHinweis) {
     }
     platform::setModalHook(nullptr);
     platform::setInstalledPrinters(vorher);
+}
+
+// The results window's logo on the VWL cost printout: at the largest size
+// the settings take and in every shape it covers none of the page's words.
+TEST_F(VWLKostFall, LogoVerdecktKeinenText) {
+    struct Logo {
+        const char* name;
+        int breite, hoehe;
+    };
+    const Logo logos[] = {{"quadratisch", 200, 200}, {"breit", 600, 100}, {"hoch", 100, 600}};
+    const QColor farbe(255, 0, 255);
+    laden();
+    auto& x = analysis::xvkEinstellungen();
+    x.LogoDruckAn = 1;
+    x.LogoMaximum = 60;
+    eingeben(vollerFall());
+    v->FrZuschl.setText(QStringLiteral("1234,56"));
+    for (const Logo& l : logos) {
+        SCOPED_TRACE(l.name);
+        const QString pfad = ordner.path() + QStringLiteral("/logo_%1.png").arg(QLatin1String(l.name));
+        ASSERT_TRUE(xvktest::logobild(l.breite, l.hoehe, farbe).save(pfad));
+        x.Logodatei = pfad;
+        e = nochmal();
+        ASSERT_NE(e, nullptr);
+        e->Command1[4].click();
+        ASSERT_TRUE(platform::windows().isLoaded<VWLKost>());
+        VWLKost& k = platform::form<VWLKost>();
+        xvktest::PdfPrinter pdf;
+        k.Command1[1].click();
+        pdfSpeichern(pdf.path(), QStringLiteral("vwlkost_logo_%1").arg(QLatin1String(l.name)));
+        ASSERT_TRUE(pdf.text().contains(QStringLiteral("Enthaltene steuerfreie Zuschläge: 1.234,56")));
+        EXPECT_TRUE(xvktest::logoFrei(pdf.path(), farbe, double(l.hoehe) / l.breite, 60));
+        k.Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
 }
 
 } // namespace

@@ -29,19 +29,20 @@ std::vector<std::vector<PrintedWord>> pdfWords(const QString& pdf) {
     if (!QFile::exists(pdf)) return pages;
     const QString html = run({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(0).startsWith(QStringLiteral("<page"))) {
             pages.emplace_back();
         } else if (!pages.empty()) {
-            QString w = m.captured(3);
+            QString w = m.captured(5);
             w.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
                 .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                 .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-            pages.back().push_back(
-                {w, m.captured(1).toDouble() / PtPerMm, m.captured(2).toDouble() / PtPerMm});
+            pages.back().push_back({w, m.captured(1).toDouble() / PtPerMm, m.captured(2).toDouble() / PtPerMm,
+                                    m.captured(3).toDouble() / PtPerMm, m.captured(4).toDouble() / PtPerMm});
         }
     }
     return pages;

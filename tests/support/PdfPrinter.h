@@ -8,11 +8,13 @@
 
 namespace xvktest {
 
-// A word of a printed page and the top left corner of its box, in mm.
+// A word of a printed page and its box: top left and bottom right corner, in mm.
 struct PrintedWord {
     QString text;
     double xMm = 0;
     double yMm = 0;
+    double xMaxMm = 0;
+    double yMaxMm = 0;
 };
 
 // For its lifetime platform::printer() is a fresh canvas printing into
