@@ -141,7 +141,7 @@ void beitragssaetze(Berichtsziel ziel) {
     const auto& g = rules::grundwerte();
     const bool knappschaft = rules::jahreseingaben().Knappschaft != 0;
     const bool vorschau = ziel == Berichtsziel::Vorschau;
-    const float rv = knappschaft ? jp.RVSatz + jp.KnappZuschlag : jp.RVSatz;
+    const float rv = knappschaft ? jp.RVSatz + rules::KnappZuschlagInKraft() : jp.RVSatz;
     QString z = QStringLiteral("SV-Beitragssätze (ges.):   RV: ") + F(rv, 1) + QStringLiteral("%  AV: ") +
                 F(jp.AVSatz, 1) + QStringLiteral("%  KV: ");
     if (!ab(rules::jahr2005, 7))
