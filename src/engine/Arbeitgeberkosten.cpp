@@ -300,9 +300,7 @@ void minijobAnteile(const Lauf& k) {
             return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true));
         };
         auto ohneANBeitraege = [&] { r.ANAnteilAV = r.ANAnteilKV = r.ANAnteilPV = 0; };
-        // Free of social insurance altogether (the SV-free managing director):
-        // no flat levy is due, as for a mini job free of contributions.
-        switch (k.ohneSV ? std::int16_t(4) : e.MiniJobSVArt) {
+        switch (MiniJobSVArtInKraft()) {
         case 0:
             ohneANBeitraege();
             r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;

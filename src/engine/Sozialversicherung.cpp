@@ -217,9 +217,7 @@ void minijob(Currency sv) {
     auto& r = lohnergebnisse();
     const auto& jp = rules::jahresparameter();
     r.KVBeitragAN = r.RVBeitragAN = r.AVBeitragAN = r.PVBeitragAN = 0;
-    // free of social insurance: nothing to top up and no ordinary contributions
-    if (rules::OhneSozialversicherung()) return;
-    switch (e.MiniJobSVArt) {
+    switch (MiniJobSVArtInKraft()) {
     case 0:
     case 1:
     case 5:
@@ -467,6 +465,10 @@ float GleitzoneObergrenzeDesMonats() {
     if (!rules::abMonat(122, 10)) return 1300;
     if (!rules::abMonat(123, 1)) return 1600;
     return 2000;
+}
+
+std::int16_t MiniJobSVArtInKraft() {
+    return rules::OhneSozialversicherung() ? std::int16_t(4) : lohneingaben().MiniJobSVArt;
 }
 
 double RVAufstockung(Currency w, float r, std::int16_t art, bool uebersicht) {

@@ -3,6 +3,7 @@
 // differences of the preview sit in rows 7 and 8.
 #include "engine/Arbeitgeberkosten.h"
 #include "engine/Lohnwerte.h"
+#include "engine/Sozialversicherung.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnbericht.h"
 #include "netpay_window/Lohndatei.h"
@@ -210,7 +211,7 @@ void minijob() {
     }
 
     const rules::MinijobSaetze pauschal = rules::MinijobPauschalsaetze(g.Rechenjahr, g.Rechenmonat);
-    switch (e.MiniJobSVArt) {
+    switch (engine::MiniJobSVArtInKraft()) {
     case 0:
         z[6] = QStringLiteral("pauschale Abgaben KV %1% RV %2% durch AG").arg(pauschal.kv).arg(pauschal.rv);
         break;
