@@ -56,9 +56,10 @@ float KVZusatzsatzInKraft();
 float KnappZuschlagInKraft();
 
 // True when the employee is free of social insurance altogether (the SV-free
-// managing director, the short-term job, the special wage-tax table): no
-// contribution on either side, no mini-job levy, no employer share of an
-// employed pensioner.
+// managing director, the net-pay window's SV-free choice, the short-term
+// job): no contribution on either side, no mini-job levy, no employer share
+// of an employed pensioner. The levies U1, U2 and the insolvency levy follow
+// the employment and stay.
 bool OhneSozialversicherung();
 
 // The employer's care rate as the half-share routines take it: the care rate
