@@ -163,6 +163,15 @@ void Verdienst::Combo1_Change() {
         Combo2.setEnabled(true);
         return;
     }
+    // "0" or "00" is no class: refused as any other character the box cannot
+    // take, so it is neither shown nor taken nor brought back by a later refusal.
+    if (Combo1.changedByUser()) {
+        const auto zahl = parseNumber(Combo1.text());
+        if (zahl && *zahl < 1) {
+            kombiAblehnen(Combo1);
+            return;
+        }
+    }
     // A typed class above 6 never takes effect: the class from before comes back.
     if (Combo1.changedByUser() && !rules::Feldzahl(Combo1.text(), 6)) {
         rules::EingabeAblehnen(

@@ -56,6 +56,7 @@ struct Lauf {
     bool rentnerOhneAV = false;
     bool zone2022 = false;
     bool knappschaftZoneAlt = false; // a Knappschaft member in the zone before October 2022
+    bool ohneSV = false;             // free of social insurance altogether
     int y = 0;
     int i = 0;   // slot of the calculation year
     float P = 0; // the one-off payment less a direct insurance paid out of it
@@ -91,6 +92,7 @@ Lauf laufVorbereiten() {
     k.knappschaftZoneAlt = zone && !k.zone2022 && rules::jahreseingaben().Knappschaft == 1 &&
                            e.RVAufstocken == 0 && rules::jahresparameter().RVSatz != 0;
     k.P = static_cast<float>(e.Einmalzahlung.toDouble());
+    k.ohneSV = rules::OhneSozialversicherung();
     return k;
 }
 
@@ -119,16 +121,17 @@ void arbeitgebersaetze(const Lauf& k) {
     const auto& e = lohneingaben();
     const auto& jp = rules::jahresparameter();
     const auto& t = rules::jahrestabellen();
-    const int kvRentner = sgn(rules::beitragswerte().KVSatz) * e.Ueber64;
+    // one free of social insurance altogether costs no pensioner's shares either
+    const int kvRentner = k.ohneSV ? 0 : sgn(rules::beitragswerte().KVSatz) * e.Ueber64;
     const int rvAn = jp.RVSatz != 0, rvAus = jp.RVSatz == 0;
     const int avAn = jp.AVSatz != 0, avAus = jp.AVSatz == 0;
     const int K = 2 * rules::jahreseingaben().Knappschaft;
     const int i = k.i;
     anweisung([&] {
-        r.AGSatzRV =
-            static_cast<float>(K * static_cast<double>(jp.KnappZuschlag) + static_cast<double>(jp.RVSatz) +
-                               (rvAus * kvRentner) * (K * static_cast<double>(t.KnappZuschlagTabelle(i)) +
-                                                      static_cast<double>(t.RVSatzTabelle(i))));
+        r.AGSatzRV = static_cast<float>(
+            K * static_cast<double>(rules::KnappZuschlagInKraft()) + static_cast<double>(jp.RVSatz) +
+            (rvAus * kvRentner) * (K * static_cast<double>(t.KnappZuschlagTabelle(i)) +
+                                   static_cast<double>(t.RVSatzTabelle(i))));
     });
     anweisung([&] {
         const double vorjahr = K * static_cast<double>(t.KnappZuschlagTabelle(i - 1)) +
@@ -297,7 +300,7 @@ void minijobAnteile(const Lauf& k) {
             return static_cast<float>(RVAufstockung(W, jp.RVSatz, e.MiniJobSVArt, true));
         };
         auto ohneANBeitraege = [&] { r.ANAnteilAV = r.ANAnteilKV = r.ANAnteilPV = 0; };
-        switch (e.MiniJobSVArt) {
+        switch (MiniJobSVArtInKraft()) {
         case 0:
             ohneANBeitraege();
             r.ANAnteilRV = e.RVAufstocken != 0 ? aufstockung() : 0.0f;
@@ -321,10 +324,10 @@ void minijobAnteile(const Lauf& k) {
             // the childless care surcharge included
             ohneANBeitraege();
             r.ANAnteilRV = 0;
-            r.AGAnteilRV =
-                static_cast<float>(2 * H(W, jp.BBGRente,
-                                         static_cast<double>(jp.RVSatz) +
-                                             je.Knappschaft * static_cast<double>(jp.KnappZuschlag)));
+            r.AGAnteilRV = static_cast<float>(
+                2 * H(W, jp.BBGRente,
+                      static_cast<double>(jp.RVSatz) +
+                          je.Knappschaft * static_cast<double>(rules::KnappZuschlagInKraft())));
             r.AGAnteilAV = static_cast<float>(2 * H(W, jp.BBGArbeitslos, jp.AVSatz));
             r.AGAnteilKV =
                 static_cast<float>(2 * H(W, jp.BBGKranken, rules::GeringverdienerKVSatz(bw.KVSatz)));

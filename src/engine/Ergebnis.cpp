@@ -4,6 +4,7 @@
 #include "engine/EinmalAnzeigen.h"
 #include "engine/LohnFenster.h"
 #include "engine/Lohnwerte.h"
+#include "engine/Sozialversicherung.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "rules/Beitraege.h"
@@ -46,7 +47,7 @@ double personalkostenMinijob(double bisher) {
     auto mitSatz = [&](double satz) { return (s + CCur(gb * satz)).toDouble(); };
 
     double pk = bisher;
-    switch (e.MiniJobSVArt) {
+    switch (MiniJobSVArtInKraft()) {
     case 0:
         if (ab2006Juli)
             pk = mitSatz(steuerArt ? 0.28 : 0.30);

@@ -217,7 +217,7 @@ void minijob(Currency sv) {
     auto& r = lohnergebnisse();
     const auto& jp = rules::jahresparameter();
     r.KVBeitragAN = r.RVBeitragAN = r.AVBeitragAN = r.PVBeitragAN = 0;
-    switch (e.MiniJobSVArt) {
+    switch (MiniJobSVArtInKraft()) {
     case 0:
     case 1:
     case 5:
@@ -286,8 +286,8 @@ void gleitzone(Currency sv) {
             // of him; the employer bears the rest of the Knappschaft rate on
             // the reduced base (in the general insurance that is his half on
             // the pay).
-            const double rvGesamtsatz =
-                static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag);
+            const double rvGesamtsatz = static_cast<double>(jp.RVSatz) +
+                                        je.Knappschaft * static_cast<double>(rules::KnappZuschlagInKraft());
             r.GleitzoneAGAnteilRV = CCur(2 * H(BE, jp.BBGRente, rvGesamtsatz) - r.RVBeitragAN);
         }
     } else {
@@ -322,12 +322,15 @@ void gleitzone(Currency sv) {
         // member pays what the general insurance would ask, the employer the
         // rest of the Knappschaft rate on the reduced base
         r.RVBeitragAN = H(AN, jp.BBGRente, jp.RVSatz);
-        const double rvGesamtsatz =
-            static_cast<double>(jp.RVSatz) + je.Knappschaft * static_cast<double>(jp.KnappZuschlag);
+        const double rvGesamtsatz = static_cast<double>(jp.RVSatz) +
+                                    je.Knappschaft * static_cast<double>(rules::KnappZuschlagInKraft());
         double TR = 2 * H(BE, jp.BBGRente, rvGesamtsatz);
         r.GleitzoneAGAnteilRV = CCur(TR - r.RVBeitragAN);
         r.GleitzoneAGAnteilAV = CCur(TA - r.AVBeitragAN);
-        if (e.AltersrentenBezieher == 1) {
+        // The employer's own shares for an employed old-age pensioner, as
+        // outside the zone: only for an employee in social insurance (a
+        // health rate in force), never for one free of it altogether.
+        if (e.AltersrentenBezieher == 1 && !rules::OhneSozialversicherung() && bw.KVSatz != 0) {
             const int i = y - 91;
             TR = H(BE, jp.BBGRente, t.RVSatzTabelle(i));
             r.RVBeitragAN = 0;
@@ -361,7 +364,9 @@ void normaleRegeln(Currency sv) {
     r.GleitzoneBemessung = sv;
 }
 
-// Step 4d: the employer's contributions and levies on a LAZ deposit.
+// Step 4d: the employer's contributions and levies on a LAZ deposit, at the
+// employer's own rates: from 2019 half the additional health rate, and for a
+// Knappschaft member the whole extra rate.
 void lazKosten() {
     const auto& e = lohneingaben();
     auto& r = lohnergebnisse();
@@ -371,14 +376,19 @@ void lazKosten() {
         r.LAZKosten = 0;
         return;
     }
+    const int y = rules::grundwerte().Rechenjahr;
+    const double kv =
+        static_cast<double>(bw.KVSatz) + (y >= 119 ? static_cast<double>(rules::KVZusatzsatzInKraft()) : 0.0);
+    const double rv = static_cast<double>(jp.RVSatz) + 2.0 * rules::jahreseingaben().Knappschaft *
+                                                           static_cast<double>(rules::KnappZuschlagInKraft());
     const Currency W = r.SVBruttoMonat;
     const Currency W2 = W - e.NettoBeAbzuege[1];
     const struct {
         float grenze;
         double satz;
     } paare[] = {
-        {jp.BBGKranken, bw.KVSatz},  {jp.BBGPflege, rules::PVSatzArbeitgeber()},
-        {jp.BBGRente, jp.RVSatz},    {jp.BBGArbeitslos, jp.AVSatz},
+        {jp.BBGKranken, kv},         {jp.BBGPflege, rules::PVSatzArbeitgeber()},
+        {jp.BBGRente, rv},           {jp.BBGArbeitslos, jp.AVSatz},
         {jp.BBGRente, 2 * e.U1Satz}, {jp.BBGRente, 2 * e.U2Satz},
     };
     double summe = 0;
@@ -455,6 +465,10 @@ float GleitzoneObergrenzeDesMonats() {
     if (!rules::abMonat(122, 10)) return 1300;
     if (!rules::abMonat(123, 1)) return 1600;
     return 2000;
+}
+
+std::int16_t MiniJobSVArtInKraft() {
+    return rules::OhneSozialversicherung() ? std::int16_t(4) : lohneingaben().MiniJobSVArt;
 }
 
 double RVAufstockung(Currency w, float r, std::int16_t art, bool uebersicht) {

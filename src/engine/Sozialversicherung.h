@@ -42,6 +42,10 @@ void SozialversicherungAN();
 // (800 / 850 - 50 x GleitzoneAlt / 1300 / 1600 / 2000).
 float GleitzoneObergrenzeDesMonats();
 
+// The contribution kind of a mini-job month: the one chosen, but "SV-frei" (4)
+// for an employee free of social insurance altogether, who owes no flat levy.
+std::int16_t MiniJobSVArtInKraft();
+
 // The mini-job employee's pension top-up for the SV gross `w`, the total
 // pension rate `r` and the contribution kind `art` (0, 1 or 5). The levy
 // overview of the employer costs (`uebersicht`) gives no top-up for kind 1

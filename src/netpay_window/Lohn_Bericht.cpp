@@ -3,6 +3,7 @@
 // differences of the preview sit in rows 7 and 8.
 #include "engine/Arbeitgeberkosten.h"
 #include "engine/Lohnwerte.h"
+#include "engine/Sozialversicherung.h"
 #include "netpay_window/Lohn.h"
 #include "netpay_window/Lohnbericht.h"
 #include "netpay_window/Lohndatei.h"
@@ -141,7 +142,7 @@ void beitragssaetze(Berichtsziel ziel) {
     const auto& g = rules::grundwerte();
     const bool knappschaft = rules::jahreseingaben().Knappschaft != 0;
     const bool vorschau = ziel == Berichtsziel::Vorschau;
-    const float rv = knappschaft ? jp.RVSatz + jp.KnappZuschlag : jp.RVSatz;
+    const float rv = knappschaft ? jp.RVSatz + rules::KnappZuschlagInKraft() : jp.RVSatz;
     QString z = QStringLiteral("SV-Beitragssätze (ges.):   RV: ") + F(rv, 1) + QStringLiteral("%  AV: ") +
                 F(jp.AVSatz, 1) + QStringLiteral("%  KV: ");
     if (!ab(rules::jahr2005, 7))
@@ -210,7 +211,7 @@ void minijob() {
     }
 
     const rules::MinijobSaetze pauschal = rules::MinijobPauschalsaetze(g.Rechenjahr, g.Rechenmonat);
-    switch (e.MiniJobSVArt) {
+    switch (engine::MiniJobSVArtInKraft()) {
     case 0:
         z[6] = QStringLiteral("pauschale Abgaben KV %1% RV %2% durch AG").arg(pauschal.kv).arg(pauschal.rv);
         break;

@@ -188,6 +188,15 @@ float KVZusatzsatzInKraft() {
     return b.KVSatz == 0 ? 0.0f : b.KVZusatzsatz;
 }
 
+float KnappZuschlagInKraft() {
+    const auto& p = jahresparameter();
+    return p.RVSatz == 0 ? 0.0f : p.KnappZuschlag;
+}
+
+bool OhneSozialversicherung() {
+    return jahreseingaben().SVPflicht == 0;
+}
+
 float PVSatzArbeitgeber() {
     const float satz = jahresparameter().PVSatz;
     return satz == 0 ? 0.0f : satz - static_cast<float>(beitragswerte().PVAufteilung) + 1;

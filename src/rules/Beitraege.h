@@ -51,6 +51,17 @@ float GeringverdienerKVSatz(float kvSatz);
 // for there is no statutory health insurance to charge it.
 float KVZusatzsatzInKraft();
 
+// The Knappschaft extra rate in force: none without a pension rate, for a
+// member free of pension insurance pays no Knappschaft contribution either.
+float KnappZuschlagInKraft();
+
+// True when the employee is free of social insurance altogether (the SV-free
+// managing director, the net-pay window's SV-free choice, the short-term
+// job): no contribution on either side, no mini-job levy, no employer share
+// of an employed pensioner. The levies U1, U2 and the insolvency levy follow
+// the employment and stay.
+bool OhneSozialversicherung();
+
 // The employer's care rate as the half-share routines take it: the care rate
 // in use, less the point the Saxony split puts on the employee; 0 when care
 // insurance is switched off.

@@ -189,7 +189,9 @@ void Rechenjahrsetzen(std::int16_t jahr) {
     if (e.AVFaktor == 0) p.AVSatz = 0;
     if (e.PVFaktor == 0) p.PVSatz = 0;
     if (e.RVFaktor == 0) p.RVSatz = 0;
-    if (e.KnappFaktor == 0) p.KnappZuschlag = 0;
+    // Without a pension rate no Knappschaft extra rate either, whatever
+    // factor a loaded file left for it.
+    if (e.KnappFaktor == 0 || p.RVSatz == 0) p.KnappZuschlag = 0;
 }
 
 void WerteCashOrdnen(std::int16_t jahr, WerteCashAnzeige* anzeige) {

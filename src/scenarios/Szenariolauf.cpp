@@ -225,6 +225,17 @@ bool Lauf::eingabenPruefen() {
         return false;
     }
     if (m.UmwandlungAktiv == 1) {
+        // More than the pay cannot be converted; the SV gross would go below 0
+        // rather than into the mini-job range.
+        if (m.UmwandlungBetrag > f.FallBrutto) {
+            MsgBox(QStringLiteral("Die Entgeltumwandlung von ") +
+                       rules::BetragFormat(m.UmwandlungBetrag.toDouble()) +
+                       QStringLiteral(" ist größer als der Bruttoverdienst von ") +
+                       rules::BetragFormat(f.FallBrutto.toDouble()) +
+                       QStringLiteral(", daher wird die Berechnung abgebrochen!"),
+                   platform::vbCritical, QStringLiteral("Abbruch"));
+            return false;
+        }
         altBAVTeile();
         // The limit of the case's month, whatever the tables hold now.
         const float grenze =

@@ -145,11 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                      v.Combo1.setText(QStringLiteral("7"));
                  },
                  "Eine Steuerklasse über 6 gibt es nicht!"},
-        // Typed zeros are no class either.
-        Pruefung{"KlasseNullNullGetippt",
+        // Zeros are no class either: typed, the box refuses them at once
+        // (VerdienstEingaben); set from elsewhere, the check does.
+        Pruefung{"KlasseNullNullGesetzt",
                  [](auto& v) {
                      v.BruVer.setText(QStringLiteral("3000"));
-                     xvktest::typeText(v.Combo1.widget(), QStringLiteral("00"));
+                     v.Combo1.setText(QStringLiteral("00"));
                  },
                  "Bitte Steuerklasse angeben!"},
         Pruefung{"Klasse6AusDerListe",

@@ -201,6 +201,41 @@ TEST_F(VerdienstEingaben, NoClassStaysBlankAndIsAskedFor) {
     EXPECT_EQ(dialoge->messages().size(), 2u);
 }
 
+// "0" and "00" typed into the blank box of a new case are refused as "2,"
+// is: the message, and the box blank again; so a later refused entry brings
+// back the blank box, not a class 0, and the run asks for the class.
+TEST_F(VerdienstEingaben, ClassZeroIsRefusedAndTheBoxStaysBlank) {
+    const QString klasse = QStringLiteral("Bitte für die Lohnsteuerklasse eine Zahl von 1 bis 6 eingeben!");
+    tippen(v->BruVer, QStringLiteral("3000"));
+    ASSERT_EQ(v->Combo1.text(), QString());
+    v->Combo1.setFocus();
+    xvktest::mouseClick(editor(v->Combo1));
+    std::size_t bisher = 0;
+    for (const QString& getippt : {QStringLiteral("0"), QStringLiteral("00")}) {
+        SCOPED_TRACE(getippt.toStdString());
+        for (int i = 0; i < getippt.size(); ++i)
+            dialoge->answer(vbOK);
+        xvktest::typeText(editor(v->Combo1), getippt);
+        // each 0 is refused on its own, the box being blank again after the first
+        const auto meldungen = dialoge->messages();
+        ASSERT_EQ(meldungen.size(), bisher + std::size_t(getippt.size()));
+        for (std::size_t i = bisher; i < meldungen.size(); ++i)
+            EXPECT_EQ(meldungen[i].text, klasse);
+        bisher = meldungen.size();
+        EXPECT_EQ(v->Combo1.text(), QString());
+        EXPECT_EQ(falleingaben().FallStKlasse, 0);
+    }
+    dialoge->answer(vbOK);
+    xvktest::typeText(editor(v->Combo1), QStringLiteral("7"));
+    ASSERT_EQ(dialoge->messages().size(), bisher + 1);
+    EXPECT_EQ(v->Combo1.text(), QString());
+    EXPECT_EQ(falleingaben().FallStKlasse, 0);
+    dialoge->answer(vbOK);
+    v->Command1[1].click();
+    ASSERT_EQ(dialoge->messages().size(), bisher + 2);
+    EXPECT_EQ(dialoge->messages().back().text, QStringLiteral("Bitte Steuerklasse angeben!"));
+}
+
 TEST_F(VerdienstEingaben, ChildAllowancesLockTheChildlessTick) {
     v->PVP.setValue(1);
     ASSERT_EQ(falleingaben().FallKinderlos, 1);
@@ -460,6 +495,10 @@ TEST_F(VerdienstEingaben, EveryWayIntoANumberComboMeetsItsCheck) {
         {&v->Combo1, "3", Entry::CtrlV, "abc", klasse, "3"},
         {&v->Combo1, "3", Entry::Menu, "99999999999", ueber6, "3"},
         {&v->Combo1, "3", Entry::Drop, "x", klasse, "3"},
+        // no class 0, however written
+        {&v->Combo1, "3", Entry::Typed, "0", klasse, "3"},
+        {&v->Combo1, "3", Entry::CtrlV, "00", klasse, "3"},
+        {&v->Combo1, "3", Entry::Menu, "000", klasse, "3"},
         {&v->Combo2, "1", Entry::Typed, "1,,5", kinder, "1"},
         {&v->Combo2, "1", Entry::Typed, "x", kinder, "1"},
         {&v->Combo2, "1", Entry::Menu, "zwei", kinder, "1"},

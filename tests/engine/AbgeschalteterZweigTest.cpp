@@ -25,7 +25,9 @@ namespace {
 using engine::lohneingaben;
 using engine::lohnergebnisse;
 
-enum class Zweig { Pflege, Kranken, Rente, Arbeitslos, SVFrei };
+// RenteGeladen: the pension rate 0 with the Knappschaft factor left at 1, as
+// a loaded data file leaves them.
+enum class Zweig { Pflege, Kranken, Rente, RenteGeladen, Arbeitslos, SVFrei };
 
 struct Abgeschaltet {
     const char* name;
@@ -35,6 +37,8 @@ struct Abgeschaltet {
     int kinder;    // children under 25; 0 = childless
     double brutto; // in the zone unless the name says otherwise
     bool knappschaft = false;
+    bool rentner = false;    // over 64 and drawing an old-age pension
+    bool aufstocken = false; // the mini-job pension top-up ticked
 };
 
 void PrintTo(const Abgeschaltet& f, std::ostream* os) {
@@ -76,6 +80,10 @@ protected:
             je.RVFaktor = 0;
             je.KnappFaktor = 0;
             break;
+        case Zweig::RenteGeladen:
+            je.RVFaktor = 0;
+            je.KnappFaktor = 1;
+            break;
         case Zweig::Arbeitslos:
             je.AVFaktor = 0;
             break;
@@ -87,6 +95,9 @@ protected:
         }
         je.Knappschaft = f.knappschaft ? 1 : 0;
         auto& e = lohneingaben();
+        e.Ueber64 = f.rentner ? 1 : 0;
+        e.AltersrentenBezieher = f.rentner ? 1 : 0;
+        e.RVAufstocken = f.aufstocken ? 1 : 0;
         e.Einmalzahlung = platform::CCur(art == Art::Einmalzahlung ? 500 : 0);
         e.ImmerDaAn = art == Art::Zuschuss ? 1 : 0;
         e.KVArt = 3;
@@ -113,7 +124,8 @@ TEST_P(AbgeschalteterZweig, NoContributionOnEitherSide) {
             EXPECT_EQ(r.AGAnteilKV, 0);
             EXPECT_EQ(r.AGEinmalKV, 0);
         }
-        if (alle || f.zweig == Zweig::Rente) {
+        const bool rente = f.zweig == Zweig::Rente || f.zweig == Zweig::RenteGeladen;
+        if (alle || rente) {
             EXPECT_EQ(r.RVBeitragAN, 0);
             EXPECT_EQ(r.AGAnteilRV, 0);
             EXPECT_EQ(r.AGEinmalRV, 0);
@@ -123,9 +135,12 @@ TEST_P(AbgeschalteterZweig, NoContributionOnEitherSide) {
             EXPECT_EQ(r.AGAnteilAV, 0);
             EXPECT_EQ(r.AGEinmalAV, 0);
         }
+        if (alle || rente) EXPECT_EQ(r.ANAnteilRV, 0);
+        if (alle || f.zweig == Zweig::Arbeitslos) EXPECT_EQ(r.ANAnteilAV, 0);
         if (alle) {
             EXPECT_EQ(r.ANAnteilSumme, 0);
             EXPECT_EQ(r.AGAnteilSumme, 0);
+            EXPECT_EQ(r.SVBeitragSumme, 0);
         }
     }
 }
@@ -164,13 +179,49 @@ INSTANTIATE_TEST_SUITE_P(
         Abgeschaltet{"SV frei 11_2023 West kinderlos", Zweig::SVFrei, 2023, 11, 0, 7, false, 0, 1500.00},
         Abgeschaltet{"SV frei 3_2021 West kinderlos Knappschaft", Zweig::SVFrei, 2021, 3, 0, 7, false, 0,
                      800.00, true},
-        Abgeschaltet{"SV frei 5_2025 West ausserhalb", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 3000.00}),
+        Abgeschaltet{"SV frei 5_2025 West ausserhalb", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 3000.00},
+        // At the mini-job limit the flat levies would be 13 % and 15 % of the
+        // pay (556,00 €: 72,28 € and 83,40 €; 449,99 €: 58,50 € and 67,50 €),
+        // the top-up 3,6 % less (-20,02 €) on a pension rate of 0.
+        Abgeschaltet{"SV frei 5_2025 Minijob", Zweig::SVFrei, 2025, 5, 0, 7, false, 2, 556.00},
+        Abgeschaltet{"SV frei 1_2013 Minijob", Zweig::SVFrei, 2013, 1, 0, 7, false, 0, 449.99},
+        Abgeschaltet{"SV frei 5_2025 Minijob Aufstockung", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 556.00,
+                     false, false, true},
+        Abgeschaltet{"SV frei 5_2025 Minijob Knappschaft", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 300.00,
+                     true},
+        // Drawing an old-age pension, the employer's own shares of a pensioner
+        // on the zone's reduced base would be 18,6 % and 2,6 % over two
+        // (1097,83 €: 102,10 € and 14,27 €; 10/2022, 900 €: 74,32 € and 9,59 €).
+        Abgeschaltet{"SV frei Rentner 5_2025 Zone", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 1200.00, false,
+                     true},
+        Abgeschaltet{"SV frei Rentner 10_2022 Zone", Zweig::SVFrei, 2022, 10, 0, 7, false, 0, 900.00, false,
+                     true},
+        Abgeschaltet{"SV frei Rentner 5_2025 Zone Knappschaft", Zweig::SVFrei, 2025, 5, 0, 7, false, 0,
+                     1200.00, true, true},
+        Abgeschaltet{"SV frei Rentner 3_2021 Zone", Zweig::SVFrei, 2021, 3, 0, 7, false, 0, 800.00, false,
+                     true},
+        Abgeschaltet{"SV frei Rentner 5_2025 ausserhalb", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 3000.00,
+                     false, true},
+        Abgeschaltet{"SV frei Rentner 5_2025 Minijob", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 556.00, false,
+                     true},
+        // A pension rate of 0 switches the Knappschaft extra rate off too, as
+        // a loaded file leaves it (its factor still 1): 6,1 % of 3000 €, of
+        // the ceiling, of the zone's base 1097,83 € and over two of 600 €
+        // would remain (183,00 €, 549,00 €, 66,96 €, 36,60 €).
+        Abgeschaltet{"Rente Knappschaft Faktor 5_2025 ausserhalb", Zweig::RenteGeladen, 2025, 5, 0, 7, false,
+                     0, 3000.00, true},
+        Abgeschaltet{"Rente Knappschaft Faktor 5_2025 ueber der Grenze", Zweig::RenteGeladen, 2025, 5, 0, 7,
+                     false, 0, 9000.00, true},
+        Abgeschaltet{"Rente Knappschaft Faktor 5_2025 Zone", Zweig::RenteGeladen, 2025, 5, 0, 7, false, 0,
+                     1200.00, true},
+        Abgeschaltet{"Rente Knappschaft Faktor 5_2018 Zone", Zweig::RenteGeladen, 2018, 5, 0, 7, false, 0,
+                     600.00, true}),
     xvktest::NachName());
 
 // The employer's cost of a LAZ deposit holds no care share without care
 // insurance, also under the Saxony split (whose employer rate would otherwise
-// turn negative). 5/2025, 200 € into the account: half of 14,6 + 18,6 + 2,6
-// points of it.
+// turn negative). 5/2025, 200 € into the account: half of 14,6 + 2,5 + 18,6 +
+// 2,6 points of it (health with its additional rate, pension, unemployment).
 using LAZOhnePflege = svtest::SVTest;
 
 TEST_F(LAZOhnePflege, SaxonySplitLeavesNoCareShare) {
@@ -182,7 +233,7 @@ TEST_F(LAZOhnePflege, SaxonySplitLeavesNoCareShare) {
     e.NettoBeAbzuege[1] = platform::CCur(-200);
     lohn(3000);
     engine::SozialversicherungAN();
-    EXPECT_NEAR(lohnergebnisse().LAZKosten, 14.60 + 18.60 + 2.60, 1e-9);
+    EXPECT_NEAR(lohnergebnisse().LAZKosten, 14.60 + 2.50 + 18.60 + 2.60, 1e-9);
 }
 
 // The bracketed view of a one-off payment derives the employer's care part

@@ -56,6 +56,37 @@ TEST_F(SVLohnrechnen, MiniJobShowsItsNoteAndOnlyEmployerLevies) {
     EXPECT_NEAR(engine::lohnergebnisse().AGAnteilKV, 65.00, 1e-4); // 13 %
 }
 
+// The SV-free managing director (the net-pay window's SV-free choice) paid at
+// the mini-job limit: no flat levy of 13 % and 15 % (556,00 €: 72,28 € and
+// 83,40 €, personnel costs 723,63 €; 449,99 € in 1/2013: 58,50 € and 67,50 €).
+// The personnel costs are the pay and the levies that follow the employment:
+// the insolvency levy of 0,15 %.
+TEST_F(SVLohnrechnen, SVFreeDirectorAtTheMiniJobLimitCostsNoFlatLevy) {
+    const struct {
+        int jahr, monat;
+        double brutto, insolvenz;
+    } faelle[] = {{2025, 5, 556.00, 0.83}, {2013, 1, 449.99, 0.67}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.jahr);
+        Fall f;
+        f.jahr = fall.jahr;
+        f.monat = fall.monat;
+        f.brutto = fall.brutto;
+        setze(f);
+        lohn->VorPausch_MouseDown(0, platform::RightButton);
+        const auto& r = engine::lohnergebnisse();
+        EXPECT_EQ(r.AGAnteilKV, 0);
+        EXPECT_EQ(r.AGAnteilRV, 0);
+        EXPECT_EQ(r.AGAnteilSumme, 0);
+        EXPECT_EQ(r.ANAnteilSumme, 0);
+        EXPECT_DOUBLE_EQ(betrag(lohn->KrankBei.caption()), 0);
+        EXPECT_DOUBLE_EQ(betrag(lohn->RentBei.caption()), 0);
+        EXPECT_NEAR(r.UmlageU3, fall.insolvenz, 1e-9);
+        EXPECT_EQ(r.UmlageU1 + r.UmlageU2 + r.BGBeitrag, 0);
+        EXPECT_DOUBLE_EQ(betrag(lohn->NettoP.caption()), fall.brutto + fall.insolvenz);
+    }
+}
+
 TEST_F(SVLohnrechnen, TransitionZoneMonth) {
     Fall f;
     f.brutto = 1000;

@@ -686,12 +686,47 @@ TEST_F(SVTest, LAZCostIsTheEmployersShareOnTheDeposit) {
     e.U2Satz = 0.24;
     lohn(3000);
     SozialversicherungAN();
-    // 1 % of 200 for each point of KV 14.6, PV 3.6, RV 18.6, AV 2.6, U1 2.2, U2 0.48 over two
-    EXPECT_NEAR(lohnergebnisse().LAZKosten, 14.60 + 3.60 + 18.60 + 2.60 + 2.20 + 0.48, 1e-9);
+    // 1 % of 200 for each point of KV 14.6 + 2.5 additional, PV 3.6, RV 18.6,
+    // AV 2.6, U1 2.2, U2 0.48 over two
+    EXPECT_NEAR(lohnergebnisse().LAZKosten, 14.60 + 2.50 + 3.60 + 18.60 + 2.60 + 2.20 + 0.48, 1e-9);
 
     e.BAVWeg = 1;
     SozialversicherungAN();
     EXPECT_EQ(lohnergebnisse().LAZKosten, 0);
+}
+
+// The employer's shares on a deposit of 200 € at 3000 € a month, at the
+// employer's own rates: from 2019 half the additional health rate (before, the
+// employee bore it alone), for a Knappschaft member the whole extra rate of
+// 6.1 points besides half the general 18.6.
+TEST_F(SVTest, LAZCostHoldsTheEmployersHalfOfTheAdditionalRate) {
+    const struct {
+        const char* name;
+        int jahr, monat;
+        float zusatz;
+        bool knappschaft;
+        double kosten;
+    } faelle[] = {
+        // 200 x (7.3 + 1.25 + 1.8 + 9.3 + 1.3) %
+        {"5/2025", 2025, 5, 2.5f, false, 41.90},
+        // 200 x (7.3 + 0.65 + 1.525 + 9.3 + 1.2) %
+        {"3/2021", 2021, 3, 1.3f, false, 39.95},
+        // 200 x (7.3 + 1.275 + 9.3 + 1.5) %: the additional rate is the employee's
+        {"5/2018", 2018, 5, 1.0f, false, 38.75},
+        // 200 x (7.3 + 1.25 + 1.8 + 9.3 + 6.1 + 1.3) %
+        {"5/2025 Knappschaft", 2025, 5, 2.5f, true, 54.10},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        rules::jahreseingaben().Knappschaft = f.knappschaft ? 1 : 0;
+        monat(f.jahr, f.monat, f.zusatz);
+        auto& e = lohneingaben();
+        e.BAVWeg = 2;
+        e.NettoBeAbzuege[1] = platform::CCur(-200);
+        lohn(3000);
+        SozialversicherungAN();
+        EXPECT_NEAR(lohnergebnisse().LAZKosten, f.kosten, 1e-9);
+    }
 }
 
 TEST_F(SVTest, LAZCostOfAMiniJobMonthDoesNotKeepAnEarlierValue) {

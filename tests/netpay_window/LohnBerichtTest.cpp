@@ -153,6 +153,17 @@ const Parameterfall parameterfaelle[] = {
      300,
      [](netpay_window::Lohn&, netpay_window::LohnSteuerung&) { setzeMinijob(0, 4); },
      {{6, QStringLiteral("SV-frei")}, {7, QString()}}},
+    // The window's SV-free choice (right button on the tax table): no flat
+    // levy whatever kind the settings hold.
+    {"MinijobSVFreierGeschaeftsfuehrer",
+     2025,
+     3,
+     300,
+     [](netpay_window::Lohn& l, netpay_window::LohnSteuerung&) {
+         setzeMinijob(0, 0);
+         l.VorPausch_MouseDown(0, platform::RightButton);
+     },
+     {{6, QStringLiteral("SV-frei")}, {7, QString()}}},
     // The one-off payment by the exact method, with the March clause; a low
     // earner's line takes row 10 even then.
     {"EinmalzahlungGenauMitMaerzklausel",

@@ -182,6 +182,45 @@ TEST_F(LohnDatei, SavedCaseOpensToTheSameWindow) {
     EXPECT_EQ(platform::readFileBytes(datei).value(), gespeichert);
 }
 
+// Pension insurance switched off for a Knappschaft member: the file keeps the
+// pension rate 0, and a new start sets every factor to 1 before it is opened.
+// The Knappschaft extra rate must not come back without a pension rate (6,1 %
+// of 3456,78 €: 210,86 € for the employer).
+TEST_F(LohnDatei, PensionSwitchedOffLeavesNoKnappschaftRateAfterANewStart) {
+    fallEingeben();
+    auto& je = rules::jahreseingaben();
+    auto& jp = rules::jahresparameter();
+    je.Knappschaft = 1;
+    // as the settings window switches the pension insurance off
+    jp.RVSatz = jp.KnappZuschlag = 0;
+    je.RVFaktor = je.KnappFaktor = 0;
+    engine::Lohnrechnen();
+    const auto& r = engine::lohnergebnisse();
+    ASSERT_EQ(r.AGAnteilRV, 0);
+    ASSERT_EQ(r.RVBeitragAN, 0);
+    const QString personal = lohn->NettoP.caption();
+    const QString netto = lohn->NettoE.caption();
+    const QString datei = pfad(QStringLiteral("Knappschaft.ein"));
+    speichernUnter(datei);
+
+    lohn.reset();
+    lohn = std::make_unique<netpay_window::Lohn>();
+    lohn->formLoad();
+    ASSERT_EQ(je.KnappFaktor, 1.0f);
+    rules::grundwerte().Einstellungsordner = ordner.path();
+    rules::grundwerte().IniDatei = ordner.filePath(QStringLiteral("bruvanta.ini"));
+    lohnstartwerte().Einfilter = QString::fromUtf8(storage::Einfilter);
+    lohnstartwerte().Dateiordner = ordner.path() + QLatin1Char('/');
+    oeffnen(datei);
+    EXPECT_TRUE(dialoge->messages().empty());
+    EXPECT_EQ(je.Knappschaft, 1);
+    EXPECT_EQ(jp.RVSatz, 0);
+    EXPECT_EQ(r.RVBeitragAN, 0);
+    EXPECT_EQ(r.AGAnteilRV, 0);
+    EXPECT_EQ(lohn->NettoP.caption(), personal);
+    EXPECT_EQ(lohn->NettoE.caption(), netto);
+}
+
 // The file keeps the VWL as singles, which hold 1234,57 as 1234,5699: they
 // open again to the cent, and the net they enter stays the same.
 TEST_F(LohnDatei, VWLKeepTheirCentsThroughSaveAndOpen) {

@@ -226,8 +226,9 @@ TEST_F(RechenjahrTest, SwitchedOffContributionsZeroOnlyTheirRates) {
         float av, pv, rv, knapp;
         float erwRV, erwAV, erwPV, erwKnapp;
     } faelle[] = {
-        {0, 1, 1, 1, 1, 0, 0, 0, 6.1f},        {1, 0, 1, 1, 1, 18.6f, 0, 3.6f, 6.1f},
-        {1, 1, 0, 1, 1, 18.6f, 2.6f, 0, 6.1f}, {1, 1, 1, 0, 1, 0, 2.6f, 3.6f, 6.1f},
+        // without a pension rate no Knappschaft extra rate, whatever its own factor says
+        {0, 1, 1, 1, 1, 0, 0, 0, 0},           {1, 0, 1, 1, 1, 18.6f, 0, 3.6f, 6.1f},
+        {1, 1, 0, 1, 1, 18.6f, 2.6f, 0, 6.1f}, {1, 1, 1, 0, 1, 0, 2.6f, 3.6f, 0},
         {1, 1, 1, 1, 0, 18.6f, 2.6f, 3.6f, 0}, {-1, 0.5f, 2, 1, 1, 18.6f, 2.6f, 3.6f, 6.1f},
     };
     for (const auto& f : faelle) {

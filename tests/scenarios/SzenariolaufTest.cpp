@@ -331,6 +331,35 @@ TEST_F(Szenariolauf, AblehnungenVorDerRechnung) {
     EXPECT_EQ(dialoge->messages().size(), 3u);
 }
 
+// A conversion larger than the pay is refused as such, by gross or by net
+// waiver and for a trainee as well (whose mini-job check does not apply); a
+// conversion of the whole pay leaves an SV gross of 0, which is the mini-job
+// range.
+TEST_F(Szenariolauf, UmwandlungUeberDemBrutto) {
+    const QString ueber = QStringLiteral("Die Entgeltumwandlung von 5.000,00  € ist größer als der "
+                                         "Bruttoverdienst von 3.800,00  €, daher wird die Berechnung "
+                                         "abgebrochen!");
+    for (const int status : {0, 1}) {
+        for (const int brutto1 : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "Status " << status << " Bruttoverzicht " << brutto1);
+            eingeben({.brutto = 3800, .umwandlung = true, .umwandlungBetrag = 5000, .brutto1 = brutto1});
+            v->StatusCash.setListIndex(status);
+            dialoge->answer(platform::vbOK);
+            EXPECT_FALSE(rechnen());
+            ASSERT_FALSE(dialoge->messages().empty());
+            EXPECT_EQ(dialoge->messages().back().text, ueber);
+            EXPECT_EQ(dialoge->messages().back().title, QStringLiteral("Abbruch"));
+            EXPECT_EQ(dialoge->messages().back().icon, platform::vbCritical);
+        }
+    }
+    v->StatusCash.setListIndex(0);
+    c->Text3.setText(QStringLiteral("3800"));
+    dialoge->answer(platform::vbOK);
+    EXPECT_FALSE(rechnen());
+    EXPECT_TRUE(dialoge->messages().back().text.startsWith(
+        QStringLiteral("Nach Entgeltumwandlung liegt das SV-Brutto im MiniJob-Bereich")));
+}
+
 // While the run works it yields to the event queue; a click on any of the
 // three buttons then is not taken.
 TEST_F(Szenariolauf, ZweiterKlickWaehrendDesLaufsTutNichts) {
