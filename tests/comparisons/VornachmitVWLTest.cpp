@@ -179,6 +179,7 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
          "Vergleich nur ohne Einmalzahlungen möglich!"},
     };
     for (const Ablehnung& a : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&a - &faelle[0]));
         fall({});
         const auto vorher = e;
         a.setzen();

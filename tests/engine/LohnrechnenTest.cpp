@@ -450,17 +450,16 @@ TEST_F(Steuerstufe, EinmalzahlungNachJahresbezug) {
     e.EZVariante = 1;
     e.SteuerBruttoBisher = platform::CCur(6000);
     engine::Lohnrechnen();
-    // The year's pay projected from the months so far: 12 x (6000 + 3000) / 3.
-    const double mo = 3000;
-    double mit = 12.0 * (6000 + mo) / 3 + 5000;
-    double ohne = 12.0 * (6000 + mo) / 3;
-    const auto& st = rules::steuerwerte();
-    const double erwartet = rules::Jahreslohnsteuer(mit, st.LStKlasse, 0, 125) -
-                            rules::Jahreslohnsteuer(ohne, st.LStKlasse, 0, 125);
-    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalLohnsteuer, float(erwartet));
-    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalKirchensteuer,
-                    float(platform::Int(8.0 * double(lohnergebnisse().EinmalLohnsteuer)) / 100.0));
-    EXPECT_GT(lohnergebnisse().EinmalLohnsteuer, 0.0f);
+    // The year's pay projected from the months so far: 12 x (6000 + 3000) / 3
+    // = 36 000, with the one-off payment 41 000. Worked by hand for 2025,
+    // class I, statutory insurance (additional health rate 2.5 %, care 1.8 %,
+    // pension 9.3 %): employee allowance 1 230 and special-expense allowance 36;
+    // provision allowance 36 000 x (9.3 % + 7.0 % + 1.25 % + 1.8 %) = 6 966,
+    // resp. 41 000 x 19.35 % = 7 933.50, up to 7 934; taxable income 27 768 and
+    // 31 800; tariff (176.64 z + 2 397) z + 1 015.13 with z = (x - 17 443) / 10 000:
+    // 3 678 and 4 820. The one-off tax is the difference, 1 142; church tax 8 %.
+    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalLohnsteuer, 1142.0f);
+    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalKirchensteuer, 91.36f);
 }
 
 // --- net pay -----------------------------------------------------------------------
@@ -513,6 +512,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         {2026, 11, 1, 15000, 0, 9, 0}, {2026, 1, 1, 520, 0, 0, 0},   {2013, 5, 1, 700, 0, 0, 0},
     };
     for (const auto& z : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&z - &faelle[0]));
         xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;

@@ -486,7 +486,7 @@ TEST_F(LohnBericht, PrintContentModes) {
         EXPECT_ROW(zwei[i], plain[i - 9]) << i;
     EXPECT_ROW(zwei[52], QStringLiteral("Zusatz") + NL);
     for (const QString& r : zwei)
-        EXPECT_FALSE(r.startsWith(QStringLiteral("Grenzsteuersatz")));
+        EXPECT_FALSE(r.startsWith(QStringLiteral("Grenzsteuersatz"))) << r.toStdString();
 
     lohndateiwerte().Druckvariante = 3;
     const auto drei = zeilen();

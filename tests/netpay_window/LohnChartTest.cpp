@@ -228,6 +228,7 @@ TEST_F(LohnFenster, LAZEintraege) {
         int links15;
     } faelle[] = {{0, true, 5490}, {1, false, 5655}, {9, false, 5655}, {2, true, 5490}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         lohnfensterwerte().LAZAnzeige = std::int16_t(f.anzeige);
         lohn->LAZausblendentun();
         EXPECT_EQ(lohn->mnuLebensAZ.isVisible(), f.sichtbar) << f.anzeige;

@@ -429,6 +429,7 @@ TEST_F(LohnJahr, HoverNamesTheYear) {
                   {7, "Schaltet auf das Jahr 1999 um!"},
                   {34, "Schaltet auf das Jahr 2026 um!"}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         lohn->Option3D1_MouseMove(f.index);
         EXPECT_EQ(lohn->lblStatus.caption(), QString::fromUtf8(f.text));
     }

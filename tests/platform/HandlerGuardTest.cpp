@@ -63,6 +63,7 @@ void expectReported(const std::vector<DialogRequest>& messages, std::size_t coun
                     const QString& text) {
     ASSERT_EQ(messages.size(), count);
     for (const DialogRequest& m : messages) {
+        SCOPED_TRACE(m.text.toStdString());
         EXPECT_EQ(m.title, QStringLiteral("Fehler"));
         EXPECT_EQ(m.icon, vbCritical);
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("Laufzeitfehler %1:\n%2\n").arg(number).arg(text)))

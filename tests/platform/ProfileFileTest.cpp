@@ -384,7 +384,7 @@ TEST_F(ProfileFileTest, ManyKeysGoIntoOneReplacement) {
     };
     putBytes(kSample);
     for (const ProfileEntry& e : entries)
-        ASSERT_TRUE(writeProfileString(file, e.section, e.key, e.value));
+        ASSERT_TRUE(writeProfileString(file, e.section, e.key, e.value)) << e.key.toStdString();
     const QByteArray oneByOne = bytes();
 
     putBytes(kSample);

@@ -38,6 +38,7 @@ TEST(ZeilenumbruchTeilen, MovesTheCutWordIntoTheRest) {
 
 TEST(ZeilenumbruchTeilen, EveryBreakCharacterEndsTheLine) {
     for (QChar c : QStringLiteral(" .;:-_!?/+")) {
+        SCOPED_TRACE(QString(c).toStdString());
         QString rest = QStringLiteral("ef");
         QString zeile = QStringLiteral("ab") + c + QStringLiteral("cd");
         ZeilenumbruchTeilen(rest, zeile);
@@ -141,7 +142,7 @@ TEST_F(TextblockTest, AmountsAreNeverCut) {
         for (const QString& b : betraege)
             EXPECT_TRUE(
                 std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(b); }))
-                << b.toStdString() << " in " << zeilen.join(u'|').toStdString();
+                << b.toStdString() << " in " << zeilen.join(u'|').toStdString() << b.toStdString();
     }
 }
 

@@ -379,6 +379,7 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
     QDir().mkpath(ablage);
     int breite = 0;
     for (int gross : {0, -1}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         if (gross == -1) {
             breite = c->scaleWidth();
             platform::windows().unloadNamed(QStringLiteral("cafe"));

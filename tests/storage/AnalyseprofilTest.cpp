@@ -223,6 +223,7 @@ TEST(Analyseprofil, QuoteInsideAnUnquotedFieldCountsAsTheReaderReadsIt) {
         {"quote inside, count right", QByteArray(b).replace("\"3.250,50\"", "3.250\"50"), ""},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         const auto e = analyseprofilAusBytes(f.inhalt, QStringLiteral("fall.xvk"));
         if (*f.grund == 0) {
             ASSERT_TRUE(e.ok()) << f.was << ": " << e.meldung.toStdString();
@@ -447,6 +448,7 @@ TEST(AnalyseprofilFelder, ListCoversBothRecordsInFileOrder) {
         p, [&](int satz, int feld, const char*, auto&, const auto&) { stellen.emplace_back(satz, feld); });
     ASSERT_EQ(stellen.size(), std::size_t(ProfilFelderSatz1 + ProfilFelderSatz2));
     for (std::size_t i = 0; i < stellen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "Stelle " << i);
         const int nr = int(i) + 1;
         EXPECT_EQ(stellen[i],
                   (nr <= ProfilFelderSatz1 ? std::pair(1, nr) : std::pair(2, nr - ProfilFelderSatz1)));

@@ -533,7 +533,7 @@ TEST_F(Erststart, GleichzeitigeErststartsRichtenEineVollstaendigeDateiEin) {
     ::close(tor[0]);
     ::close(tor[1]); // all go
     for (const pid_t kind : kinder)
-        EXPECT_EQ(xvktest::kindAbwarten(kind, 20000), 0);
+        EXPECT_EQ(xvktest::kindAbwarten(kind, 20000), 0) << "Kind " << kind;
     EXPECT_TRUE(eingerichtet(b, programm));
     EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
 }
