@@ -153,6 +153,7 @@ TEST_F(Form1Fall, WithoutTheSectionAllRowsAreEmptyAndAClickOnlyCloses) {
         SCOPED_TRACE(testing::Message() << "zeile " << zeile);
         const auto erhalten = klicken([zeile](Form1& f) -> platform::Label& {
             for (int i = 0; i < 8; ++i) {
+                SCOPED_TRACE(testing::Message() << "i " << i);
                 EXPECT_TRUE(f.Kass[i].caption().isEmpty());
                 EXPECT_TRUE(f.Bei[i].caption().isEmpty());
             }

@@ -229,6 +229,7 @@ TEST_F(XVKEinstStart, CloseAsksForInsurersNotStored) {
         }
         const storage::Einstellungsdatei datei;
         for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "i " << i);
             EXPECT_EQ(datei.text(storage::ini::Kasse[i]),
                       f.kassenGespeichert ? QString::fromUtf8(kassen[i][0]) : QString());
             EXPECT_EQ(datei.text(storage::ini::Beitrag[i]),

@@ -95,6 +95,7 @@ TEST_F(LohnFenster, TorteMitFestenFarbenUndBeschriftung) {
     ASSERT_EQ(marker.size(), 11);
     const auto& werte = engine::lohnergebnisse().Tortenwerte;
     for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         EXPECT_EQ(s->slices()[i]->color().rgba(), farben[i]) << i;
         EXPECT_EQ(marker[i]->label(), QString::fromLatin1(namen[i]));
         EXPECT_DOUBLE_EQ(s->slices()[i]->value(), platform::val(werte[i])) << i;

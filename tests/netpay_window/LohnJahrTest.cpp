@@ -378,7 +378,7 @@ TEST_F(LohnJahr, ControlStatesForEveryYear) {
         EXPECT_EQ(rules::grundwerte().Rechenjahr, y);
         for (int i = 0; i <= 34; ++i)
             EXPECT_EQ(lohn->Option3D1[i].foreColor(),
-                      i == j - 1992 ? platform::ColorRed : platform::ColorBlack);
+                      i == j - 1992 ? platform::ColorRed : platform::ColorBlack) << "i " << i;
         EXPECT_TRUE(lohn->caption().contains(QStringLiteral("%1 [").arg(j)));
         EXPECT_EQ(lohn->Monat.caption(), QStringLiteral("%1-%2").arg(m).arg(j));
         EXPECT_EQ(lohn->mnuUmwid[3].isVisible(), y >= 105);

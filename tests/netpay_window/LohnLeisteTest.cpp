@@ -396,6 +396,7 @@ TEST_F(LohnLeiste, ForgetRecentFiles) {
     lohn = &laden();
     lohn->mnumerk.trigger();
     for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         EXPECT_EQ(wert(QStringLiteral("Dateien"), QString::number(i)), QString()) << i;
         EXPECT_TRUE(lohnstartwerte().Dateiliste[std::size_t(i)].isEmpty());
         EXPECT_FALSE(lohn->mnuDat[std::size_t(11 + i)].isVisible());

@@ -130,6 +130,7 @@ TEST(HandlerGuard, ErrorsFromTheEventQueueAreShownAndTheProgramGoesOn) {
         FailingHandler h;
         road.connect(h);
         for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(testing::Message() << "run " << run);
             road.run();
             ASSERT_TRUE(waitFor([&] { return h.runs == run && dialoge.pending() == std::size_t(2 - run); }))
                 << "Lauf " << run;

@@ -142,7 +142,7 @@ TEST_F(TextblockTest, AmountsAreNeverCut) {
         for (const QString& b : betraege)
             EXPECT_TRUE(
                 std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(b); }))
-                << b.toStdString() << " in " << zeilen.join(u'|').toStdString() << b.toStdString();
+                << b.toStdString() << " in " << zeilen.join(u'|').toStdString();
     }
 }
 

@@ -35,7 +35,7 @@ TEST(Bundeslaender, EastFirstThenWestByLandnummer) {
     const char16_t* ost[] = {u"Berlin",  u"Brandenburg",    u"Mecklenburg-Vorpommern",
                              u"Sachsen", u"Sachsen-Anhalt", u"Thüringen"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(l[i], QString::fromUtf16(ost[i]));
+        EXPECT_EQ(l[i], QString::fromUtf16(ost[i])) << "i " << i;
     // Landnummer + 6 in the western group.
     const char16_t* west[] = {u"Baden-Württemberg",
                               u"Bayern",
@@ -49,7 +49,7 @@ TEST(Bundeslaender, EastFirstThenWestByLandnummer) {
                               u"Saarland",
                               u"Schleswig-Holstein"};
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(l[i + 6], QString::fromUtf16(west[i]));
+        EXPECT_EQ(l[i + 6], QString::fromUtf16(west[i])) << "i " << i;
     BundeslaenderFuellen(); // filling again does not grow the list
     EXPECT_EQ(hilfswerte().Bundeslaender.size(), 17);
     hilfswerte() = Hilfswerte{};

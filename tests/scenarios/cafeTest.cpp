@@ -392,6 +392,7 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
         c->showForm();
         c->Form_Activate();
         for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE(testing::Message() << "t " << t);
             c->SSTab1.setTab(t);
             const QString datei =
                 QDir(ablage).filePath(QStringLiteral("seite%1%2.png").arg(t).arg(gross ? "-gross" : ""));

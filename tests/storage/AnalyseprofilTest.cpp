@@ -244,6 +244,7 @@ TEST(Analyseprofil, QuoteInsideAnUnquotedFieldCountsAsTheReaderReadsIt) {
 TEST(Analyseprofil, RandomBytesNeverLoadAndNeverCrash) {
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(testing::Message() << "runde " << runde);
         QByteArray b(static_cast<int>(zufall() % 2000), '\0');
         for (auto& c : b)
             c = static_cast<char>(zufall());
@@ -253,6 +254,7 @@ TEST(Analyseprofil, RandomBytesNeverLoadAndNeverCrash) {
     // right shape, loaded; never a crash.
     const char zeichen[] = "0123456789,\".-\r\nabc ";
     for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(testing::Message() << "runde " << runde);
         QByteArray b;
         for (int k = 0, n = int(zufall() % 600); k < n; ++k)
             b += zeichen[zufall() % (sizeof zeichen - 1)];

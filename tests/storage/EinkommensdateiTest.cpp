@@ -635,7 +635,9 @@ TEST(AktuellesLayout, DieFeldlisteDesTestsDecktBeideSaetze) {
 
 TEST(AktuellesLayout, HandgeschriebeneDateiLaedtJedesFeld) {
     const QString pfad = xvktest::fixture(QStringLiteral("aktuell.ein"));
+    int leser = 0;
     for (const auto& e : {einkommensdateiLesen(pfad), einkommensdateiLesenAktuell(pfad)}) {
+        SCOPED_TRACE(testing::Message() << "Leser " << leser++);
         ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
         EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
         EXPECT_FALSE(e.ohneEndmarke);

@@ -516,6 +516,7 @@ TEST_F(Erststart, GleichzeitigeErststartsRichtenEineVollstaendigeDateiEin) {
     ASSERT_EQ(::pipe(tor), 0);
     std::vector<pid_t> kinder;
     for (int i = 0; i < Starts; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
