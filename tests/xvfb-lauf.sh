@@ -25,17 +25,17 @@ aufraeumen() {
 trap 'aufraeumen; exit 130' INT
 trap 'aufraeumen; exit 143' TERM
 
-# Only who holds the cookie may connect.
-export XAUTHORITY=$ordner/Xauthority
-: >"$XAUTHORITY"
+# Only who holds the cookie may connect (where xauth is there to make one).
 cookie=
+zugang=()
 if command -v xauth >/dev/null && command -v mcookie >/dev/null; then
+    export XAUTHORITY=$ordner/Xauthority
     cookie=$(mcookie)
-    xauth -q add :0 . "$cookie" 2>/dev/null
+    xauth -q add :0 . "$cookie" 2>/dev/null && zugang=(-auth "$XAUTHORITY")
 fi
 
 mkfifo "$ordner/nummer" || { aufraeumen; exit 1; }
-"$xvfb" -nolisten tcp -auth "$XAUTHORITY" -screen 0 "$bildschirm" -displayfd 3 \
+"$xvfb" -nolisten tcp "${zugang[@]}" -screen 0 "$bildschirm" -displayfd 3 \
     3>"$ordner/nummer" >"$ordner/server.log" 2>&1 &
 server=$!
 nummer=
@@ -46,7 +46,7 @@ if ! [[ "$nummer" =~ ^[0-9]+$ ]]; then
     aufraeumen
     exit 1
 fi
-[ -n "$cookie" ] && xauth -q add ":$nummer" . "$cookie" 2>/dev/null
+[ ${#zugang[@]} -gt 0 ] && xauth -q add ":$nummer" . "$cookie" 2>/dev/null
 export DISPLAY=:$nummer
 
 "$@" &
