@@ -273,7 +273,9 @@ TEST_F(Steuerstufe, KlasseDreiHalbiertUndVerdoppelt) {
     f.klasse = 3;
     vorbereiten(f, 40001, 40001);
     engine::Steuerstufen();
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(2.0 * tarif(20000, 110)));
+    // Twice the tax on half the income: 2010 tariff at 20 000, (228.74 z + 2 397) z
+    // + 1 038 with z = 0.6531, is 2 701; twice that 5 402, a month 450.16.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 450.16);
 }
 
 TEST_F(Steuerstufe, Dezember2015KlasseZwei) {
@@ -283,12 +285,14 @@ TEST_F(Steuerstufe, Dezember2015KlasseZwei) {
     f.klasse = 2;
     vorbereiten(f, 30000, 30000);
     engine::Steuerstufen();
-    const double jahr = tarif(30000, 115) - 11.0 * (tarif(30600, 114) - tarif(30000, 115));
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(jahr));
+    // The 2015 tariff at 30 000 (5 536) less eleven months of its difference to
+    // the 2014 tariff at 30 600 (5 748): 5 536 - 11 x 212 = 3 204, a month 267.00.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 267.0);
     f.monat = 11;
     vorbereiten(f, 30000, 30000);
     engine::Steuerstufen();
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(tarif(30000, 114)));
+    // The 2014 tariff at 30 000: 5 558, a month 463.16.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 463.16);
 }
 
 TEST_F(Steuerstufe, Dezember2024MassstabsteuerMitNeuemTarif) {
@@ -298,11 +302,10 @@ TEST_F(Steuerstufe, Dezember2024MassstabsteuerMitNeuemTarif) {
     f.kinder = 2;
     vorbereiten(f, 40000, 30000);
     engine::Steuerstufen();
-    auto& st = rules::steuerwerte();
-    const double n = rules::Tarif2024neuFaktor(30000 - 456, 124, st.OhneZusatztabelle, st.FaktorKlasse4);
-    const double o = rules::Tarif2024Faktor(30000, 124, st.OhneZusatztabelle, st.FaktorKlasse4);
-    EXPECT_DOUBLE_EQ(lohnergebnisse().Massstabsteuer,
-                     monat(platform::Int(n) - platform::Int(11.0 * (o - n))));
+    // The revised tariff at 30 000 - 456 (4 281) less eleven months of the
+    // difference to the first one at 30 000 (4 446): 4 281 - 11 x 165 = 2 466,
+    // a month 205.50.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().Massstabsteuer, 205.5);
 }
 
 TEST_F(Steuerstufe, KonstanterSteuersatz) {
