@@ -150,8 +150,10 @@ TEST_F(Form1Fall, NegativeRateIsRefusedWithAWord) {
 TEST_F(Form1Fall, WithoutTheSectionAllRowsAreEmptyAndAClickOnlyCloses) {
     einstellungenSchreiben(QStringLiteral("[XVK]\r\nHintergrund=0\r\n"));
     for (int zeile : {0, 7}) {
+        SCOPED_TRACE(testing::Message() << "zeile " << zeile);
         const auto erhalten = klicken([zeile](Form1& f) -> platform::Label& {
             for (int i = 0; i < 8; ++i) {
+                SCOPED_TRACE(testing::Message() << "i " << i);
                 EXPECT_TRUE(f.Kass[i].caption().isEmpty());
                 EXPECT_TRUE(f.Bei[i].caption().isEmpty());
             }

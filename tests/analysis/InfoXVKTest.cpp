@@ -39,6 +39,7 @@ TEST_F(InfoXVKFall, ShowsTitleVersionNoticeAndLinks) {
     EXPECT_EQ(box.Label2.caption().split(QLatin1Char('\r')).size(), 4);
     EXPECT_TRUE(box.Label2.caption().startsWith(QStringLiteral("Copyright © 2022")));
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         EXPECT_FALSE(box.Link[i].caption().isEmpty());
         EXPECT_FALSE(box.Link[i].fontUnderline());
         EXPECT_EQ(box.Link[i].widget()->cursor().shape(), Qt::PointingHandCursor);

@@ -14,6 +14,7 @@
 #include "platform/Windows.h"
 #include "rules/Grundwerte.h"
 #include "rules/Rechenjahr.h"
+#include "support/RohOrdner.h"
 #include "support/TestEnvironment.h"
 #include "support/Zeitgrenze.h"
 
@@ -658,8 +659,9 @@ TEST_F(UebergabeStart, JahreWieDasJahresfeldSieNimmt) {
 
 // A file named in Latin-1, as older systems write names, opens and is taken over.
 TEST_F(UebergabeStart, FileNamedWithBytesThatAreNoUtf8Opens) {
-    QTemporaryDir ordner2;
-    const QByteArray name = QFile::encodeName(ordner2.path()) + "/M\xfcller.xml";
+    xvktest::RohOrdner ordner2;
+    ASSERT_TRUE(ordner2.isValid());
+    const QByteArray name = ordner2.nativePath() + "/M\xfcller.xml";
     {
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);
@@ -680,8 +682,9 @@ TEST_F(UebergabeStart, FileNamedWithBytesThatAreNoUtf8Opens) {
 
 // Its messages show the name as it was meant.
 TEST_F(UebergabeStart, MessageShowsANameThatIsNoUtf8Readably) {
-    QTemporaryDir ordner2;
-    const QByteArray name = QFile::encodeName(ordner2.path()) + "/M\xfcller.xml";
+    xvktest::RohOrdner ordner2;
+    ASSERT_TRUE(ordner2.isValid());
+    const QByteArray name = ordner2.nativePath() + "/M\xfcller.xml";
     {
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ASSERT_GE(fd, 0);

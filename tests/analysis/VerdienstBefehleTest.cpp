@@ -496,7 +496,7 @@ TEST_F(VerdienstLoeschen, ResetGivesTheStateOfTheStart) {
         const QStringList geloescht = fensterzustand(*v);
         ASSERT_EQ(geloescht.size(), beimStart.size());
         for (int i = 0; i < beimStart.size(); ++i)
-            EXPECT_EQ(geloescht[i].toStdString(), beimStart[i].toStdString());
+            EXPECT_EQ(geloescht[i].toStdString(), beimStart[i].toStdString()) << "i " << i;
         // The settings keep the Land of the start for the next one.
         const QString datei = einstellungsdatei();
         EXPECT_TRUE(datei.contains(QStringLiteral("Neuland=%1").arg(rules::jahreseingaben().Rechtskreis)));

@@ -149,6 +149,7 @@ TEST_F(VerdienstImport, YearsAndStatusFollowTheFile) {
         {120, 800.01, 0, 1, "", "2020", 0},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         auto p = datei();
         p.Rechenjahr = f.jahr, p.Rechenbrutto = CCur(f.brutto), p.GleitzoneRegel = f.gleitzone;
         p.VLArbeitgeberanteil = 0;

@@ -207,6 +207,7 @@ TEST_F(VerdienstProfil, HealthRateFollowsTheYearOfTheProfile) {
         int jahrIndex, monatIndex, gespeichert, erwartet;
     } faelle[] = {{5, 0, 155, 146}, {3, 6, 155, 140}, {3, 5, 155, 146}, {4, 0, 155, 140}, {18, 8, 120, 146}};
     for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &faelle[0]));
         storage::Analyseprofil p;
         p.JahrIndex = std::int16_t(c.jahrIndex), p.MonatIndex = std::int16_t(c.monatIndex);
         p.KVSatzZehntel = std::int16_t(c.gespeichert);
@@ -282,6 +283,7 @@ TEST_F(VerdienstProfil, ValueOutsideItsControlRefusesTheFile) {
         {"Feld 6 des zweiten", [](auto& p) { p.UnisexMannProzent = 101; }},
     };
     for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &faelle[0]));
         storage::Analyseprofil p = gespeichert;
         c.aendern(p);
         ASSERT_EQ(storage::analyseprofilSchreiben(akten() + QStringLiteral("falsch.xvk"), p), QString());

@@ -231,6 +231,7 @@ TEST_F(XVKEinstStart, CloseAsksForInsurersNotStored) {
         }
         const storage::Einstellungsdatei datei;
         for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "i " << i);
             EXPECT_EQ(datei.text(storage::ini::Kasse[i]),
                       f.kassenGespeichert ? QString::fromUtf8(kassen[i][0]) : QString());
             EXPECT_EQ(datei.text(storage::ini::Beitrag[i]),
@@ -325,6 +326,7 @@ TEST_F(XVKEinstStart, CloseAsksNothingForInsurersAsStored) {
         },
     };
     for (const auto& aendern : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&aendern - &faelle[0]));
         oeffnen([&](XVKEinst& w) {
             w.Kleintex.setTab(1);
             aendern(w);
@@ -629,6 +631,7 @@ TEST_F(XVKEinstFall, InsurerListWrittenIsWhatTheListWindowShows) {
 
 TEST_F(XVKEinstFall, InsurerListOnlyFrom2014) {
     for (int jahr : {113, 114}) {
+        SCOPED_TRACE(testing::Message() << "jahr " << jahr);
         rules::grundwerte().Rechenjahr = std::int16_t(jahr);
         oeffnen([jahr](XVKEinst& w) {
             EXPECT_EQ(w.Label2[0].visible(), jahr < 114);
@@ -645,6 +648,7 @@ TEST_F(XVKEinstFall, LogoPreviewFillsTheFrameInOneDirection) {
         int breite, hoehe, vorschauBreite, vorschauHoehe;
     } faelle[] = {{400, 100, 8100, 2025}, {100, 100, 4050, 4050}, {200, 100, 8100, 4050}};
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         const QString pfad = logo(f.breite, f.hoehe);
         dialoge.answerText(pfad);
         oeffnen([&](XVKEinst& w) {

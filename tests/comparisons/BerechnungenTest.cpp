@@ -259,6 +259,7 @@ TEST_F(BerechnungenTest, PayRises) {
     ASSERT_TRUE(zeigt([&] { lohn->mnuerhoh_Click(); },
                       [](Vergleichsfenster& f) {
                           for (int k = 0; k < 4; ++k) {
+                              SCOPED_TRACE(testing::Message() << "k " << k);
                               EXPECT_EQ(f.Effektiv[k].caption(), rules::BetragFormat(2000.0 + 200 * k)) << k;
                               EXPECT_EQ(f.SonstigZuegli[k].caption(),
                                         k == 0 ? rules::BetragFormat(0.0)

@@ -73,6 +73,7 @@ TEST_F(VergleichsfensterTest, PayRiseColumns) {
     const char* stufen[] = {"0,00  €", "+200,00  €", "+400,00  €", "+600,00  €"};
     const char* brutto[] = {"2.000,00  €", "2.200,00  €", "2.400,00  €", "2.600,00  €"};
     for (int k = 0; k <= 3; ++k) {
+        SCOPED_TRACE(testing::Message() << "k " << k);
         EXPECT_EQ(f.SonstigZuegli[k].caption(), QString::fromUtf8(stufen[k]));
         EXPECT_EQ(f.Effektiv[k].caption(), QString::fromUtf8(brutto[k]));
     }

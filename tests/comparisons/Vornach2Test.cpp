@@ -100,6 +100,7 @@ TEST_F(Vornach2Test, RoutesCommitmentAndViews) {
 // The options show only above 4 % of the ceiling (322 € in 2025).
 TEST_F(Vornach2Test, CommitmentOptionsAtTheFourPerCentLimit) {
     for (const auto& [betrag, sichtbar] : {std::pair{"322", false}, std::pair{"323", true}}) {
+        SCOPED_TRACE(testing::Message() << "betrag " << betrag);
         vergleich(QString::fromLatin1(betrag), [sichtbar](Vornach2& f) {
             f.Combo1.setListIndex(WegPensionsfonds);
             EXPECT_EQ(f.Zusag[1].visible(), sichtbar);
@@ -325,6 +326,7 @@ TEST_F(Vornach2Test, WindowPictureOnTheClipboard) {
 TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
     netpay_window::lohnstartwerte().GKVAbfrage = -1;
     for (bool gross : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         lohn->mnuFenstergross.setChecked(gross);
         fall({.klasse = 4});
         dialoge->answerText(QStringLiteral("0"))
@@ -338,6 +340,7 @@ TEST_F(Vornach2Test, ShownWindowReadsCleanly) {
                 EXPECT_GT(f.scaleWidth(), 8000);
             }
             for (bool arbeitgeber : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "arbeitgeber " << arbeitgeber);
                 if (arbeitgeber) f.AGANschalt.click();
                 const QString datei =
                     xvktest::testdatei(QStringLiteral("vornach2-%1-%2.png")

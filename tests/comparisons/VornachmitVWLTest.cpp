@@ -102,6 +102,7 @@ TEST_F(VornachmitVWLTest, DirectInsuranceAboveItsLimitIsCut) {
     QString pauschal[2];
     const char* betraege[] = {"146", "300"};
     for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         fall({});
         dialoge->answerText(QStringLiteral("0")).answerText(QString::fromLatin1(betraege[i]));
         ASSERT_TRUE(vergleichen());
@@ -179,6 +180,7 @@ TEST_F(VornachmitVWLTest, RefusalsAndCancelledQuestions) {
          "Vergleich nur ohne Einmalzahlungen möglich!"},
     };
     for (const Ablehnung& a : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&a - &faelle[0]));
         fall({});
         const auto vorher = e;
         a.setzen();

@@ -541,6 +541,7 @@ TEST_F(AusgleichTest, RetirementHintOfTheRiseYears) {
 TEST_F(AusgleichTest, LookOfBothTabsAndModes) {
     auto& pw = analysis::programmwerte();
     for (int gross : {0, -1}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         pw.Fenstergross = std::int16_t(gross);
         pw.Zoomstufe = 1;
         oeffnen();
@@ -594,6 +595,7 @@ TEST_F(AusgleichTest, QuestionButtonsCalculatorAndPrinterChoice) {
         {&a->Command7, "Nettorente"},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         QString gezeigt;
         platform::setModalHook([&](platform::Form& fenster) {
             gezeigt = fenster.caption();

@@ -54,6 +54,7 @@ TEST(KapitalTest, AnnuityValuesOfTheWorkedCases) {
         {67, 1970, 2.25f, 0, 3.7827},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         float z = f.zins;
         const auto v = RentWert(f.alter, f.jahr, z, f.geschlecht);
         ASSERT_TRUE(v.has_value());

@@ -112,6 +112,7 @@ TEST_F(DetailTest, CancelBringsBackTheRateTheWindowOpenedWith) {
             zeigen<NettoRent>(a->Command7, [&](NettoRent& n) {
                 n.showForm();
                 for (int i : f.wahl) {
+                    SCOPED_TRACE(testing::Message() << "wahl " << i);
                     waehlen(n.GrenzSt, i);
                     EXPECT_EQ(analysis::ausgleichswerte().GrenzsteuerIndex, i);
                     EXPECT_TRUE(pw.FallGeaendert);
@@ -288,6 +289,7 @@ TEST_F(DetailTest, PensionGapWindowExplainsTheGap) {
 TEST_F(DetailTest, LookOfBothWindows) {
     auto& pw = analysis::programmwerte();
     for (int gross : {0, -1}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         pw.Fenstergross = std::int16_t(gross);
         pw.Zoomstufe = 1;
         oeffnen();

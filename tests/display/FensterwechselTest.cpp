@@ -220,6 +220,7 @@ TEST_F(FensterwechselUnterX, EingabefensterBehaeltDasFeldNachEinerMeldung) {
     v.MonatCombo.setListIndex(11);
     auto tasten = [](std::initializer_list<Qt::Key> keys) {
         for (Qt::Key key : keys) {
+            SCOPED_TRACE(testing::Message() << "Taste " << int(key));
             QWidget* ziel = QApplication::focusWidget();
             ASSERT_NE(ziel, nullptr);
             QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);

@@ -14,8 +14,8 @@
 #include "platform/Programmzustand.h"
 #include "platform/Windows.h"
 #include "settings_window/Op.h"
-#include "support/EigenesZuhause.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testprogramm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ASSERT_TRUE(ordner.isValid());
         platform::programmzustandZuruecksetzen();
-        // A first start in an empty settings folder.
+        // A first start in an empty settings folder, for this test only.
         qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
         settings_window::OpAnLohnAnbinden();
         netpay_window::LohnObenAnbinden();
@@ -53,6 +53,7 @@ protected:
         platform::windows().unloadAll();
         platform::windows().flushUnloaded();
         QGuiApplication::setQuitOnLastWindowClosed(true);
+        qputenv("XDG_CONFIG_HOME", alterXdg);
     }
 
     // Starts the program and waits until the display shows its window and
@@ -81,6 +82,7 @@ protected:
     }
 
     QTemporaryDir ordner;
+    const QByteArray alterXdg = qgetenv("XDG_CONFIG_HOME");
 };
 
 TEST_F(Programmfenster, StartShowsTheInputWindowAlone) {
@@ -168,17 +170,6 @@ TEST_F(Programmfenster, MessageWithoutAWindowShownKeepsTheProgram) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A home of its own, which outlives the application.
-    const xvktest::EigenesZuhause zuhause;
-    if (!zuhause.gueltig()) return 1;
     // The platform is the one the run names (xcb in its virtual display).
-    QApplication app(argc, argv);
-    platform::setNumberLocale(QLocale(QLocale::German, QLocale::Germany));
-    xvktest::FailOnAnyDialog failOnDialog;
-    platform::setDialogResponder(&failOnDialog);
-    platform::setUrlOpener([](const QUrl&) { return true; });
-    ::testing::InitGoogleTest(&argc, argv);
-    const int rc = RUN_ALL_TESTS();
-    platform::setDialogResponder(nullptr);
-    return rc;
+    return xvktest::testprogramm(argc, argv);
 }

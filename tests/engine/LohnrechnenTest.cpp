@@ -273,7 +273,9 @@ TEST_F(Steuerstufe, KlasseDreiHalbiertUndVerdoppelt) {
     f.klasse = 3;
     vorbereiten(f, 40001, 40001);
     engine::Steuerstufen();
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(2.0 * tarif(20000, 110)));
+    // Twice the tax on half the income: 2010 tariff at 20 000, (228.74 z + 2 397) z
+    // + 1 038 with z = 0.6531, is 2 701; twice that 5 402, a month 450.16.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 450.16);
 }
 
 TEST_F(Steuerstufe, Dezember2015KlasseZwei) {
@@ -283,12 +285,14 @@ TEST_F(Steuerstufe, Dezember2015KlasseZwei) {
     f.klasse = 2;
     vorbereiten(f, 30000, 30000);
     engine::Steuerstufen();
-    const double jahr = tarif(30000, 115) - 11.0 * (tarif(30600, 114) - tarif(30000, 115));
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(jahr));
+    // The 2015 tariff at 30 000 (5 536) less eleven months of its difference to
+    // the 2014 tariff at 30 600 (5 748): 5 536 - 11 x 212 = 3 204, a month 267.00.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 267.0);
     f.monat = 11;
     vorbereiten(f, 30000, 30000);
     engine::Steuerstufen();
-    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, monat(tarif(30000, 114)));
+    // The 2014 tariff at 30 000: 5 558, a month 463.16.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().LohnsteuerWert, 463.16);
 }
 
 TEST_F(Steuerstufe, Dezember2024MassstabsteuerMitNeuemTarif) {
@@ -298,11 +302,10 @@ TEST_F(Steuerstufe, Dezember2024MassstabsteuerMitNeuemTarif) {
     f.kinder = 2;
     vorbereiten(f, 40000, 30000);
     engine::Steuerstufen();
-    auto& st = rules::steuerwerte();
-    const double n = rules::Tarif2024neuFaktor(30000 - 456, 124, st.OhneZusatztabelle, st.FaktorKlasse4);
-    const double o = rules::Tarif2024Faktor(30000, 124, st.OhneZusatztabelle, st.FaktorKlasse4);
-    EXPECT_DOUBLE_EQ(lohnergebnisse().Massstabsteuer,
-                     monat(platform::Int(n) - platform::Int(11.0 * (o - n))));
+    // The revised tariff at 30 000 - 456 (4 281) less eleven months of the
+    // difference to the first one at 30 000 (4 446): 4 281 - 11 x 165 = 2 466,
+    // a month 205.50.
+    EXPECT_DOUBLE_EQ(lohnergebnisse().Massstabsteuer, 205.5);
 }
 
 TEST_F(Steuerstufe, KonstanterSteuersatz) {
@@ -450,17 +453,16 @@ TEST_F(Steuerstufe, EinmalzahlungNachJahresbezug) {
     e.EZVariante = 1;
     e.SteuerBruttoBisher = platform::CCur(6000);
     engine::Lohnrechnen();
-    // The year's pay projected from the months so far: 12 x (6000 + 3000) / 3.
-    const double mo = 3000;
-    double mit = 12.0 * (6000 + mo) / 3 + 5000;
-    double ohne = 12.0 * (6000 + mo) / 3;
-    const auto& st = rules::steuerwerte();
-    const double erwartet = rules::Jahreslohnsteuer(mit, st.LStKlasse, 0, 125) -
-                            rules::Jahreslohnsteuer(ohne, st.LStKlasse, 0, 125);
-    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalLohnsteuer, float(erwartet));
-    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalKirchensteuer,
-                    float(platform::Int(8.0 * double(lohnergebnisse().EinmalLohnsteuer)) / 100.0));
-    EXPECT_GT(lohnergebnisse().EinmalLohnsteuer, 0.0f);
+    // The year's pay projected from the months so far: 12 x (6000 + 3000) / 3
+    // = 36 000, with the one-off payment 41 000. Worked by hand for 2025,
+    // class I, statutory insurance (additional health rate 2.5 %, care 1.8 %,
+    // pension 9.3 %): employee allowance 1 230 and special-expense allowance 36;
+    // provision allowance 36 000 x (9.3 % + 7.0 % + 1.25 % + 1.8 %) = 6 966,
+    // resp. 41 000 x 19.35 % = 7 933.50, up to 7 934; taxable income 27 768 and
+    // 31 800; tariff (176.64 z + 2 397) z + 1 015.13 with z = (x - 17 443) / 10 000:
+    // 3 678 and 4 820. The one-off tax is the difference, 1 142; church tax 8 %.
+    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalLohnsteuer, 1142.0f);
+    EXPECT_FLOAT_EQ(lohnergebnisse().EinmalKirchensteuer, 91.36f);
 }
 
 // --- net pay -----------------------------------------------------------------------
@@ -513,6 +515,7 @@ TEST_F(Lohnrechnen, NettoGleichBruttoMinusAbzuegeUeberJahreUndKlassen) {
         {2026, 11, 1, 15000, 0, 9, 0}, {2026, 1, 1, 520, 0, 0, 0},   {2013, 5, 1, 700, 0, 0, 0},
     };
     for (const auto& z : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&z - &faelle[0]));
         xvktest::rechenwerteZuruecksetzen();
         Fall f;
         f.jahr = z.jahr;

@@ -305,6 +305,7 @@ TEST_F(LohnAbgaben, BracketedOneOffPanels) {
 TEST_F(LohnAbgaben, LayoutAtBothSizes) {
     fall(2025, 11, 3500);
     for (bool gross : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         if (gross) lohn->mnuFenstergross_Click();
         lohn->Abgabenuebersichtfuellen();
         auto& f = platform::form<Abgabenfenster>();

@@ -497,7 +497,7 @@ TEST_F(LohnBericht, PrintContentModes) {
         EXPECT_ROW(zwei[i], plain[i - 9]) << i;
     EXPECT_ROW(zwei[52], QStringLiteral("Zusatz") + NL);
     for (const QString& r : zwei)
-        EXPECT_FALSE(r.startsWith(QStringLiteral("Grenzsteuersatz")));
+        EXPECT_FALSE(r.startsWith(QStringLiteral("Grenzsteuersatz"))) << r.toStdString();
 
     lohndateiwerte().Druckvariante = 3;
     const auto drei = zeilen();
@@ -508,7 +508,7 @@ TEST_F(LohnBericht, PrintContentModes) {
     EXPECT_ROW(drei[30], QStringLiteral("dadurch entstehen folgende Lohnnebenkosten:"));
     EXPECT_ROW(drei[31].left(16), QStringLiteral("Pauschalsteuer: "));
     for (int i : {40, 42, 44})
-        EXPECT_ROW(drei[i], drei[23]);
+        EXPECT_ROW(drei[i], drei[23]) << "Zeile " << i;
     // The non-wage costs add up what rows 31 to 39 show; the personnel costs
     // are the panel's.
     double summe = 0;

@@ -70,6 +70,7 @@ protected:
 
 TEST_F(Bruttosuche, GrossForAWishedNet) {
     for (int jahr : {2025, 1999}) {
+        SCOPED_TRACE(testing::Message() << "jahr " << jahr);
         fall(jahr, 3000);
         const double ziel = netto() + 123.45;
         dialoge->answerText(QStringLiteral("abc")).answerText(text(ziel));
@@ -173,6 +174,7 @@ TEST_F(Bruttosuche, GrossFromNetLandsOnTheCent) {
         {2026, 11, 5, 2.9f, 2222.22, Weg::Knopf11},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         fall(f.jahr, f.monat, f.klasse, f.kvZusatz, 3000);
         const std::size_t vorher = dialoge->requests().size(), meldungen = dialoge->messages().size();
         dialoge->answerText(text(f.ziel));
@@ -336,6 +338,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
         bool monatlich;
     } faelle[] = {{2001, 200, true}, {2001, 226, false}, {2006, 100, false}};
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         e.Einmalzahlung = platform::CCur(0);
         e.EZVariante = 0;
         fall(f.jahr, 4000);
@@ -376,6 +379,7 @@ TEST_F(Bruttosuche, NetOneOffPaymentMethods) {
 TEST_F(Bruttosuche, YearSoFarOfAOneOffPayment) {
     auto& e = engine::lohneingaben();
     for (int monat : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << "monat " << monat);
         e.EZVariante = 0;
         e.Maerzklausel = 0;
         e.Einmalzahlung = platform::CCur(0);

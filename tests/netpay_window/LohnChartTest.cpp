@@ -95,6 +95,7 @@ TEST_F(LohnFenster, TorteMitFestenFarbenUndBeschriftung) {
     ASSERT_EQ(marker.size(), 11);
     const auto& werte = engine::lohnergebnisse().Tortenwerte;
     for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         EXPECT_EQ(s->slices()[i]->color().rgba(), farben[i]) << i;
         EXPECT_EQ(marker[i]->label(), QString::fromLatin1(namen[i]));
         EXPECT_DOUBLE_EQ(s->slices()[i]->value(), platform::val(werte[i])) << i;
@@ -228,6 +229,7 @@ TEST_F(LohnFenster, LAZEintraege) {
         int links15;
     } faelle[] = {{0, true, 5490}, {1, false, 5655}, {9, false, 5655}, {2, true, 5490}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         lohnfensterwerte().LAZAnzeige = std::int16_t(f.anzeige);
         lohn->LAZausblendentun();
         EXPECT_EQ(lohn->mnuLebensAZ.isVisible(), f.sichtbar) << f.anzeige;

@@ -251,6 +251,7 @@ TEST_F(LohnDatei, OlderLayoutsOpenWithTheirNotices) {
     };
     const Fall faelle[] = {{"alt89.ein", 1, 104}, {"alt80.ein", 2, 103}, {"alt59.ein", 2, 98}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         xvktest::ScriptedDialogs antworten;
         antworten.answerText(xvktest::fixture(QString::fromUtf8(f.datei)));
         for (int i = 0; i < f.hinweise; ++i)
@@ -294,6 +295,7 @@ TEST_F(LohnDatei, BadFilesAreRefusedAndTheCaseStays) {
     const QString titel = lohn->caption();
     const QString netto = lohn->NettoE.caption();
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         const QString datei = pfad(QString::fromUtf8(f.name));
         QFile out(datei);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -545,6 +547,7 @@ TEST_F(LohnDatei, CloseBoxAsksForUnsavedChanges) {
     const Fall faelle[] = {
         {vbCancel, false, true}, {vbYes, false, true}, {vbYes, true, false}, {vbNo, false, false}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         engine::lohneingaben().ProfilGeaendert = 1;
         dialoge->answer(f.antwort);
         const QString datei = pfad(QStringLiteral("Zu.ein"));
@@ -677,6 +680,7 @@ TEST_F(LohnDatei, LevyRatesTypedInTheFileSurviveOpenAndSave) {
     const double bg = 1.3, u1[] = {2.9, 2.9, 2.0}, u2 = 0.65;
     int n = 0;
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         fallEingeben();
         auto profil = netpay_window::profilAusWerten();
         profil.BGSatz = platform::RecordField::fromText(QString::fromUtf8(f.bg));
@@ -813,6 +817,7 @@ TEST_F(LohnDatei, BinaryFileIsCalledNoDataFile) {
     };
     int n = 0;
     for (const QByteArray& inhalt : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&inhalt - &faelle[0]));
         const QString name = QStringLiteral("Bild %1.ein").arg(++n);
         QFile out(pfad(name));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

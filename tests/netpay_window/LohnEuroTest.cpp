@@ -162,6 +162,7 @@ TEST_F(LohnGrafikstil, DoubleClicksCycleTheStyleAndTheNextLoadKeepsIt) {
     std::vector<int> folge;
     std::vector<double> loecher;
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         xvktest::mouseDoubleClick(flaeche);
         folge.push_back(stil);
         loecher.push_back(lochgroesse());

@@ -187,6 +187,7 @@ TEST_P(Steuersatz, Entry) {
     const auto& anfragen = dialoge->requests();
     ASSERT_GE(anfragen.size(), p.antworten.size());
     for (std::size_t i = anfragen.size() - p.antworten.size(); i < anfragen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "Anfrage " << i);
         EXPECT_EQ(anfragen[i].title, QStringLiteral("Konstanter Steuersatz"));
         // every repetition offers the rate in force
         EXPECT_EQ(anfragen[i].defaultText, platform::str(vorher * 100.0f));
@@ -296,6 +297,7 @@ TEST_F(LohnFernsteuerung, MenusAndKeys) {
         {&lohn->mnuDDEKi, "Kopieren: K&irchen-St.", "Shift+F6", false},
     };
     for (const auto& e : eintraege) {
+        SCOPED_TRACE(e.text);
         EXPECT_EQ(e.a->text(), QString::fromUtf8(e.text));
         EXPECT_EQ(e.a->shortcut(), QKeySequence(QString::fromLatin1(e.taste))) << e.text;
         EXPECT_EQ(e.a->isVisible(), e.sichtbar) << e.text;

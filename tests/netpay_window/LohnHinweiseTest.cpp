@@ -275,6 +275,7 @@ TEST_F(LohnHinweise, PanelClicksAndTheEuroDisplay) {
         {"Gleittext", &lohn->Gleittext, Qt::LeftButton, false, [this] { return int(opSeiten.size()); }},
     };
     for (bool euro : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "euro " << euro);
         if (euro) lohn->EURO_Knopf.setValue(true);
         ASSERT_EQ(e.EuroInfoAn != 0, euro);
         dialoge->allowUnqueued(true);

@@ -324,6 +324,7 @@ TEST_F(LohnFenster, FaktorWirdGeprueft) {
 
 TEST_F(LohnFenster, FaktorTastenNurZiffernUndKomma) {
     for (int k : {int('0'), int('9'), 8, int(',')}) {
+        SCOPED_TRACE(testing::Message() << "Taste " << k);
         int taste = k;
         lohn->Faktorverf_KeyPress(taste);
         EXPECT_EQ(taste, k);

@@ -378,7 +378,7 @@ TEST_F(LohnJahr, ControlStatesForEveryYear) {
         EXPECT_EQ(rules::grundwerte().Rechenjahr, y);
         for (int i = 0; i <= 34; ++i)
             EXPECT_EQ(lohn->Option3D1[i].foreColor(),
-                      i == j - 1992 ? platform::ColorRed : platform::ColorBlack);
+                      i == j - 1992 ? platform::ColorRed : platform::ColorBlack) << "i " << i;
         EXPECT_TRUE(lohn->caption().contains(QStringLiteral("%1 [").arg(j)));
         EXPECT_EQ(lohn->Monat.caption(), QStringLiteral("%1-%2").arg(m).arg(j));
         EXPECT_EQ(lohn->mnuUmwid[3].isVisible(), y >= 105);
@@ -429,6 +429,7 @@ TEST_F(LohnJahr, HoverNamesTheYear) {
                   {7, "Schaltet auf das Jahr 1999 um!"},
                   {34, "Schaltet auf das Jahr 2026 um!"}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         lohn->Option3D1_MouseMove(f.index);
         EXPECT_EQ(lohn->lblStatus.caption(), QString::fromUtf8(f.text));
     }

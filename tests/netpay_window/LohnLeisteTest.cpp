@@ -145,6 +145,7 @@ TEST_F(LohnLeiste, SettingsButtonsOpenOpAndRecalculate) {
                   {19, "BAV, Weitere Be- und Abzüge, Kindergeld", 6},
                   {20, "geldwerter Vorteil usw.", 5}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         opAufrufe.clear();
         const int vorher = lohn->Rechenlaeufe;
         lohn->Button[f.knopf].setValue(true);
@@ -216,7 +217,9 @@ TEST_F(LohnLeiste, GrossCapOfTheExtrapolations) {
     dialoge->allowUnqueued();
     auto& v = netpay_window::vergleichswerte();
     for (int knopf : {22, 23, 25}) {
+        SCOPED_TRACE(testing::Message() << "Knopf " << knopf);
         for (double brutto : {30000.0, 30000.01}) {
+            SCOPED_TRACE(testing::Message() << "brutto " << brutto);
             const auto vorher = dialoge->messages().size();
             engine::lohneingaben().Bruttowert = brutto;
             v.Vergleichsmodus = 7;
@@ -258,6 +261,7 @@ TEST_F(LohnLeiste, RetroactiveTariffNotice) {
         bool hinweis;
     } faelle[] = {{124, 12, 0, true}, {124, 11, 0, false}, {124, 12, -1, false}, {125, 12, 0, false}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         g.Rechenjahr = std::int16_t(f.jahr);
         g.Rechenmonat = std::int16_t(f.monat);
         engine::lohneingaben().OhneWarnungen = std::int16_t(f.warnungenAus);
@@ -392,6 +396,7 @@ TEST_F(LohnLeiste, ForgetRecentFiles) {
     lohn = &laden();
     lohn->mnumerk.trigger();
     for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         EXPECT_EQ(wert(QStringLiteral("Dateien"), QString::number(i)), QString()) << i;
         EXPECT_TRUE(lohnstartwerte().Dateiliste[std::size_t(i)].isEmpty());
         EXPECT_FALSE(lohn->mnuDat[std::size_t(11 + i)].isVisible());
@@ -550,6 +555,7 @@ TEST_F(LohnLeiste, InfoWindow) {
 TEST_F(LohnLeiste, LayoutAtBothSizes) {
     zeigen();
     for (bool gross : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         if (gross) lohn->mnuFenstergross_Click();
         // Bild1 lies behind every control by design.
         QList<const QWidget*> dahinter{lohn->picToolbar.widget(), lohn->Bild1.widget()};

@@ -212,7 +212,7 @@ TEST_F(LohnLaden, LongSaltVerifiesAndHugeCountIsAnInvalidSetting) {
     EXPECT_TRUE(m[0].text.contains(QStringLiteral("10000000 Iterationen"))) << m[0].text.toStdString();
     // No question was asked.
     for (std::size_t i = vorher; i < dialoge->requests().size(); ++i)
-        EXPECT_NE(dialoge->requests()[i].title, QStringLiteral("Paßwort erforderlich"));
+        EXPECT_NE(dialoge->requests()[i].title, QStringLiteral("Paßwort erforderlich")) << "Anfrage " << i;
 }
 
 TEST_F(LohnLaden, NoStoredPasswordAsksNothing) {
@@ -269,6 +269,7 @@ TEST_F(LohnLaden, StripsFollowTheStartSettings) {
         {"1", "1", 5835, 705}, {"1", "0", 6225, 1095}, {"0", "1", 6240, 1110}, {"0", "0", 6630, 1500}};
     Lohn& lohn = laden();
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         auto& w = lohnstartwerte().IniWerte;
         w[6] = QString::fromLatin1(f.status);
         w[5] = QString::fromLatin1(f.leiste);

@@ -77,6 +77,7 @@ class LohnSteuerungBrutto : public LohnSteuerungTest, public ::testing::WithPara
 TEST_P(LohnSteuerungBrutto, WindowTakesWholeUnitsAndCents) {
     const Bruttofall& b = GetParam();
     for (Bruttolauf lauf : {Bruttolauf::Erster, Bruttolauf::Weiterer}) {
+        SCOPED_TRACE(testing::Message() << "Lauf " << int(lauf));
         engine::lohneingaben().ProfilGeaendert = 1;
         steuerung->bruttoSetzen(platform::CCur(b.betrag), lauf);
         EXPECT_NEAR(steuerung->betrag(LohnFeld::BruttoEinkommen), b.gezeigt, 1e-9);

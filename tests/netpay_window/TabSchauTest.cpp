@@ -233,6 +233,7 @@ TEST_F(TabSchauFall, ChildrenTableHeadAndTitles) {
 // unloads it.
 TEST_F(TabSchauFall, SharedValuesComeBack) {
     for (bool durchLohn : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "durchLohn " << durchLohn);
         auto& st = rules::steuerwerte();
         auto& bw = rules::beitragswerte();
         auto& jp = rules::jahresparameter();
@@ -292,7 +293,9 @@ TEST_F(TabSchauFall, SharedValuesComeBack) {
 // general table and for the special table set in the window.
 TEST_F(TabSchauFall, EveryFigureAsTheNetPayWindowComputesIt) {
     for (int jahr : {2025, 2005}) {
+        SCOPED_TRACE(testing::Message() << "jahr " << jahr);
         for (bool besondere : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "besondere " << besondere);
             TabSchau& t = oeffnen(jahr);
             t.StartWert.setText(QStringLiteral("700"));
             t.Sprung.setText(QStringLiteral("97"));
@@ -431,6 +434,7 @@ INSTANTIATE_TEST_SUITE_P(JahrArtTabelle, TabSchauZellen, ::testing::ValuesIn(all
 TEST_F(TabSchauFall, PrintedLines) {
     auto& s = netpay_window::lohnstartwerte();
     for (bool kinder : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "kinder " << kinder);
         xvktest::PdfPrinter pdf;
         s.Fusszeilenschalter = kinder ? QStringLiteral("1") : QStringLiteral("0");
         s.Fusszeilentext = QStringLiteral("Kanzlei Muster");
@@ -547,6 +551,7 @@ TEST_F(TabSchauFall, LaidOutAtBothSizes) {
     platform::installFontSubstitutes();
     const QString bilder = qEnvironmentVariable("XVK_BILDER");
     for (bool gross : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         if (gross) {
             lohn->showForm();
             lohn->mnuFenstergross_Click();

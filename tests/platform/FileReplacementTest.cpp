@@ -70,6 +70,7 @@ TEST(FileReplacement, FilesBesideTheCaseAndYoungTemporariesStayStaleOnesOfOursGo
         QStringLiteral(".bruvanta-Ab3xYz.tmp.1"), QStringLiteral("bruvanta-Ab3xYz.tmp"),
         QStringLiteral(".bruvanta-Jung42.tmp")};
     for (const QString& n : bleiben) {
+        SCOPED_TRACE(n.toStdString());
         ASSERT_TRUE(anlegen(dir.filePath(n)));
         if (n != QStringLiteral(".bruvanta-Jung42.tmp")) {
             ASSERT_TRUE(altern(dir.filePath(n), 3600));
@@ -80,7 +81,7 @@ TEST(FileReplacement, FilesBesideTheCaseAndYoungTemporariesStayStaleOnesOfOursGo
     const QStringList verwaist = {QStringLiteral(".bruvanta-Q9w8e7.tmp"),
                                   QStringLiteral(".bruvanta-zzzzzz.tmp")};
     for (const QString& n : verwaist)
-        ASSERT_TRUE(anlegen(dir.filePath(n)) && altern(dir.filePath(n), 11 * 60));
+        ASSERT_TRUE(anlegen(dir.filePath(n)) && altern(dir.filePath(n), 11 * 60)) << n.toStdString();
     // Old but still held by a live writer.
     const QString gehalten = dir.filePath(QStringLiteral(".bruvanta-Hq7Lm2.tmp"));
     ASSERT_TRUE(anlegen(gehalten) && altern(gehalten, 3600));

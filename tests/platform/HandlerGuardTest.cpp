@@ -63,6 +63,7 @@ void expectReported(const std::vector<DialogRequest>& messages, std::size_t coun
                     const QString& text) {
     ASSERT_EQ(messages.size(), count);
     for (const DialogRequest& m : messages) {
+        SCOPED_TRACE(m.text.toStdString());
         EXPECT_EQ(m.title, QStringLiteral("Fehler"));
         EXPECT_EQ(m.icon, vbCritical);
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("Laufzeitfehler %1:\n%2\n").arg(number).arg(text)))
@@ -129,6 +130,7 @@ TEST(HandlerGuard, ErrorsFromTheEventQueueAreShownAndTheProgramGoesOn) {
         FailingHandler h;
         road.connect(h);
         for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(testing::Message() << "run " << run);
             road.run();
             ASSERT_TRUE(waitFor([&] { return h.runs == run && dialoge.pending() == std::size_t(2 - run); }))
                 << "Lauf " << run;

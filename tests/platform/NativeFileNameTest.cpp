@@ -2,12 +2,14 @@
 // the way from the command line to the system call that opens the file.
 #include "platform/Folders.h"
 #include "platform/TextCodec.h"
+#include "support/RohOrdner.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -53,8 +55,9 @@ TEST(NativeFileName, EveryByteSequenceComesBackUnchanged) {
 }
 
 TEST(NativeFileName, ArgumentNamedInLatin1IsReadByTheReaders) {
-    QTemporaryDir ordner;
-    const QByteArray name = QFile::encodeName(ordner.path()) + "/M\xfcller.xml";
+    xvktest::RohOrdner ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QByteArray name = ordner.nativePath() + "/M\xfcller.xml";
     ASSERT_TRUE(rohSchreiben(name, "Inhalt"));
     const char* argv[] = {"xvk", name.constData()};
     const QStringList argumente = commandLineArguments(2, argv);
@@ -67,6 +70,33 @@ TEST(NativeFileName, ArgumentNamedInLatin1IsReadByTheReaders) {
     EXPECT_EQ(fileUnreadableReason(argumente[1], CaseFileLimit), QString());
     // The UTF-8 name of the same letters is another file, which is not there.
     EXPECT_FALSE(readFileBytes(ordner.filePath(QStringLiteral("Müller.xml"))));
+}
+
+// The tests' folder for such names goes whole: names in Latin-1, a folder
+// without write permission, and a link whose target outside stays.
+TEST(NativeFileName, FolderWithNamesThatAreNoUtf8IsRemovedWhole) {
+    QTemporaryDir draussen;
+    ASSERT_TRUE(draussen.isValid());
+    const QByteArray ziel = QFile::encodeName(draussen.filePath(QStringLiteral("bleibt.txt")));
+    ASSERT_TRUE(rohSchreiben(ziel, "x"));
+    QByteArray pfad;
+    {
+        xvktest::RohOrdner ordner;
+        ASSERT_TRUE(ordner.isValid());
+        pfad = ordner.nativePath();
+        const auto in = [&pfad](const char* name) { return QByteArray(pfad + name); };
+        ASSERT_EQ(::mkdir(in("/\xfc").constData(), 0700), 0);
+        ASSERT_TRUE(rohSchreiben(in("/\xfc/M\xfcller.xml"), "Inhalt"));
+        ASSERT_EQ(::mkdir(in("/\xfc/gesperrt\xe4").constData(), 0700), 0);
+        ASSERT_TRUE(rohSchreiben(in("/\xfc/gesperrt\xe4/a"), "a"));
+        ASSERT_EQ(::chmod(in("/\xfc/gesperrt\xe4").constData(), 0500), 0);
+        ASSERT_EQ(::symlink(ziel.constData(), in("/verweis\xfc").constData()), 0);
+        ASSERT_EQ(::symlink(QFile::encodeName(draussen.path()).constData(), in("/ordnerverweis").constData()),
+                  0);
+    }
+    struct stat st;
+    EXPECT_NE(::lstat(pfad.constData(), &st), 0) << pfad.toStdString();
+    EXPECT_EQ(::lstat(ziel.constData(), &st), 0);
 }
 
 } // namespace

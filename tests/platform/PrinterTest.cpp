@@ -286,6 +286,7 @@ TEST_F(PrinterTest, UnknownPrinterIsNotSelected) {
     EXPECT_FALSE(canvas.selectPrinter(QStringLiteral("Kein Drucker dieses Namens")));
     EXPECT_EQ(canvas.deviceName(), before);
     for (const QString& name : PrinterCanvas::installedPrinters()) {
+        SCOPED_TRACE(name.toStdString());
         // The name must match exactly, letter case included.
         if (name.toUpper() != name) {
             EXPECT_FALSE(canvas.selectPrinter(name.toUpper()));

@@ -318,6 +318,7 @@ TEST_F(ProfileFileTest, OutsideChangesAreSeenByTheNextRead) {
 // other (the start writes dozens of keys).
 TEST_F(ProfileFileTest, EveryWriteReachesTheDiskAtOnce) {
     for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         ASSERT_TRUE(
             writeProfileString(file, QStringLiteral("Zahlen"), QString::number(i % 7), QString::number(i)));
         QFile f(file);
@@ -333,6 +334,7 @@ TEST_F(ProfileFileTest, TwoProcessesWritingAtOnceLoseNoKey) {
     constexpr int JeProzess = 150;
     std::vector<pid_t> kinder;
     for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "k " << k);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -412,7 +414,7 @@ TEST_F(ProfileFileTest, ManyKeysGoIntoOneReplacement) {
     };
     putBytes(kSample);
     for (const ProfileEntry& e : entries)
-        ASSERT_TRUE(writeProfileString(file, e.section, e.key, e.value));
+        ASSERT_TRUE(writeProfileString(file, e.section, e.key, e.value)) << e.key.toStdString();
     const QByteArray oneByOne = bytes();
 
     putBytes(kSample);

@@ -170,6 +170,7 @@ TEST(RecordReader, WholeNumbersRoundHalvesToEvenAndCheckTheRange) {
         {"-40000", 0, ErrOverflow},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &cases[0]));
         RecordReader r(QByteArray(c.field));
         int got = 0;
         EXPECT_EQ(errorOf([&] { got = r.readInt16(); }), c.error) << c.field;
@@ -225,6 +226,7 @@ TEST(RecordReader, ErrorsOfBrokenFiles) {
         {"number with garbage", QByteArray("1.5.3\r\n"), 0, ErrTypeMismatch, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &cases[0]));
         RecordReader r(c.bytes);
         for (int i = 0; i < c.fieldsBefore; ++i)
             EXPECT_EQ(errorOf([&] { r.readNumber(); }), 0) << c.name;

@@ -503,6 +503,7 @@ TEST(DoEvents, PostedEventsRunAtEveryYield) {
     } receiver;
     ASSERT_TRUE(doEvents()); // a full pass first, so the next ones follow at once
     for (int i = 1; i <= 50; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
         ASSERT_TRUE(doEvents());
         ASSERT_EQ(receiver.handled, i);

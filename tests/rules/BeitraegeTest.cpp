@@ -187,6 +187,7 @@ TEST_F(PflegeBeitragTest, RoundingSchemesOfTheHealthPart) {
         double erstattung, beitrag;
     } faelle[] = {{1, 421.76, 844}, {2, 422, 844}, {3, 421.76, 843.52}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         PflegeBeitragRechnen(static_cast<std::int16_t>(f.modus));
         const auto& b = beitragswerte();
         EXPECT_DOUBLE_EQ(b.KVErstattung.toDouble(), f.erstattung) << f.modus;
@@ -215,6 +216,7 @@ TEST_F(PflegeBeitragTest, ModeZeroChangesNothingAndModeFourOnlyCare) {
 TEST_F(PflegeBeitragTest, NoStatutoryHealthRateClearsHealthValues) {
     beitragswerte().KVSatz = 0;
     for (int modus : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "modus " << modus);
         PflegeBeitragRechnen(static_cast<std::int16_t>(modus));
         EXPECT_EQ(beitragswerte().KVErstattung, CCur(0));
         EXPECT_EQ(beitragswerte().FreiKVBeitrag, CCur(0));

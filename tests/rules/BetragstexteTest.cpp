@@ -33,6 +33,7 @@ TEST_F(BetragstexteTest, SuffixFollowsYearAndDisplayFlag) {
         {124, 1, QStringLiteral("1.234,50EUR")},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &cases[0]));
         jahr(c.jahr, c.euroAlsText);
         EXPECT_EQ(BetragFormat(1234.5), c.erwartet) << c.jahr << " " << c.euroAlsText;
         EXPECT_EQ(BetragFormat(CCur(1234.5)), c.erwartet);
@@ -85,9 +86,11 @@ TEST_F(BetragstexteTest, ReadingBackGivesAmountRoundedToCentsWhateverSuffix) {
     };
     const int jahre[][2] = {{101, 0}, {124, 0}, {124, -1}};
     for (const auto& j : jahre) {
+        SCOPED_TRACE(testing::Message() << "jahr " << j[0] << " " << j[1]);
         jahr(j[0], j[1]);
         const QString zusatz = BetragFormat(0.0).right(3);
         for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "wert " << c.wert);
             const QString t = BetragFormat(c.wert);
             EXPECT_TRUE(t.endsWith(zusatz));
             EXPECT_DOUBLE_EQ(BetragLesen(t), c.cent) << t.toStdString();
@@ -100,6 +103,7 @@ TEST_F(BetragstexteTest, ReaderRejectsTextsThatAreNoMoneyText) {
     const QString schlecht[] = {QString(), QStringLiteral("DM"), QStringLiteral("abc DM"),
                                 QStringLiteral("   ")};
     for (const auto& t : schlecht) {
+        SCOPED_TRACE(t.toStdString());
         try {
             BetragLesen(t);
             ADD_FAILURE() << "no error for " << t.toStdString();

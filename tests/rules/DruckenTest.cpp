@@ -38,6 +38,7 @@ TEST(ZeilenumbruchTeilen, MovesTheCutWordIntoTheRest) {
 
 TEST(ZeilenumbruchTeilen, EveryBreakCharacterEndsTheLine) {
     for (QChar c : QStringLiteral(" .;:-_!?/+")) {
+        SCOPED_TRACE(QString(c).toStdString());
         QString rest = QStringLiteral("ef");
         QString zeile = QStringLiteral("ab") + c + QStringLiteral("cd");
         ZeilenumbruchTeilen(rest, zeile);

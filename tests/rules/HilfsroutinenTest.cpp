@@ -35,7 +35,7 @@ TEST(Bundeslaender, EastFirstThenWestByLandnummer) {
     const char16_t* ost[] = {u"Berlin",  u"Brandenburg",    u"Mecklenburg-Vorpommern",
                              u"Sachsen", u"Sachsen-Anhalt", u"Thüringen"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(l[i], QString::fromUtf16(ost[i]));
+        EXPECT_EQ(l[i], QString::fromUtf16(ost[i])) << "i " << i;
     // Landnummer + 6 in the western group.
     const char16_t* west[] = {u"Baden-Württemberg",
                               u"Bayern",
@@ -49,7 +49,7 @@ TEST(Bundeslaender, EastFirstThenWestByLandnummer) {
                               u"Saarland",
                               u"Schleswig-Holstein"};
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(l[i + 6], QString::fromUtf16(west[i]));
+        EXPECT_EQ(l[i + 6], QString::fromUtf16(west[i])) << "i " << i;
     BundeslaenderFuellen(); // filling again does not grow the list
     EXPECT_EQ(hilfswerte().Bundeslaender.size(), 17);
     hilfswerte() = Hilfswerte{};
@@ -93,6 +93,7 @@ TEST(RegistryLesen, AppDataIsTheConfigurationFolderElseTheDefault) {
         {0, QString(), QString()},
     };
     for (const auto& c : fehlend) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &fehlend[0]));
         EXPECT_EQ(RegistryLesen(c.root, c.subkey, c.name, QStringLiteral("lolo")), QStringLiteral("lolo"));
         EXPECT_EQ(RegistryLesen(c.root, c.subkey, c.name), QString());
     }
@@ -130,6 +131,7 @@ TEST(FormUeberFormZentrieren, CentresAndKeepsNegativePositionsOnScreen) {
         {-3000, -3000, 3000, 3000, 1500, 1500, 60, 60},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &cases[0]));
         platform::Form referenz, fenster;
         referenz.move(c.refLeft, c.refTop, c.refWidth, c.refHeight);
         fenster.move(0, 0, c.width, c.height);
@@ -192,6 +194,7 @@ TEST_F(DateiDialogTest, ChosenPathSplitsIntoFolderAndName) {
 
 TEST_F(DateiDialogTest, CancelLeavesTheFolder) {
     for (int modus : {0, 1, 2, 7}) {
+        SCOPED_TRACE(testing::Message() << "modus " << modus);
         dialoge.cancel();
         EXPECT_EQ(rufe(modus), QString()) << modus;
         EXPECT_EQ(ordner, QStringLiteral("/daten/alt/"));
@@ -210,6 +213,7 @@ TEST_F(DateiDialogTest, ModeChoosesDialogAndOverwritePrompt) {
         {5, platform::DialogKind::SaveFile, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&c - &cases[0]));
         dialoge.answerText(QStringLiteral("/tmp/x.ein"));
         EXPECT_EQ(rufe(c.modus), QStringLiteral("x.ein"));
         const auto& r = dialoge.requests().back();

@@ -101,6 +101,7 @@ TEST_F(JahrestabellenTest, DerivedCeilingsFollowPensionAndHealth) {
     for (int i = 0; i < TabellenJahre; ++i) {
         SCOPED_TRACE(1991 + i);
         for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(testing::Message() << "r " << r);
             EXPECT_EQ(t.BBGArbeitslosTabelle(i, r), t.BBGRentenTabelle(i, r, 0));
             if (1991 + i < 1995) {
                 EXPECT_EQ(t.BBGPflegeTabelle(i, r), 0.0f);
@@ -114,6 +115,7 @@ TEST_F(JahrestabellenTest, DerivedCeilingsFollowPensionAndHealth) {
         EXPECT_EQ(t.BBGRentenTabelle(i, 0, 0) == t.BBGRentenTabelle(i, 1, 0), 1991 + i >= 2025);
         // the third entry of every region and Knappschaft dimension is never written
         for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(testing::Message() << "k " << k);
             EXPECT_EQ(t.BBGRentenTabelle(i, 2, k), 0.0f);
             EXPECT_EQ(t.BBGRentenTabelle(i, k, 2), 0.0f);
             EXPECT_EQ(t.GeringGrenzeTabelle(i, 2, k), 0.0f);

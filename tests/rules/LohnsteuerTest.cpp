@@ -69,6 +69,7 @@ TEST_F(LohnsteuerTest, AllowancesWrittenByEveryCall) {
         {126, 1, 1, 36, 0},    {96, 1, 3, 108, 0},     {126, 1, 7, 36, 0},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         zeit(f.jahr, f.monat);
         steuerwerte().EntlastungsbetragKl2 = -1;
         jahresparameter().SonderausgabenPausch = -1;
@@ -283,6 +284,7 @@ TEST_F(LohnsteuerTest, Relief1993) {
         {x1000, 0, 6, 1000},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         steuerwerte().FaktorKlasse4 = 0.8;
         EXPECT_EQ(
             Tarif1993Milderung(f.x, static_cast<std::int16_t>(f.flag), static_cast<std::int16_t>(f.klasse)),

@@ -186,6 +186,7 @@ TEST_F(LohnsteuertabelleTest, SurchargeCutToCents) {
     const auto soli = LohnsteuertabelleBerechnen(v);
     int halbeCent = 0;
     for (std::size_t r = 0; r < steuer.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << r);
         const double T = wert(steuer[r][1]);
         ASSERT_GT(T, 2000);
         const double cent = std::floor(T * 5.5); // 5.5 % in cents, exact for whole T

@@ -232,6 +232,7 @@ TEST_F(RechenjahrTest, SwitchedOffContributionsZeroOnlyTheirRates) {
         {1, 1, 1, 1, 0, 18.6f, 2.6f, 3.6f, 0}, {-1, 0.5f, 2, 1, 1, 18.6f, 2.6f, 3.6f, 6.1f},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         auto& e = jahreseingaben();
         e.SVPflicht = f.svPflicht;
         e.AVFaktor = f.av;

@@ -49,6 +49,7 @@ TEST_F(VorsorgeTest, StagedRuleBefore2004) {
         {102, 103, 1, 1, 30000, 1116},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         zeit(f.rechenjahr, 1);
         double lohn = f.lohn;
         EXPECT_EQ(VorsorgepauschaleBerechnen(f.faktor, lohn, f.tabelle, f.jahr), f.erwartet)
@@ -330,6 +331,7 @@ TEST_F(VorsorgeTest, Year2026) {
         {6, 0, 123.45, 25},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         s.LStKlasse = f.klasse;
         s.PrivatKV = f.privat;
         s.PrivatKVPVBeitrag = 500;

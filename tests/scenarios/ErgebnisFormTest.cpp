@@ -34,11 +34,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace szenariotest;
 using platform::CCur;
@@ -220,46 +223,130 @@ TEST_F(ErgebnisStrasse, ArbeitgebersichtUndZurueck) {
               QStringLiteral("Diese Bruttozahlung bewirkt einen Nettoverzicht von ") + netto);
 }
 
-// 30 lines, tab-separated, in the view and column form shown.
-TEST_F(ErgebnisStrasse, TabelleAufDieZwischenablage) {
-    ErgebnisForm* e = anzeigen(vollerFall());
-    ASSERT_NE(e, nullptr);
-    e->SSOption1[0].setValue(true);
-    e->Command1[5].click();
+// What the window shows, read from its labels by their place on the screen:
+// a label counts where it is shown and no chart lies over it.
+struct Bildschirmtabelle {
+    const ErgebnisForm& e;
+
+    QRect platz(const QWidget& w) const { return QRect(w.mapTo(&e, QPoint(0, 0)), w.size()); }
+    bool gezeigt(const QLabel& l) const {
+        if (!l.isVisibleTo(&e)) return false;
+        const QWidget* grafik = e.RMChartX1.widget();
+        return !(grafik->isVisibleTo(&e) && platz(*grafik).contains(platz(l).center()));
+    }
+    // The shown labels whose top is `oben`, left to right.
+    std::vector<const QLabel*> reihe(int oben) const {
+        std::vector<const QLabel*> r;
+        for (const QLabel* l : e.findChildren<QLabel*>())
+            if (gezeigt(*l) && platz(*l).top() == oben) r.push_back(l);
+        std::sort(r.begin(), r.end(),
+                  [this](const QLabel* a, const QLabel* b) { return platz(*a).left() < platz(*b).left(); });
+        return r;
+    }
+    int oben(const platform::Label& l) const { return platz(*l.widget()).top(); }
+    int links(const platform::Label& l) const { return platz(*l.widget()).left(); }
+    // The left edges of the columns the user reads: the row captions and
+    // every result column whose head is shown, left of the sum column.
+    std::vector<int> spalten() const {
+        std::vector<int> x = {links(e.Label1[0])};
+        for (const QLabel* l : reihe(oben(e.KopfLbl)))
+            if (platz(*l).left() >= links(e.KopfLbl) && platz(*l).left() < links(e.Label10))
+                x.push_back(platz(*l).left());
+        return x;
+    }
+    // One line of the table in those columns, empty where a column shows
+    // nothing in it.
+    QString zeile(const platform::Label& beschriftung) const {
+        const auto r = reihe(oben(beschriftung));
+        QStringList zellen;
+        for (int x : spalten()) {
+            QString text;
+            for (const QLabel* l : r)
+                if (platz(*l).left() == x) text = l->text();
+            zellen << text;
+        }
+        return zellen.join(u'\t');
+    }
+    // The amount shown at the right end of a caption's line.
+    QString wertNeben(const platform::Label& beschriftung) const {
+        const auto r = reihe(oben(beschriftung));
+        return r.empty() || r.back() == beschriftung.widget() ? QString() : r.back()->text();
+    }
+};
+
+// The copy, line by line and cell by cell, against the window.
+void kopieWieGezeigt(ErgebnisForm& e, const QString& kopfzeile) {
+    e.Command1[5].click();
     const QString text = platform::clipboardText();
     ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n")));
     QStringList zeilen = text.split(QStringLiteral("\r\n"));
     zeilen.removeLast();
-    // Lines 3, 4, 5 and 26 carry an empty line after them.
     ASSERT_EQ(zeilen.size(), 34);
-    EXPECT_EQ(zeilen[0], e->KundenName.caption());
-    EXPECT_EQ(zeilen[1].split(u'\t').size(), 3); // no tax-free supplements
-    EXPECT_EQ(zeilen[2].split(u'\t').size(), 2);
-    EXPECT_EQ(zeilen[3], QStringLiteral(" "));
-    EXPECT_EQ(zeilen[4], QString());
-    EXPECT_EQ(zeilen[5], QStringLiteral("AN-Sicht"));
-    EXPECT_EQ(zeilen[7], QStringLiteral("\tbisherige Abrechnung\tVWL AG wird BAV\tVWL komplett wird BAV\t"
-                                        "AN-Anteil als Nettoverzicht + AG-Zuschuss"));
-    const QStringList zeile9 = zeilen[9 + 9].split(u'\t');
-    ASSERT_EQ(zeile9.size(), 5);
-    EXPECT_EQ(zeile9[0], QStringLiteral("Lohnsteuer:"));
-    EXPECT_EQ(zeile9[1], e->Label2[9].caption());
-    EXPECT_EQ(zeile9[4], e->Label5[9].caption());
-    EXPECT_EQ(zeilen[29], QStringLiteral("Nettoauswirkung:\t\t\t\t") + e->NettVerzi.caption());
-    EXPECT_EQ(zeilen[31], QStringLiteral("Zahlung in ") + c->Combo3.text() + QStringLiteral(":\t") +
-                              e->Label2[20].caption());
-    EXPECT_EQ(zeilen[33], QStringLiteral("AN-Entgeltumwandlung\t") + e->Label4[20].caption());
+    const Bildschirmtabelle b{e};
+    // The case's head; the lines 3, 4, 5 and 26 of the table carry an empty line after them.
+    ASSERT_FALSE(e.StFrLbl.visible()); // no tax-free supplements in the case
+    ASSERT_FALSE(e.AltLbl[0].visible());
+    const QString leer;
+    const QStringList kopf = {e.KundenName.caption(),
+                              e.StKlasse.caption() + u'\t' + e.GKVsatz.caption() + u'\t' +
+                                  e.MonatStaff.caption(),
+                              e.Kirchsatz.caption() + u'\t' + e.Bundland.caption(),
+                              QStringLiteral(" "),
+                              leer,
+                              e.SichtText.caption(),
+                              leer,
+                              kopfzeile,
+                              leer};
+    for (int i = 0; i < kopf.size(); ++i)
+        EXPECT_EQ(zeilen[i], kopf[i]) << "Zeile " << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(zeilen[9 + i], b.zeile(e.Label1[i])) << "Tabellenzeile " << i;
+    EXPECT_EQ(zeilen[29], b.zeile(e.LabelVerz));
+    EXPECT_EQ(zeilen[30], leer);
+    EXPECT_EQ(zeilen[31], e.Label15.caption() + u' ' + e.Label16.caption() + QStringLiteral(":\t") +
+                              b.wertNeben(e.Label14));
+    EXPECT_EQ(zeilen[32], e.Label18.caption() + u'\t' + b.wertNeben(e.Label18));
+    EXPECT_EQ(zeilen[33], e.Label19.caption() + u'\t' + b.wertNeben(e.Label19));
+}
 
-    // With a chart: two result columns; the employer view copies its captions.
-    e->SSOption1[1].setValue(true);
+// 30 lines, tab-separated, in the view and column form shown: every cell as
+// the window shows it, in both views, without and with the chart.
+TEST_F(ErgebnisStrasse, TabelleAufDieZwischenablage) {
+    ErgebnisForm* e = anzeigen(vollerFall());
+    ASSERT_NE(e, nullptr);
+    const QString vierSpalten =
+        QStringLiteral("\tbisherige Abrechnung\tVWL AG wird BAV\tVWL komplett wird BAV\t"
+                       "AN-Anteil als Nettoverzicht + AG-Zuschuss");
+    const QString zweiSpalten = QStringLiteral("\tbisherige Abrechnung\tneue Abrechnung");
+    e->SSOption1[0].setValue(true);
+    {
+        SCOPED_TRACE("AN-Sicht");
+        ASSERT_EQ(e->SichtText.caption(), QStringLiteral("AN-Sicht"));
+        kopieWieGezeigt(*e, vierSpalten);
+    }
+    {
+        SCOPED_TRACE("AN-Sicht mit Grafik");
+        e->SSOption1[1].setValue(true);
+        kopieWieGezeigt(*e, zweiSpalten);
+    }
     e->Command1[3].click();
+    {
+        SCOPED_TRACE("AG-Sicht mit Grafik");
+        ASSERT_EQ(e->SichtText.caption(), QStringLiteral("AG-Sicht"));
+        kopieWieGezeigt(*e, zweiSpalten);
+    }
+    {
+        SCOPED_TRACE("AG-Sicht");
+        e->SSOption1[0].setValue(true);
+        kopieWieGezeigt(*e, vierSpalten);
+    }
+    // The lines read as the user reads them.
     e->Command1[5].click();
-    zeilen = platform::clipboardText().split(QStringLiteral("\r\n"));
-    EXPECT_EQ(zeilen[5], QStringLiteral("AG-Sicht"));
-    EXPECT_EQ(zeilen[7], QStringLiteral("\tbisherige Abrechnung\tneue Abrechnung"));
-    EXPECT_EQ(zeilen[9 + 19], QStringLiteral("Personalkosten:\t") + e->Label2[19].caption() +
-                                  QStringLiteral("\t") + e->Label5[19].caption());
-    EXPECT_EQ(zeilen[29], QStringLiteral("Personalkostenauswirkung:\t\t") + e->NettVerzi.caption());
+    const QStringList zeilen = platform::clipboardText().split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 34);
+    EXPECT_TRUE(zeilen[9 + 19].startsWith(QStringLiteral("Personalkosten:\t"))) << zeilen[28].toStdString();
+    EXPECT_EQ(zeilen[29].section(u'\t', 0, 0), QStringLiteral("Personalkostenauswirkung:"));
+    EXPECT_EQ(zeilen[33].section(u'\t', 0, 0), QStringLiteral("AN-Entgeltumwandlung"));
 }
 
 TEST_F(ErgebnisStrasse, GrafikwahlStilUndFormatKommenAusDerEinstellungsdatei) {

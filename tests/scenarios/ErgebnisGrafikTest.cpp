@@ -71,6 +71,7 @@ TEST(ErgebnisGrafik, ReihenDerZahlungsaufteilung) {
     const char* namen[5] = {"AN-Effekt", "AG-VWL", "AN-VWL", "AN-Zahlung", "AG-Zuschuss"};
     const unsigned farben[5] = {0xFF00008Bu, 0x0000FF00u, 0x00FFFF00u, 0x000080FFu, 0x008080FFu};
     for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(testing::Message() << "k " << k);
         EXPECT_EQ(r[std::size_t(k)].daten, QString::fromLatin1(daten[k]));
         EXPECT_EQ(r[std::size_t(k)].name, QString::fromLatin1(namen[k]));
         EXPECT_EQ(r[std::size_t(k)].farbe, farben[k]);
@@ -111,7 +112,7 @@ TEST(ErgebnisGrafik, ReihenDerFinanzierungJeNettoeffekt) {
 TEST(ErgebnisGrafik, BalkenstilJeGrafikstil) {
     const int codes[6] = {6, 7, 9, 5, 4, 1};
     for (int stil = 0; stil <= 5; ++stil)
-        EXPECT_EQ(Balkenstil(stil, 0), codes[stil]);
+        EXPECT_EQ(Balkenstil(stil, 0), codes[stil]) << "stil " << stil;
     // A hand-edited style keeps the code of the previous drawing.
     EXPECT_EQ(Balkenstil(7, 0), 0);
     EXPECT_EQ(Balkenstil(8, 5), 5);

@@ -78,15 +78,16 @@ TEST_F(Szenariolauf, InvariantenInEchtenFaellen) {
         ASSERT_TRUE(rechnen());
         const auto& r = szenarioergebnisse();
         for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "i " << i);
             const auto& s = spalte(i);
             for (int z = 0; z < 20; ++z)
                 ASSERT_FALSE(s[std::size_t(z)].isEmpty()) << "Spalte " << i << " Zeile " << z;
             for (int z = 20; z < 30; ++z)
-                EXPECT_TRUE(s[std::size_t(z)].isEmpty());
+                EXPECT_TRUE(s[std::size_t(z)].isEmpty()) << "z " << z;
             EXPECT_NEAR(wert(s[17]) - wert(s[18]), wert(s[19]), 0.001) << "Spalte " << i;
         }
         for (int z = 0; z < 16; ++z)
-            EXPECT_FALSE(r.TexteOhneVWL[std::size_t(z)].isEmpty());
+            EXPECT_FALSE(r.TexteOhneVWL[std::size_t(z)].isEmpty()) << "z " << z;
         EXPECT_EQ(r.TexteOhneVWL[13], r.TexteOhneVWL[15]);
         const double s0 = wert(spalte(0)[19]);
         if (f.vwlArt == 0) {

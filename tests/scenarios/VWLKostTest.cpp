@@ -197,6 +197,7 @@ TEST_F(VWLKostFall, BeideAnsichtenOhneAbgeschnitteneTexte) {
     analysis::startumgebung().Bildschirm = [] { return QSize(1920, 1400); };
     auto& pw = analysis::programmwerte();
     for (int zoom : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
         pw.Fenstergross = std::int16_t(zoom == 0 ? 0 : -1);
         pw.Zoomstufe = std::int16_t(zoom);
         e = nochmal();

@@ -379,6 +379,7 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
     QDir().mkpath(ablage);
     int breite = 0;
     for (int gross : {0, -1}) {
+        SCOPED_TRACE(testing::Message() << "gross " << gross);
         if (gross == -1) {
             breite = c->scaleWidth();
             platform::windows().unloadNamed(QStringLiteral("cafe"));
@@ -391,6 +392,7 @@ TEST_F(ModulFenster, AnsichtDerDreiSeiten) {
         c->showForm();
         c->Form_Activate();
         for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE(testing::Message() << "t " << t);
             c->SSTab1.setTab(t);
             const QString datei =
                 QDir(ablage).filePath(QStringLiteral("seite%1%2.png").arg(t).arg(gross ? "-gross" : ""));

@@ -30,6 +30,7 @@ void seitenAlsBild(Op& op, const QString& zusatz) {
     ASSERT_NE(reiter, nullptr);
     std::vector<QImage> bilder;
     for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         op.SSTab1.setTab(i);
         const QString datei = QDir(ordner).filePath(QStringLiteral("seite%1%2.png").arg(i).arg(zusatz));
         ASSERT_TRUE(op.grabToPng(datei)) << datei.toStdString();

@@ -158,6 +158,7 @@ TEST_F(OpFall, EinmalzahlungOhneBetragLoeschtSVpflichtigeTeile) {
 // the BAV column.
 TEST_F(OpFall, SteuerfreiBetragWandertVor2005InDieBAVSpalte) {
     for (int y : {104, 105}) {
+        SCOPED_TRACE(testing::Message() << "jahr " << y);
         frischerLohnzustand();
         jahr(y, 1);
         auto& e = engine::lohneingaben();
@@ -222,6 +223,7 @@ TEST_F(OpFall, VWLOptionenNachBetragUndSchritt) {
         const char* anders;
     } faelle[] = {{101, 26, 2, nullptr}, {102, 25, 7, "25"}, {102, 40, 4, nullptr}, {101, 78, 6, nullptr}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         frischerLohnzustand();
         jahr(f.y, 1);
         engine::lohneingaben().VLUeberweisung = platform::CCur(f.gesamt);
@@ -245,6 +247,7 @@ TEST_F(OpFall, KirchensteuerOptionenNachGespeichertenSaetzen) {
         float kappung;
     } faelle[] = {{7, 5, 3.5f}, {4, 0, 0}, {4.5f, 0, 3}, {9, 9, 4}, {5.5f, 2, 0}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         frischerLohnzustand();
         jahr(124, 1);
         auto& e = engine::lohneingaben();

@@ -26,6 +26,7 @@ TEST_F(OpFall, KirchensteuerSatzUndKappungErreichenDieWerte) {
     } faelle[] = {
         {false, true, 0, 8, 0}, {true, true, 2, 9, 3.5f}, {true, false, 3, 0, 4}, {false, true, 1, 8, 3}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         Op& op = laden();
         (f.neun ? op.Neun : op.Acht).setValue(true);
         op.Kirchensteuerpflichtig.setValue(f.pflicht ? 1 : 0);
@@ -227,6 +228,7 @@ TEST_F(OpFall, InsolvenzgeldBeschriftung2011) {
 
 TEST_F(OpFall, VWLEnthaltenOderZusaetzlich) {
     for (int enthalten : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "enthalten " << enthalten);
         jahr(124, 1);
         Op& op = laden();
         op.VermLeist[4].setValue(true);
@@ -360,7 +362,7 @@ TEST_F(OpFall, KurzfristigeBeschaeftigungSchaltetAllesAbUndZurueck) {
     EXPECT_EQ(jp.Pauschsteuersatz, 25);
     EXPECT_EQ(engine::lohneingaben().KurzfristAn, 1);
     for (platform::Label* l : {&op.SatzKrank, &op.SatzPflege, &op.SatzRente, &op.SatzArbeitslos})
-        EXPECT_EQ(l->caption(), QStringLiteral("0"));
+        EXPECT_EQ(l->caption(), QStringLiteral("0")) << l->name().toStdString();
     EXPECT_EQ(settings_window::lohn().KVPLUSCmb.text(), QStringLiteral("0"));
     op.Kurzfrist.setValue(0);
     EXPECT_FLOAT_EQ(rules::beitragswerte().KVSatz, 14.6f);

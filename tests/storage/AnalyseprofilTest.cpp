@@ -223,6 +223,7 @@ TEST(Analyseprofil, QuoteInsideAnUnquotedFieldCountsAsTheReaderReadsIt) {
         {"quote inside, count right", QByteArray(b).replace("\"3.250,50\"", "3.250\"50"), ""},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         const auto e = analyseprofilAusBytes(f.inhalt, QStringLiteral("fall.xvk"));
         if (*f.grund == 0) {
             ASSERT_TRUE(e.ok()) << f.was << ": " << e.meldung.toStdString();
@@ -243,6 +244,7 @@ TEST(Analyseprofil, QuoteInsideAnUnquotedFieldCountsAsTheReaderReadsIt) {
 TEST(Analyseprofil, RandomBytesNeverLoadAndNeverCrash) {
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(testing::Message() << "runde " << runde);
         QByteArray b(static_cast<int>(zufall() % 2000), '\0');
         for (auto& c : b)
             c = static_cast<char>(zufall());
@@ -252,6 +254,7 @@ TEST(Analyseprofil, RandomBytesNeverLoadAndNeverCrash) {
     // right shape, loaded; never a crash.
     const char zeichen[] = "0123456789,\".-\r\nabc ";
     for (int runde = 0; runde < 300; ++runde) {
+        SCOPED_TRACE(testing::Message() << "runde " << runde);
         QByteArray b;
         for (int k = 0, n = int(zufall() % 600); k < n; ++k)
             b += zeichen[zufall() % (sizeof zeichen - 1)];
@@ -447,6 +450,7 @@ TEST(AnalyseprofilFelder, ListCoversBothRecordsInFileOrder) {
         p, [&](int satz, int feld, const char*, auto&, const auto&) { stellen.emplace_back(satz, feld); });
     ASSERT_EQ(stellen.size(), std::size_t(ProfilFelderSatz1 + ProfilFelderSatz2));
     for (std::size_t i = 0; i < stellen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "Stelle " << i);
         const int nr = int(i) + 1;
         EXPECT_EQ(stellen[i],
                   (nr <= ProfilFelderSatz1 ? std::pair(1, nr) : std::pair(2, nr - ProfilFelderSatz1)));

@@ -283,6 +283,7 @@ TEST_F(Einkommensdatei, UebrigeFelderWerdenAbgelehnt) {
         QByteArray(b).replace("\"sechsundzwanzig\"", "+\"sechs,undzwanzig\""),
     };
     for (const QByteArray& inhalt : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&inhalt - &faelle[0]));
         const QString p = schreibe("rest.ein", inhalt);
         const auto e = einkommensdateiLesen(p);
         EXPECT_FALSE(e.ok()) << inhalt.right(60).constData();
@@ -353,6 +354,7 @@ TEST_F(Einkommensdatei, TextImZahlenfeldWirdAbgelehnt) {
         {FelderSatz1 + 15, "\"eins\"", Einlesefehler::Ungueltig, "Feld 15 des zweiten Datensatzes"},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << (&f - &faelle[0]));
         QByteArray b = einkommensdateiBytes(beispiel());
         const auto enden = feldenden(b);
         const qsizetype von = f.feld == 1 ? 0 : enden[f.feld - 2] + 1, bis = enden[f.feld - 1];
@@ -377,6 +379,7 @@ TEST_F(Einkommensdatei, AbgeschnitteneDateiWirdAbgelehnt) {
     // Cut right after each field: only a first record of exactly 89, 80 or 59
     // fields is an older file; anything else is incomplete.
     for (std::size_t k = 0; k + 1 < enden.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "Felder " << (k + 1));
         const int felder = static_cast<int>(k) + 1;
         const QString p = schreibe("schnitt.ein", b.left(enden[k]) + "\r\n");
         const auto e = einkommensdateiLesen(p);
@@ -623,6 +626,7 @@ TEST(AktuellesLayout, DieFeldlisteDesTestsDecktBeideSaetze) {
     fixtureFelder(p, [&](int satz, int feld, auto&, const auto&) { stellen.emplace_back(satz, feld); });
     ASSERT_EQ(stellen.size(), std::size_t(FelderSatz1 + FelderSatz2));
     for (std::size_t i = 0; i < stellen.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "Stelle " << i);
         const int nr = int(i) + 1;
         EXPECT_EQ(stellen[i], (nr <= FelderSatz1 ? std::pair(1, nr) : std::pair(2, nr - FelderSatz1)));
     }
@@ -631,7 +635,9 @@ TEST(AktuellesLayout, DieFeldlisteDesTestsDecktBeideSaetze) {
 
 TEST(AktuellesLayout, HandgeschriebeneDateiLaedtJedesFeld) {
     const QString pfad = xvktest::fixture(QStringLiteral("aktuell.ein"));
+    int leser = 0;
     for (const auto& e : {einkommensdateiLesen(pfad), einkommensdateiLesenAktuell(pfad)}) {
+        SCOPED_TRACE(testing::Message() << "Leser " << leser++);
         ASSERT_TRUE(e.ok()) << e.meldung.toStdString();
         EXPECT_EQ(e.layout, Einkommenslayout::Aktuell);
         EXPECT_FALSE(e.ohneEndmarke);

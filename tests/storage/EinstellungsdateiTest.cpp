@@ -582,6 +582,7 @@ TEST_F(Erststart, GleichzeitigeErststartsRichtenEineVollstaendigeDateiEin) {
     ASSERT_EQ(::pipe(tor), 0);
     std::vector<pid_t> kinder;
     for (int i = 0; i < Starts; ++i) {
+        SCOPED_TRACE(testing::Message() << "i " << i);
         const pid_t kind = ::fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
@@ -599,7 +600,7 @@ TEST_F(Erststart, GleichzeitigeErststartsRichtenEineVollstaendigeDateiEin) {
     ::close(tor[0]);
     ::close(tor[1]); // all go
     for (const pid_t kind : kinder)
-        EXPECT_EQ(xvktest::kindAbwarten(kind, 20000), 0);
+        EXPECT_EQ(xvktest::kindAbwarten(kind, 20000), 0) << "Kind " << kind;
     EXPECT_TRUE(eingerichtet(b, programm));
     EXPECT_EQ(QDir(b).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bruvanta.ini")});
 }

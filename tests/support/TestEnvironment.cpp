@@ -4,6 +4,10 @@
 
 #include "platform/Programmzustand.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 namespace xvktest {
 
 void Environment::SetUp() {
@@ -19,10 +23,27 @@ void Environment::TearDown() {
 
 void FrischerZustand::OnTestStart(const ::testing::TestInfo&) {
     platform::programmzustandZuruecksetzen();
+    ereignisschleifeFreigeben();
 }
 
 void FrischerZustand::OnTestEnd(const ::testing::TestInfo& test) {
     testordnerAbschliessen(test.result() && test.result()->Failed());
+}
+
+bool ereignisschleifeFreigeben() {
+    if (!QCoreApplication::instance()) return false;
+    // A loop that ends at once without running is one Qt has marked to quit.
+    QEventLoop probe;
+    bool gelaufen = false;
+    QTimer::singleShot(0, &probe, [&] {
+        gelaufen = true;
+        probe.quit();
+    });
+    if (probe.exec() == 0 && gelaufen) return false;
+    // The application's own loop takes the mark away when it ends.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    return true;
 }
 
 namespace {

@@ -21,6 +21,13 @@ public:
     void OnTestEnd(const ::testing::TestInfo& test) override;
 };
 
+// A test that ends the program outside its event loop (the input window's
+// unload calls QCoreApplication::exit when no end hook is set) leaves Qt's
+// quit mark behind, and every event loop after it, a real message box
+// included, would return at once. Takes the mark away (the listener does so
+// before every test); true when there was one.
+bool ereignisschleifeFreigeben();
+
 // The names of the program-wide structs registered when the test program
 // started, before the first test (the shared main keeps them).
 void zustaendeBeimStartMerken(const QStringList& namen);
