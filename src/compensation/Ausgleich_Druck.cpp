@@ -118,8 +118,8 @@ void Ausgleich::AusgleichDrucken() {
         zeileDrucken(p, Label1.caption());
         schrift(p, 9, false);
         // 4
-        // Without statutory health insurance no health-liable pay changes and
-        // no sick pay of its.
+        // Without statutory health insurance neither a health-liable pay nor
+        // a statutory sick pay changes.
         const QString entgelt = privat || lv.SVEntgeltMinderung == lv.KVEntgeltMinderung
                                     ? AllesEffektTxt.text()
                                     : AllesEffektTxt.text() + QStringLiteral(" (RV+AV), bzw. ") +

@@ -217,6 +217,26 @@ TEST_F(PrivatVersichert, UnterDerGrenzeDurchwegPrivat) {
     EXPECT_TRUE(seite.contains(QStringLiteral("kein Krankengeld der gesetzlichen Krankenversicherung")));
 }
 
+// In the transition zone (2026: 603,01 to 2 000) too: a part-timer exempted
+// from compulsory insurance pays his typed amounts, 300 - 130 and 40 - 20,
+// and his employer the subsidies 130 and 20, no zone shares.
+TEST_F(PrivatVersichert, AuchInDerGleitzone) {
+    laden();
+    person(2026, 5);
+    versicherung({.kv = "300", .kvAG = "130", .pv = "40", .pvAG = "20", .gesamt = "340"});
+    szenariotest::Fall f;
+    f.brutto = 1500;
+    f.weg = -1;
+    eingeben(f);
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(wert(e->Label2[13].caption()), 170);
+    EXPECT_EQ(wert(e->Label2[16].caption()), 20);
+    e->Command1[3].click();
+    EXPECT_EQ(wert(e->Label2[13].caption()), 130);
+    EXPECT_EQ(wert(e->Label2[16].caption()), 20);
+}
+
 // The same case statutorily insured: "privat" unticked (and so no longer
 // "immer"), the law's shares on 5 200: health 14,6 / 2 + 2,9 / 2 = 8,75 %,
 // care in Sachsen 3,6 / 2 + 0,5 - 0,25 for two children under 25 = 2,05 %.
