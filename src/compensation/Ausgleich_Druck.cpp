@@ -126,12 +126,14 @@ void Ausgleich::AusgleichDrucken() {
                                           KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)");
         const QString lohn =
             QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") + entgelt +
-            QStringLiteral(" durch Entgeltumwandlung verändert. Dadurch werden gesetzliche Rentenanwartschaften "
-                           "sowie Ansprüche auf Arbeitslosengeld") +
+            QStringLiteral(
+                " durch Entgeltumwandlung verändert. Dadurch werden gesetzliche Rentenanwartschaften "
+                "sowie Ansprüche auf Arbeitslosengeld") +
             (privat ? QString() : QStringLiteral(" und Krankengeld")) +
-            QStringLiteral(" verändert. Während sich die Höhe "
-                           "der zu erwartenden gesetzlichen Rente verringert, kann diese Rentenlücke jedoch durch "
-                           "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
+            QStringLiteral(
+                " verändert. Während sich die Höhe "
+                "der zu erwartenden gesetzlichen Rente verringert, kann diese Rentenlücke jedoch durch "
+                "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
             Umbruch;
         // 5: the results window's logo at the top right
         if (ergebnis_) scenarios::LogoDrucken(p, ergebnis_->logo(), ergebnis_->logoVerhaeltnis());
@@ -203,12 +205,13 @@ void Ausgleich::AusgleichDrucken() {
         zeileDrucken(p, Label5.caption());
         schrift(p, 9, false);
         if (privat)
-            absatz(QStringLiteral("Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Als "
-                                  "privat Krankenversicherter erhalten Sie danach kein Krankengeld der "
-                                  "gesetzlichen Krankenversicherung; ein privat vereinbartes Krankentagegeld "
-                                  "ändert sich durch die Entgeltumwandlung nicht.") +
-                       Umbruch,
-                   20);
+            absatz(
+                QStringLiteral("Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Als "
+                               "privat Krankenversicherter erhalten Sie danach kein Krankengeld der "
+                               "gesetzlichen Krankenversicherung; ein privat vereinbartes Krankentagegeld "
+                               "ändert sich durch die Entgeltumwandlung nicht.") +
+                    Umbruch,
+                20);
         else
             absatz(
                 QStringLiteral(
@@ -217,7 +220,8 @@ void Ausgleich::AusgleichDrucken() {
                     "Krankenversicherung Krankengeld. Die Höhe dieses Krankengeldes verringert sich von ") +
                     F(lv.KGZahlTagVorher * std::int64_t(30)) + QStringLiteral(" auf nunmehr ") +
                     F(lv.KGZahlTagNachher * std::int64_t(30)) +
-                    QStringLiteral(" pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
+                    QStringLiteral(
+                        " pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
                     sevText6.text() + QStringLiteral(".") + Umbruch,
                 20);
         // 14

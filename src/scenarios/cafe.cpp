@@ -380,10 +380,10 @@ void cafe::Form_Activate() {
     skipOnError([&] {
         // The SV-free director saves his employer nothing; the privately
         // insured no health or care contribution.
-        m.AGSVAnteilProzent = f.Berufsstatus == 2
-                                  ? 0.0f
-                                  : rules::AGSVAnteilProzent(f.Falljahr, f.FallKVSatz, f.FallKVZusatz,
-                                                             f.FallLandgruppe, f.FallLand, f.FallPrivatKV != 1);
+        m.AGSVAnteilProzent =
+            f.Berufsstatus == 2 ? 0.0f
+                                : rules::AGSVAnteilProzent(f.Falljahr, f.FallKVSatz, f.FallKVZusatz,
+                                                           f.FallLandgruppe, f.FallLand, f.FallPrivatKV != 1);
     });
     const QString anteil = str(m.AGSVAnteilProzent);
     Label16.setCaption(QStringLiteral("AG-SV-Anteil beträgt ") + anteil +

@@ -127,12 +127,13 @@ protected:
         if (!platform::windows().isLoaded<Ausgleich>()) return b;
         Ausgleich& a = platform::form<Ausgleich>();
         const auto& lv = leistungsvergleich();
-        for (platform::Currency x : {lv.KGBruttoTagVorher, lv.KGPVAbzugVorher, lv.KGZahlTagVorher,
-                                     lv.KGBruttoTagNachher, lv.KGPVAbzugNachher, lv.KGZahlTagNachher,
-                                     lv.ALGTagVorher, lv.ALGTagNachher, lv.ElterngeldVorher, lv.ElterngeldNachher})
+        for (platform::Currency x :
+             {lv.KGBruttoTagVorher, lv.KGPVAbzugVorher, lv.KGZahlTagVorher, lv.KGBruttoTagNachher,
+              lv.KGPVAbzugNachher, lv.KGZahlTagNachher, lv.ALGTagVorher, lv.ALGTagNachher,
+              lv.ElterngeldVorher, lv.ElterngeldNachher})
             b.leistungen << rules::BetragFormat(x);
-        for (auto* t : {&a.sevText1, &a.sevText2, &a.sevText5, &a.sevText6, &a.AllesEffektTxt, &a.KrankenEffektTxt,
-                        &a.MehrRentNetto})
+        for (auto* t : {&a.sevText1, &a.sevText2, &a.sevText5, &a.sevText6, &a.AllesEffektTxt,
+                        &a.KrankenEffektTxt, &a.MehrRentNetto})
             b.leistungen << t->text();
         a.Command1[0].click(); // back to the results
         platform::windows().flushUnloaded();
@@ -210,7 +211,8 @@ TEST_F(PrivatVersichert, UnterDerGrenzeDurchwegPrivat) {
     xvktest::PdfPrinter pdf;
     a.Command1[1].click();
     const QString seite = pdf.text().simplified();
-    EXPECT_TRUE(seite.contains(QStringLiteral("Priv. KV-Beitrag: ") + rules::BetragFormat(824.0).simplified()))
+    EXPECT_TRUE(
+        seite.contains(QStringLiteral("Priv. KV-Beitrag: ") + rules::BetragFormat(824.0).simplified()))
         << seite.toStdString();
     EXPECT_FALSE(seite.contains(QStringLiteral("Krankenvers.-Satz"))) << seite.toStdString();
     EXPECT_FALSE(seite.contains(QStringLiteral("von Ihrer gesetzlichen Krankenversicherung Krankengeld")));
@@ -376,12 +378,13 @@ TEST_P(DreiWege, GleicheZahlen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DreiWege,
-                         ::testing::Values(Weg{"FreiwilligUeberDerGrenze",
-                                               {.privat = false, .kv = "1017,19", .kvAG = "508,59",
-                                                .pv = "180,00", .pvAG = "75,56"},
-                                               7000},
-                                           Weg{"PrivatUnterDerGrenze", {}, 5200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , DreiWege,
+    ::testing::Values(
+        Weg{"FreiwilligUeberDerGrenze",
+            {.privat = false, .kv = "1017,19", .kvAG = "508,59", .pv = "180,00", .pvAG = "75,56"},
+            7000},
+        Weg{"PrivatUnterDerGrenze", {}, 5200}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
