@@ -262,6 +262,14 @@ TEST_F(PrivatVersichert, OhneHaekchenGesetzlich) {
     EXPECT_EQ(c->Command3.caption(), QStringLiteral("20,65% einsetzen --->"));
 }
 
+// The SV-free director pays no contribution, so his employer saves none.
+TEST_F(PrivatVersichert, GeschaeftsfuehrerOhneSVAnteil) {
+    laden();
+    v->StatusCash.setListIndex(2);
+    c->Form_Activate();
+    EXPECT_EQ(c->Command3.caption(), QStringLiteral("0% einsetzen --->"));
+}
+
 // "privat" belongs to the typed amounts that apply at every pay: it holds
 // "immer", unticking "individuell" takes it away, and a case handed over or
 // loaded as privately insured without "individuell" gets the typed mode.
