@@ -262,6 +262,27 @@ TEST_F(PrivatVersichert, OhneHaekchenGesetzlich) {
     EXPECT_EQ(c->Command3.caption(), QStringLiteral("20,65% einsetzen --->"));
 }
 
+// Voluntary amounts typed ("individuell", not "privat", not "immer") for a
+// pay of 6 000 between the health ceiling 5 812,50 and the compulsory-
+// insurance limit 6 450: the member is compulsorily insured, on both sides.
+// Employee and employer each 5 812,50 x (14,6 + 2,9) / 2 % = 508,59 of
+// health; the employer 5 812,50 x (3,6 - 1) / 2 % = 75,56 of care in Sachsen.
+TEST_F(PrivatVersichert, FreiwilligZwischenDenGrenzenGesetzlichAufBeidenSeiten) {
+    laden();
+    person(2026, 5);
+    versicherung({.privat = false, .kv = "1000", .kvAG = "400", .pv = "200", .pvAG = "60"});
+    szenariotest::Fall f;
+    f.brutto = 6000;
+    f.weg = -1;
+    eingeben(f);
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(wert(e->Label2[13].caption()), 508.59);
+    e->Command1[3].click();
+    EXPECT_EQ(wert(e->Label2[13].caption()), 508.59);
+    EXPECT_EQ(wert(e->Label2[16].caption()), 75.56);
+}
+
 // The SV-free director pays no contribution, so his employer saves none.
 TEST_F(PrivatVersichert, GeschaeftsfuehrerOhneSVAnteil) {
     laden();
