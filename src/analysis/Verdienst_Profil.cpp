@@ -274,7 +274,8 @@ void versicherungSetzen(Verdienst& v, const storage::Analyseprofil& p) {
     schritt([&] { v.Check5.setValue(p.Immer); });
     if (p.Individuell != 1) return;
     f.ZuschussAuto = 0;
-    v.Check5.setEnabled(true);
+    // open, unless "privat" holds the tick
+    v.Check5.setEnabled(v.privatchk.value() == 0);
     schritt([&] { v.FreiBeitrag.setText(p.FreiBeitrag); });
     schritt([&] { v.Erstatt.setText(p.Erstatt); });
     schritt([&] { v.FreiPflege.setText(p.FreiPflege); });

@@ -75,6 +75,12 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
         p.PVSatz = 0;
         p.AVSatz = 0;
     }
+    // The care rates by the calculation period, also while the amounts are
+    // typed: the surcharge follows the children whichever mode is on, so a
+    // count set after "individuell" (typed or loaded) counts as well.
+    const auto saetze = rules::PVSaetzeAnalyse(g().Rechenjahr, g().Rechenmonat, f.FallPVKinderCode);
+    p.PVSatz = f.Berufsstatus == 2 ? 0.0f : saetze.PVSatz;
+    f.PVKinderlosSatz = saetze.PVKinderlosSatz;
     if (modus == 0) {
         for (TextBox* t : {&FreiBeitrag, &Erstatt, &ErstPflege, &FreiPflege})
             t->setEnabled(true);
@@ -95,13 +101,9 @@ void Verdienst::PKVZuschussRechnen(std::int16_t modus) {
             box->setEnabled(false);
     }
 
-    // Care row, by the calculation period.
-    const auto saetze = rules::PVSaetzeAnalyse(g().Rechenjahr, g().Rechenmonat, f.FallPVKinderCode);
-    p.PVSatz = saetze.PVSatz;
-    f.PVKinderlosSatz = saetze.PVKinderlosSatz;
-    // From July 2023 the children code already carries the childless case.
+    // Care row. From July 2023 the children code already carries the
+    // childless case.
     const float kinderlos = abJuli2023() ? 1.0f : float(f.FallKinderlos);
-    if (f.Berufsstatus == 2) p.PVSatz = 0;
     b.PVErstattung = p.PVSatz > 0
                          ? CCur(rules::SVBeitragsanteil(W, p.BBGKranken, p.PVSatz - float(f.PVSachsen) + 1))
                          : Currency{};
@@ -173,6 +175,9 @@ void Verdienst::Check4_Click() {
     PKVZuschussRechnen(f.ZuschussAuto);
     f.FallKVArt = f.ZuschussAuto != 0 ? 3 : 0;
     if (Check4.value() == 0) {
+        // "privat" belongs to the typed amounts: no hidden tick stays behind
+        // to turn the wage tax private while the contributions are statutory.
+        privatchk.setValue(0);
         Check5.setValue(0);
         Check5.setEnabled(false);
     } else {
@@ -182,11 +187,24 @@ void Verdienst::Check4_Click() {
 }
 
 void Verdienst::Check5_Click() {
+    // The privately insured pays his typed amounts at every pay (see
+    // privatchk_Click): the tick stays.
+    if (Check5.value() == 0 && privatchk.value() != 0) {
+        Check5.setValue(1);
+        return;
+    }
     falleingaben().IndividuellImmer = std::int16_t(Check5.value());
 }
 
 void Verdienst::privatchk_Click() {
     if (privatchk.value() != 0) {
+        // A privately insured employee is free of compulsory insurance (above
+        // the limit, or exempted below it): no statutory contribution at any
+        // pay, so the typed amounts apply always. A case handed over or loaded
+        // as privately insured gets the typed mode the tick belongs to.
+        if (Check4.value() == 0) Check4.setValue(1);
+        Check5.setValue(1);
+        Check5.setEnabled(false);
         const bool sichtbar = g().Rechenjahr >= rules::jahr2010;
         GesamtPKPV.setVisible(sichtbar);
         GesamtPVtxt.setVisible(sichtbar);
@@ -195,6 +213,7 @@ void Verdienst::privatchk_Click() {
     } else {
         GesamtPKPV.setVisible(false);
         GesamtPVtxt.setVisible(false);
+        Check5.setEnabled(Check4.value() != 0);
     }
     falleingaben().FallPrivatKV = std::int16_t(privatchk.value());
 }

@@ -80,7 +80,10 @@ void Ausgleich::AusgleichDrucken() {
             status = v.StatusCash.listIndex();
             statustext = v.StatusCash.text();
         }
-        if (status == 1 || status == 2)
+        // The private premium for whoever is privately insured (the SV-free
+        // director always); the statutory rates for everyone else, trainees too.
+        const bool privat = status == 2 || f.FallPrivatKV == 1;
+        if (privat)
             kopf << QStringLiteral("Priv. KV-Beitrag: ") + rules::BetragFormat(f.FallPKPVBeitrag) +
                         QStringLiteral(" ") + statustext;
         else if (f.Falljahr >= 115)
@@ -115,7 +118,9 @@ void Ausgleich::AusgleichDrucken() {
         zeileDrucken(p, Label1.caption());
         schrift(p, 9, false);
         // 4
-        const QString entgelt = lv.SVEntgeltMinderung == lv.KVEntgeltMinderung
+        // Without statutory health insurance neither a health-liable pay nor
+        // a statutory sick pay changes.
+        const QString entgelt = privat || lv.SVEntgeltMinderung == lv.KVEntgeltMinderung
                                     ? AllesEffektTxt.text()
                                     : AllesEffektTxt.text() + QStringLiteral(" (RV+AV), bzw. ") +
                                           KrankenEffektTxt.text() + QStringLiteral(" (KV+PV)");
@@ -123,7 +128,10 @@ void Ausgleich::AusgleichDrucken() {
             QStringLiteral("Das sozialversicherungspflichtige Entgelt wird pro Monat um ") + entgelt +
             QStringLiteral(
                 " durch Entgeltumwandlung verändert. Dadurch werden gesetzliche Rentenanwartschaften "
-                "sowie Ansprüche auf Arbeitslosengeld und Krankengeld verändert. Während sich die Höhe "
+                "sowie Ansprüche auf Arbeitslosengeld") +
+            (privat ? QString() : QStringLiteral(" und Krankengeld")) +
+            QStringLiteral(
+                " verändert. Während sich die Höhe "
                 "der zu erwartenden gesetzlichen Rente verringert, kann diese Rentenlücke jedoch durch "
                 "Zahlungen in die betriebliche Altersversorgung mehr als ausgeglichen werden.") +
             Umbruch;
@@ -196,16 +204,26 @@ void Ausgleich::AusgleichDrucken() {
         schrift(p, 10, true);
         zeileDrucken(p, Label5.caption());
         schrift(p, 9, false);
-        absatz(
-            QStringLiteral(
-                "Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Sollten Sie "
-                "länger als 6 Wochen arbeitsunfähig sein, dann erhalten Sie von Ihrer gesetzlichen "
-                "Krankenversicherung Krankengeld. Die Höhe dieses Krankengeldes verringert sich von ") +
-                F(lv.KGZahlTagVorher * std::int64_t(30)) + QStringLiteral(" auf nunmehr ") +
-                F(lv.KGZahlTagNachher * std::int64_t(30)) +
-                QStringLiteral(" pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
-                sevText6.text() + QStringLiteral(".") + Umbruch,
-            20);
+        if (privat)
+            absatz(
+                QStringLiteral("Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Als "
+                               "privat Krankenversicherter erhalten Sie danach kein Krankengeld der "
+                               "gesetzlichen Krankenversicherung; ein privat vereinbartes Krankentagegeld "
+                               "ändert sich durch die Entgeltumwandlung nicht.") +
+                    Umbruch,
+                20);
+        else
+            absatz(
+                QStringLiteral(
+                    "Bei Krankheit gilt für 6 Wochen Lohnfortzahlung durch den Arbeitgeber. Sollten Sie "
+                    "länger als 6 Wochen arbeitsunfähig sein, dann erhalten Sie von Ihrer gesetzlichen "
+                    "Krankenversicherung Krankengeld. Die Höhe dieses Krankengeldes verringert sich von ") +
+                    F(lv.KGZahlTagVorher * std::int64_t(30)) + QStringLiteral(" auf nunmehr ") +
+                    F(lv.KGZahlTagNachher * std::int64_t(30)) +
+                    QStringLiteral(
+                        " pro Monat. Ihr Krankengeldanspruch verändert sich demnach pro Monat um ") +
+                    sevText6.text() + QStringLiteral(".") + Umbruch,
+                20);
         // 14
         schrift(p, 10, true);
         zeileDrucken(p, Label7.caption());

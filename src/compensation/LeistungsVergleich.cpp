@@ -203,11 +203,11 @@ float PflegeanteilKrankengeld() {
         p.PVSatz = saetze.PVSatz;
         f.PVKinderlosSatz = saetze.PVKinderlosSatz;
     }
-    // From July 2023 the surcharge holds the children code's own value
-    // (surcharge or discount) and applies to everyone.
-    const bool kinderCodeGilt = rules::abMonat(rules::jahr2023, 7);
-    const float m = kinderCodeGilt ? 1.0f : float(f.FallKinderlos);
-    float pa = m * f.PVKinderlosSatz + p.PVSatz / 2;
+    // The surcharge or discount this employee bears, from the case's own
+    // children: not from a value another window may have left.
+    float pa = rules::PVZuschlagDesArbeitnehmers(g.Rechenjahr, g.Rechenmonat, f.FallKinderlos == 1,
+                                                 f.FallPVKinderCode) +
+               p.PVSatz / 2;
     if (j.Rechtskreis == 1 && j.Landnummer == 3) pa += 0.5f; // Sachsen
     return pa;
 }
@@ -275,6 +275,8 @@ bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     const auto& tab = rules::jahrestabellen();
     const std::int16_t region = rules::jahreseingaben().Rechtskreis;
     const bool svFrei = f.Berufsstatus == 2;
+    // The privately insured gets no sick pay from the statutory insurance.
+    const bool privat = svFrei || f.FallPrivatKV == 1;
 
     // Pay liable to pension and unemployment insurance, capped at the
     // general pension ceiling of the analysis year.
@@ -297,7 +299,7 @@ bool LeistungsVergleichBerechnen(Ergebnisanzeige& ergebnis) {
     v.NettoMonatVorher = betrag(ergebnis.spalteBisher(ZeileNetto));
     v.KVEntgeltNachher = std::min(betrag(ergebnis.spalteNeu(ZeileSVBrutto)), capKV);
     v.NettoMonatNachher = betrag(ergebnis.spalteNeu(ZeileNetto));
-    if (svFrei)
+    if (privat)
         v.KVEntgeltVorher = v.NettoMonatVorher = v.KVEntgeltNachher = v.NettoMonatNachher = Currency{};
 
     KGBerechnen(v, Vorher);

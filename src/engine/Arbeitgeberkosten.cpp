@@ -14,6 +14,8 @@
 #include "rules/Rechenjahr.h"
 #include "rules/Umlagen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using platform::CCur;
@@ -178,7 +180,10 @@ void kvpvDesMonats(const Lauf& k) {
     const auto& jp = rules::jahresparameter();
     auto& bw = rules::beitragswerte();
     anweisung([&] {
-        if (k.w > static_cast<double>(jp.BBGKranken) || e.ImmerDaAn == 1) {
+        // The subsidies where the employee pays the voluntary or private
+        // amounts: above the compulsory-insurance limit, as his side reckons.
+        const double pflichtgrenze = std::max(jp.BBGKranken, jp.JAEGMonat);
+        if (k.w > pflichtgrenze || e.ImmerDaAn == 1) {
             rules::PflegeBeitragRechnen(e.KVArt);
             r.AGAnteilPV = static_cast<float>(bw.PVErstattung.toDouble());
             r.AGAnteilKV = static_cast<float>(bw.KVErstattung.toDouble());

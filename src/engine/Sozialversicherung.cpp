@@ -511,10 +511,20 @@ void SozialversicherungAN() {
         const bool zone = w > static_cast<double>(jp.Geringfuegigkeitsgrenze) &&
                           w <= static_cast<double>(r.GleitzoneObergrenze) && e.GleitzoneRegel != 0 &&
                           rules::abMonat(103, 4);
-        if (zone)
+        if (zone) {
             gleitzone(sv);
-        else
+            // Typed amounts that apply at every pay (a privately insured
+            // employee) replace the zone's health and care shares too, as the
+            // employer's side pays the subsidies.
+            if (e.ImmerDaAn == 1) {
+                rules::PflegeBeitragRechnen(e.KVArt);
+                const auto& bw = rules::beitragswerte();
+                r.KVBeitragAN = static_cast<double>(bw.FreiKVBeitrag - bw.KVErstattung);
+                r.PVBeitragAN = static_cast<double>(bw.FreiPVBeitrag - bw.PVErstattung);
+            }
+        } else {
             normaleRegeln(sv);
+        }
         lazKosten();
     }
 

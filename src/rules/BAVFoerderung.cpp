@@ -103,7 +103,7 @@ NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, Currency b) {
 }
 
 float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, float kvZusatz, std::int16_t landgruppe,
-                        std::int16_t land) {
+                        std::int16_t land, bool gesetzlichKVPV) {
     const auto& t = jahrestabellen();
     const int k = rechenjahr - 91;
     // A year outside the tables counts with rates of 0.
@@ -113,6 +113,7 @@ float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, float kvZusatz, s
     const float kv = rechenjahr >= jahr2019 ? kvSatz + kvZusatz : kvSatz;
     float x = (kv + pv + rv + av) / 2;
     if (landgruppe == 1 && land == 3) x = (kv + pv - 1 + rv + av) / 2; // Sachsen
+    if (!gesetzlichKVPV) x = (rv + av) / 2;
     return float(Runden(double(x), 3));
 }
 

@@ -53,9 +53,12 @@ NeueBAVTeile NeueBAVFreiteile(const NeueBAVEingaben& e, platform::Currency zahlu
 // The employer's share of the social-insurance rates of the year in per
 // cent, three decimals half up: half of health (from 2019 with the
 // additional rate `kvZusatz`), care, pension and unemployment; in Sachsen
-// the employer bears one point less of the care rate.
+// the employer bears one point less of the care rate. Without statutory
+// health and care insurance (`gesetzlichKVPV` false: a privately insured
+// employee, whose employer pays the fixed subsidies whatever the pay) the
+// pension and unemployment shares alone.
 float AGSVAnteilProzent(std::int16_t rechenjahr, float kvSatz, float kvZusatz, std::int16_t landgruppe,
-                        std::int16_t land);
+                        std::int16_t land, bool gesetzlichKVPV = true);
 
 // The flat wage tax of 20 %, flat church tax and solidarity surcharge of an
 // old § 40b direct insurance of `beitrag` a month, each cut to the cent.

@@ -75,6 +75,14 @@ PVAnalysesaetze PVSaetzeAnalyse(std::int16_t jahr, std::int16_t monat, std::int1
     return {1.7f, 0.25f};
 }
 
+float PVZuschlagDesArbeitnehmers(std::int16_t jahr, std::int16_t monat, bool kinderlos,
+                                 std::int16_t kinderCode) {
+    if (jahr < jahr2005) return 0.0f;
+    const bool fuerJeden = jahr > jahr2023 || (jahr == jahr2023 && monat >= 7);
+    if (!fuerJeden && !kinderlos) return 0.0f;
+    return PVSaetzeAnalyse(jahr, monat, kinderCode).PVKinderlosSatz;
+}
+
 float PVSatzDesJahres(std::int16_t jahr, std::int16_t monat) {
     if (jahr == jahr2008) return monat < 7 ? 1.7f : 1.95f;
     return jahrestabellen().PVSatzTabelle(jahr - 91);

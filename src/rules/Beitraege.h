@@ -98,6 +98,14 @@ struct PVAnalysesaetze {
 };
 PVAnalysesaetze PVSaetzeAnalyse(std::int16_t jahr, std::int16_t monat, std::int16_t kinderCode);
 
+// The care surcharge (+) or discount (-) in points that this employee bears
+// on top of half the care rate, by the net-pay calculation's rule: none before
+// 2005; up to June 2023 the childless surcharge of the year for the childless
+// only (`kinderlos`); from July 2023 the value of the children code for
+// everyone.
+float PVZuschlagDesArbeitnehmers(std::int16_t jahr, std::int16_t monat, bool kinderlos,
+                                 std::int16_t kinderCode);
+
 // The total care rate of the calculation year for employees and trainees, as
 // the year tables hold it; in 2008 1.7 before July and 1.95 from July.
 float PVSatzDesJahres(std::int16_t jahr, std::int16_t monat);

@@ -7,7 +7,9 @@
 #include "engine/Lohnwerte.h"
 #include "platform/Numbers.h"
 #include "platform/Printer.h"
+#include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
+#include "rules/Grundwerte.h"
 #include "scenarios/Druckteile.h"
 #include "scenarios/Szenarioergebnisse.h"
 #include "scenarios/cafe.h"
@@ -37,10 +39,13 @@ QString KVDruckzeile(const QString& status) {
     if (f.Falljahr < 115) return satz + QStringLiteral("%+0,9%");
     QString t = satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%");
     if (f.Falljahr >= 123) {
-        if (f.PVKinderlosSatz > 0)
-            t += QStringLiteral("   PV-AN +") + str(f.PVKinderlosSatz) + QStringLiteral("%");
-        else if (f.PVKinderlosSatz < 0)
-            t += QStringLiteral("   PV-AN ") + str(f.PVKinderlosSatz) + QStringLiteral("%");
+        // Only a surcharge or discount this employee bears.
+        const float z = rules::PVZuschlagDesArbeitnehmers(f.Falljahr, rules::grundwerte().Rechenmonat,
+                                                          f.FallKinderlos == 1, f.FallPVKinderCode);
+        if (z > 0)
+            t += QStringLiteral("   PV-AN +") + str(z) + QStringLiteral("%");
+        else if (z < 0)
+            t += QStringLiteral("   PV-AN ") + str(z) + QStringLiteral("%");
     }
     return t;
 }

@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/TextCodec.h"
 #include "platform/Zoom.h"
+#include "rules/Beitraege.h"
 #include "rules/Betragstexte.h"
 #include "rules/Grundwerte.h"
 #include "rules/Hilfsroutinen.h"
@@ -258,10 +259,13 @@ QString GKVsatzText(const analysis::Falleingaben& f, const QString& entwurf) {
     if (f.Falljahr <= 114) return satz + QStringLiteral("%+0,9%");
     QString t = satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%");
     if (f.Falljahr > 122) {
-        if (f.PVKinderlosSatz > 0)
-            t += QStringLiteral("   PV-AN +") + str(f.PVKinderlosSatz) + QStringLiteral("%");
-        else if (f.PVKinderlosSatz < 0)
-            t += QStringLiteral("   PV-AN ") + str(f.PVKinderlosSatz) + QStringLiteral("%");
+        // Only a surcharge or discount this employee bears.
+        const float z = rules::PVZuschlagDesArbeitnehmers(f.Falljahr, rules::grundwerte().Rechenmonat,
+                                                          f.FallKinderlos == 1, f.FallPVKinderCode);
+        if (z > 0)
+            t += QStringLiteral("   PV-AN +") + str(z) + QStringLiteral("%");
+        else if (z < 0)
+            t += QStringLiteral("   PV-AN ") + str(z) + QStringLiteral("%");
     }
     return t;
 }

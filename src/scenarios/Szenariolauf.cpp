@@ -324,7 +324,10 @@ bool Lauf::einrichten() {
     e.SteuerfreiBetrag = r.AltSteuerfrei + f.SteuerfreieBezuege;
     e.SVBruttoAbweichend = g0 - r.AltSVFrei - f.SteuerfreieBezuege + e.GeldvorteilWert;
     e.SVBruttoAbweichendAn = 1;
-    e.ImmerDaAn = f.IndividuellImmer;
+    // A privately insured employee pays no statutory contribution at any pay:
+    // his private amounts apply also below the ceiling and the
+    // compulsory-insurance limit, as the wage tax takes his private premium.
+    e.ImmerDaAn = f.IndividuellImmer == 1 || f.FallPrivatKV == 1 ? 1 : 0;
     e.KVArt = f.FallKVArt;
     if (a_.kvIndividuell) {
         auto& b = rules::beitragswerte();

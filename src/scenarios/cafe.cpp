@@ -378,8 +378,12 @@ void cafe::Form_Activate() {
     // The case year, not the net-pay window's: a run loads that window at the
     // year of the clock, and this window may come to the front meanwhile.
     skipOnError([&] {
+        // The SV-free director saves his employer nothing; the privately
+        // insured no health or care contribution.
         m.AGSVAnteilProzent =
-            rules::AGSVAnteilProzent(f.Falljahr, f.FallKVSatz, f.FallKVZusatz, f.FallLandgruppe, f.FallLand);
+            f.Berufsstatus == 2 ? 0.0f
+                                : rules::AGSVAnteilProzent(f.Falljahr, f.FallKVSatz, f.FallKVZusatz,
+                                                           f.FallLandgruppe, f.FallLand, f.FallPrivatKV != 1);
     });
     const QString anteil = str(m.AGSVAnteilProzent);
     Label16.setCaption(QStringLiteral("AG-SV-Anteil beträgt ") + anteil +

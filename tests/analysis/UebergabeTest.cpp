@@ -243,6 +243,7 @@ TEST_F(XMLNehmenFall, EmptyRouteTicksTheFlatTaxBoxOfTheEmployer) {
     wert(16) = QStringLiteral("0");
     wert(18) = QStringLiteral("0");
     wert(19) = QStringLiteral("1");
+    wert(32) = QStringLiteral("0");
     v->XMLNehmen();
     const auto& f = falleingaben();
     EXPECT_EQ(v->Combo3.listIndex(), -1);
@@ -252,6 +253,22 @@ TEST_F(XMLNehmenFall, EmptyRouteTicksTheFlatTaxBoxOfTheEmployer) {
     // Not privately or voluntarily insured: "immer" is not taken.
     EXPECT_EQ(v->Check5.value(), 0);
     EXPECT_EQ(f.IndividuellImmer, 0);
+}
+
+// Handed over as privately insured without "privat-freiwillig": the person
+// is privately insured, so the typed mode his tick belongs to comes with it,
+// and his amounts apply at every pay, as when the ticks are typed.
+TEST_F(XMLNehmenFall, PrivatelyInsuredBringsTheTypedMode) {
+    wert(18) = QStringLiteral("0");
+    wert(32) = QStringLiteral("1");
+    v->XMLNehmen();
+    const auto& f = falleingaben();
+    EXPECT_EQ(f.FallPrivatKV, 1);
+    EXPECT_EQ(v->privatchk.value(), 1);
+    EXPECT_EQ(v->Check4.value(), 1);
+    EXPECT_EQ(f.ZuschussAuto, 0);
+    EXPECT_EQ(v->Check5.value(), 1);
+    EXPECT_EQ(f.IndividuellImmer, 1);
 }
 
 TEST_F(XMLNehmenFall, AllValuesEmptyEndsAtTheRegionAsMissing) {

@@ -230,6 +230,25 @@ TEST_F(VerdienstFall, From2024TheTotalsFollowTheChildrenCode) {
     EXPECT_EQ(fenster.PVP.caption(), QStringLiteral("PV-&Zuschlag 0,35% (kinderlos)"));
 }
 
+// The case's care surcharge follows the children while the amounts are
+// typed too: three children under 25 set after "individuell" give the
+// discount of code 4, -0,5, as when they are set before it.
+TEST_F(VerdienstFall, ChildrenAfterIndividuellCountToo) {
+    heute = QDate(2025, 5, 1);
+    auto& fenster = laden();
+    auto& f = falleingaben();
+    fenster.Check4.setValue(1);
+    const QString pv = fenster.FreiPflege.text();
+    fenster.PflegeKinderCmb.setText(QStringLiteral("3"));
+    EXPECT_EQ(f.FallPVKinderCode, 4);
+    EXPECT_FLOAT_EQ(f.PVKinderlosSatz, -0.5f);
+    EXPECT_FLOAT_EQ(rules::jahresparameter().PVSatz, rules::jahrestabellen().PVSatzTabelle(2025 - 1991));
+    // the typed amount stays the user's
+    EXPECT_EQ(fenster.FreiPflege.text(), pv);
+    fenster.PVP.setValue(1);
+    EXPECT_FLOAT_EQ(f.PVKinderlosSatz, 0.6f);
+}
+
 struct Land {
     const char* name;
     int gruppe, nummer;

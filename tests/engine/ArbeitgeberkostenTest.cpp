@@ -149,16 +149,29 @@ TEST_F(AGTest, EmployedPensionerCostsNoAVShare2017To2021) {
     }
 }
 
+// 2025: health ceiling 5 512,50, compulsory-insurance limit 6 150. Above
+// the limit, or with amounts that apply at every pay, the subsidies; between
+// the two the member is compulsorily insured and the employer pays his
+// statutory shares, 5 512,50 x (7,3 + 1,25) % = 471,32 and x 1,8 % = 99,23.
 TEST_F(AGTest, PrivateInsuranceGivesTheSubsidies) {
-    monat(2025, 5, 2.5f);
-    auto& bw = rules::beitragswerte();
-    bw.FreiKVBeitrag = CCur(900);
-    bw.KVErstattung = CCur(400);
-    bw.FreiPVBeitrag = CCur(200);
-    bw.PVErstattung = CCur(90);
-    stufe(6000);
-    EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilKV, 400);
-    EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilPV, 90);
+    struct Fall {
+        double brutto;
+        std::int16_t immer;
+        float kv, pv;
+    } faelle[] = {{7000, 0, 400, 90}, {6000, 1, 400, 90}, {6000, 0, 471.32f, 99.23f}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.brutto << " immer " << f.immer);
+        monat(2025, 5, 2.5f);
+        auto& bw = rules::beitragswerte();
+        bw.FreiKVBeitrag = CCur(900);
+        bw.KVErstattung = CCur(400);
+        bw.FreiPVBeitrag = CCur(200);
+        bw.PVErstattung = CCur(90);
+        lohneingaben().ImmerDaAn = f.immer;
+        stufe(f.brutto);
+        EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilKV, f.kv);
+        EXPECT_FLOAT_EQ(lohnergebnisse().AGAnteilPV, f.pv);
+    }
 }
 
 // --- one-off payment ---------------------------------------------------------------

@@ -133,6 +133,10 @@ TEST(BAVFoerderung, AGSVAnteilMitSachsen) {
     EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(118, 14.6f, 1.0f, 0, 0), 19.375f);
     // a year outside the tables counts with rates of 0
     EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(80, 14.6f, 1.0f, 0, 0), 7.3f);
+    // privately insured: the employer's fixed subsidies do not fall with the
+    // pay, so pension and unemployment alone, (18,6 + 2,6) / 2, in Sachsen too
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1.7f, 0, 3, false), 10.6f);
+    EXPECT_FLOAT_EQ(rules::AGSVAnteilProzent(124, 14.6f, 1.7f, 1, 3, false), 10.6f);
 }
 
 TEST(BAVFoerderung, PauschsteuernEinerAlten40bVersicherung) {

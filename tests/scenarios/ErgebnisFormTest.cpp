@@ -801,34 +801,48 @@ TEST_F(ErgebnisStrasse, AusgleichKnopfRuftDieAnbindung) {
     EXPECT_EQ(aufrufe, 1);
 }
 
-// The header lines' forms, after the designed caption.
+// The header lines' forms, after the designed caption. The care surcharge
+// or discount is the one this employee bears: up to June 2023 the childless
+// surcharge for the childless only (a parent in March 2023 pays none, though
+// the rate of the surcharge is 0,35), from July 2023 the value of the
+// children code (code = children under 25 + 1 for a parent; 4: -0,5).
 TEST(ErgebnisKopf, GKVsatzZeile) {
     struct Fall {
         const char* name;
-        int jahr, status, privat;
-        float satz, zusatz, pv;
+        int jahr, monat, status, privat, kinderlos, code;
+        float satz, zusatz;
         const char* text;
     };
     const Fall faelle[] = {
-        {"bis 2014 fester Zusatz", 114, 0, 0, 14.6f, 0.9f, 0, "GKV-Beitrag: 14,6%+0,9%"},
-        {"ab 2015 aus dem Zusatzbeitrag", 115, 0, 0, 14.6f, 0.9f, 0, "GKV-Beitrag: 14,6%+0,9%"},
-        {"2025 Zusatz 2,5", 125, 0, 0, 14.6f, 2.5f, 0, "GKV-Beitrag: 14,6%+2,5%"},
-        {"ab 2023 kinderlos", 123, 0, 0, 14.6f, 1.6f, 0.6f, "GKV-Beitrag: 14,6%+1,6%   PV-AN +0,6%"},
-        {"ab 2023 Abschlag", 124, 0, 0, 14.6f, 1.7f, -0.5f, "GKV-Beitrag: 14,6%+1,7%   PV-AN -0,5%"},
-        {"Gesellschafter vor 2010", 109, 2, 0, 14.6f, 0, 0, "nicht SV-pflichtig"},
-        {"privat vor 2010", 109, 0, 1, 14.6f, 0, 0, "priv. KV"},
+        {"bis 2014 fester Zusatz", 114, 5, 0, 0, 1, 0, 14.6f, 0.9f, "GKV-Beitrag: 14,6%+0,9%"},
+        {"ab 2015 aus dem Zusatzbeitrag", 115, 5, 0, 0, 0, 1, 14.6f, 0.9f, "GKV-Beitrag: 14,6%+0,9%"},
+        {"2022 kinderlos ohne Zusatzzeile", 122, 5, 0, 0, 1, 0, 14.6f, 1.3f, "GKV-Beitrag: 14,6%+1,3%"},
+        {"Maerz 2023 Elternteil", 123, 3, 0, 0, 0, 1, 14.6f, 1.6f, "GKV-Beitrag: 14,6%+1,6%"},
+        {"Maerz 2023 kinderlos", 123, 3, 0, 0, 1, 0, 14.6f, 1.6f, "GKV-Beitrag: 14,6%+1,6%   PV-AN +0,35%"},
+        {"Juli 2023 kinderlos", 123, 7, 0, 0, 1, 0, 14.6f, 1.6f, "GKV-Beitrag: 14,6%+1,6%   PV-AN +0,6%"},
+        {"Juli 2023 ein Kind", 123, 7, 0, 0, 0, 2, 14.6f, 1.6f, "GKV-Beitrag: 14,6%+1,6%"},
+        {"2024 drei Kinder", 124, 5, 0, 0, 0, 4, 14.6f, 1.7f, "GKV-Beitrag: 14,6%+1,7%   PV-AN -0,5%"},
+        {"2025 zwei Kinder", 125, 5, 0, 0, 0, 3, 14.6f, 2.5f, "GKV-Beitrag: 14,6%+2,5%   PV-AN -0,25%"},
+        {"Gesellschafter vor 2010", 109, 5, 2, 0, 1, 0, 14.6f, 0, "nicht SV-pflichtig"},
+        {"privat vor 2010", 109, 5, 0, 1, 1, 0, 14.6f, 0, "priv. KV"},
     };
+    const std::int16_t monatVorher = rules::grundwerte().Rechenmonat;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        rules::grundwerte().Rechenmonat = std::int16_t(f.monat);
         analysis::Falleingaben e;
         e.Falljahr = std::int16_t(f.jahr);
         e.Berufsstatus = std::int16_t(f.status);
         e.FallPrivatKV = std::int16_t(f.privat);
+        e.FallKinderlos = std::int16_t(f.kinderlos);
+        e.FallPVKinderCode = std::int16_t(f.code);
         e.FallKVSatz = f.satz;
         e.FallKVZusatz = f.zusatz;
-        e.PVKinderlosSatz = f.pv;
+        // a rate another window left behind does not count
+        e.PVKinderlosSatz = 0.35f;
         EXPECT_EQ(scenarios::GKVsatzText(e, QStringLiteral("GKV-Beitrag: ")), QString::fromUtf8(f.text));
     }
+    rules::grundwerte().Rechenmonat = monatVorher;
     analysis::Falleingaben e;
     e.Falljahr = 125;
     e.FallPrivatKV = 1;
