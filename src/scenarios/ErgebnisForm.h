@@ -58,6 +58,7 @@ std::array<Grafikreihe, 5> GrafikreihenRW(const Grafikeingaben& e);
 std::array<Grafikreihe, 5> GrafikreihenRW2(const Grafikeingaben& e);
 // The health-insurance line of the results header after its designed caption.
 QString GKVsatzText(const analysis::Falleingaben& f, const QString& entwurf);
+QString GKVSatzzeile(const analysis::Falleingaben& f, const QString& vorsatz);
 
 // Bar style code of a chart style 0 ... 5; any other style keeps `bisher`.
 int Balkenstil(int stil, int bisher);

@@ -35,19 +35,7 @@ QString KVDruckzeile(const QString& status) {
         return f.Falljahr <= 109
                    ? QStringLiteral("privat krankenversichert")
                    : QStringLiteral("priv. KV (Grundsicherung): ") + BetragFormat(f.FallPKPVBeitrag);
-    const QString satz = QStringLiteral("Krankenvers.-Satz: ") + formatFixed(double(f.FallKVSatz), 1, false);
-    if (f.Falljahr < 115) return satz + QStringLiteral("%+0,9%");
-    QString t = satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%");
-    if (f.Falljahr >= 123) {
-        // Only a surcharge or discount this employee bears.
-        const float z = rules::PVZuschlagDesArbeitnehmers(f.Falljahr, rules::grundwerte().Rechenmonat,
-                                                          f.FallKinderlos == 1, f.FallPVKinderCode);
-        if (z > 0)
-            t += QStringLiteral("   PV-AN +") + str(z) + QStringLiteral("%");
-        else if (z < 0)
-            t += QStringLiteral("   PV-AN ") + str(z) + QStringLiteral("%");
-    }
-    return t;
+    return GKVSatzzeile(f, QStringLiteral("Krankenvers.-Satz: "));
 }
 } // namespace
 

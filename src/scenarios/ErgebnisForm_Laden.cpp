@@ -255,7 +255,13 @@ QString GKVsatzText(const analysis::Falleingaben& f, const QString& entwurf) {
     if (f.FallPrivatKV != 0)
         return f.Falljahr < 110 ? QStringLiteral("priv. KV")
                                 : QStringLiteral("priv. KV (GS): ") + BetragFormat(f.FallPKPVBeitrag);
-    const QString satz = entwurf + formatFixed(double(f.FallKVSatz), 1, false);
+    return GKVSatzzeile(f, entwurf);
+}
+
+// The statutory rate with the additional rate and the care surcharge or
+// discount this employee bears, after the given caption (header and printout).
+QString GKVSatzzeile(const analysis::Falleingaben& f, const QString& vorsatz) {
+    const QString satz = vorsatz + formatFixed(double(f.FallKVSatz), 1, false);
     if (f.Falljahr <= 114) return satz + QStringLiteral("%+0,9%");
     QString t = satz + QStringLiteral("%+") + str(f.FallKVZusatz) + QStringLiteral("%");
     if (f.Falljahr > 122) {
