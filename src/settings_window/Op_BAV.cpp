@@ -209,6 +209,8 @@ void Op::SonstAbzug_Change(int i) {
     const QString text = t.text();
     if (text != QStringLiteral("-")) {
         if (!text.isEmpty() && !istZahl(text)) {
+            // The beginning of a number ("3.") stays while it is typed.
+            if (numberBeingTyped(text)) return;
             t.setText(text.left(text.size() - 1));
             t.setSelStart(int(t.text().size()));
             return;

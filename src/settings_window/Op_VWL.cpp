@@ -2,6 +2,7 @@
 #include "settings_window/Op.h"
 
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
@@ -78,7 +79,8 @@ void Op::ArbGebTeil_Click(int i, bool value) {
 void Op::Text1_Change() {
     auto& e = engine::lohneingaben();
     if (!istZahl(Text1.text())) {
-        Text1.setText(QStringLiteral("0"));
+        // "3." on the way to "3.800" stays; the share in force with it.
+        if (!numberBeingTyped(Text1.text())) Text1.setText(QStringLiteral("0"));
         return;
     }
     const Currency v = zahlC(Text1.text());
