@@ -172,7 +172,13 @@ std::optional<Gueltig> geprueft(const storage::Einstellungsdatei& datei, const s
     const QString text = storage::Einstellungsdatei::aufbereitet(s, gespeichert);
     if (b.leerIstVorgabe && text.isEmpty()) return std::nullopt;
     double wert = std::nan("");
-    platform::skipOnError([&] { wert = umgewandelt(s, text); });
+    platform::skipOnError([&] {
+        // A whole-number key's boxes, lists and check boxes store no fraction:
+        // "20,5" is none of their values, not 20.
+        const bool ganz = s.umwandlung == storage::Umwandlung::Ganzzahl || s.umwandlung == storage::Umwandlung::Lang;
+        const double zahl = platform::toDouble(text);
+        if (!ganz || zahl == std::floor(zahl)) wert = umgewandelt(s, text);
+    });
     if (b.nullIstVorgabe && (text.isEmpty() || wert == 0)) return std::nullopt;
     // Not-a-number fails both comparisons.
     if (wert >= b.von && wert <= b.bis) return Gueltig{text, wert};
