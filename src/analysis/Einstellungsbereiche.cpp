@@ -175,7 +175,8 @@ std::optional<Gueltig> geprueft(const storage::Einstellungsdatei& datei, const s
     platform::skipOnError([&] {
         // A whole-number key's boxes, lists and check boxes store no fraction:
         // "20,5" is none of their values, not 20.
-        const bool ganz = s.umwandlung == storage::Umwandlung::Ganzzahl || s.umwandlung == storage::Umwandlung::Lang;
+        const bool ganz =
+            s.umwandlung == storage::Umwandlung::Ganzzahl || s.umwandlung == storage::Umwandlung::Lang;
         const double zahl = platform::toDouble(text);
         if (!ganz || zahl == std::floor(zahl)) wert = umgewandelt(s, text);
     });
@@ -183,8 +184,8 @@ std::optional<Gueltig> geprueft(const storage::Einstellungsdatei& datei, const s
     // Not-a-number fails both comparisons.
     if (wert >= b.von && wert <= b.bis) return Gueltig{text, wert};
 
-    const QString gemerkt = QStringLiteral("%1/%2=%3").arg(QString::fromUtf8(s.abschnitt),
-                                                            QString::fromUtf8(s.name), gespeichert);
+    const QString gemerkt = QStringLiteral("%1/%2=%3")
+                                .arg(QString::fromUtf8(s.abschnitt), QString::fromUtf8(s.name), gespeichert);
     auto& gemeldet = programmwerte().GemeldeteEinstellungen;
     if (!gemeldet.contains(gemerkt)) {
         gemeldet << gemerkt;

@@ -5,9 +5,9 @@
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "platform/ProfileFile.h"
-#include "platform/TextCodec.h"
 #include "platform/Programmzustand.h"
 #include "platform/RecordFile.h"
+#include "platform/TextCodec.h"
 #include "rules/Grundwerte.h"
 #include "storage/Satzformat.h"
 

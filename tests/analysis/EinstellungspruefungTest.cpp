@@ -180,8 +180,8 @@ std::vector<Pruefschluessel> schluessel() {
          {"0", "6", "2,5", "1.5", "1,00000000000000000000000000000000000000015"},
          -1,
          [] {
-             const QString satz = analysis::einstellungstextGeprueft(storage::Einstellungsdatei(),
-                                                                     storage::ini::Beitrag[0]);
+             const QString satz =
+                 analysis::einstellungstextGeprueft(storage::Einstellungsdatei(), storage::ini::Beitrag[0]);
              return satz.isEmpty() ? -1 : platform::parseNumber(satz).value_or(std::nan(""));
          },
          "Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"},
@@ -191,8 +191,8 @@ std::vector<Pruefschluessel> schluessel() {
          {"3,9"},
          -1,
          [] {
-             const QString satz = analysis::einstellungstextGeprueft(storage::Einstellungsdatei(),
-                                                                     storage::ini::Beitrag[7]);
+             const QString satz =
+                 analysis::einstellungstextGeprueft(storage::Einstellungsdatei(), storage::ini::Beitrag[7]);
              return satz.isEmpty() ? -1 : platform::parseNumber(satz).value_or(std::nan(""));
          },
          "Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"},

@@ -216,7 +216,10 @@ TEST_F(TabSchauFall, TypedStartTakesPointsOnlyBetweenGroupsOfThree) {
         const char* getippt;
         const char* danach;
     } faelle[] = {
-        {"1.500", "1.500"}, {"1.0", "1.0"}, {"1.2345", "1.234"}, {"12.34.", "12.34"},
+        {"1.500", "1.500"},
+        {"1.0", "1.0"},
+        {"1.2345", "1.234"},
+        {"12.34.", "12.34"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);

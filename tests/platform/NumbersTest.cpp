@@ -82,10 +82,11 @@ TEST(Numbers, GroupSeparatorOnlyBetweenGroupsOfThree) {
         const char* text;
         double wert;
     } zahlen[] = {
-        {"1.234,56", 1234.56}, {"30.000", 30000},       {"3.800", 3800},       {"3.800,00", 3800},
-        {"-1.234", -1234},     {"+12.345.678,9", 12345678.9}, {"999.999", 999999}, {"1.000,", 1000},
-        {" 1.000 ", 1000},     {"1234", 1234},          {"1234,5", 1234.5},    {",5", 0.5},
-        {"0,5", 0.5},          {"1,", 1},               {"123.456,789", 123456.789},
+        {"1.234,56", 1234.56}, {"30.000", 30000},  {"3.800", 3800},
+        {"3.800,00", 3800},    {"-1.234", -1234},  {"+12.345.678,9", 12345678.9},
+        {"999.999", 999999},   {"1.000,", 1000},   {" 1.000 ", 1000},
+        {"1234", 1234},        {"1234,5", 1234.5}, {",5", 0.5},
+        {"0,5", 0.5},          {"1,", 1},          {"123.456,789", 123456.789},
     };
     for (const auto& z : zahlen) {
         SCOPED_TRACE(z.text);
@@ -93,9 +94,10 @@ TEST(Numbers, GroupSeparatorOnlyBetweenGroupsOfThree) {
         ASSERT_TRUE(v.has_value());
         EXPECT_DOUBLE_EQ(*v, z.wert);
     }
-    for (const char* keine : {"1.0", "0.5", "120.50", "1.2345", ".5", "1..000", "1.", "1.000.", "1.00",
-                              "1234.567", "1.234.56", "1.23,4", "1,234.5", "-.5", "+.100", "1.000,5.0",
-                              "12.34.567", ".", "-", "1 000", "1e3", "1.0e3", "0x10"}) {
+    for (const char* keine :
+         {"1.0",       "0.5",      "120.50",   "1.2345", ".5",      "1..000", "1.",    "1.000.",
+          "1.00",      "1234.567", "1.234.56", "1.23,4", "1,234.5", "-.5",    "+.100", "1.000,5.0",
+          "12.34.567", ".",        "-",        "1 000",  "1e3",     "1.0e3",  "0x10"}) {
         SCOPED_TRACE(keine);
         EXPECT_FALSE(parseNumber(QString::fromUtf8(keine)).has_value());
         EXPECT_THROW(toDouble(QString::fromUtf8(keine)), RuntimeError);
@@ -108,13 +110,13 @@ TEST(Numbers, GroupSeparatorOnlyBetweenGroupsOfThree) {
 
 // What a box that judges every key keeps while a number is being typed.
 TEST(Numbers, NumberBeingTyped) {
-    for (const char* anfang : {"-", "+", "3", "3.", "3.8", "3.80", "3.800", "3.800,", "3.800,0", "1.234.5",
-                               ",", "-1.", "0,"}) {
+    for (const char* anfang :
+         {"-", "+", "3", "3.", "3.8", "3.80", "3.800", "3.800,", "3.800,0", "1.234.5", ",", "-1.", "0,"}) {
         SCOPED_TRACE(anfang);
         EXPECT_TRUE(numberBeingTyped(QString::fromUtf8(anfang)));
     }
-    for (const char* nie : {"1.2345", "1234.", "1..", ".", ".5", "1.0,", "3.800.0,", "a", "1,2,",
-                            "1,5.", "--", "1-"}) {
+    for (const char* nie :
+         {"1.2345", "1234.", "1..", ".", ".5", "1.0,", "3.800.0,", "a", "1,2,", "1,5.", "--", "1-"}) {
         SCOPED_TRACE(nie);
         EXPECT_FALSE(numberBeingTyped(QString::fromUtf8(nie)));
     }
