@@ -63,6 +63,14 @@ bool regelB(platform::TextBox& box) {
     return true;
 }
 
+void zahlBeimVerlassen(platform::TextBox& box) {
+    QString t = box.text();
+    if (t.isEmpty() || istZahl(t) || !platform::numberBeingTyped(t)) return;
+    while (!t.isEmpty() && !istZahl(t))
+        t.chop(1);
+    box.setText(t);
+}
+
 void nurZahltasten(int& keyAscii, bool minus) {
     if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 || keyAscii == ',' || keyAscii == '.') return;
     if (minus && keyAscii == '-') return;

@@ -49,6 +49,10 @@ bool regelA(platform::TextBox& box);
 // Rule B: empty or no number becomes "0"; the beginning of a number stays,
 // as under rule A.
 bool regelB(platform::TextBox& box);
+// A number box left with only the beginning of a number ("1.0" on the way to
+// "1.000") loses characters from its end until it shows a number: the one in
+// force since it was typed, never "1.0" read as anything.
+void zahlBeimVerlassen(platform::TextBox& box);
 // (An emptied box alone: rules::LeerNull.)
 // Key filter of the number boxes: digits, backspace, comma, point (and the
 // minus sign when `minus`).

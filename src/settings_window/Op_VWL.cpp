@@ -28,6 +28,8 @@ void Op::verdrahtenVWL() {
     Enthalten.onClick = [this](int i) { Enthalten_Click(i, Enthalten[i].value()); };
     AndVerm.onKeyPress = [](int& k) { nurZahltasten(k); };
     Text1.onKeyPress = [](int& k) { nurZahltasten(k); };
+    AndVerm.onLostFocus = [this] { zahlBeimVerlassen(AndVerm); };
+    Text1.onLostFocus = [this] { zahlBeimVerlassen(Text1); };
     Rahmen4.setHint(QStringLiteral("... ist steuerpflichtig in etwa in der Höhe des Grenzsteuersatzes."));
     Text1.setHint(QStringLiteral("Klicken, um den abweichenden Wert des Arbeitgeberanteils einzugeben!"));
 }

@@ -3,6 +3,8 @@
 
 #include "../platform/UserInput.h"
 
+#include <QApplication>
+
 #include "engine/Lohnrechnen.h"
 #include "platform/Dialoge.h"
 #include "rules/Betragstexte.h"
@@ -321,6 +323,15 @@ TEST_F(OpFall, BetraegeMitTausenderpunktenKommenTasteFuerTasteAn) {
         EXPECT_EQ(op.AndVerm.text(), QString::fromUtf8(f.danach));
         EXPECT_EQ(e.VLUeberweisung, platform::CCur(f.wert));
     }
+    // Left with "1.0", the box shows the amount in force: the "1".
+    QApplication::setActiveWindow(&op);
+    op.AndVerm.setFocus();
+    QApplication::processEvents();
+    tippen(op.AndVerm, "1.0");
+    op.Monat.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(op.AndVerm.text(), QStringLiteral("1"));
+    EXPECT_EQ(e.VLUeberweisung, platform::CCur(1));
     // The employer's share: "3." stays as it is typed, nothing else is.
     tippen(op.AndVerm, "9.999");
     op.ArbGebTeil[7].setValue(true);
