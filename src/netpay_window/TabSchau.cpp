@@ -335,9 +335,12 @@ void TabSchau::klasseEintragen() {
 // --- the table -----------------------------------------------------------------------
 
 double TabSchau::zahl(const platform::TextBox& feld) const {
-    const QString t = feld.text();
-    // "-" or "3.8" on the way to "3.800" is no number yet.
-    return platform::parseNumber(t).value_or(0.0);
+    // "-" or "3.8" on the way to "3.800" is no number yet: the number typed
+    // before it counts ("3"), never "3.8" read as anything else.
+    QString zahl = feld.text();
+    while (!zahl.isEmpty() && !platform::parseNumber(zahl))
+        zahl.chop(1);
+    return platform::parseNumber(zahl).value_or(0.0);
 }
 
 void TabSchau::Befehl1_Click() {

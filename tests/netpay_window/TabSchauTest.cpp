@@ -229,6 +229,12 @@ TEST_F(TabSchauFall, TypedStartTakesPointsOnlyBetweenGroupsOfThree) {
         xvktest::typeText(start, QString::fromUtf8(f.getippt));
         EXPECT_EQ(t.StartWert.text(), QString::fromUtf8(f.danach));
     }
+    // A start left at "20.0" counts as the 20 typed before the point.
+    t.Check3D1.setValue(0);
+    t.Sprung.setText(QStringLiteral("10"));
+    t.StartWert.setText(QStringLiteral("20.0"));
+    xvktest::pressKey(start, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(zelle(t, 1, 0), QStringLiteral("20,00"));
     // Computed from the grouped start: 1.500 and the step of the year.
     t.Check3D1.setValue(0);
     t.Sprung.setText(QStringLiteral("10"));
