@@ -146,8 +146,12 @@ double umgewandelt(const storage::Schluessel& s, const QString& text) {
 
 QString startmeldung(const storage::Einstellungsdatei& datei, const storage::Schluessel& s,
                      const QString& gelesen, const QString& fensterMeldung) {
+    // Named as it stands; only a value longer than any message line can
+    // hold is shown by its beginning.
+    constexpr qsizetype Laenge = 200;
+    const QString gezeigt = gelesen.size() <= Laenge ? gelesen : gelesen.left(Laenge) + QStringLiteral("…");
     const QString wert = gelesen.isEmpty() ? QStringLiteral("einen leeren Wert")
-                                           : QStringLiteral("den Wert „%1“").arg(gelesen);
+                                           : QStringLiteral("den Wert „%1“").arg(gezeigt);
     const QString vorgabe = QString::fromUtf8(s.vorgabe);
     return QStringLiteral("Die Einstellungsdatei „%1“ enthält im Abschnitt [%2] für „%3“ %4.\n%5\n%6")
         .arg(QDir::toNativeSeparators(datei.pfad()), QString::fromUtf8(s.abschnitt),

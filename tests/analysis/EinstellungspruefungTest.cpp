@@ -255,6 +255,20 @@ TEST_F(Einstellungspruefung, WasDasFensterSpeichertGiltOhneMeldung) {
     }
 }
 
+// A value of a thousand characters is checked whole and named by its first
+// two hundred.
+TEST_F(Einstellungspruefung, EinSehrLangerWertWirdGanzGeprueft) {
+    const QString lang = QStringLiteral("1") + QString(999, u'0');
+    einstellungen(QStringLiteral("[XVK]\nBAVRenteProz=%1\n").arg(lang));
+    dialoge->answer(platform::vbOK);
+    v = &laden();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("„") + lang.left(200) + QStringLiteral("…“")))
+        << text.toStdString();
+    EXPECT_FLOAT_EQ(xvkEinstellungen().StandardRentenzins, 2.25f);
+}
+
 // The box's own title and icon come with its message.
 TEST_F(Einstellungspruefung, ZuGrossesLogoWarntWieDasFenster) {
     einstellungen(QStringLiteral("[XVK]\nLogomax=999\nLogodruck=1\n"));
