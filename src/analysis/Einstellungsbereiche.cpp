@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace analysis {
@@ -51,6 +52,10 @@ Einstellungsmeldung logogroesse(double wert) {
                 QStringLiteral("Achtung!"), platform::vbCritical};
     return {QStringLiteral("Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!"),
             titel(), platform::vbOKOnly};
+}
+Einstellungsmeldung agAnteil(double) {
+    return {rules::ProzentfeldMeldung(QStringLiteral("den AG-Zuschuss vom Brutto"), 100), titel(),
+            platform::vbOKOnly};
 }
 Einstellungsmeldung zusatzbeitrag(double) {
     return {rules::ProzentfeldMeldung(QStringLiteral("den Zusatzbeitrag"), HoechsterZusatzbeitrag), titel(),
@@ -103,6 +108,8 @@ const std::vector<Einstellungsbereich>& bereiche() {
             {&ini::BAVRenteProz, RentenzinsMindestens, RentenzinsHoechstens, rentenzins},
             {&ini::UniSexMann, 0, 100, maenneranteil},
             {&ini::Logomax, 1, LogoHoechstens, logogroesse},
+            // the module window's share of the gross
+            {&ini::AGanteilfix, 0, 100, agAnteil},
             // lists and colour
             {&ini::Klein, 6, 8, schriftgroesse, true},
             {&ini::VorgabeMin, 0, 12, minderung},
@@ -120,7 +127,7 @@ const std::vector<Einstellungsbereich>& bereiche() {
             {&ini::UniSexModell, 0, 1, schalter<Unisex>},
         };
         for (const storage::Schluessel& beitrag : ini::Beitrag)
-            b.push_back({&beitrag, 0, HoechsterZusatzbeitrag, zusatzbeitrag});
+            b.push_back({&beitrag, 0, HoechsterZusatzbeitrag, zusatzbeitrag, false, true});
         return b;
     }();
     return liste;
@@ -139,12 +146,57 @@ double umgewandelt(const storage::Schluessel& s, const QString& text) {
 
 QString startmeldung(const storage::Einstellungsdatei& datei, const storage::Schluessel& s,
                      const QString& gelesen, const QString& fensterMeldung) {
+    // Named as it stands; only a value longer than any message line can
+    // hold is shown by its beginning.
+    constexpr qsizetype Laenge = 200;
+    const QString gezeigt = gelesen.size() <= Laenge ? gelesen : gelesen.left(Laenge) + QStringLiteral("…");
     const QString wert = gelesen.isEmpty() ? QStringLiteral("einen leeren Wert")
-                                           : QStringLiteral("den Wert „%1“").arg(gelesen);
-    return QStringLiteral("Die Einstellungsdatei „%1“ enthält im Abschnitt [%2] für „%3“ %4.\n%5\n"
-                          "Es gilt der Vorgabewert %6.")
+                                           : QStringLiteral("den Wert „%1“").arg(gezeigt);
+    const QString vorgabe = QString::fromUtf8(s.vorgabe);
+    return QStringLiteral("Die Einstellungsdatei „%1“ enthält im Abschnitt [%2] für „%3“ %4.\n%5\n%6")
         .arg(QDir::toNativeSeparators(datei.pfad()), QString::fromUtf8(s.abschnitt),
-             QString::fromUtf8(s.name), wert, fensterMeldung, QString::fromUtf8(s.vorgabe));
+             QString::fromUtf8(s.name), wert, fensterMeldung,
+             vorgabe.isEmpty() ? QStringLiteral("Es gilt der Vorgabewert: kein Wert.")
+                               : QStringLiteral("Es gilt der Vorgabewert %1.").arg(vorgabe));
+}
+
+// The stored value checked whole against the key's row: the text and the
+// number in force, or nothing when the default is (after the message, where
+// the value is refused).
+struct Gueltig {
+    QString text;
+    double wert;
+};
+
+std::optional<Gueltig> geprueft(const storage::Einstellungsdatei& datei, const storage::Schluessel& s,
+                                const Einstellungsbereich& b) {
+    // Checked whole, so a long value is judged by all its characters, not by
+    // the few its reader keeps ("10,001" is no "10,").
+    const QString gespeichert = datei.gespeichert(s);
+    const QString text = storage::Einstellungsdatei::aufbereitet(s, gespeichert);
+    if (b.leerIstVorgabe && text.isEmpty()) return std::nullopt;
+    double wert = std::nan("");
+    platform::skipOnError([&] {
+        // A whole-number key's boxes, lists and check boxes store no fraction:
+        // "20,5" is none of their values, not 20.
+        const bool ganz =
+            s.umwandlung == storage::Umwandlung::Ganzzahl || s.umwandlung == storage::Umwandlung::Lang;
+        const double zahl = platform::toDouble(text);
+        if (!ganz || zahl == std::floor(zahl)) wert = umgewandelt(s, text);
+    });
+    if (b.nullIstVorgabe && (text.isEmpty() || wert == 0)) return std::nullopt;
+    // Not-a-number fails both comparisons.
+    if (wert >= b.von && wert <= b.bis) return Gueltig{text, wert};
+
+    const QString gemerkt = QStringLiteral("%1/%2=%3")
+                                .arg(QString::fromUtf8(s.abschnitt), QString::fromUtf8(s.name), gespeichert);
+    auto& gemeldet = programmwerte().GemeldeteEinstellungen;
+    if (!gemeldet.contains(gemerkt)) {
+        gemeldet << gemerkt;
+        const Einstellungsmeldung m = b.meldung(wert);
+        platform::MsgBox(startmeldung(datei, s, gespeichert, m.text), m.symbol, m.titel);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -156,25 +208,17 @@ const Einstellungsbereich* einstellungsbereich(const storage::Schluessel& s) {
 }
 
 double einstellungGeprueft(const storage::Einstellungsdatei& datei, const storage::Schluessel& s) {
-    const QString text = datei.text(s);
     const Einstellungsbereich* b = einstellungsbereich(s);
-    if (!b) return umgewandelt(s, text);
-    const double vorgabe = umgewandelt(s, QString::fromUtf8(s.vorgabe));
-    double wert = std::nan("");
-    platform::skipOnError([&] { wert = umgewandelt(s, text); });
-    if (b->nullIstVorgabe && (text.isEmpty() || wert == 0)) return vorgabe;
-    // Not-a-number fails both comparisons.
-    if (wert >= b->von && wert <= b->bis) return wert;
+    if (!b) return umgewandelt(s, datei.text(s));
+    if (const auto g = geprueft(datei, s, *b)) return g->wert;
+    return umgewandelt(s, QString::fromUtf8(s.vorgabe));
+}
 
-    const QString gemerkt =
-        QStringLiteral("%1/%2=%3").arg(QString::fromUtf8(s.abschnitt), QString::fromUtf8(s.name), text);
-    auto& gemeldet = programmwerte().GemeldeteEinstellungen;
-    if (!gemeldet.contains(gemerkt)) {
-        gemeldet << gemerkt;
-        const Einstellungsmeldung m = b->meldung(wert);
-        platform::MsgBox(startmeldung(datei, s, text, m.text), m.symbol, m.titel);
-    }
-    return vorgabe;
+QString einstellungstextGeprueft(const storage::Einstellungsdatei& datei, const storage::Schluessel& s) {
+    const Einstellungsbereich* b = einstellungsbereich(s);
+    if (!b) return datei.text(s);
+    if (const auto g = geprueft(datei, s, *b)) return g->text;
+    return QString::fromUtf8(s.vorgabe);
 }
 
 } // namespace analysis

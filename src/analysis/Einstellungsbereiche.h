@@ -27,6 +27,9 @@ struct Einstellungsbereich {
     // An empty value or 0 means the default, without a word (the size of
     // the fine print).
     bool nullIstVorgabe = false;
+    // An empty value means the default, without a word (an insurer's rate
+    // not given).
+    bool leerIstVorgabe = false;
 };
 
 // The range of a key the window writes; nullptr for a key it does not check
@@ -34,10 +37,14 @@ struct Einstellungsbereich {
 const Einstellungsbereich* einstellungsbereich(const storage::Schluessel& s);
 
 // The value of a checked key as the start takes it, converted as the key's
-// row says. A value outside the key's range, or no number, gives the key's
-// default, and the window's message naming the stored value is shown - once
-// per run and value, however often the key is read. Keys without a range
-// are converted only (a value that is no number raises the conversion error).
+// row says. The stored value is checked whole, however long: one outside
+// the key's range, or no number, gives the key's default, and the window's
+// message naming the stored value as the file holds it is shown - once per
+// run and value, however often the key is read. Keys without a range are
+// converted only (a value that is no number raises the conversion error).
 double einstellungGeprueft(const storage::Einstellungsdatei& datei, const storage::Schluessel& s);
+// The same for a key kept as text (an insurer's rate): the stored text when
+// it passes, else the key's default.
+QString einstellungstextGeprueft(const storage::Einstellungsdatei& datei, const storage::Schluessel& s);
 
 } // namespace analysis

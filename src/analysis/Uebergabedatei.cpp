@@ -185,25 +185,8 @@ QString wertzeile(const QString& wert, const QString& zusatz) {
 } // namespace
 
 std::optional<double> uebergabeZahl(const QString& text) {
-    const QString t = text.trimmed();
-    const QChar punkt = platform::groupSeparator();
-    qsizetype ende = t.indexOf(platform::decimalSeparator());
-    if (ende < 0) ende = t.size();
-    const auto ziffer = [&](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
-    // Each thousands point closes a group of one to three digits (the first)
-    // or of three, and three digits follow it.
-    qsizetype gruppenanfang = (t.startsWith(u'-') || t.startsWith(u'+')) ? 1 : 0;
-    bool erste = true;
-    for (qsizetype i = t.indexOf(punkt); i >= 0 && i < ende; i = t.indexOf(punkt, i + 1)) {
-        const qsizetype laenge = i - gruppenanfang;
-        if (erste ? (laenge < 1 || laenge > 3) : laenge != 3) return std::nullopt;
-        for (qsizetype k = gruppenanfang; k < i; ++k)
-            if (!ziffer(k)) return std::nullopt;
-        gruppenanfang = i + 1;
-        erste = false;
-    }
-    if (!erste && ende - gruppenanfang != 3) return std::nullopt;
-    return platform::parseNumber(t);
+    // The same reading as every box's and the settings file's.
+    return platform::parseNumber(text);
 }
 
 std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster) {

@@ -232,6 +232,7 @@ public:
     void Check5_Click();
     void privatchk_Click();
     void GesamtPKPV_Change();
+    void GesamtPKPV_LostFocus();
     void PVP_Click();
     void PflegeKinderCmb_Change();
     void Betragsfeld_Change(platform::TextBox& feld);

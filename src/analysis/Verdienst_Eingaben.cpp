@@ -113,6 +113,10 @@ std::optional<double> Verdienst::betrag(TextBox& feld) {
     if (rules::LeerNull(feld)) return std::nullopt;
     const Betragsregel r = regelVon(*this, feld);
     if (const auto wert = rules::Feldzahl(feld.text(), r.hoechstens, {}, r.mindestens)) return wert;
+    // The beginning of a grouped amount ("1." on the way to "1.234,5") is
+    // judged when the box is left; the amount in force stays meanwhile.
+    if (feld.hasFocus() && feld.text().contains(groupSeparator()) && numberBeingTyped(feld.text()))
+        return std::nullopt;
     const auto zahl = parseNumber(feld.text());
     if (&feld == &BruVer && zahl && *zahl > Hoechstbrutto)
         rules::EingabeAblehnen(

@@ -226,7 +226,7 @@ void Verdienst::ladenEinstellungen() {
         a.RentMinIndex = x.RentMinVorgabe;
         a.RentMinAbschlag = float(a.RentMinIndex * 0.0025);
     });
-    schritt([&] { modulwerte().AGAnteilProzent = datei.dezimal(ini::AGanteilfix); });
+    lesen(ini::AGanteilfix, modulwerte().AGAnteilProzent);
     lesen(ini::GSGF, x.GSGFTabelle);
     ladenHintergrund();
     // rows 11 to 22
@@ -252,6 +252,11 @@ void Verdienst::ladenEinstellungen() {
     x.UnisexFrauProzent = std::int16_t(100 - x.UnisexMannProzent);
     lesen(ini::UniSexModell, x.UnisexAn);
     lesen(ini::Ordnerspeichern, x.OrdnerSpeichernAn);
+    // The insurers' rates are read where they are shown (the insurer list,
+    // the settings window), through the same check; one the settings window
+    // could not have stored is said now, not only when it is picked.
+    for (const storage::Schluessel& beitrag : ini::Beitrag)
+        schritt([&] { einstellungstextGeprueft(datei, beitrag); });
     hintergrundFaerben();
 
     // 20

@@ -49,6 +49,7 @@ void Verdienst::verdrahtenVersicherung() {
     Check5.onClick = [this] { Check5_Click(); };
     privatchk.onClick = [this] { privatchk_Click(); };
     GesamtPKPV.onChange = [this] { GesamtPKPV_Change(); };
+    GesamtPKPV.onLostFocus = [this] { GesamtPKPV_LostFocus(); };
     PVP.onClick = [this] { PVP_Click(); };
     PflegeKinderCmb.onChange = [this] { PflegeKinderCmb_Change(); };
     PflegeKinderCmb.onClick = [this] { PflegeKinderCmb_Change(); };
@@ -220,6 +221,11 @@ void Verdienst::privatchk_Click() {
 
 void Verdienst::GesamtPKPV_Change() {
     if (const auto wert = betrag(GesamtPKPV)) falleingaben().FallPKPVBeitrag = *wert;
+}
+
+// "1.2" left on the way to "1.234,5" is no amount: refused on leaving.
+void Verdienst::GesamtPKPV_LostFocus() {
+    if (!rules::WirdAbgelehnt(GesamtPKPV)) betrag(GesamtPKPV);
 }
 
 // The typed amounts go to the run as the boxes show them.

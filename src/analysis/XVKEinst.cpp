@@ -582,7 +582,7 @@ void XVKEinst::UniSexMannTxT_Change() {
         if (UniSexMannTxT.changedByUser()) Zahlfeld_Ablehnen(UniSexMannTxT);
         return;
     }
-    const int mann = int(val(UniSexMannTxT.text()));
+    const int mann = int(parseNumber(UniSexMannTxT.text()).value_or(0));
     UniSexFrauTxT.setText(QString::number(100 - mann));
 }
 
@@ -647,7 +647,7 @@ XVKEinst::Zahlbereich XVKEinst::bereich(const TextBox& feld) const {
     if (&feld == &UniSexMannTxT) s = &ini::UniSexMann;
     if (&feld == &LogomaxTxt) s = &ini::Logomax;
     const Einstellungsbereich& b = *einstellungsbereich(*s);
-    const Einstellungsmeldung m = b.meldung(val(feld.text()));
+    const Einstellungsmeldung m = b.meldung(parseNumber(feld.text()).value_or(std::nan("")));
     return {b.von, b.bis, m.text, m.titel, m.symbol};
 }
 
@@ -725,7 +725,7 @@ void XVKEinst::speichernWerte(bool mitKassen) {
     x.UnisexAn = std::int16_t(UnisexanwendenChk.value());
     zahl(ini::UniSexModell, x.UnisexAn);
     if (x.UnisexAn == 1) {
-        x.UnisexMannProzent = std::int16_t(val(UniSexMannTxT.text()));
+        x.UnisexMannProzent = std::int16_t(parseNumber(UniSexMannTxT.text()).value_or(0));
         x.UnisexFrauProzent = std::int16_t(100 - x.UnisexMannProzent);
         zahl(ini::UniSexMann, x.UnisexMannProzent);
     }
@@ -780,7 +780,7 @@ void XVKEinst::speichernWerte(bool mitKassen) {
     x.Werteordnerpfad = pw.Dateiordner;
     x.Logodatei = Label10.caption();
     text(ini::Logo, x.Logodatei);
-    x.LogoMaximum = CInt(val(LogomaxTxt.text()));
+    x.LogoMaximum = CInt(parseNumber(LogomaxTxt.text()).value_or(0));
     zahl(ini::Logomax, x.LogoMaximum);
     x.LogoDruckAn = std::int16_t(LogoDruChk.value());
     zahl(ini::Logodruck, x.LogoDruckAn);

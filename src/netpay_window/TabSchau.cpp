@@ -335,10 +335,12 @@ void TabSchau::klasseEintragen() {
 // --- the table -----------------------------------------------------------------------
 
 double TabSchau::zahl(const platform::TextBox& feld) const {
-    const QString t = feld.text();
-    if (const auto n = platform::parseNumber(t)) return *n;
-    // "3," is a number being typed.
-    return platform::parseNumber(t + QStringLiteral("0")).value_or(0.0);
+    // "-" or "3.8" on the way to "3.800" is no number yet: the number typed
+    // before it counts ("3"), never "3.8" read as anything else.
+    QString zahl = feld.text();
+    while (!zahl.isEmpty() && !platform::parseNumber(zahl))
+        zahl.chop(1);
+    return platform::parseNumber(zahl).value_or(0.0);
 }
 
 void TabSchau::Befehl1_Click() {
@@ -524,7 +526,7 @@ void TabSchau::zahlenfeldAendern(platform::TextBox& feld) {
     const QString t = feld.text();
     if (t.isEmpty() || t == QStringLiteral(".") || t == QStringLiteral(",")) {
         feld.setText(QStringLiteral("0"));
-    } else if (!platform::parseNumber(t) && !platform::parseNumber(t + QStringLiteral("0"))) {
+    } else if (!platform::numberBeingTyped(t)) {
         feld.setText(t.left(t.size() - 1));
         feld.setSelStart(int(feld.text().size()));
     }

@@ -373,6 +373,10 @@ std::optional<double> parseNumber(const QString& text) {
     const QChar grp = groupSeparator();
     std::string ascii;
     bool seenDigit = false, seenDec = false;
+    // Digits since the start of the whole part or the last group separator;
+    // -1 before the first separator, where one to three may stand.
+    int groupDigits = 0;
+    bool grouped = false;
     int i = 0;
     if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
         ascii.push_back(static_cast<char>(t[0].toLatin1()));
@@ -383,17 +387,33 @@ std::optional<double> parseNumber(const QString& text) {
         if (c.isDigit() && c.unicode() < 128) {
             ascii.push_back(static_cast<char>(c.toLatin1()));
             seenDigit = true;
+            if (!seenDec) ++groupDigits;
         } else if (c == dec && !seenDec) {
+            if (grouped && groupDigits != 3) return std::nullopt;
             ascii.push_back('.');
             seenDec = true;
         } else if (c == grp && !seenDec) {
-            continue;
+            // A thousands separator closes a group of three digits, or the
+            // first group of one to three: "1.234,56", "30.000"; never
+            // "1.0", "120.50", ".5" or "1..000".
+            if (grouped ? groupDigits != 3 : (groupDigits < 1 || groupDigits > 3)) return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else {
             return std::nullopt;
         }
     }
+    if (grouped && !seenDec && groupDigits != 3) return std::nullopt;
     if (!seenDigit) return std::nullopt;
     return readDecimal(ascii);
+}
+
+bool numberBeingTyped(const QString& text) {
+    // Whatever is missing at the end of a number's beginning is at most the
+    // rest of a group of three digits, or the first digit after a sign.
+    for (const char* rest : {"", "0", "00", "000"})
+        if (parseNumber(text + QLatin1String(rest))) return true;
+    return false;
 }
 
 double toDouble(const QString& text) {

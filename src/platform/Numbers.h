@@ -34,10 +34,18 @@ inline QString formatWhole(double value) {
     return formatFixed(value, 0, false);
 }
 
-// Reads a number written by the locale's rules: optional blanks around,
-// a sign, group separators, the decimal separator. Empty optional when the
-// text is no number.
+// Reads a number written by the locale's rules: optional blanks around, a
+// sign, digits, the decimal separator. A group separator stands only between
+// groups of three digits before the decimal separator, the first group of
+// one to three ("1.234,56", "30.000", "3.800,00"); "1.0", "0.5", "120.50",
+// "1.2345", ".5" and "1..000" are no number. Empty optional when the text is
+// no number. Every number read from a box, the settings file or a hand-over
+// file goes through here, so each reads the same text the same way.
 std::optional<double> parseNumber(const QString& text);
+// True when the text is a number or its beginning, which more characters
+// typed at its end can still make one ("-", "3.", "3.80", "3,"): a box that
+// judges every key keeps such a text while it is being typed.
+bool numberBeingTyped(const QString& text);
 // The same, raising the type-mismatch error when the text is no number.
 double toDouble(const QString& text);
 

@@ -5,7 +5,6 @@
 #include "platform/Numbers.h"
 #include "rules/Hilfsroutinen.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
 
@@ -70,12 +69,10 @@ void EingabeAblehnen(platform::TextEntry& box, const QString& meldung, const QSt
 std::optional<QString> EingefuegteZahl(const QString& text, const QString& zeichen, QChar einheit) {
     QString t = text.trimmed();
     if (!einheit.isNull() && t.endsWith(einheit)) t = t.chopped(1).trimmed();
-    // "1.234,56": the separators of a written number, each before three digits.
-    const QString gruppe = QRegularExpression::escape(platform::groupSeparator());
-    const QString dezimal = QRegularExpression::escape(platform::decimalSeparator());
-    const QRegularExpression geschrieben(
-        QStringLiteral("^-?[0-9]{1,3}(%1[0-9]{3})+(%2[0-9]*)?$").arg(gruppe, dezimal));
-    if (geschrieben.match(t).hasMatch()) t.remove(platform::groupSeparator());
+    // "1.234,56": the thousands separators of a number written by the one
+    // rule every number is read by; any other point stays and is refused.
+    if (t.contains(platform::groupSeparator()) && platform::parseNumber(t))
+        t.remove(platform::groupSeparator());
     for (const QChar c : std::as_const(t))
         if (!(c >= u'0' && c <= u'9') && !zeichen.contains(c)) return std::nullopt;
     return t;

@@ -3,6 +3,7 @@
 #include "scenarios/cafe.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Einstellungsbereiche.h"
 #include "platform/Numbers.h"
 #include "rules/Eingabefelder.h"
 #include "storage/Einstellungsdatei.h"
@@ -92,10 +93,17 @@ void cafe::Combo3_Change() {
 
 // A refused number box: its message, and the text from before the edit.
 void cafe::Zahlfeld_Ablehnen(TextBox& feld) {
+    // The share of the gross is a setting: its message is the one the start
+    // checks the stored share with.
+    if (&feld == &Text7) {
+        const auto m = analysis::einstellungsbereich(storage::ini::AGanteilfix)->meldung(0);
+        rules::EingabeAblehnen(feld, m.text, m.titel, m.symbol);
+        return;
+    }
     const std::pair<TextBox*, const char*> felder[] = {
         {&Text1, "den VWL-Gesamtbetrag"},  {&Text2, "den AG-Anteil der VWL"},
         {&Text3, "die Entgeltumwandlung"}, {&Text5, "den festen AG-Zuschuss"},
-        {&Text6, "den AG-Zuschuss"},       {&Text7, "den AG-Zuschuss vom Brutto"},
+        {&Text6, "den AG-Zuschuss"},
     };
     for (const auto& [box, was] : felder)
         if (box == &feld)
@@ -115,7 +123,11 @@ bool cafe::prozentfeld(const TextBox& feld) const {
 void cafe::Zahlfeld_Change(TextBox& feld) {
     if (rules::LeerNull(feld)) return;
     auto& m = analysis::modulwerte();
-    const auto wert = rules::Feldzahl(feld.text(), prozentfeld(feld) ? 100 : rules::Hoechstbetrag);
+    // The share of the gross takes what the start takes from the settings file.
+    const analysis::Einstellungsbereich* anteil =
+        &feld == &Text7 ? analysis::einstellungsbereich(storage::ini::AGanteilfix) : nullptr;
+    const auto wert = anteil ? rules::Feldzahl(feld.text(), anteil->bis, {}, anteil->von)
+                             : rules::Feldzahl(feld.text(), prozentfeld(feld) ? 100 : rules::Hoechstbetrag);
     if (!wert) {
         Zahlfeld_Ablehnen(feld);
         return;

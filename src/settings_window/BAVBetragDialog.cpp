@@ -72,6 +72,7 @@ BAV::BAV(QWidget* parent) : Form(parent) {
         Bezeichnung1[i].setWordWrap(true);
 
     BAVwert.onKeyPress = [](int& k) { nurZahltasten(k); };
+    BAVwert.onLostFocus = [this] { zahlBeimVerlassen(BAVwert); };
     Befehl1.onClick = [this](int i) { Befehl1_Click(i); };
 }
 

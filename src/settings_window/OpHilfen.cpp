@@ -46,20 +46,29 @@ std::int16_t zahlI(const QString& text) {
 bool regelA(platform::TextBox& box) {
     if (rules::LeerNull(box)) return true;
     const QString t = box.text();
-    if (!istZahl(t)) {
+    if (istZahl(t)) return false;
+    if (!platform::numberBeingTyped(t)) {
         box.setText(t.left(t.size() - 1));
         box.setSelStart(int(box.text().size()));
-        return true;
     }
-    return false;
+    return true;
 }
 
 bool regelB(platform::TextBox& box) {
     if (rules::LeerNull(box)) return true;
     if (istZahl(box.text())) return false;
+    if (platform::numberBeingTyped(box.text())) return true;
     box.setText(QStringLiteral("0"));
     rules::TextMarkieren(box);
     return true;
+}
+
+void zahlBeimVerlassen(platform::TextBox& box) {
+    QString t = box.text();
+    if (t.isEmpty() || istZahl(t) || !platform::numberBeingTyped(t)) return;
+    while (!t.isEmpty() && !istZahl(t))
+        t.chop(1);
+    box.setText(t);
 }
 
 void nurZahltasten(int& keyAscii, bool minus) {

@@ -42,10 +42,17 @@ std::int16_t zahlI(const QString& text);
 
 // Number box, rule A: an empty text becomes "0" (selected, so typing replaces it); a text that is no number
 // loses its last character (caret to the end). Returns true when the text
-// was changed, so the change handler has already run again for the new text.
+// was changed, so the change handler has already run again for the new text,
+// and also while the text is only the beginning of a number ("3." on the way
+// to "3.800"): the value in force stays until the entry is one.
 bool regelA(platform::TextBox& box);
-// Rule B: empty or no number becomes "0".
+// Rule B: empty or no number becomes "0"; the beginning of a number stays,
+// as under rule A.
 bool regelB(platform::TextBox& box);
+// A number box left with only the beginning of a number ("1.0" on the way to
+// "1.000") loses characters from its end until it shows a number: the one in
+// force since it was typed, never "1.0" read as anything.
+void zahlBeimVerlassen(platform::TextBox& box);
 // (An emptied box alone: rules::LeerNull.)
 // Key filter of the number boxes: digits, backspace, comma, point (and the
 // minus sign when `minus`).

@@ -19,6 +19,7 @@ void Op::verdrahtenAG() {
     Command2.onClick = [this] { Command2_Click(); };
     for (TextBox* t : {&GeldVorteil, &U1Text, &U2Text, &BGText, &KammBei, &Kammab, &Kammmax, &SVbrutto}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     for (TextBox* t : {&U1Text, &U2Text, &BGText})

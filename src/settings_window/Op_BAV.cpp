@@ -61,9 +61,11 @@ void Op::verdrahtenBAV() {
     AGUebernahme.onClick = [this] { AGUebernahme_Click(wert3D(AGUebernahme)); };
     for (TextBox* t : {&DirektVers, &SteuerFrei, &SteuerFrei2, &Steuerfrei3, &SVFrei2, &SVFrei3}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     SonstAbzug.onKeyPress = [](int, int& k) { nurZahltasten(k, true); };
+    SonstAbzug.onLostFocus = [this](int i) { zahlBeimVerlassen(SonstAbzug[i]); };
     SonstAbzug.onGotFocus = [this](int i) { rules::TextMarkieren(SonstAbzug[i]); };
     auto keinAnfuehrungszeichen = [](int& k) {
         if (k == 34) k = 39;
@@ -209,6 +211,8 @@ void Op::SonstAbzug_Change(int i) {
     const QString text = t.text();
     if (text != QStringLiteral("-")) {
         if (!text.isEmpty() && !istZahl(text)) {
+            // The beginning of a number ("3.") stays while it is typed.
+            if (numberBeingTyped(text)) return;
             t.setText(text.left(text.size() - 1));
             t.setSelStart(int(t.text().size()));
             return;

@@ -25,6 +25,7 @@ void Op::verdrahtenEinmal() {
     for (TextBox* t : {&EinMalZahl, &Monat, &EZbisher, &SteuBisher, &SVtage, &SVBisher, &SVbisherAV,
                        &SVbisherRV, &AltKV}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     // These keep their text numeric; the store takes them over.

@@ -15,6 +15,8 @@ void Op::verdrahtenKirche() {
     Option3.onClick = [this] { Option3_Click(); };
     MiniBeKir.onKeyPress = [](int& k) { nurZahltasten(k); };
     MiniKir.onKeyPress = [](int& k) { nurZahltasten(k); };
+    MiniBeKir.onLostFocus = [this] { zahlBeimVerlassen(MiniBeKir); };
+    MiniKir.onLostFocus = [this] { zahlBeimVerlassen(MiniKir); };
     MiniKir.onGotFocus = [this] { rules::TextMarkieren(MiniKir); };
     MiniKir.onChange = [this] { rules::LeerNull(MiniKir); };
 }

@@ -41,6 +41,7 @@ void Op::verdrahtenSV() {
     Befehl2.onClick = [this] { Befehl2_Click(); };
     for (TextBox* t : {&FreiBeitrag, &Erstatt, &FreiPflege, &ErstPflege, &GesamtPKPV}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     for (TextBox* t : {&FreiBeitrag, &Erstatt, &FreiPflege, &ErstPflege})

@@ -2,6 +2,7 @@
 #include "settings_window/Op.h"
 
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "rules/Hilfsroutinen.h"
 #include "rules/Versicherungsregeln.h"
 #include "settings_window/OpHilfen.h"
@@ -27,6 +28,8 @@ void Op::verdrahtenVWL() {
     Enthalten.onClick = [this](int i) { Enthalten_Click(i, Enthalten[i].value()); };
     AndVerm.onKeyPress = [](int& k) { nurZahltasten(k); };
     Text1.onKeyPress = [](int& k) { nurZahltasten(k); };
+    AndVerm.onLostFocus = [this] { zahlBeimVerlassen(AndVerm); };
+    Text1.onLostFocus = [this] { zahlBeimVerlassen(Text1); };
     Rahmen4.setHint(QStringLiteral("... ist steuerpflichtig in etwa in der Höhe des Grenzsteuersatzes."));
     Text1.setHint(QStringLiteral("Klicken, um den abweichenden Wert des Arbeitgeberanteils einzugeben!"));
 }
@@ -78,7 +81,8 @@ void Op::ArbGebTeil_Click(int i, bool value) {
 void Op::Text1_Change() {
     auto& e = engine::lohneingaben();
     if (!istZahl(Text1.text())) {
-        Text1.setText(QStringLiteral("0"));
+        // "3." on the way to "3.800" stays; the share in force with it.
+        if (!numberBeingTyped(Text1.text())) Text1.setText(QStringLiteral("0"));
         return;
     }
     const Currency v = zahlC(Text1.text());

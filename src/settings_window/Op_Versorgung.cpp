@@ -15,6 +15,7 @@ void Op::verdrahtenVersorgung() {
     SonderVBezug.onChange = [this] { SonderVBezug_Change(); };
     for (TextBox* t : {&Versorgung, &JanVBezug, &SonderVBezug}) {
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
     }
     Command4.onClick = [this] { Command4_Click(); };

@@ -111,6 +111,7 @@ PKWNutzung::PKWNutzung(QWidget* parent) : Form(parent) {
     for (TextBox* t : {&Listenpreis, &Entfernung, &Fahrtage}) {
         t->setAlignment(AlignRight);
         t->onKeyPress = [](int& k) { nurZahltasten(k); };
+        t->onLostFocus = [t] { zahlBeimVerlassen(*t); };
         t->onGotFocus = [t] { rules::TextMarkieren(*t); };
         t->onChange = [this] { Berechnen(); };
     }

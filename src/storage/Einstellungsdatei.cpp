@@ -7,6 +7,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/Programmzustand.h"
 #include "platform/RecordFile.h"
+#include "platform/TextCodec.h"
 #include "rules/Grundwerte.h"
 #include "storage/Satzformat.h"
 
@@ -226,9 +227,23 @@ QString Einstellungsdatei::text(const Schluessel& s, const QString& vorgabe) con
     QString wert = gesammelt
                        ? platform::profileValueAsRead(*gesammelt, s.puffer)
                        : platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), vorgabe, s.puffer);
+    return aufbereitet(s, std::move(wert));
+}
+
+QString Einstellungsdatei::aufbereitet(const Schluessel& s, QString wert) {
     if (s.leerAlsNull && wert.isEmpty()) wert = QStringLiteral("0");
     if (s.reparaturAbLaenge > 0 && wert.size() >= s.reparaturAbLaenge) wert = dezimalzeichenReparieren(wert);
     return wert;
+}
+
+QString Einstellungsdatei::gespeichert(const Schluessel& s) const {
+    // Room for every character a settings file within its limit can hold.
+    constexpr int Ganz = int(platform::SettingsFileLimit) + 1;
+    const QString datei = pfad();
+    const QString vorgabe = s.vorgabe ? u8(s.vorgabe) : QString();
+    if (const auto gesammelt = Schreibsammlung::gesammelt(datei, s))
+        return platform::profileValueAsRead(*gesammelt, Ganz);
+    return platform::readProfileString(datei, u8(s.abschnitt), u8(s.name), vorgabe, Ganz);
 }
 
 bool Einstellungsdatei::vorhanden(const Schluessel& s) const {

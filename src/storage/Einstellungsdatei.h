@@ -101,6 +101,14 @@ public:
     // decimal-separator repair where the key asks for them.
     QString text(const Schluessel& s) const;
     QString text(const Schluessel& s, const QString& vorgabe) const;
+    // The value as the file holds it, whole: blanks around and enclosing
+    // quotes taken off as for text(), but not cut to the key's buffer, and
+    // neither the empty-as-0 nor the repair applied; the key's default when
+    // the file lacks it. A check sees all of it and names it as it stands.
+    QString gespeichert(const Schluessel& s) const;
+    // A stored value as the key's reader takes it, without the cut: empty
+    // becomes "0" and the decimal-separator repair, where the row asks.
+    static QString aufbereitet(const Schluessel& s, QString wert);
     // True when the file has the key, also with an empty value.
     bool vorhanden(const Schluessel& s) const;
     // Conversions raise platform::RuntimeError (type mismatch, overflow) on a

@@ -6,10 +6,13 @@
 #include "VerdienstFall.h"
 
 #include "analysis/Analysewerte.h"
+#include "analysis/Einstellungsbereiche.h"
 #include "analysis/Rahmenfenster.h"
 #include "analysis/XVKEinst.h"
 #include "platform/Dialoge.h"
+#include "platform/Numbers.h"
 #include "platform/Windows.h"
+#include "storage/Einstellungsdatei.h"
 
 #include <QDir>
 
@@ -46,22 +49,26 @@ std::vector<Pruefschluessel> schluessel() {
     return {
         {"XVK",
          "BAVprozente",
-         {"abc", "1e308", "-1", "10,01", ""},
-         {"0", "10", "4,5"},
+         // "1.0" and "0.5" are no number (a point only between groups of
+         // three digits); "10,001" is above 10 by its last digit, past the
+         // few characters the key's reader keeps.
+         {"abc", "1e308", "-1", "10,01", "", "1.0", "0.5", "10,001", "99999999999999999999", "1.000",
+          "3.800"},
+         {"0", "10", "4,5", "2,123456", "0000000000010"},
          3,
          [&] { return x.StandardKapitalzins == a.KapitalZins ? x.StandardKapitalzins : std::nan(""); },
          "Bitte für den Zinssatz der Kapitalbildung einen Prozentsatz von 0 bis 10 eingeben!"},
         {"XVK",
          "BAVRenteProz",
-         {"abc", "1,99", "5,51", "-3", "1e308"},
-         {"2", "5,5", "3,25"},
+         {"abc", "1,99", "5,51", "-3", "1e308", "0.5", "2.5", "5,500001", "2,25.0"},
+         {"2", "5,5", "3,25", "2,2500001"},
          2.25,
          [&] { return x.StandardRentenzins == a.RentenZins ? x.StandardRentenzins : std::nan(""); },
          "Zinssatz muss zwischen 2% und 5,5% liegen!"},
         {"Check",
          "UniSexMann",
-         {"abc", "-1", "101", "99999"},
-         {"0", "100", "70"},
+         {"abc", "-1", "101", "99999", "1.0", "5.0", "50,5", "100.000", "99999999999999999999"},
+         {"0", "100", "70", "0000000000000050"},
          50,
          [&] {
              return x.UnisexMannProzent + x.UnisexFrauProzent == 100 ? x.UnisexMannProzent : std::nan("");
@@ -69,14 +76,14 @@ std::vector<Pruefschluessel> schluessel() {
          "Bitte für den Anteil der Männer einen Prozentsatz von 0 bis 100 eingeben!"},
         {"XVK",
          "Logomax",
-         {"0", "-5", "abc", ""},
-         {"1", "60", "20"},
+         {"0", "-5", "abc", "", "1.0", "1e308", "20,5", "99999999999999999999"},
+         {"1", "60", "20", "000000020"},
          36,
          [&] { return x.LogoMaximum; },
          "Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!"},
         {"XVK",
          "Logomax",
-         {"61", "999"},
+         {"61", "999", "1.000", "6000"},
          {},
          36,
          [&] { return x.LogoMaximum; },
@@ -157,6 +164,38 @@ std::vector<Pruefschluessel> schluessel() {
          1,
          [&] { return x.AusgleichAn; },
          Schaltermeldung},
+        // The module window's box for the employer's share of the gross.
+        {"XVK",
+         "AGanteilfix",
+         {"500", "-5", "abc", "", "100,5", "1.0", "1e308", "0.5"},
+         {"0", "100", "12,5", "33,3333"},
+         1,
+         [&] { return analysis::modulwerte().AGAnteilProzent; },
+         "Bitte für den AG-Zuschuss vom Brutto einen Prozentsatz von 0 bis 100 eingeben!"},
+        // The settings window's boxes for the insurers' rates; the key's
+        // reader turns the first "." into the decimal comma ("1.5" is 1,5).
+        {"Krankenkassenbeiträge",
+         "Beitrag1",
+         {"abc", "9", "-1", "6,01", "1.2.3", "1e308", "1,0000000000000000000000000000000000000001.5"},
+         {"0", "6", "2,5", "1.5", "1,00000000000000000000000000000000000000015"},
+         -1,
+         [] {
+             const QString satz =
+                 analysis::einstellungstextGeprueft(storage::Einstellungsdatei(), storage::ini::Beitrag[0]);
+             return satz.isEmpty() ? -1 : platform::parseNumber(satz).value_or(std::nan(""));
+         },
+         "Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"},
+        {"Krankenkassenbeiträge",
+         "Beitrag8",
+         {"abc", "6,5"},
+         {"3,9"},
+         -1,
+         [] {
+             const QString satz =
+                 analysis::einstellungstextGeprueft(storage::Einstellungsdatei(), storage::ini::Beitrag[7]);
+             return satz.isEmpty() ? -1 : platform::parseNumber(satz).value_or(std::nan(""));
+         },
+         "Bitte für den Zusatzbeitrag einen Prozentsatz von 0 bis 6 eingeben!"},
         {"Check",
          "UniSexModell",
          {"2", "-1", "abc"},
@@ -198,6 +237,9 @@ TEST_F(Einstellungspruefung, WasDasFensterNichtSpeichertGiltAlsVorgabeMitEinerMe
                                           : QStringLiteral("einen leeren Wert");
             EXPECT_TRUE(text.contains(gelesen)) << text.toStdString();
             EXPECT_TRUE(text.contains(QDir::toNativeSeparators(einstellungsordner()))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("[%1]").arg(QString::fromUtf8(k.abschnitt))))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Es gilt der Vorgabewert"))) << text.toStdString();
         }
     }
 }
@@ -211,6 +253,20 @@ TEST_F(Einstellungspruefung, WasDasFensterSpeichertGiltOhneMeldung) {
             EXPECT_TRUE(dialoge->messages().empty());
         }
     }
+}
+
+// A value of a thousand characters is checked whole and named by its first
+// two hundred.
+TEST_F(Einstellungspruefung, EinSehrLangerWertWirdGanzGeprueft) {
+    const QString lang = QStringLiteral("1") + QString(999, u'0');
+    einstellungen(QStringLiteral("[XVK]\nBAVRenteProz=%1\n").arg(lang));
+    dialoge->answer(platform::vbOK);
+    v = &laden();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    const QString text = dialoge->messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("„") + lang.left(200) + QStringLiteral("…“")))
+        << text.toStdString();
+    EXPECT_FLOAT_EQ(xvkEinstellungen().StandardRentenzins, 2.25f);
 }
 
 // The box's own title and icon come with its message.

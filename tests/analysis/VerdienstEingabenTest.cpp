@@ -448,6 +448,46 @@ TEST_F(VerdienstEingaben, EveryWayIntoAnAmountBoxMeetsItsCheck) {
                                  [this](const xvktest::Feldeingabe&) { v->KundenName.setFocus(); });
 }
 
+// The private total is typed with thousands points: the beginning of a
+// grouped amount stays while it is typed, the amount in force with it; a
+// point anywhere else is refused, at the key that makes it wrong or when the
+// box is left.
+TEST_F(VerdienstEingaben, PrivateTotalTakesPointsOnlyBetweenGroupsOfThree) {
+    const QString meldung = QStringLiteral(
+        "Bitte für den Gesamtbeitrag zur privaten KV+PV einen Betrag von 0 bis 99.999.999,99 € eingeben!");
+    v->privatchk.setValue(1);
+    tippen(v->GesamtPKPV, QStringLiteral("3.800,00"));
+    EXPECT_EQ(v->GesamtPKPV.text(), QStringLiteral("3.800,00"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 3800);
+    EXPECT_TRUE(dialoge->messages().empty());
+    v->KundenName.setFocus();
+    QApplication::processEvents();
+
+    // "1.0" is on its way to "1.000" until the box is left; the "1" typed
+    // first is the amount meanwhile, never 10.
+    tippen(v->GesamtPKPV, QStringLiteral("1.0"));
+    EXPECT_EQ(v->GesamtPKPV.text(), QStringLiteral("1.0"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 1);
+    EXPECT_TRUE(dialoge->messages().empty());
+    dialoge->answer(vbOK);
+    v->KundenName.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(dialoge->messages().size(), 1u);
+    EXPECT_EQ(dialoge->messages()[0].text, meldung);
+    EXPECT_EQ(v->GesamtPKPV.text(), QStringLiteral("3.800,00"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 3800);
+
+    // A fourth digit after a point can make no amount any more.
+    v->KundenName.setFocus();
+    QApplication::processEvents();
+    dialoge->answer(vbOK);
+    tippen(v->GesamtPKPV, QStringLiteral("1.2345"));
+    ASSERT_EQ(dialoge->messages().size(), 2u);
+    EXPECT_EQ(dialoge->messages()[1].text, meldung);
+    EXPECT_EQ(v->GesamtPKPV.text(), QStringLiteral("3.800,00"));
+    EXPECT_DOUBLE_EQ(falleingaben().FallPKPVBeitrag, 3800);
+}
+
 TEST_F(VerdienstEingaben, ChurchTaxFollowsTheTickAndTheLand) {
     auto& e = engine::lohneingaben();
     v->Check1.setValue(1);

@@ -774,6 +774,12 @@ TEST_F(XVKEinstFall, NumberBoxesRefuseWhatLiesOutsideTheirRange) {
             {&w.BAVproTxt, "3", Entry::Typed, "10", {}, "10"},
             {&w.BAVproTxt, "3", Entry::CtrlV, "12,345 %", kapital, "3"},
             {&w.BAVproTxt, "3", Entry::Drop, "abc", kapital, "3"},
+            // A point stands only between groups of three digits.
+            {&w.BAVproTxt, "3", Entry::Typed, "1.0", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::CtrlV, "1.0", kapital, "3"},
+            {&w.BAVproTxt, "3", Entry::CtrlV, "1.000", kapital, "3"},
+            {&w.BAVRenProz, "3", Entry::CtrlV, "0.5", rente, "3"},
+            {&w.UniSexMannTxT, "50", Entry::CtrlV, "3.800", mann, "50"},
             {&w.BAVRenProz, "3", Entry::Typed, "1,75", rente, "3"},
             {&w.BAVRenProz, "3", Entry::Typed, "6", rente, "3"},
             {&w.BAVRenProz, "3", Entry::Typed, "\b", rente, "3"},

@@ -206,6 +206,45 @@ TEST_F(TabSchauFall, TypedStartAndStep) {
     t.hideForm();
 }
 
+// A start typed with a thousands point: its beginning stays while typed, a
+// key after which no number can follow goes again, and "1.0" is never ten.
+TEST_F(TabSchauFall, TypedStartTakesPointsOnlyBetweenGroupsOfThree) {
+    TabSchau& t = oeffnen(2025);
+    t.showForm();
+    QWidget* start = t.StartWert.widget();
+    struct Fall {
+        const char* getippt;
+        const char* danach;
+    } faelle[] = {
+        {"1.500", "1.500"},
+        {"1.0", "1.0"},
+        {"1.2345", "1.234"},
+        {"12.34.", "12.34"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        t.StartWert.setText(QString());
+        t.StartWert.setSelStart(0);
+        t.StartWert.setSelLength(1);
+        xvktest::typeText(start, QString::fromUtf8(f.getippt));
+        EXPECT_EQ(t.StartWert.text(), QString::fromUtf8(f.danach));
+    }
+    // A start left at "20.0" counts as the 20 typed before the point.
+    t.Check3D1.setValue(0);
+    t.Sprung.setText(QStringLiteral("10"));
+    t.StartWert.setText(QStringLiteral("20.0"));
+    xvktest::pressKey(start, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(zelle(t, 1, 0), QStringLiteral("20,00"));
+    // Computed from the grouped start: 1.500 and the step of the year.
+    t.Check3D1.setValue(0);
+    t.Sprung.setText(QStringLiteral("10"));
+    t.StartWert.setText(QStringLiteral("1.500"));
+    xvktest::pressKey(start, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(zelle(t, 1, 0), QStringLiteral("1500,00"));
+    EXPECT_EQ(zelle(t, 2, 0), QStringLiteral("1510,00"));
+    t.hideForm();
+}
+
 TEST_F(TabSchauFall, ChildrenTableHeadAndTitles) {
     TabSchau& t = oeffnen(2025);
     t.Wahl[1].setValue(true);

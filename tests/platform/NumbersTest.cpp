@@ -74,6 +74,54 @@ TEST(Numbers, FormatFixedRoundsHalvesAwayFromZeroAfter15Digits) {
         EXPECT_EQ(formatFixed(c.in, c.decimals, c.grouping), QString::fromUtf8(c.out)) << c.in;
 }
 
+// A thousands point stands only between groups of three digits before the
+// decimal comma, the first group of one to three; any other point makes the
+// text no number, never a number ten or a thousand times as large.
+TEST(Numbers, GroupSeparatorOnlyBetweenGroupsOfThree) {
+    const struct {
+        const char* text;
+        double wert;
+    } zahlen[] = {
+        {"1.234,56", 1234.56}, {"30.000", 30000},  {"3.800", 3800},
+        {"3.800,00", 3800},    {"-1.234", -1234},  {"+12.345.678,9", 12345678.9},
+        {"999.999", 999999},   {"1.000,", 1000},   {" 1.000 ", 1000},
+        {"1234", 1234},        {"1234,5", 1234.5}, {",5", 0.5},
+        {"0,5", 0.5},          {"1,", 1},          {"123.456,789", 123456.789},
+    };
+    for (const auto& z : zahlen) {
+        SCOPED_TRACE(z.text);
+        const auto v = parseNumber(QString::fromUtf8(z.text));
+        ASSERT_TRUE(v.has_value());
+        EXPECT_DOUBLE_EQ(*v, z.wert);
+    }
+    for (const char* keine :
+         {"1.0",       "0.5",      "120.50",   "1.2345", ".5",      "1..000", "1.",    "1.000.",
+          "1.00",      "1234.567", "1.234.56", "1.23,4", "1,234.5", "-.5",    "+.100", "1.000,5.0",
+          "12.34.567", ".",        "-",        "1 000",  "1e3",     "1.0e3",  "0x10"}) {
+        SCOPED_TRACE(keine);
+        EXPECT_FALSE(parseNumber(QString::fromUtf8(keine)).has_value());
+        EXPECT_THROW(toDouble(QString::fromUtf8(keine)), RuntimeError);
+    }
+    // Whole-number conversions read by the same rule.
+    EXPECT_EQ(CInt(QStringLiteral("1.000")), 1000);
+    EXPECT_THROW(CInt(QStringLiteral("1.0")), RuntimeError);
+    EXPECT_THROW(CLng(QStringLiteral("0.5")), RuntimeError);
+}
+
+// What a box that judges every key keeps while a number is being typed.
+TEST(Numbers, NumberBeingTyped) {
+    for (const char* anfang :
+         {"-", "+", "3", "3.", "3.8", "3.80", "3.800", "3.800,", "3.800,0", "1.234.5", ",", "-1.", "0,"}) {
+        SCOPED_TRACE(anfang);
+        EXPECT_TRUE(numberBeingTyped(QString::fromUtf8(anfang)));
+    }
+    for (const char* nie :
+         {"1.2345", "1234.", "1..", ".", ".5", "1.0,", "3.800.0,", "a", "1,2,", "1,5.", "--", "1-"}) {
+        SCOPED_TRACE(nie);
+        EXPECT_FALSE(numberBeingTyped(QString::fromUtf8(nie)));
+    }
+}
+
 TEST(Numbers, ParseAndWholeNumberConversions) {
     EXPECT_EQ(parseNumber(QStringLiteral("1.234,50")), 1234.5);
     EXPECT_EQ(parseNumber(QStringLiteral(" -5,25 ")), -5.25);

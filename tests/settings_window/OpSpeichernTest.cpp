@@ -1,6 +1,10 @@
 // "&Schließen": what the checks refuse, and what reaches the engine's values.
 #include "settings_window/OpFall.h"
 
+#include "../platform/UserInput.h"
+
+#include <QApplication>
+
 #include "engine/Lohnrechnen.h"
 #include "platform/Dialoge.h"
 #include "rules/Betragstexte.h"
@@ -285,6 +289,61 @@ TEST_F(OpFall, VWLAndererWertBehaeltSeineCent) {
     };
     for (const Anzeige& a : anzeigen)
         EXPECT_EQ(a.panel.caption(), QString::fromUtf8(a.text)) << a.was;
+}
+
+// An amount typed with thousands points goes in key by key: the beginning of
+// a grouped amount stays while it is typed and the amount in force with it;
+// a key after which no amount can follow is taken back. A point never makes
+// "1.0" ten.
+TEST_F(OpFall, BetraegeMitTausenderpunktenKommenTasteFuerTasteAn) {
+    Op& op = laden();
+    op.showForm();
+    op.VermLeist[7].setValue(true);
+    auto tippen = [](platform::TextBox& feld, const char* text) {
+        feld.setText(QString());
+        feld.setSelStart(0);
+        feld.setSelLength(int(feld.text().size()));
+        xvktest::typeText(feld.widget(), QString::fromUtf8(text));
+    };
+    const auto& e = engine::lohneingaben();
+    struct Fall {
+        const char* getippt;
+        const char* danach;
+        double wert;
+    } faelle[] = {
+        {"1.241,68", "1.241,68", 1241.68},
+        {"3.800", "3.800", 3800},
+        // "1." and "1.0" are on their way to "1.000": the "1" is in force.
+        {"1.0", "1.0", 1},
+        // The fourth digit of a group is taken back.
+        {"1.2345", "1.234", 1234},
+        {"12.3456,5", "12.345,5", 12345.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        tippen(op.AndVerm, f.getippt);
+        EXPECT_EQ(op.AndVerm.text(), QString::fromUtf8(f.danach));
+        EXPECT_EQ(e.VLUeberweisung, platform::CCur(f.wert));
+    }
+    // Left with "1.0", the box shows the amount in force: the "1".
+    QApplication::setActiveWindow(&op);
+    op.AndVerm.setFocus();
+    QApplication::processEvents();
+    tippen(op.AndVerm, "1.0");
+    op.Monat.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(op.AndVerm.text(), QStringLiteral("1"));
+    EXPECT_EQ(e.VLUeberweisung, platform::CCur(1));
+    // The employer's share: "3." stays as it is typed, nothing else is.
+    tippen(op.AndVerm, "9.999");
+    op.ArbGebTeil[7].setValue(true);
+    tippen(op.Text1, "3.");
+    EXPECT_EQ(op.Text1.text(), QStringLiteral("3."));
+    tippen(op.Text1, "3.500");
+    EXPECT_EQ(op.Text1.text(), QStringLiteral("3.500"));
+    tippen(op.Text1, "3.5000");
+    EXPECT_EQ(op.Text1.text(), QStringLiteral("0"));
+    op.hideForm();
 }
 
 TEST_F(OpFall, ArbeitgeberanteilUeberDemGesamtwertWirdAbgelehnt) {
