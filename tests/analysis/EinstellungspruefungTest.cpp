@@ -52,9 +52,15 @@ std::vector<Pruefschluessel> schluessel() {
          // "1.0" and "0.5" are no number (a point only between groups of
          // three digits); "10,001" is above 10 by its last digit, past the
          // few characters the key's reader keeps.
-         {"abc", "1e308", "-1", "10,01", "", "1.0", "0.5", "10,001", "99999999999999999999", "1.000",
-          "3.800"},
-         {"0", "10", "4,5", "2,123456", "0000000000010"},
+         {"abc",      "1e308",    "-1",
+          "10,01",    "",         "1.0",
+          "0.5",      "10,001",   "99999999999999999999",
+          "1.000",    "3.800",    "120.50",
+          "1.2345",   ".5",       "1..000",
+          "3.800,00", "1.234,56", "12.345.678",
+          "4, 5",     "4,5x",     "4,5,0",
+          "+-1",      "0x5",      "1.234.5"},
+         {"0", "10", "4,5", "2,123456", "0000000000010", "\"4,5\"", "+4,5", "0,5", ",5"},
          3,
          [&] { return x.StandardKapitalzins == a.KapitalZins ? x.StandardKapitalzins : std::nan(""); },
          "Bitte für den Zinssatz der Kapitalbildung einen Prozentsatz von 0 bis 10 eingeben!"},
@@ -67,7 +73,8 @@ std::vector<Pruefschluessel> schluessel() {
          "Zinssatz muss zwischen 2% und 5,5% liegen!"},
         {"Check",
          "UniSexMann",
-         {"abc", "-1", "101", "99999", "1.0", "5.0", "50,5", "100.000", "99999999999999999999"},
+         {"abc", "-1", "101", "99999", "1.0", "5.0", "50,5", "100.000", "99999999999999999999", "0.5", ".5",
+          "1..000", "1.2345", "12.345.678", "5 0"},
          {"0", "100", "70", "0000000000000050"},
          50,
          [&] {
@@ -76,14 +83,15 @@ std::vector<Pruefschluessel> schluessel() {
          "Bitte für den Anteil der Männer einen Prozentsatz von 0 bis 100 eingeben!"},
         {"XVK",
          "Logomax",
-         {"0", "-5", "abc", "", "1.0", "1e308", "20,5", "99999999999999999999"},
+         {"0", "-5", "abc", "", "1.0", "1e308", "20,5", "99999999999999999999", ".5", "1..000", "0,5",
+          "12.345.678"},
          {"1", "60", "20", "000000020"},
          36,
          [&] { return x.LogoMaximum; },
          "Bitte für die Breite oder Höhe des Logos einen Wert von 1 bis 60 mm eingeben!"},
         {"XVK",
          "Logomax",
-         {"61", "999", "1.000", "6000"},
+         {"61", "999", "1.000", "6000", "3.800"},
          {},
          36,
          [&] { return x.LogoMaximum; },
@@ -167,7 +175,8 @@ std::vector<Pruefschluessel> schluessel() {
         // The module window's box for the employer's share of the gross.
         {"XVK",
          "AGanteilfix",
-         {"500", "-5", "abc", "", "100,5", "1.0", "1e308", "0.5"},
+         {"500", "-5", "abc", "", "100,5", "1.0", "1e308", "0.5", "120.50", "1.2345", ".5", "1..000", "3.800",
+          "3.800,00", "1.234,56", "12.345.678"},
          {"0", "100", "12,5", "33,3333"},
          1,
          [&] { return analysis::modulwerte().AGAnteilProzent; },
@@ -249,7 +258,8 @@ TEST_F(Einstellungspruefung, WasDasFensterSpeichertGiltOhneMeldung) {
         for (const char* wert : k.richtig) {
             SCOPED_TRACE(std::string(k.name) + "=" + wert);
             starten(k, wert);
-            EXPECT_FLOAT_EQ(float(k.wert()), float(QString::fromUtf8(wert).replace(u',', u'.').toDouble()));
+            EXPECT_FLOAT_EQ(float(k.wert()),
+                            float(QString::fromUtf8(wert).remove(u'"').replace(u',', u'.').toDouble()));
             EXPECT_TRUE(dialoge->messages().empty());
         }
     }

@@ -367,8 +367,8 @@ TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
               keineZahlMeldung(QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"),
                                QStringLiteral("West"), datei)
                   .toStdString());
-    // What came before the faulty value stays.
-    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(2500));
+    // Nothing is taken, not even the gross before the faulty value.
+    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
     EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
 }
 
@@ -481,6 +481,13 @@ INSTANTIATE_TEST_SUITE_P(
         Ausserhalb{"XML/Data/Person/VWL/AG-Anteil", "1000000000000000", "0 bis 99.999.999,99"},
         // The amounts go as their boxes take them.
         Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "30000,01", "0 bis 30.000"},
+        Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "30.000,01", "0 bis 30.000"},
+        Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "3.800.000", "0 bis 30.000"},
+        Ausserhalb{"XML/Data/Person/Verdienst/Steuerfreies", "99.999.999,991", "0 bis 99.999.999,99"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Faktor", "1,0001", "über 0 bis 1"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2.008", "2009 bis 2026"},
+        Ausserhalb{"XML/Data/Zeitpunkt/Jahr", "2.027", "2009 bis 2026"},
+        Ausserhalb{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "1.000", "0 bis 7"},
         Ausserhalb{"XML/Data/Person/Verdienst/Brutto", "-5", "0 bis 30.000"},
         Ausserhalb{"XML/Data/Person/Verdienst/Brutto",
                    "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -526,9 +533,18 @@ TEST_P(UebergabeKeineZahl, IsReportedWithElementValueAndFile) {
                                         QString::fromUtf8(p.gelesen ? p.gelesen : p.wert), datei)
                            .toStdString());
     auto& fenster = platform::form<analysis::Verdienst>();
-    // The name is taken first, the gross right after it.
-    EXPECT_EQ(fenster.KundenName.text(), QStringLiteral("Erika Muster, Beispiel GmbH"));
-    EXPECT_EQ(falleingaben().FallBrutto, name == "Brutto" ? Currency{} : platform::CCur(3456.78));
+    // A value read in every case stops the take-over before anything is
+    // taken; one read only where another value asks for it (PauschStAG with
+    // the route 0, immer when insured voluntarily, privatKV unless free of
+    // social insurance) stops it there, after the name and the gross.
+    const bool bedingt = name == "PauschStAG" || name == "immer" || name == "privatKV";
+    EXPECT_EQ(fenster.KundenName.text(), bedingt ? QStringLiteral("Erika Muster, Beispiel GmbH") : QString());
+    EXPECT_EQ(falleingaben().FallBrutto, bedingt ? platform::CCur(3456.78) : Currency{});
+    if (!bedingt) {
+        EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 0);
+        EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 1.0);
+        EXPECT_EQ(rules::grundwerte().Rechenjahr, heute.year() - 1900);
+    }
     EXPECT_TRUE(fenster.isVisible());
 }
 
@@ -565,7 +581,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeineZahl{"XML/Data/Zeitpunkt/Jahr", "20.24"}, KeineZahl{"XML/Data/Person/Steuerdaten/Faktor", "NaN"},
         KeineZahl{"XML/Data/Person/Steuerdaten/Faktor", "0.85"},
         KeineZahl{"XML/Data/Person/Krankenversicherung/privatKV", "Infinity"},
-        KeineZahl{"XML/Data/Person/Krankenversicherung/PKV-Beitrag", "1000.50"}),
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PKV-Beitrag", "1000.50"},
+        // Points that do not stand between groups of three digits, in every kind of element.
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "1.0"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "0.5"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "120.50"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "1.2345"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", ".5"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "1..000"},
+        KeineZahl{"XML/Data/Person/Verdienst/Brutto", "3.800.00"},
+        KeineZahl{"XML/Data/Person/Verdienst/GeldwerterVorteil", "1.2345"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Steuerklasse", "1.0"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Kinderfreibetr", "0.5"},
+        KeineZahl{"XML/Data/Person/Steuerdaten/Steuerfreibetrag", "-.5"},
+        KeineZahl{"XML/Data/Person/BAValt/BAV-Art", "1.0"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PVAG-Anteil", "1..000"},
+        KeineZahl{"XML/Data/Person/VWL/AG-Anteil", "12.345.67"}, KeineZahl{"XML/Data/Zeitpunkt/Monat", "7.0"},
+        KeineZahl{"XML/Data/Zeitpunkt/Jahr", "2.0240"}, KeineZahl{"XML/Data/Person/Steuerdaten/Faktor", ".5"},
+        KeineZahl{"XML/Data/Person/Krankenversicherung/PKV-Beitrag", "780.50"}),
     elementFallname);
 
 // What the file's format writes is taken as before: German numbers with
@@ -628,6 +661,31 @@ INSTANTIATE_TEST_SUITE_P(
         Gueltig{"PauschalsteuerOhne40bNichtGelesen",
                 {{"BAV-Art", "1"}, {"PauschStAG", "wahr"}},
                 [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().AltBAVArt, 1); }},
+        Gueltig{
+            "BruttoDreitausendachthundert",
+            {{"Brutto", "3.800"}},
+            [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(3800)); }},
+        Gueltig{
+            "BruttoDreitausendachthundertMitCent",
+            {{"Brutto", "3.800,00"}},
+            [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(3800)); }},
+        Gueltig{
+            "BruttoAnDerGrenze",
+            {{"Brutto", "30.000,00"}},
+            [](analysis::Verdienst&) { EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(30000)); }},
+        Gueltig{"ZuschlaegeZweiTausenderpunkte",
+                {{"Steuerfreies", "12.345.678"}},
+                [](analysis::Verdienst&) {
+                    EXPECT_EQ(falleingaben().SteuerfreieBezuege, Currency::fromUnits(12345678));
+                }},
+        Gueltig{"HoechsterVorteil",
+                {{"GeldwerterVorteil", "99.999.999,99"}},
+                [](analysis::Verdienst&) {
+                    EXPECT_EQ(falleingaben().FallGeldvorteil, platform::CCur(99999999.99));
+                }},
+        Gueltig{"FaktorOhneNullVorDemKomma",
+                {{"Faktor", ",5"}},
+                [](analysis::Verdienst&) { EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 0.5); }},
         Gueltig{"BeitragMitTausenderpunkt",
                 {{"PVAG-Anteil", "1.060,00"}},
                 [](analysis::Verdienst& f) { EXPECT_EQ(f.ErstPflege.text(), QStringLiteral("1.060,00")); }}),
