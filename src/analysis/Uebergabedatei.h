@@ -52,7 +52,8 @@ std::optional<double> uebergabeZahl(const QString& text);
 // The first value of the record that is a number outside what its control
 // of the window takes, as the take-over converts it (whole numbers and half
 // steps rounded, halves to even). Empty values and texts that are no number
-// are left to the take-over, which gives them their defaults or stops at them.
+// are left to uebergabeWertKeineZahl and the take-over, which gives them their
+// defaults or stops at them.
 std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster);
 // The first value of the record that the take-over reads as a number in
 // every case and that is none ("1.0", "120.50", "abc"). Empty values, and
