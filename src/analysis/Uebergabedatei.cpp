@@ -14,9 +14,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 namespace analysis {
@@ -93,11 +91,6 @@ constexpr int Berufsgruppe = 0, Bruttowert = 4, Steuerfreies = 5, GeldwerterVort
               VWLAGAnteil = 25, Monat = 26, Jahr = 27, Faktor = 31, PKVBeitrag = 33;
 // The tick boxes: Kirchensteuerpflicht, kinderlos, PauschStAG, privat-freiwillig, immer, privatKV.
 constexpr int Haekchen[] = {12, 13, 17, 18, 19, 32};
-// Read only where another value asks for them: PauschStAG with the route 0,
-// immer when privately or voluntarily insured, privatKV unless free of social insurance.
-constexpr int Bedingt[] = {17, 19, 32};
-// A text beginning with "<" stands for a missing value, replaced by its default.
-constexpr int LeerOderKleiner[] = {Bruttowert, Steuerklasse, Steuerfreibetrag, Kinderfreibetr, Monat, Jahr};
 
 // Every number the take-over reads, with what its control takes, asked of
 // the control itself where it knows: the lists their entries, the amount
@@ -194,24 +187,6 @@ QString wertzeile(const QString& wert, const QString& zusatz) {
 std::optional<double> uebergabeZahl(const QString& text) {
     // The same reading as every box's and the settings file's.
     return platform::parseNumber(text);
-}
-
-std::optional<UebergabewertKeineZahl> uebergabeWertKeineZahl(const Verdienst& fenster) {
-    const auto& werte = uebergabe().XMLWerte;
-    for (const auto& [bereich, umrechnung] : bereiche(fenster)) {
-        const int k = bereich.nr;
-        const QString& w = werte[std::size_t(k)];
-        // Empty: the default, or missing; read only where another value says so: checked there.
-        if (w.isEmpty() || std::find(std::begin(Bedingt), std::end(Bedingt), k) != std::end(Bedingt))
-            continue;
-        // "<leer>" and the like stand for a missing value where a default replaces it.
-        if (w.startsWith(QLatin1Char('<')) &&
-            std::find(std::begin(LeerOderKleiner), std::end(LeerOderKleiner), k) != std::end(LeerOderKleiner))
-            continue;
-        if (!uebergabeZahl(w))
-            return UebergabewertKeineZahl{QString::fromLatin1(XMLPfade[std::size_t(k)]), w};
-    }
-    return std::nullopt;
 }
 
 std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster) {

@@ -52,21 +52,15 @@ std::optional<double> uebergabeZahl(const QString& text);
 // The first value of the record that is a number outside what its control
 // of the window takes, as the take-over converts it (whole numbers and half
 // steps rounded, halves to even). Empty values and texts that are no number
-// are left to uebergabeWertKeineZahl and the take-over, which gives them their
-// defaults or stops at them.
+// are left to the take-over, which gives them their defaults or stops at them.
 std::optional<UebergabewertAusserhalb> uebergabeWertAusserhalb(const Verdienst& fenster);
-// The first value of the record that the take-over reads as a number in
-// every case and that is none ("1.0", "120.50", "abc"). Empty values, and
-// values read only where another value asks for them, are left to the
-// take-over.
-std::optional<UebergabewertKeineZahl> uebergabeWertKeineZahl(const Verdienst& fenster);
 
 // The start's hand-over: the file read, then taken over by the window. A file
 // that cannot be read or nests deeper than the format, a value the take-over
-// needs that is missing, is reported in one message naming the file, the
-// element and the value; the values taken over until then stay. A text where
-// a number belongs, and a number out of range, are reported so before
-// anything is taken over.
+// needs that is missing, or one that is no number, is reported in one message
+// naming the file, the element and the value; the values taken over until
+// then stay. A number out of range is reported so before anything is taken
+// over.
 void uebergabeUebernehmen(Verdienst& fenster, const QString& pfad);
 
 } // namespace analysis

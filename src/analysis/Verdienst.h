@@ -39,10 +39,9 @@ public:
 
     // Puts the externally supplied values (analysis::uebergabe()) into the
     // controls; each assignment runs the control's handler. A number out of
-    // its control's range raises UebergabewertAusserhalb and a text where a
-    // number belongs UebergabewertKeineZahl, before anything is taken (one
-    // read only where another value asks for it, when it is read); a needed
-    // value that is missing raises UebergabewertFehlt, ending the take-over.
+    // its control's range raises UebergabewertAusserhalb before anything is
+    // taken; a text where a number belongs raises UebergabewertKeineZahl and
+    // a needed value that is missing UebergabewertFehlt, ending the take-over.
     void XMLNehmen();
     // The element whose value the take-over was converting last.
     QString xmlKnoten() const { return xmlKnoten_; }

@@ -53,12 +53,7 @@ void Verdienst::XMLNehmen() {
         return w;
     };
     const QDate tag = heute();
-    // A number its control cannot take, or a text where a number belongs,
-    // stops the take-over before anything changes.
-    if (auto keineZahl = uebergabeWertKeineZahl(*this)) {
-        xmlKnoten_ = keineZahl->knoten;
-        throw *keineZahl;
-    }
+    // A number its control cannot take stops the take-over before anything changes.
     if (auto ausserhalb = uebergabeWertAusserhalb(*this)) {
         xmlKnoten_ = ausserhalb->knoten;
         throw *ausserhalb;

@@ -367,8 +367,8 @@ TEST_F(UebergabeStart, UnusableValueIsReportedAndTheStartGoesOn) {
               keineZahlMeldung(QStringLiteral("XML/Data/Person/Steuerdaten/Bundeslandgruppe"),
                                QStringLiteral("West"), datei)
                   .toStdString());
-    // Nothing is taken, not even the gross before the faulty value.
-    EXPECT_EQ(falleingaben().FallBrutto, Currency{});
+    // What came before the faulty value stays.
+    EXPECT_EQ(falleingaben().FallBrutto, Currency::fromUnits(2500));
     EXPECT_TRUE(platform::form<analysis::Verdienst>().isVisible());
 }
 
@@ -533,18 +533,9 @@ TEST_P(UebergabeKeineZahl, IsReportedWithElementValueAndFile) {
                                         QString::fromUtf8(p.gelesen ? p.gelesen : p.wert), datei)
                            .toStdString());
     auto& fenster = platform::form<analysis::Verdienst>();
-    // A value read in every case stops the take-over before anything is
-    // taken; one read only where another value asks for it (PauschStAG with
-    // the route 0, immer when insured voluntarily, privatKV unless free of
-    // social insurance) stops it there, after the name and the gross.
-    const bool bedingt = name == "PauschStAG" || name == "immer" || name == "privatKV";
-    EXPECT_EQ(fenster.KundenName.text(), bedingt ? QStringLiteral("Erika Muster, Beispiel GmbH") : QString());
-    EXPECT_EQ(falleingaben().FallBrutto, bedingt ? platform::CCur(3456.78) : Currency{});
-    if (!bedingt) {
-        EXPECT_EQ(rules::jahreseingaben().Rechtskreis, 0);
-        EXPECT_DOUBLE_EQ(falleingaben().FallFaktor, 1.0);
-        EXPECT_EQ(rules::grundwerte().Rechenjahr, heute.year() - 1900);
-    }
+    // The name is taken first, the gross right after it.
+    EXPECT_EQ(fenster.KundenName.text(), QStringLiteral("Erika Muster, Beispiel GmbH"));
+    EXPECT_EQ(falleingaben().FallBrutto, name == "Brutto" ? Currency{} : platform::CCur(3456.78));
     EXPECT_TRUE(fenster.isVisible());
 }
 
