@@ -525,7 +525,8 @@ TEST_P(KopfUndPflegezeile, GleicherZuschlag) {
     ErgebnisForm* e = nochmal();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(wert(e->Label2[16].caption()), cent(3000 * p.pvSatz / 100));
-    EXPECT_TRUE(e->GKVsatz.caption().endsWith(QString::fromUtf8(p.kopfEnde))) << e->GKVsatz.caption().toStdString();
+    EXPECT_TRUE(e->GKVsatz.caption().endsWith(QString::fromUtf8(p.kopfEnde)))
+        << e->GKVsatz.caption().toStdString();
     const Bild vorher = ablesen();
     wiederLaden(speichern());
     const Bild nachher = ablesen();
@@ -539,22 +540,21 @@ TEST_P(KopfUndPflegezeile, GleicherZuschlag) {
 // childless; from July 2023 3,4 with 0,6, less 0,25 per child from the second
 // under 25 (at most 1,0); 2026 3,6. The employee's share is half the rate
 // plus his surcharge or less his discount; 2015 without a header mark.
-INSTANTIATE_TEST_SUITE_P(
-    , KopfUndPflegezeile,
-    ::testing::Values(
-        // 3 children typed in September, March picked and left: none left
-        // (1,7 %: 51,00 €, not 36,00 € with a header saying no discount)
-        Kopf{"September2023UeberMaerz", 2023, 9, 3, false, "3", 1.7, "14,6%+1,6%"},
-        Kopf{"September2023UeberOktober", 2023, 9, 10, false, "3", 1.2, "PV-AN -0,5%"},
-        Kopf{"Mai2024UeberJanuar", 2024, 5, 1, false, "3", 1.2, "PV-AN -0,5%"},
-        Kopf{"Mai2025Zwei", 2025, 5, 1, false, "2", 1.55, "PV-AN -0,25%"},
-        Kopf{"Juni2023Kinderlos", 2023, 6, 2, true, "0", 1.875, "PV-AN +0,35%"},
-        Kopf{"Juli2023Kinderlos", 2023, 7, 8, true, "0", 2.3, "PV-AN +0,6%"},
-        Kopf{"Juli2023EinKind", 2023, 7, 7, false, "1", 1.7, "14,6%+1,6%"},
-        Kopf{"Januar2026Kinderlos", 2026, 1, 2, true, "0", 2.4, "PV-AN +0,6%"},
-        Kopf{"Januar2026FuenfKinder", 2026, 1, 2, false, "5", 0.8, "PV-AN -1%"},
-        Kopf{"Mai2022Kinderlos", 2022, 5, 1, true, "0", 1.875, "14,6%+1,3%"},
-        Kopf{"Mai2015Kinderlos", 2015, 5, 1, true, "0", 1.425, "14,6%+0,9%"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, KopfUndPflegezeile,
+                         ::testing::Values(
+                             // 3 children typed in September, March picked and left: none left
+                             // (1,7 %: 51,00 €, not 36,00 € with a header saying no discount)
+                             Kopf{"September2023UeberMaerz", 2023, 9, 3, false, "3", 1.7, "14,6%+1,6%"},
+                             Kopf{"September2023UeberOktober", 2023, 9, 10, false, "3", 1.2, "PV-AN -0,5%"},
+                             Kopf{"Mai2024UeberJanuar", 2024, 5, 1, false, "3", 1.2, "PV-AN -0,5%"},
+                             Kopf{"Mai2025Zwei", 2025, 5, 1, false, "2", 1.55, "PV-AN -0,25%"},
+                             Kopf{"Juni2023Kinderlos", 2023, 6, 2, true, "0", 1.875, "PV-AN +0,35%"},
+                             Kopf{"Juli2023Kinderlos", 2023, 7, 8, true, "0", 2.3, "PV-AN +0,6%"},
+                             Kopf{"Juli2023EinKind", 2023, 7, 7, false, "1", 1.7, "14,6%+1,6%"},
+                             Kopf{"Januar2026Kinderlos", 2026, 1, 2, true, "0", 2.4, "PV-AN +0,6%"},
+                             Kopf{"Januar2026FuenfKinder", 2026, 1, 2, false, "5", 0.8, "PV-AN -1%"},
+                             Kopf{"Mai2022Kinderlos", 2022, 5, 1, true, "0", 1.875, "14,6%+1,3%"},
+                             Kopf{"Mai2015Kinderlos", 2015, 5, 1, true, "0", 1.425, "14,6%+0,9%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -219,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                      3000.00},
         Abgeschaltet{"SV frei KV-Satz 5_2025 Zone", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 2, 1200.00},
         Abgeschaltet{"SV frei KV-Satz 3_2021 Zone", Zweig::SVFreiMitKVSatz, 2021, 3, 1, 3, true, 0, 800.00},
-        Abgeschaltet{"SV frei KV-Satz 5_2025 Minijob", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 0, 556.00},
-        Abgeschaltet{"SV frei KV-Satz Rentner 5_2025 ausserhalb", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false,
-                     0, 3000.00, false, true},
+        Abgeschaltet{"SV frei KV-Satz 5_2025 Minijob", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 0,
+                     556.00},
+        Abgeschaltet{"SV frei KV-Satz Rentner 5_2025 ausserhalb", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7,
+                     false, 0, 3000.00, false, true},
         Abgeschaltet{"SV frei KV-Satz Rentner 10_2022 Zone", Zweig::SVFreiMitKVSatz, 2022, 10, 0, 7, false, 0,
                      900.00, false, true},
         // A pension rate of 0 switches the Knappschaft extra rate off too, as
