@@ -186,6 +186,10 @@ void Verdienst::MonatCombo_Click() {
             PVPBeschriftungVorzeichen(f.PVKinderlosSatz);
         } else {
             f.FallPVKinderCode = f.FallKinderlos == 0 ? 1 : 0;
+            // As the year handler does: before July 2023 no count of
+            // children, so none is left in the hidden box for a later month
+            // to compute the care row with while the code says none.
+            PflegeKinderCmb.setText(QStringLiteral("0"));
             PflegeKinderCmb.setVisible(false);
             f.PVKinderlosSatz = 0.35f;
             PVPBeschriftungVorzeichen(f.PVKinderlosSatz);

@@ -65,6 +65,9 @@ void Jahresvorbereitung() {
         jp.PVSatz = 0;
         jp.AVSatz = 0;
         bw.KVZusatzsatz = 0;
+        // Free of social insurance altogether, whatever health rate another
+        // box chose since (the pensioner's boxes of the settings window).
+        if (rules::OhneSozialversicherung()) bw.KVSatz = 0;
     } else {
         bw.KVZusatzsatz = float(zahlAusText(w.KVPLUSCmb.text()));
     }

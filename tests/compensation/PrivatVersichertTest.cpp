@@ -417,3 +417,144 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Below the compulsory-insurance limit in other periods, regions and
+// statuses: the member pays his typed totals less the subsidies (300 - 140
+// and 40 - 18), the employer the subsidies 140 and 18, before and after the
+// conversion; pension and unemployment on the pay at the year's rates (a
+// trainee as anyone outside the zone). Saved, restarted and loaded, the
+// results table is the same.
+struct Zeitraum {
+    const char* name;
+    int jahr, monat, land, status;
+    double brutto;
+    double rv, av; // the employee's rates in %; 0 in the zone
+};
+
+void PrintTo(const Zeitraum& z, std::ostream* os) {
+    *os << z.name;
+}
+
+class PrivatInAnderenZeitraeumen : public PrivatVersichert, public ::testing::WithParamInterface<Zeitraum> {};
+
+TEST_P(PrivatInAnderenZeitraeumen, ZuschuesseUndEigenanteile) {
+    const Zeitraum p = GetParam();
+    laden();
+    person(p.jahr, p.monat);
+    v->Landgruppe[p.land].setValue(true);
+    v->StatusCash.setListIndex(p.status);
+    versicherung({.kv = "300", .kvAG = "140", .pv = "40", .pvAG = "18", .gesamt = "340"});
+    szenariotest::Fall f;
+    f.brutto = p.brutto;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 100;
+    f.weg = 0;
+    eingeben(f);
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GKVsatz.caption(), QStringLiteral("priv. KV (GS): ") + rules::BetragFormat(340.0));
+    for (auto* spalte : {&e->Label2, &e->Label5}) {
+        EXPECT_EQ(wert((*spalte)[13].caption()), 160);
+        EXPECT_EQ(wert((*spalte)[16].caption()), 22);
+    }
+    if (p.rv > 0) {
+        EXPECT_EQ(wert(e->Label2[14].caption()), cent(p.brutto * p.rv / 100));
+        EXPECT_EQ(wert(e->Label2[15].caption()), cent(p.brutto * p.av / 100));
+    }
+    e->Command1[3].click();
+    for (auto* spalte : {&e->Label2, &e->Label5}) {
+        EXPECT_EQ(wert((*spalte)[13].caption()), 140);
+        EXPECT_EQ(wert((*spalte)[16].caption()), 18);
+    }
+    e->Command1[3].click();
+    const QStringList vorher = tabelle(*e);
+    wiederLaden(speichern());
+    ErgebnisForm* geladen = nochmal();
+    ASSERT_NE(geladen, nullptr);
+    EXPECT_EQ(tabelle(*geladen), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrivatInAnderenZeitraeumen,
+                         ::testing::Values(Zeitraum{"West2015", 2015, 4, 0, 0, 3000, 9.35, 1.5},
+                                           Zeitraum{"Sachsen2019", 2019, 4, 1, 0, 3000, 9.3, 1.25},
+                                           Zeitraum{"WestMaerz2023", 2023, 3, 0, 0, 3000, 9.3, 1.3},
+                                           Zeitraum{"WestAugust2023", 2023, 8, 0, 0, 3000, 9.3, 1.3},
+                                           Zeitraum{"Azubi2019", 2019, 4, 0, 1, 1200, 9.3, 1.25},
+                                           Zeitraum{"Zone2019", 2019, 4, 0, 0, 1000, 0, 0},
+                                           Zeitraum{"Zone2025", 2025, 4, 0, 0, 1500, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The care surcharge or discount of the header against the care row, west,
+// 3 000 €, the period picked, the children typed, and another month of the
+// same year picked and left again: a month before July 2023 has no count of
+// children, and none is left behind for the row to use while the header and
+// the sick pay go by none. The same after save, restart and load.
+struct Kopf {
+    const char* name;
+    int jahr, monat;
+    int zwischenMonat; // picked and left again
+    bool kinderlos;
+    const char* kinder;
+    double pvSatz; // the employee's care rate in %
+    const char* kopfEnde;
+};
+
+void PrintTo(const Kopf& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class KopfUndPflegezeile : public PrivatVersichert, public ::testing::WithParamInterface<Kopf> {};
+
+TEST_P(KopfUndPflegezeile, GleicherZuschlag) {
+    const Kopf p = GetParam();
+    laden();
+    person(p.jahr, p.monat);
+    v->Landgruppe[0].setValue(true);
+    v->PVP.setValue(p.kinderlos ? 1 : 0);
+    v->PflegeKinderCmb.setText(QString::fromLatin1(p.kinder));
+    v->MonatCombo.setListIndex(p.zwischenMonat - 1);
+    v->MonatCombo.setListIndex(p.monat - 1);
+    szenariotest::Fall f;
+    f.brutto = 3000;
+    f.umwandlung = true;
+    f.umwandlungBetrag = 100;
+    f.weg = 0;
+    eingeben(f);
+    ErgebnisForm* e = nochmal();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(wert(e->Label2[16].caption()), cent(3000 * p.pvSatz / 100));
+    EXPECT_TRUE(e->GKVsatz.caption().endsWith(QString::fromUtf8(p.kopfEnde)))
+        << e->GKVsatz.caption().toStdString();
+    const Bild vorher = ablesen();
+    wiederLaden(speichern());
+    const Bild nachher = ablesen();
+    EXPECT_EQ(nachher.kopf, vorher.kopf);
+    EXPECT_EQ(nachher.tabelle, vorher.tabelle);
+    EXPECT_EQ(nachher.agSicht, vorher.agSicht);
+    EXPECT_EQ(nachher.leistungen, vorher.leistungen);
+}
+
+// Care rates: 2015 2,35; 2022 and to June 2023 3,05 with 0,35 for the
+// childless; from July 2023 3,4 with 0,6, less 0,25 per child from the second
+// under 25 (at most 1,0); 2026 3,6. The employee's share is half the rate
+// plus his surcharge or less his discount; 2015 without a header mark.
+INSTANTIATE_TEST_SUITE_P(, KopfUndPflegezeile,
+                         ::testing::Values(
+                             // 3 children typed in September, March picked and left: none left
+                             // (1,7 %: 51,00 €, not 36,00 € with a header saying no discount)
+                             Kopf{"September2023UeberMaerz", 2023, 9, 3, false, "3", 1.7, "14,6%+1,6%"},
+                             Kopf{"September2023UeberOktober", 2023, 9, 10, false, "3", 1.2, "PV-AN -0,5%"},
+                             Kopf{"Mai2024UeberJanuar", 2024, 5, 1, false, "3", 1.2, "PV-AN -0,5%"},
+                             Kopf{"Mai2025Zwei", 2025, 5, 1, false, "2", 1.55, "PV-AN -0,25%"},
+                             Kopf{"Juni2023Kinderlos", 2023, 6, 2, true, "0", 1.875, "PV-AN +0,35%"},
+                             Kopf{"Juli2023Kinderlos", 2023, 7, 8, true, "0", 2.3, "PV-AN +0,6%"},
+                             Kopf{"Juli2023EinKind", 2023, 7, 7, false, "1", 1.7, "14,6%+1,6%"},
+                             Kopf{"Januar2026Kinderlos", 2026, 1, 2, true, "0", 2.4, "PV-AN +0,6%"},
+                             Kopf{"Januar2026FuenfKinder", 2026, 1, 2, false, "5", 0.8, "PV-AN -1%"},
+                             Kopf{"Mai2022Kinderlos", 2022, 5, 1, true, "0", 1.875, "14,6%+1,3%"},
+                             Kopf{"Mai2015Kinderlos", 2015, 5, 1, true, "0", 1.425, "14,6%+0,9%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -26,8 +26,10 @@ using engine::lohneingaben;
 using engine::lohnergebnisse;
 
 // RenteGeladen: the pension rate 0 with the Knappschaft factor left at 1, as
-// a loaded data file leaves them.
-enum class Zweig { Pflege, Kranken, Rente, RenteGeladen, Arbeitslos, SVFrei };
+// a loaded data file leaves them. SVFreiMitKVSatz: free of social insurance
+// with a health rate another box chose since (the settings window's
+// pensioner boxes set 14,6 or 14,0).
+enum class Zweig { Pflege, Kranken, Rente, RenteGeladen, Arbeitslos, SVFrei, SVFreiMitKVSatz };
 
 struct Abgeschaltet {
     const char* name;
@@ -92,6 +94,11 @@ protected:
             je.KnappFaktor = 0;
             bw.KVSatz = 0;
             break;
+        case Zweig::SVFreiMitKVSatz:
+            je.SVPflicht = 0;
+            je.KnappFaktor = 0;
+            bw.KVSatz = f.rentner ? 14.0f : 14.6f;
+            break;
         }
         je.Knappschaft = f.knappschaft ? 1 : 0;
         auto& e = lohneingaben();
@@ -111,7 +118,7 @@ TEST_P(AbgeschalteterZweig, NoContributionOnEitherSide) {
         SCOPED_TRACE(static_cast<int>(art));
         rechnen(f, art);
         const auto& r = lohnergebnisse();
-        const bool alle = f.zweig == Zweig::SVFrei;
+        const bool alle = f.zweig == Zweig::SVFrei || f.zweig == Zweig::SVFreiMitKVSatz;
         if (alle || f.zweig == Zweig::Pflege) {
             EXPECT_EQ(r.PVBeitragAN, 0);
             EXPECT_EQ(r.ANAnteilPV, 0);
@@ -204,6 +211,20 @@ INSTANTIATE_TEST_SUITE_P(
                      false, true},
         Abgeschaltet{"SV frei Rentner 5_2025 Minijob", Zweig::SVFrei, 2025, 5, 0, 7, false, 0, 556.00, false,
                      true},
+        // With the health rate left at 14,6 (14,0 for a pensioner) each side
+        // would pay 7,3 % of 3 000 €: 219,00 €; of the zone's base in 5/2025
+        // (1 200 €: 1 097,83 €) the total 160,28 €; the mini job's flat levy
+        // 13 % of 556 €: 72,28 €.
+        Abgeschaltet{"SV frei KV-Satz 5_2025 ausserhalb", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 0,
+                     3000.00},
+        Abgeschaltet{"SV frei KV-Satz 5_2025 Zone", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 2, 1200.00},
+        Abgeschaltet{"SV frei KV-Satz 3_2021 Zone", Zweig::SVFreiMitKVSatz, 2021, 3, 1, 3, true, 0, 800.00},
+        Abgeschaltet{"SV frei KV-Satz 5_2025 Minijob", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7, false, 0,
+                     556.00},
+        Abgeschaltet{"SV frei KV-Satz Rentner 5_2025 ausserhalb", Zweig::SVFreiMitKVSatz, 2025, 5, 0, 7,
+                     false, 0, 3000.00, false, true},
+        Abgeschaltet{"SV frei KV-Satz Rentner 10_2022 Zone", Zweig::SVFreiMitKVSatz, 2022, 10, 0, 7, false, 0,
+                     900.00, false, true},
         // A pension rate of 0 switches the Knappschaft extra rate off too, as
         // a loaded file leaves it (its factor still 1): 6,1 % of 3000 €, of
         // the ceiling, of the zone's base 1097,83 € and over two of 600 €

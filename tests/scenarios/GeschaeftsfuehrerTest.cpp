@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         GFWeg{"Uebergabe allgemeine Tabelle", false, true, 0, Saarland, 8000, 2027.33, 43.41, 182.45,
               5746.81},
         GFWeg{"Sachsen unter den Grenzen allgemeine Tabelle", false, false, 1, Sachsen, 4000, 0, 0, 0, 0},
-        GFWeg{"Sachsen ueber den Grenzen Uebergabe", true, true, 1, Sachsen, 8000, 0, 0, 0, 0}),
+        GFWeg{"Sachsen ueber den Grenzen Uebergabe", true, true, 1, Sachsen, 8000, 0, 0, 0, 0},
+        // in the transition zone: no zone share on either side
+        GFWeg{"Zone allgemeine Tabelle", false, false, 0, Saarland, 1500, 0, 0, 0, 0},
+        GFWeg{"Zone Sachsen besondere Tabelle", true, false, 1, Sachsen, 1200, 0, 0, 0, 0}),
     xvktest::NachName());
 
 } // namespace

@@ -285,4 +285,41 @@ TEST_F(VWLKostFall, LogoVerdecktKeinenText) {
     }
 }
 
+// Privately insured below the compulsory-insurance limit (4 100,10 € in
+// 2026): with and without the VWL the member pays his typed totals less the
+// subsidies (300 - 140 and 40 - 18) and the employer the subsidies 140 and
+// 18; no statutory share on the VWL on either side.
+TEST_F(VWLKostFall, PrivatVersichertOhneGesetzlicheAnteile) {
+    laden();
+    v->Check4.setValue(1);
+    v->privatchk.setValue(1);
+    v->FreiBeitrag.setText(QStringLiteral("300"));
+    v->Erstatt.setText(QStringLiteral("140"));
+    v->FreiPflege.setText(QStringLiteral("40"));
+    v->ErstPflege.setText(QStringLiteral("18"));
+    v->GesamtPKPV.setText(QStringLiteral("340"));
+    eingeben(vollerFall());
+    e = nochmal();
+    ASSERT_NE(e, nullptr);
+    e->Command1[4].click();
+    ASSERT_TRUE(platform::windows().isLoaded<VWLKost>());
+    VWLKost& k = platform::form<VWLKost>();
+    // rows 13 and 16 of the results are rows 9 and 12 here
+    for (auto* spalte : {&k.Label2, &k.Label3}) {
+        EXPECT_EQ(wert((*spalte)[9].caption()), 160);
+        EXPECT_EQ(wert((*spalte)[12].caption()), 22);
+    }
+    k.Command1[2].click();
+    for (auto* spalte : {&k.Label2, &k.Label3}) {
+        EXPECT_EQ(wert((*spalte)[9].caption()), 140);
+        EXPECT_EQ(wert((*spalte)[12].caption()), 18);
+    }
+    // The VWL's cost: the employer's part 13,29 and his pension and
+    // unemployment shares, 9,3 % and 1,3 % of 4 113,39 and of 4 100,10 each
+    // rounded: 382,55 - 381,31 and 53,47 - 53,30; no health or care share.
+    const double kosten = 13.29 + (382.55 - 381.31) + (53.47 - 53.30);
+    EXPECT_NEAR(wert(k.Label2[15].caption()) - wert(k.Label3[15].caption()), kosten, 0.001);
+    EXPECT_EQ(k.NettVerzi.caption(), QStringLiteral("+") + rules::BetragFormat(kosten));
+}
+
 } // namespace
