@@ -717,8 +717,14 @@ bool Lauf::s3() {
     }
     const Currency verzicht = m.UmwandlungBetrag;
     // A capped payment is calculated once more as it is: its figures are exact.
-    if (!kappen(prozent, V) && abweichung)
-        ungenau(QStringLiteral("„neu“"), *abweichung, r.NettoRunde - altBAVAbzug() - verzicht, verzicht);
+    if (!kappen(prozent, V) && abweichung) {
+        // A percentage subsidy leaves parts of a cent in the payment and the
+        // payout; the note says how far the payout shown lies from the target
+        // shown, both to the cent as the columns show them.
+        const auto gezeigt = [](Currency x) { return CCur(rules::Runden(x, 2)); };
+        const Currency ziel = gezeigt(r.NettoRunde - altBAVAbzug() - verzicht);
+        ungenau(QStringLiteral("„neu“"), gezeigt(r.NettoRundeNeu - altBAVAbzug()) - ziel, ziel, verzicht);
+    }
     r.BAVGesamtbeitrag = B_;
     betraegeSpeichern(r.BetraegeNeu, gLetzt_, false);
     r.PersonalkostenDiff = r.BetraegeNeu[19] - r.BetraegeBisher[19];
