@@ -348,3 +348,52 @@ TEST_F(NettoverzichtSuche, HinweisNenntDieAbweichungDerGezeigtenZahlen) {
 }
 
 } // namespace
+
+namespace {
+
+// The searches of "VWL AG" and "VWL komplett" pay whole cents: halving the
+// gap between two passes used to try payments with parts of a cent (2019,
+// class V, 2 450,50 €: 99,745 €), whose payout lay half a cent from the
+// target and passed as met, so that the column showed 1.344,22 € against
+// 1.344,21 € of "bisher" without a note. A column either shows the payout
+// of "bisher" or is named in the note with the difference shown.
+TEST_F(NettoverzichtSuche, SuchenZahlenGanzeCent) {
+    struct Lauf {
+        const char* name;
+        Zeitraum z;
+        double brutto;
+    };
+    const Lauf laeufe[] = {
+        {"2019, Klasse V, 2.450,50 €", {.jahr = 2019}, 2450.50},
+        {"2018, Klasse V, Kirche, 2.450,50 €", {.jahr = 2018, .kirche = true}, 2450.50},
+        {"2020, Klasse V, Kirche, 2.100,37 €", {.jahr = 2020, .kirche = true}, 2100.37},
+        {"2023, Klasse V, Kirche, 3.014,74 €", {.jahr = 2023, .kirche = true}, 3014.74},
+        {"2025, Klasse V, 3.014,74 €", {.jahr = 2025}, 3014.74},
+        {"2026, Klasse V, 3.333,33 €", {.jahr = 2026}, 3333.33},
+    };
+    for (const Lauf& l : laeufe) {
+        SCOPED_TRACE(l.name);
+        eingeben(l.z, {.brutto = l.brutto, .klasse = 5, .vwl = true, .vwlGesamt = 40, .vwlAG = 13.29});
+        const std::size_t vorher = dialoge->messages().size();
+        dialoge->allowUnqueued();
+        ASSERT_TRUE(rechnen());
+        const auto& r = szenarioergebnisse();
+        EXPECT_EQ(r.BAVnachVWLAG.raw() % 100, 0) << r.BAVnachVWLAG.toDouble();
+        EXPECT_EQ(r.BAVnachVWLKomplett.raw() % 100, 0) << r.BAVnachVWLKomplett.toDouble();
+        const double s0 = auszahlung(0);
+        QStringList erwartet;
+        for (const int s : {1, 2}) {
+            const double abstand = std::round((auszahlung(s) - s0) * 100) / 100;
+            if (abstand != 0)
+                erwartet << (s == 1 ? QStringLiteral("„VWL AG“") : QStringLiteral("„VWL komplett“")) +
+                                QStringLiteral(": die Nettoauszahlung liegt ") + betrag(std::abs(abstand)) +
+                                (abstand < 0 ? QStringLiteral(" unter") : QStringLiteral(" über")) +
+                                QStringLiteral(" dem Ziel von ") + betrag(s0) +
+                                QStringLiteral(" (Nettoauszahlung „bisher“)");
+        }
+        EXPECT_EQ(r.Ungenau, erwartet);
+        EXPECT_EQ(dialoge->messages().size() - vorher, erwartet.isEmpty() ? 0u : 1u);
+    }
+}
+
+} // namespace
