@@ -164,7 +164,10 @@ void ErgebnisForm::ladenTabelle() {
     Label3[20].setCaption(BetragFormat(r.BAVausVWLAG + r.AGZuschussBetrag));
     Label4[20].setCaption(BetragFormat(r.BAVGesamtbeitrag - r.BAVausVWLAG - r.AGZuschussBetrag));
     // 21
-    w.NettoWirkungText = BetragFormat(r.NettoNachher - r.BAVGesamtbeitrag - r.NettoVorher);
+    // The payouts of "neu" and "bisher" as their columns show them, to the
+    // cent: a percentage subsidy leaves parts of a cent in the payment.
+    const auto gezeigt = [](Currency x) { return CCur(rules::Runden(x, 2)); };
+    w.NettoWirkungText = BetragFormat(gezeigt(r.NettoNachher - r.BAVGesamtbeitrag) - gezeigt(r.NettoVorher));
     NettVerzi.setCaption(w.NettoWirkungText);
 }
 

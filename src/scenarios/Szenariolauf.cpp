@@ -80,7 +80,12 @@ public:
         if (phase_ == Phase::Teilen) {
             if (darueber_ && darunter_) {
                 const std::int64_t a = darueber_->wert.raw(), b = darunter_->wert.raw();
-                const Currency mitte = Currency::fromRaw(a + (b - a) / 2);
+                // Between two payments in whole cents the middle is one too:
+                // a payment the columns show to the cent is the one calculated.
+                constexpr std::int64_t cent = 100;
+                const std::int64_t schritt =
+                    a % cent == 0 && b % cent == 0 ? (b - a) / (2 * cent) * cent : (b - a) / 2;
+                const Currency mitte = Currency::fromRaw(a + schritt);
                 if (mitte != darueber_->wert && mitte != darunter_->wert) return mitte;
             }
             phase_ = Phase::Nachbarn;
@@ -621,7 +626,8 @@ void Lauf::nettoGleichSuchen(bool s1, bool nurUebertrag, const QString& szenario
         r.NettoRunde = durchlauf(B_, false, s1, false).netto - B_;
         if (nurUebertrag) return;
         const Currency d = r.NettoRunde - r.NettoVorher;
-        if (std::abs(d.toDouble()) < 0.01) return;
+        // met when the payout shown is the target
+        if (std::abs(d.toDouble()) < 0.005) return;
         suche.merken({B_, K_, d});
         if (n + 1 == MaxDurchlaeufe) break;
         K_ += d;
@@ -717,8 +723,14 @@ bool Lauf::s3() {
     }
     const Currency verzicht = m.UmwandlungBetrag;
     // A capped payment is calculated once more as it is: its figures are exact.
-    if (!kappen(prozent, V) && abweichung)
-        ungenau(QStringLiteral("„neu“"), *abweichung, r.NettoRunde - altBAVAbzug() - verzicht, verzicht);
+    if (!kappen(prozent, V) && abweichung) {
+        // A percentage subsidy leaves parts of a cent in the payment and the
+        // payout; the note says how far the payout shown lies from the target
+        // shown, both to the cent as the columns show them.
+        const auto gezeigt = [](Currency x) { return CCur(rules::Runden(x, 2)); };
+        const Currency ziel = gezeigt(r.NettoRunde - altBAVAbzug() - verzicht);
+        ungenau(QStringLiteral("„neu“"), gezeigt(r.NettoRundeNeu - altBAVAbzug()) - ziel, ziel, verzicht);
+    }
     r.BAVGesamtbeitrag = B_;
     betraegeSpeichern(r.BetraegeNeu, gLetzt_, false);
     r.PersonalkostenDiff = r.BetraegeNeu[19] - r.BetraegeBisher[19];

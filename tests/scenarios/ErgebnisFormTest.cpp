@@ -100,6 +100,59 @@ TEST_F(ErgebnisStrasse, TabelleUndSummenEchterFaelle) {
     }
 }
 
+// "Nettoauswirkung" is the payout of "neu" less that of "bisher" as the two
+// columns show them. A subsidy of 30 % on a waiver ending in 5 cents has half
+// a cent (30 % of 100,05 € = 30,015 €), and so has the payout after it: the
+// payout shows it rounded up, and the difference rounded on its own came out
+// a cent further from 0 than the two payouts shown.
+TEST_F(ErgebnisStrasse, NettoauswirkungAusDenGezeigtenAuszahlungen) {
+    const Fall faelle[] = {
+        {.name = "Bruttoverzicht 100,05 €, 30 %, Unterstützungskasse",
+         .umwandlung = true,
+         .umwandlungBetrag = 100.05,
+         .brutto1 = 1,
+         .zuschuss = true,
+         .zuschussProzent = 30,
+         .weg = 3},
+        {.name = "Bruttoverzicht 212,35 €, 7,77 € und 30 %, Pensionskasse, Klasse IV",
+         .brutto = 3850.58,
+         .klasse = 4,
+         .umwandlung = true,
+         .umwandlungBetrag = 212.35,
+         .brutto1 = 1,
+         .zuschuss = true,
+         .zuschussFix = 7.77,
+         .zuschussProzent = 30,
+         .weg = 1},
+        {.name = "Bruttoverzicht 45,15 €, 30 % mit VWL, Direktversicherung, Klasse III",
+         .brutto = 2777.77,
+         .klasse = 3,
+         .vwl = true,
+         .vwlGesamt = 40,
+         .vwlAG = 13.29,
+         .umwandlung = true,
+         .umwandlungBetrag = 45.15,
+         .brutto1 = 1,
+         .zuschuss = true,
+         .zuschussProzent = 30,
+         .weg = 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ErgebnisForm* e = anzeigen(f);
+        ASSERT_NE(e, nullptr);
+        // the payment has half a cent
+        const Currency zahlung = szenarioergebnisse().BAVGesamtbeitrag;
+        ASSERT_EQ(std::abs(zahlung.raw()) % 100, 50);
+        const Currency bisher = CCur(wert(e->Label2[19].caption()));
+        const Currency neu = CCur(wert(e->Label5[19].caption()));
+        EXPECT_EQ(e->NettVerzi.caption(), rules::BetragFormat(neu - bisher));
+        EXPECT_EQ(ergebniswerte().NettoWirkungText, e->NettVerzi.caption());
+        e->Command1[0].click();
+        platform::windows().flushUnloaded();
+    }
+}
+
 // S0 of a class-4 case against the official wage-tax flow (May 2025,
 // 4563.65, one child allowance, 2.5 % additional rate, church tax 9 %).
 TEST_F(ErgebnisStrasse, LohnsteuerDerBisherigenAbrechnungNachReferenz) {

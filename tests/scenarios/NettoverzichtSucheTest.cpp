@@ -292,3 +292,108 @@ TEST_F(NettoverzichtSuche, GekappteZahlungOhneHinweis) {
 }
 
 } // namespace
+
+namespace {
+
+// The note's deviation is the one the columns show. With a percentage
+// subsidy the payment has parts of a cent, and so has the payout searched;
+// the columns show both to the cent. 2021, July, class V, church tax,
+// 3 014,74 €, subsidy 10 € and 15 %, Nettoverzicht 87,55 €: "VWL komplett"
+// pays 1.620,15 €, the target is 1.620,15 − 87,55 = 1.532,60 €, "neu" shows
+// 1.532,58 €: 0,02 € under it (the note said 0,03 €). A gross waiver of the
+// conversion shown a cent either side lands no nearer the target.
+TEST_F(NettoverzichtSuche, HinweisNenntDieAbweichungDerGezeigtenZahlen) {
+    const Zeitraum z{.jahr = 2021, .monat = 7, .kirche = true};
+    for (const int weg : {0, 3}) {
+        const Fall fall{.name = weg == 0 ? "Direktversicherung" : "Unterstützungskasse",
+                        .brutto = 3014.74,
+                        .klasse = 5,
+                        .umwandlung = true,
+                        .umwandlungBetrag = 87.55,
+                        .zuschuss = true,
+                        .zuschussFix = 10,
+                        .zuschussProzent = 15,
+                        .weg = weg};
+        SCOPED_TRACE(fall.name);
+        eingeben(z, fall);
+        dialoge->answer(platform::vbOK);
+        const std::size_t vorher = dialoge->messages().size();
+        ASSERT_TRUE(rechnen());
+        ASSERT_EQ(dialoge->messages().size(), vorher + 1);
+        const double s2 = auszahlung(2), gezeigt = auszahlung(3);
+        const double ziel = std::round((s2 - 87.55) * 100) / 100;
+        const double abstand = std::round((gezeigt - ziel) * 100) / 100;
+        ASSERT_NE(abstand, 0);
+        EXPECT_EQ(szenarioergebnisse().Ungenau,
+                  QStringList{QStringLiteral("„neu“: die Nettoauszahlung liegt ") +
+                              betrag(std::abs(abstand)) +
+                              (abstand < 0 ? QStringLiteral(" unter") : QStringLiteral(" über")) +
+                              QStringLiteral(" dem Ziel von ") + betrag(ziel) +
+                              QStringLiteral(" (Nettoauszahlung „VWL komplett“ abzüglich des Nettoverzichts "
+                                             "von 87,55  €)")});
+        EXPECT_TRUE(dialoge->messages().back().text.contains(szenarioergebnisse().Ungenau.front()));
+        EXPECT_NEAR(nettoauswirkung().toDouble(), gezeigt - auszahlung(0), 0.005);
+
+        const double umgewandelt = wert(szenarioergebnisse().TexteNeu[4]);
+        for (const int cent : {-1, 1}) {
+            SCOPED_TRACE(cent);
+            Fall brutto = fall;
+            brutto.brutto1 = 1;
+            brutto.umwandlungBetrag = umgewandelt + cent * 0.01;
+            eingeben(z, brutto);
+            ASSERT_TRUE(rechnen());
+            EXPECT_GE(std::round(std::abs(auszahlung(3) - ziel) * 100), std::round(std::abs(abstand) * 100));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The searches of "VWL AG" and "VWL komplett" pay whole cents: halving the
+// gap between two passes used to try payments with parts of a cent (2019,
+// class V, 2 450,50 €: 99,745 €), whose payout lay half a cent from the
+// target and passed as met, so that the column showed 1.344,22 € against
+// 1.344,21 € of "bisher" without a note. A column either shows the payout
+// of "bisher" or is named in the note with the difference shown.
+TEST_F(NettoverzichtSuche, SuchenZahlenGanzeCent) {
+    struct Lauf {
+        const char* name;
+        Zeitraum z;
+        double brutto;
+    };
+    const Lauf laeufe[] = {
+        {"2019, Klasse V, 2.450,50 €", {.jahr = 2019}, 2450.50},
+        {"2018, Klasse V, Kirche, 2.450,50 €", {.jahr = 2018, .kirche = true}, 2450.50},
+        {"2020, Klasse V, Kirche, 2.100,37 €", {.jahr = 2020, .kirche = true}, 2100.37},
+        {"2023, Klasse V, Kirche, 3.014,74 €", {.jahr = 2023, .kirche = true}, 3014.74},
+        {"2025, Klasse V, 3.014,74 €", {.jahr = 2025}, 3014.74},
+        {"2026, Klasse V, 3.333,33 €", {.jahr = 2026}, 3333.33},
+    };
+    for (const Lauf& l : laeufe) {
+        SCOPED_TRACE(l.name);
+        eingeben(l.z, {.brutto = l.brutto, .klasse = 5, .vwl = true, .vwlGesamt = 40, .vwlAG = 13.29});
+        const std::size_t vorher = dialoge->messages().size();
+        dialoge->allowUnqueued();
+        ASSERT_TRUE(rechnen());
+        const auto& r = szenarioergebnisse();
+        EXPECT_EQ(r.BAVnachVWLAG.raw() % 100, 0) << r.BAVnachVWLAG.toDouble();
+        EXPECT_EQ(r.BAVnachVWLKomplett.raw() % 100, 0) << r.BAVnachVWLKomplett.toDouble();
+        const double s0 = auszahlung(0);
+        QStringList erwartet;
+        for (const int s : {1, 2}) {
+            const double abstand = std::round((auszahlung(s) - s0) * 100) / 100;
+            if (abstand != 0)
+                erwartet << (s == 1 ? QStringLiteral("„VWL AG“") : QStringLiteral("„VWL komplett“")) +
+                                QStringLiteral(": die Nettoauszahlung liegt ") + betrag(std::abs(abstand)) +
+                                (abstand < 0 ? QStringLiteral(" unter") : QStringLiteral(" über")) +
+                                QStringLiteral(" dem Ziel von ") + betrag(s0) +
+                                QStringLiteral(" (Nettoauszahlung „bisher“)");
+        }
+        EXPECT_EQ(r.Ungenau, erwartet);
+        EXPECT_EQ(dialoge->messages().size() - vorher, erwartet.isEmpty() ? 0u : 1u);
+    }
+}
+
+} // namespace
